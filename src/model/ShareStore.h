@@ -1,0 +1,33 @@
+#pragma once
+
+#include "SSHFSShare.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The user's share list, one JSON document in the settings store. No cache: every read decodes
+// the stored document again, so changes by other processes are seen at once.
+class ShareStore
+{
+public:
+    static inline const QString key = QStringLiteral("SSHFS_SHARES");
+
+    static ShareStore &shared();
+
+    QList<SSHFSShare> loadShares() const;
+    void saveShares(const QList<SSHFSShare> &shares);
+    void addOrUpdate(const SSHFSShare &share);
+    void deleteShare(const SSHFSShare &share);
+
+    // nullopt when a stored document exists but cannot be read, with the reason in *error.
+    std::optional<QList<SSHFSShare>> readShares(QString *error) const;
+
+    static std::optional<QList<SSHFSShare>> decode(const QByteArray &document, QString *error);
+    static QByteArray encode(const QList<SSHFSShare> &shares);
+
+private:
+    ShareStore() = default;
+};

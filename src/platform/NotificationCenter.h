@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+
+// The process-wide notification centre: one signal per notification name, emitted on the
+// thread that posts (always the main thread).
+class NotificationCenter : public QObject
+{
+    Q_OBJECT
+public:
+    static inline const QString sshfsSharesDidChange = QStringLiteral("SSHFSSharesDidChangeNotification");
+    static inline const QString connectionIntervalChanged =
+        QStringLiteral("ConnectionIntervalChangedNotification");
+
+    static NotificationCenter &defaultCenter();
+
+    // Posts by name, as a peer on the bus names it; unknown names are ignored.
+    void post(const QString &name);
+
+Q_SIGNALS:
+    void sharesDidChange();
+    void intervalChanged();
+
+private:
+    NotificationCenter() = default;
+};

@@ -13,7 +13,15 @@ private Q_SLOTS:
 
 void TestSSHFSShare::defaults()
 {
-    const SSHFSShare share{.name = QStringLiteral("n")};
+    const SSHFSShare share{.name = {},
+                           .host = {},
+                           .user = {},
+                           .password = {},
+                           .identityFilePath = {},
+                           .remotePath = {},
+                           .localMountPoint = {},
+                           .volumeName = {},
+                           .options = {}};
     QCOMPARE(share.port, 22);
 }
 

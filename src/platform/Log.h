@@ -2,5 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
 // One plain line on standard output; safe from any thread. Never pass a password here.
 void logLine(const QString &line);
+
+// Also hands every line to sink (for tests and front ends that show the log); empty to stop.
+void setLogSink(std::function<void(const QString &)> sink);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// How the mount engine shows a refusal without knowing about widgets: the tray app answers with
+// a message box, the command-line companion with a line on standard error.
+class AlertPresenter
+{
+public:
+    struct Alert {
+        QString messageText;
+        QString informativeText;
+        QString buttonTitle;
+    };
+
+    virtual ~AlertPresenter() = default;
+
+    // Shows the alert and calls dismissed exactly once, on the main thread, when it is gone.
+    virtual void present(const Alert &alert, std::function<void()> dismissed) = 0;
+};

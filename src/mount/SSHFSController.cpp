@@ -1,0 +1,400 @@
+#include "SSHFSController.h"
+
+#include "AlertPresenter.h"
+#include "ShellWords.h"
+#include "SshfsArguments.h"
+#include "model/KeychainService.h"
+#include "model/ShareStore.h"
+#include "platform/ListingProgram.h"
+#include "platform/Log.h"
+#include "platform/MountTable.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringDecoder>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+const QString logPrefix = QStringLiteral("[SSHFSController] ");
+
+QString remoteSource(const SSHFSShare &share)
+{
+    return share.user + QLatin1Char('@') + share.host + QLatin1Char(':') + share.remotePath;
+}
+
+QString hostKeyOption(const SSHFSShare &share)
+{
+    return share.strictHostKeyChecking ? QStringLiteral("StrictHostKeyChecking=yes")
+                                       : QStringLiteral("StrictHostKeyChecking=accept-new");
+}
+
+// A failed read, a missing item and an empty password all mean: send the empty one.
+QString storedPassword(const SSHFSShare &share)
+{
+    try {
+        return KeychainService::loadPassword(share.keychainAccount()).value_or(QString());
+    } catch (const KeychainError &) {
+        return {};
+    }
+}
+
+QString quotedList(const QStringList &arguments)
+{
+    QStringList quoted;
+    for (QString argument : arguments) {
+        argument.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+            .replace(QLatin1Char('"'), QLatin1String("\\\""));
+        quoted << QLatin1Char('"') + argument + QLatin1Char('"');
+    }
+    return QLatin1Char('[') + quoted.join(QLatin1String(", ")) + QLatin1Char(']');
+}
+
+// One chunk of a child's output; a chunk that is not valid UTF-8 is dropped whole.
+std::optional<QString> decodedChunk(const QByteArray &chunk)
+{
+    if (chunk.isEmpty())
+        return std::nullopt;
+    return ListingProgram::decodeUtf8(chunk);
+}
+
+void relayOutput(QProcess *process, const QString &prefix)
+{
+    QObject::connect(process, &QProcess::readyReadStandardOutput, process, [process, prefix] {
+        if (const auto text = decodedChunk(process->readAllStandardOutput()))
+            logLine(prefix + text->trimmed());
+    });
+}
+
+// Creates a missing mount point and its missing parents, private to the user; an existing
+// directory is used as it is and nothing is ever removed.
+bool createMountPoint(const QString &path)
+{
+    if (QFileInfo(path).isDir())
+        return true;
+    if (!QDir::isAbsolutePath(path)) {
+        logLine(logPrefix + QStringLiteral("Mount point is not an absolute path: ") + path);
+        return false;
+    }
+    QStringList missing;
+    for (QString current = QDir::cleanPath(path); !QFileInfo::exists(current);
+         current = QFileInfo(current).path())
+        missing.prepend(current);
+    for (const QString &directory : std::as_const(missing)) {
+        if (::mkdir(QFile::encodeName(directory).constData(), 0700) != 0 && errno != EEXIST) {
+            logLine(logPrefix + QStringLiteral("Failed to create mount point %1: %2")
+                                    .arg(directory, QString::fromLocal8Bit(std::strerror(errno))));
+            return false;
+        }
+    }
+    return QFileInfo(path).isDir();
+}
+
+} // namespace
+
+SSHFSController &SSHFSController::shared()
+{
+    static SSHFSController controller(SystemProfile::current());
+    return controller;
+}
+
+SSHFSController::SSHFSController(SystemProfile profile, QObject *parent)
+    : QObject(parent)
+    , m_profile(std::move(profile))
+    , m_sshfsPath(m_profile.resourcePath(m_profile.sshfsResource))
+{
+    if (m_sshfsPath.isEmpty())
+        qFatal("Bundled sshfs binary not found at Resources/bin/sshfs");
+    m_processScanQueue.setMaxThreadCount(1);
+    m_processScanQueue.setObjectName(QStringLiteral("org.hollowmere.Hollowmere.processScan"));
+}
+
+SSHFSController::~SSHFSController()
+{
+    m_processScanQueue.waitForDone();
+    m_background.waitForDone();
+}
+
+QStringList SSHFSController::sshfsArguments(const SSHFSShare &share) const
+{
+    return SshfsArguments::build(share, m_profile.dialect, m_random);
+}
+
+QStringList SSHFSController::preflightArguments(const SSHFSShare &share) const
+{
+    QStringList arguments{QStringLiteral("-e"), QStringLiteral("ssh"), QStringLiteral("-p"),
+                          QString::number(share.port)};
+    if (share.identityFilePath && !share.identityFilePath->isEmpty())
+        arguments << QStringLiteral("-i") << *share.identityFilePath;
+    // "--" keeps a login or host that starts with "-" from being read as an ssh option.
+    arguments << QStringLiteral("-o") << hostKeyOption(share) << QStringLiteral("--")
+              << share.user + QLatin1Char('@') + share.host
+              << QStringLiteral("test -d ") + ShellWords::quote(share.remotePath);
+    return arguments;
+}
+
+QProcess *SSHFSController::newChild(const QString &program, const QStringList &arguments)
+{
+    auto *process = new QProcess(this);
+    process->setProgram(program);
+    process->setArguments(arguments);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    return process;
+}
+
+void SSHFSController::finishLater(Completion completion, bool result)
+{
+    QMetaObject::invokeMethod(
+        this, [completion = std::move(completion), result] { completion(result); }, Qt::QueuedConnection);
+}
+
+void SSHFSController::checkSSHConnectionAndRemoteDirectory(const SSHFSShare &share, Completion completion)
+{
+    const QString sshpass = m_profile.resourcePath(m_profile.sshpassResource);
+    if (sshpass.isEmpty()) {
+        completion(false);
+        return;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // sshpass refuses to run without the variable, so it is set even when empty.
+    environment.insert(QStringLiteral("SSHPASS"), storedPassword(share));
+    const QStringList arguments = preflightArguments(share);
+    logLine(logPrefix + quotedList(arguments));
+
+    QProcess *process = newChild(sshpass, arguments);
+    process->setProcessEnvironment(environment);
+    process->setStandardInputFile(QProcess::nullDevice());
+    auto output = std::make_shared<QString>();
+    connect(process, &QProcess::readyReadStandardOutput, process, [process, output] {
+        if (const auto text = decodedChunk(process->readAllStandardOutput()))
+            output->append(*text);
+    });
+    connect(process, &QProcess::finished, this,
+            [process, output, name = share.name, completion](int exitCode, QProcess::ExitStatus status) {
+                if (const auto text = decodedChunk(process->readAllStandardOutput()))
+                    output->append(*text);
+                const int code = status == QProcess::NormalExit ? exitCode : -1;
+                const bool success = code == 0;
+                logLine(logPrefix + QStringLiteral("SSH check for share %1 terminated with exit code: %2, "
+                                                   "stderr: %3, final success: %4")
+                                        .arg(name, QString::number(code), output->trimmed(),
+                                             success ? QStringLiteral("true") : QStringLiteral("false")));
+                completion(success);
+            });
+    connect(
+        process, &QProcess::errorOccurred, this, [this, process, completion](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart)
+                return;
+            logLine(logPrefix + QStringLiteral("Failed to run SSH check process: ") + process->errorString());
+            process->deleteLater();
+            finishLater(completion, false);
+        });
+    process->start();
+}
+
+void SSHFSController::mount(const SSHFSShare &share, Completion completion)
+{
+    checkSSHConnectionAndRemoteDirectory(share, [this, share, completion](bool reachable) {
+        if (!reachable) {
+            present(tr("SSH-Verbindung oder Verzeichnis ungültig.", "Fehler SSH Preflight"),
+                    tr("Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. "
+                       "Bitte überprüfe die Einstellungen.",
+                       "SSH Preflight Problem"),
+                    tr("OK", "OK"), completion);
+            return;
+        }
+        continueMount(share, completion);
+    });
+}
+
+void SSHFSController::continueMount(const SSHFSShare &share, Completion completion)
+{
+    if (isMountPointInUse(share.localMountPoint)) {
+        present(tr("Mount point already in use",
+                   "Title when trying to mount a share to a local path that is already used"),
+                tr("Another share is already mounted at this local path. Please choose a different mount "
+                   "point.",
+                   "Message when trying to mount a share to a local path that is already used"),
+                tr("OK", "OK button title"), completion);
+        return;
+    }
+    const QString sshfs = m_profile.resourcePath(m_profile.sshfsResource);
+    if (sshfs.isEmpty()) {
+        completion(false);
+        return;
+    }
+    startSshfs(share, sshfs, completion);
+}
+
+void SSHFSController::startSshfs(const SSHFSShare &share, const QString &sshfs, Completion completion)
+{
+    const QByteArray passwordLine = storedPassword(share).toUtf8() + '\n';
+    const QStringList arguments = sshfsArguments(share);
+    logLine(logPrefix + QStringLiteral("Running: ") +
+            (QStringList{sshfs} + arguments).join(QLatin1Char(' ')));
+    if (m_profile.createsMissingMountPoint && !createMountPoint(share.localMountPoint)) {
+        logLine(logPrefix + QStringLiteral("Mount result for %1: FAILED").arg(share.name));
+        finishLater(completion, false);
+        return;
+    }
+
+    QProcess *process = newChild(sshfs, arguments);
+    relayOutput(process, QStringLiteral("[sshfs stdout/stderr] "));
+    connect(process, &QProcess::started, process, [process, passwordLine] {
+        logLine(logPrefix + QStringLiteral("sshfs process started (PID: %1).").arg(process->processId()));
+        // A child that already ended makes the write fail; its termination reports the outcome.
+        process->write(passwordLine);
+        process->closeWriteChannel();
+    });
+    connect(process, &QProcess::finished, this,
+            [this, share, completion](int exitCode, QProcess::ExitStatus status) {
+                logLine(logPrefix + QStringLiteral("sshfs terminated with exit code: %1")
+                                        .arg(status == QProcess::NormalExit ? exitCode : -1));
+                reportMountResult(share, completion);
+            });
+    connect(process, &QProcess::errorOccurred, this,
+            [this, process, completion](QProcess::ProcessError error) {
+                if (error != QProcess::FailedToStart)
+                    return;
+                logLine(logPrefix + QStringLiteral("Failed to run sshfs: ") + process->errorString());
+                process->deleteLater();
+                finishLater(completion, false);
+            });
+    process->start();
+}
+
+void SSHFSController::reportMountResult(const SSHFSShare &share, Completion completion)
+{
+    m_background.start([this, share, completion] {
+        const bool mounted = isMounted(share);
+        logLine(logPrefix +
+                QStringLiteral("Mount result for %1: %2")
+                    .arg(share.name, mounted ? QStringLiteral("SUCCESS") : QStringLiteral("FAILED")));
+        finishLater(completion, mounted);
+    });
+}
+
+void SSHFSController::present(const QString &message, const QString &information, const QString &button,
+                              Completion completion)
+{
+    const AlertPresenter::Alert alert{message, information, button};
+    // Shown from the main queue, as the refusal may be found inside the caller's own call.
+    QMetaObject::invokeMethod(
+        this,
+        [this, alert, completion] {
+            if (!m_alerts) {
+                logLine(logPrefix + alert.messageText + QLatin1Char(' ') + alert.informativeText);
+                completion(false);
+                return;
+            }
+            m_alerts->present(alert, [completion] { completion(false); });
+        },
+        Qt::QueuedConnection);
+}
+
+void SSHFSController::unmount(const SSHFSShare &share, Completion completion)
+{
+    QProcess *process = newChild(m_profile.unmountProgram, m_profile.unmountArguments(share.localMountPoint));
+    process->setStandardInputFile(QProcess::nullDevice());
+    relayOutput(process,
+                QStringLiteral("[%1 stdout/stderr] ").arg(QFileInfo(m_profile.unmountProgram).fileName()));
+    connect(process, &QProcess::finished, this, [this, share, completion] {
+        m_background.start([this, share, completion] { finishLater(completion, !isMounted(share)); });
+    });
+    connect(process, &QProcess::errorOccurred, this,
+            [this, process, completion](QProcess::ProcessError error) {
+                if (error != QProcess::FailedToStart)
+                    return;
+                process->deleteLater();
+                finishLater(completion, false);
+            });
+    process->start();
+}
+
+void SSHFSController::unmountAllShares()
+{
+    for (const SSHFSShare &share : ShareStore::shared().loadShares()) {
+        if (isMounted(share))
+            unmount(share, [](bool) {});
+    }
+}
+
+std::optional<QStringList> SSHFSController::processLines() const
+{
+    const auto listing = ListingProgram::run(m_profile.psProgram, m_profile.psArguments);
+    if (!listing)
+        return std::nullopt;
+    return ListingProgram::lines(*listing);
+}
+
+void SSHFSController::refreshRunningProcesses(std::function<void()> completion)
+{
+    m_processScanQueue.start([this, completion] {
+        const auto lines = processLines();
+        std::optional<QSet<QString>> found;
+        if (lines) {
+            QStringList tags;
+            for (const SSHFSShare &share : ShareStore::shared().loadShares())
+                tags << share.processTag();
+            const QString sshfs = m_sshfsPath.isEmpty() ? QStringLiteral("sshfs") : m_sshfsPath;
+            found.emplace();
+            for (const QString &line : *lines) {
+                if (!line.contains(sshfs))
+                    continue;
+                for (const QString &tag : std::as_const(tags)) {
+                    if (line.contains(tag))
+                        found->insert(tag);
+                }
+            }
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, found, completion] {
+                if (found)
+                    m_runningTags = *found;
+                if (completion)
+                    completion();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+bool SSHFSController::isMounted(const SSHFSShare &share) const
+{
+    const auto entries = MountTable::read(m_profile);
+    if (!entries)
+        return false;
+    // Linux lists an sshfs mount under its fsname, which is the share's process tag.
+    const QString source = remoteSource(share);
+    const QString tag = share.processTag();
+    return std::any_of(entries->cbegin(), entries->cend(), [&](const MountEntry &entry) {
+        return entry.mountPoint == share.localMountPoint && (entry.source == source || entry.source == tag);
+    });
+}
+
+bool SSHFSController::isMountPointInUse(const QString &path) const
+{
+    const auto entries = MountTable::read(m_profile);
+    return entries && std::any_of(entries->cbegin(), entries->cend(),
+                                  [&](const MountEntry &entry) { return entry.mountPoint == path; });
+}
+
+bool SSHFSController::isMacFUSEAvailable() const
+{
+    return m_profile.isFuseAvailable();
+}
+
+bool SSHFSController::hasRunningProcess(const SSHFSShare &share) const
+{
+    const auto lines = processLines();
+    const QString tag = share.processTag();
+    return lines && std::any_of(lines->cbegin(), lines->cend(), [&](const QString &line) {
+               return line.contains(m_profile.sshfsProcessMarker) && line.contains(tag);
+           });
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "model/SSHFSShare.h"
+#include "platform/SystemProfile.h"
+
+#include <QObject>
+#include <QSet>
+#include <QThreadPool>
+
+#include <functional>
+
+class AlertPresenter;
+class QProcess;
+
+// Everything done with outside programs: the SSH preflight, sshfs mounts, the mount-table and
+// process queries, and unmounts. Lives on the main thread; every completion is called exactly
+// once, on the main thread.
+class SSHFSController : public QObject
+{
+    Q_OBJECT
+public:
+    using Completion = std::function<void(bool)>;
+    using RandomSource = std::function<int(int low, int high)>;
+
+    static SSHFSController &shared();
+
+    // Stops the program when the profile's resource directory has no sshfs.
+    explicit SSHFSController(SystemProfile profile, QObject *parent = nullptr);
+    ~SSHFSController() override;
+
+    const SystemProfile &profile() const { return m_profile; }
+    QString sshfsPath() const { return m_sshfsPath; }
+    // Where refusals are shown; without one they are only logged. Not owned.
+    void setAlertPresenter(AlertPresenter *presenter) { m_alerts = presenter; }
+    void setRandomSource(RandomSource random) { m_random = std::move(random); }
+
+    QStringList sshfsArguments(const SSHFSShare &share) const;
+    QStringList preflightArguments(const SSHFSShare &share) const;
+
+    void checkSSHConnectionAndRemoteDirectory(const SSHFSShare &share, Completion completion);
+    void mount(const SSHFSShare &share, Completion completion);
+    void unmount(const SSHFSShare &share, Completion completion);
+    void unmountAllShares();
+
+    void refreshRunningProcesses(std::function<void()> completion = {});
+    QSet<QString> runningTags() const { return m_runningTags; }
+
+    bool isMounted(const SSHFSShare &share) const;
+    bool isMountPointInUse(const QString &path) const;
+    bool isMacFUSEAvailable() const;
+    bool hasRunningProcess(const SSHFSShare &share) const;
+
+private:
+    void continueMount(const SSHFSShare &share, Completion completion);
+    void startSshfs(const SSHFSShare &share, const QString &sshfs, Completion completion);
+    void present(const QString &message, const QString &information, const QString &button,
+                 Completion completion);
+    void reportMountResult(const SSHFSShare &share, Completion completion);
+    void finishLater(Completion completion, bool result);
+    QProcess *newChild(const QString &program, const QStringList &arguments);
+    std::optional<QStringList> processLines() const;
+
+    SystemProfile m_profile;
+    QString m_sshfsPath;
+    AlertPresenter *m_alerts = nullptr;
+    RandomSource m_random;
+    QSet<QString> m_runningTags;
+    // Declared last so that they are drained before anything their tasks touch goes away.
+    QThreadPool m_processScanQueue;
+    QThreadPool m_background;
+};

@@ -3,6 +3,7 @@
 #include "SSHFSAuthMethod.h"
 
 #include <QString>
+#include <QMetaType>
 #include <QUuid>
 
 #include <nlohmann/json.hpp>
@@ -58,3 +59,5 @@ struct SSHFSShare {
 
 // The canonical upper-case 36-character form used everywhere a UUID is written.
 QString uuidText(const QUuid &uuid);
+
+Q_DECLARE_METATYPE(SSHFSShare)

@@ -7,7 +7,6 @@
 #include "model/ShareStore.h"
 #include "platform/ListingProgram.h"
 #include "platform/Log.h"
-#include "platform/MountTable.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -317,11 +316,15 @@ void SSHFSController::unmount(const SSHFSShare &share, Completion completion)
     process->start();
 }
 
-void SSHFSController::unmountAllShares()
+void SSHFSController::unmountAllShares(ChildLifetime lifetime)
 {
     for (const SSHFSShare &share : ShareStore::shared().loadShares()) {
-        if (isMounted(share))
+        if (!isMounted(share))
+            continue;
+        if (lifetime == ChildLifetime::endsWithProgram)
             unmount(share, [](bool) {});
+        else
+            QProcess::startDetached(m_profile.unmountProgram, m_profile.unmountArguments(share.localMountPoint));
     }
 }
 
@@ -367,22 +370,30 @@ void SSHFSController::refreshRunningProcesses(std::function<void()> completion)
 
 bool SSHFSController::isMounted(const SSHFSShare &share) const
 {
-    const auto entries = MountTable::read(m_profile);
-    if (!entries)
-        return false;
+    const auto table = mountTable();
+    return table && isListed(share, *table);
+}
+
+std::optional<QList<MountEntry>> SSHFSController::mountTable() const
+{
+    return MountTable::read(m_profile);
+}
+
+bool SSHFSController::isListed(const SSHFSShare &share, const QList<MountEntry> &table)
+{
     // Linux lists an sshfs mount under its fsname, which is the share's process tag.
     const QString source = remoteSource(share);
     const QString tag = share.processTag();
-    return std::any_of(entries->cbegin(), entries->cend(), [&](const MountEntry &entry) {
+    return std::any_of(table.cbegin(), table.cend(), [&](const MountEntry &entry) {
         return entry.mountPoint == share.localMountPoint && (entry.source == source || entry.source == tag);
     });
 }
 
 bool SSHFSController::isMountPointInUse(const QString &path) const
 {
-    const auto entries = MountTable::read(m_profile);
-    return entries && std::any_of(entries->cbegin(), entries->cend(),
-                                  [&](const MountEntry &entry) { return entry.mountPoint == path; });
+    const auto table = mountTable();
+    return table && std::any_of(table->cbegin(), table->cend(),
+                                [&](const MountEntry &entry) { return entry.mountPoint == path; });
 }
 
 bool SSHFSController::isMacFUSEAvailable() const

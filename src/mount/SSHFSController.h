@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/SSHFSShare.h"
+#include "platform/MountTable.h"
 #include "platform/SystemProfile.h"
 
 #include <QObject>
@@ -21,6 +22,8 @@ class SSHFSController : public QObject
 public:
     using Completion = std::function<void(bool)>;
     using RandomSource = std::function<int(int low, int high)>;
+    // A child started while the program quits must finish its work after the program has gone.
+    enum class ChildLifetime { endsWithProgram, outlivesProgram };
 
     static SSHFSController &shared();
 
@@ -40,12 +43,15 @@ public:
     void checkSSHConnectionAndRemoteDirectory(const SSHFSShare &share, Completion completion);
     void mount(const SSHFSShare &share, Completion completion);
     void unmount(const SSHFSShare &share, Completion completion);
-    void unmountAllShares();
+    void unmountAllShares(ChildLifetime lifetime = ChildLifetime::endsWithProgram);
 
     void refreshRunningProcesses(std::function<void()> completion = {});
     QSet<QString> runningTags() const { return m_runningTags; }
 
     bool isMounted(const SSHFSShare &share) const;
+    // One read of the mount table for callers that ask about many shares at once.
+    std::optional<QList<MountEntry>> mountTable() const;
+    static bool isListed(const SSHFSShare &share, const QList<MountEntry> &table);
     bool isMountPointInUse(const QString &path) const;
     bool isMacFUSEAvailable() const;
     bool hasRunningProcess(const SSHFSShare &share) const;

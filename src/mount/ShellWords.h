@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Words the way a POSIX shell reads them, without ever expanding anything.
+namespace ShellWords {
+
+// Quoting and backslashes are honoured; $, `, ;, |, &, *, ( and ) are ordinary characters.
+QStringList split(const QString &text);
+// One word safe to paste into a command line for a remote POSIX shell.
+QString quote(const QString &word);
+
+} // namespace ShellWords

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/SSHFSShare.h"
+#include "platform/SystemProfile.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The sshfs command line for one share. The password never appears here: sshfs reads it from
+// standard input (password_stdin).
+class SshfsArguments
+{
+public:
+    // Inclusive bounds; an empty source means QRandomGenerator::global().
+    using RandomSource = std::function<int(int low, int high)>;
+
+    static QStringList build(const SSHFSShare &share, SshfsDialect dialect, const RandomSource &random = {});
+    // The trimmed volume name, or "RND " and a number from 1000 to 9999 when that is empty.
+    static QString volumeName(const SSHFSShare &share, const RandomSource &random = {});
+    // FUSE splits an -o value at commas, so commas and backslashes get a backslash.
+    static QString escapeOptionValue(const QString &value);
+};

@@ -1,0 +1,130 @@
+#include "MountTable.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStringDecoder>
+
+namespace {
+
+std::optional<QString> strictUtf8(const QByteArray &bytes)
+{
+    // Stateless, so a sequence cut off at the end counts as an error too.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+bool isOctalDigit(char c)
+{
+    return c >= '0' && c <= '7';
+}
+
+// The byte written as a backslash and three octal digits at i, or -1 when there is none.
+int octalEscapeAt(const QByteArray &field, qsizetype i)
+{
+    if (field[i] != '\\' || i + 3 >= field.size())
+        return -1;
+    int value = 0;
+    for (qsizetype k = i + 1; k <= i + 3; ++k) {
+        if (!isOctalDigit(field[k]))
+            return -1;
+        value = value * 8 + (field[k] - '0');
+    }
+    return value <= 0xff ? value : -1;
+}
+
+// The kernel writes space, tab, newline and backslash in a field as octal escapes.
+QString unescapeField(const QByteArray &field)
+{
+    QByteArray bytes;
+    bytes.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const int escaped = octalEscapeAt(field, i);
+        if (escaped < 0) {
+            bytes.append(field[i]);
+        } else {
+            bytes.append(char(escaped));
+            i += 3;
+        }
+    }
+    return QString::fromUtf8(bytes);
+}
+
+std::optional<MountEntry> parseMountInfoLine(const QByteArray &line)
+{
+    // mount ID, parent ID, major:minor, root, mount point, options, optional fields..., "-",
+    // fs type, source, super options
+    const QList<QByteArray> fields = line.split(' ');
+    const qsizetype separator = fields.indexOf(QByteArrayLiteral("-"), 6);
+    if (separator < 0 || separator + 3 >= fields.size())
+        return std::nullopt;
+    return MountEntry{.source = unescapeField(fields[separator + 2]), .mountPoint = unescapeField(fields[4])};
+}
+
+std::optional<QByteArray> runMountProgram(const QString &program)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted())
+        return std::nullopt;
+    process.waitForFinished();
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished();
+        return std::nullopt;
+    }
+    return process.readAllStandardOutput();
+}
+
+std::optional<QByteArray> readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+} // namespace
+
+QList<MountEntry> MountTable::parseMountCommandText(const QString &text)
+{
+    static const QString on = QStringLiteral(" on ");
+    QList<MountEntry> entries;
+    for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts)) {
+        const qsizetype at = line.indexOf(on);
+        if (at < 0)
+            continue;
+        const QString rest = line.mid(at + on.size());
+        // left(-1) is the whole rest: a mount point at the end of the line
+        entries.append({.source = line.left(at), .mountPoint = rest.left(rest.indexOf(u' '))});
+    }
+    return entries;
+}
+
+QList<MountEntry> MountTable::parseMountInfo(const QByteArray &mountinfo)
+{
+    QList<MountEntry> entries;
+    for (const QByteArray &line : mountinfo.split('\n')) {
+        if (const auto entry = parseMountInfoLine(line))
+            entries.append(*entry);
+    }
+    return entries;
+}
+
+std::optional<QList<MountEntry>> MountTable::read(const SystemProfile &profile)
+{
+    if (profile.mountTableFormat == MountTableFormat::procMountinfo) {
+        const auto bytes = readFile(profile.mountInfoPath);
+        if (!bytes || !strictUtf8(*bytes))
+            return std::nullopt;
+        return parseMountInfo(*bytes);
+    }
+    const auto bytes = runMountProgram(profile.mountProgram);
+    const auto text = bytes ? strictUtf8(*bytes) : std::nullopt;
+    if (!text)
+        return std::nullopt;
+    return parseMountCommandText(*text);
+}

@@ -1,0 +1,103 @@
+#include "SystemProfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace {
+
+QString fusermountPath()
+{
+    const QString found = QStandardPaths::findExecutable(QStringLiteral("fusermount3"));
+    return found.isEmpty() ? QStringLiteral("/usr/bin/fusermount3") : found;
+}
+
+bool exists(const QString &path)
+{
+    return QFileInfo::exists(path);
+}
+
+} // namespace
+
+SystemProfile SystemProfile::forLinux(const QString &resourceDir)
+{
+    const QString fusermount = fusermountPath();
+    return {
+        .resourceDir = resourceDir,
+        .sshfsResource = QStringLiteral("bin/sshfs"),
+        .sshpassResource = QStringLiteral("bin/sshpass"),
+        .sshfsProcessMarker = QStringLiteral(HOLLOWMERE_RESOURCE_SUBDIR "/bin/sshfs"),
+        .psProgram = QStringLiteral("/bin/ps"),
+        .psArguments = {QStringLiteral("ax"), QStringLiteral("-o"), QStringLiteral("command=")},
+        .mountTableFormat = MountTableFormat::procMountinfo,
+        .mountProgram = {},
+        .mountInfoPath = QStringLiteral("/proc/self/mountinfo"),
+        .unmountProgram = fusermount,
+        .unmountArgumentsBefore = {QStringLiteral("-u"), QStringLiteral("-z")},
+        .fuseRequiredPaths = {QStringLiteral("/dev/fuse"), fusermount},
+        .fuseAnyOfPaths = {},
+        .dialect = SshfsDialect::libfuse3,
+        .createsMissingMountPoint = true,
+        .fuseDownloadPage = QUrl(QStringLiteral("https://github.com/libfuse/libfuse")),
+        .fuseName = QStringLiteral("FUSE"),
+    };
+}
+
+SystemProfile SystemProfile::forMacOS(const QString &resourceDir)
+{
+    return {
+        .resourceDir = resourceDir,
+        .sshfsResource = QStringLiteral("bin/sshfs"),
+        .sshpassResource = QStringLiteral("bin/sshpass"),
+        .sshfsProcessMarker = QStringLiteral("Resources/bin/sshfs"),
+        .psProgram = QStringLiteral("/bin/ps"),
+        .psArguments = {QStringLiteral("ax"), QStringLiteral("-o"), QStringLiteral("command=")},
+        .mountTableFormat = MountTableFormat::mountCommandText,
+        .mountProgram = QStringLiteral("/sbin/mount"),
+        .mountInfoPath = {},
+        .unmountProgram = QStringLiteral("/usr/sbin/diskutil"),
+        .unmountArgumentsBefore = {QStringLiteral("unmount"), QStringLiteral("force")},
+        .fuseRequiredPaths = {},
+        .fuseAnyOfPaths = {QStringLiteral("/Library/Filesystems/macfuse.fs"),
+                           QStringLiteral("/Library/Filesystems/osxfusefs.fs"),
+                           QStringLiteral("/Library/Frameworks/OSXFUSE.framework")},
+        .dialect = SshfsDialect::macFuse,
+        .createsMissingMountPoint = false,
+        .fuseDownloadPage = QUrl(QStringLiteral("https://github.com/osxfuse/osxfuse/releases")),
+        .fuseName = QStringLiteral("macFUSE"),
+    };
+}
+
+SystemProfile SystemProfile::current()
+{
+    return forLinux(defaultResourceDir());
+}
+
+QString SystemProfile::defaultResourceDir()
+{
+    const QString overridden = qEnvironmentVariable("HOLLOWMERE_RESOURCE_DIR");
+    if (!overridden.isEmpty())
+        return overridden;
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/../" HOLLOWMERE_RESOURCE_SUBDIR));
+}
+
+QString SystemProfile::resourcePath(const QString &resource) const
+{
+    const QString path = resourceDir + u'/' + resource;
+    return exists(path) ? path : QString();
+}
+
+bool SystemProfile::isFuseAvailable() const
+{
+    return std::all_of(fuseRequiredPaths.begin(), fuseRequiredPaths.end(), exists) &&
+           (fuseAnyOfPaths.isEmpty() || std::any_of(fuseAnyOfPaths.begin(), fuseAnyOfPaths.end(), exists));
+}
+
+QStringList SystemProfile::unmountArguments(const QString &mountPoint) const
+{
+    return unmountArgumentsBefore + QStringList{mountPoint};
+}

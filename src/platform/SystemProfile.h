@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+enum class SshfsDialect { macFuse, libfuse3 };
+enum class MountTableFormat { mountCommandText, procMountinfo };
+
+// Everything that differs between the platforms we mount on, as plain data, so the mount engine
+// runs the same code everywhere and tests can point any of it at a scratch directory.
+struct SystemProfile {
+    QString resourceDir;
+    QString sshfsResource;
+    QString sshpassResource;
+    QString sshfsProcessMarker; // a running sshfs of ours has this in its command line
+    QString psProgram;
+    QStringList psArguments;
+    MountTableFormat mountTableFormat;
+    QString mountProgram;
+    QString mountInfoPath;
+    QString unmountProgram;
+    QStringList unmountArgumentsBefore;
+    QStringList fuseRequiredPaths; // all must exist
+    QStringList fuseAnyOfPaths;    // one must exist, unless empty
+    SshfsDialect dialect;
+    bool createsMissingMountPoint;
+    QUrl fuseDownloadPage;
+    QString fuseName;
+
+    static SystemProfile forLinux(const QString &resourceDir);
+    static SystemProfile forMacOS(const QString &resourceDir);
+    static SystemProfile current();
+    static QString defaultResourceDir();
+
+    // Empty when the resource is missing, so callers can tell an incomplete installation.
+    QString resourcePath(const QString &resource) const;
+    bool isFuseAvailable() const;
+    QStringList unmountArguments(const QString &mountPoint) const;
+};

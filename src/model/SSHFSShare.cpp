@@ -99,8 +99,9 @@ public:
         const QString text = string(key);
         if (!m_ok)
             return {};
-        static const QRegularExpression form(
-            QStringLiteral("^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$"));
+        // Anchored as a whole: "$" alone would let a trailing newline through.
+        static const QRegularExpression form(QRegularExpression::anchoredPattern(
+            QStringLiteral("[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}")));
         if (!form.match(text).hasMatch())
             return fail(key, "a UUID"), QUuid();
         return QUuid::fromString(text);

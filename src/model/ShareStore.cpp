@@ -85,8 +85,14 @@ QByteArray ShareStore::encode(const QList<SSHFSShare> &shares)
 std::optional<QList<SSHFSShare>> ShareStore::readShares(QString *error) const
 {
     const QVariant value = UserSettings::open()->value(key);
-    if (!value.isValid() || value.typeId() != QMetaType::QByteArray)
+    if (!value.isValid())
         return QList<SSHFSShare>();
+    // Any other type is a value we did not write; saveShares keeps it aside like bad JSON.
+    if (value.typeId() != QMetaType::QByteArray) {
+        if (error)
+            *error = QStringLiteral("the stored value is not a byte array");
+        return std::nullopt;
+    }
     return decode(value.toByteArray(), error);
 }
 

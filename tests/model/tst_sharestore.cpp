@@ -1,0 +1,349 @@
+#include "ShareBuilder.h"
+#include "StdoutCapture.h"
+
+#include "fixtures/TestEnvironment.h"
+#include "model/KeychainService.h"
+#include "model/ShareStore.h"
+#include "platform/UserSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using nlohmann::ordered_json;
+
+namespace {
+
+QList<SSHFSShare> loadLogged(QStringList *lines)
+{
+    StdoutCapture out;
+    const QList<SSHFSShare> shares = ShareStore::shared().loadShares();
+    *lines = out.lines();
+    return shares;
+}
+
+QByteArray recordList(std::initializer_list<ordered_json> records, int indent = -1)
+{
+    ordered_json array = ordered_json::array();
+    for (const ordered_json &record : records)
+        array.push_back(record);
+    return QByteArray::fromStdString(array.dump(indent));
+}
+
+// Another writer of the settings file: gets the file name and the value to store.
+using Writer = std::function<void(const QString &, const QByteArray &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Writer)
+
+class TestShareStore : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void emptyStore_data();
+    void emptyStore();
+    void saveThenLoad_data();
+    void saveThenLoad();
+    void addOrUpdate();
+    void deleteShare_data();
+    void deleteShare();
+    void seesChangesFromOutside_data();
+    void seesChangesFromOutside();
+    void unreadableListIsKeptAside_data();
+    void unreadableListIsKeptAside();
+
+private:
+    // Written as another QSettings object would, bypassing the store.
+    void storeRaw(const QVariant &value) const;
+    QVariant storedValue() const;
+    QFileInfoList keptFiles() const;
+
+    // Qt resolves the settings path once per process, so one environment serves every test.
+    TestEnvironment m_env;
+};
+
+void TestShareStore::init()
+{
+    QVERIFY(QFileInfo(m_env.settingsFile()).absolutePath().startsWith(m_env.root()));
+    QDir(UserSettings::directory()).removeRecursively();
+}
+
+void TestShareStore::storeRaw(const QVariant &value) const
+{
+    QSettings settings(m_env.settingsFile(), QSettings::IniFormat);
+    settings.setValue(ShareStore::key, value);
+    settings.sync();
+}
+
+QVariant TestShareStore::storedValue() const
+{
+    return QSettings(m_env.settingsFile(), QSettings::IniFormat).value(ShareStore::key);
+}
+
+QFileInfoList TestShareStore::keptFiles() const
+{
+    return QFileInfo(m_env.settingsFile())
+        .dir()
+        .entryInfoList({QStringLiteral("SSHFS_SHARES-unreadable-*.json")}, QDir::Files);
+}
+
+void TestShareStore::emptyStore_data()
+{
+    QTest::addColumn<QVariant>("stored");
+
+    QTest::newRow("no value") << QVariant();
+    QTest::newRow("empty array") << QVariant(QByteArray("[]"));
+}
+
+void TestShareStore::emptyStore()
+{
+    QFETCH(QVariant, stored);
+    if (stored.isValid())
+        storeRaw(stored);
+
+    QStringList lines;
+    QVERIFY(loadLogged(&lines).isEmpty());
+    QCOMPARE(lines, QStringList());
+    const auto read = ShareStore::shared().readShares(nullptr);
+    QVERIFY(read && read->isEmpty());
+
+    // Nothing here is worth keeping aside.
+    ShareStore::shared().addOrUpdate(makeShare());
+    QCOMPARE(keptFiles(), QFileInfoList());
+}
+
+void TestShareStore::saveThenLoad_data()
+{
+    QTest::addColumn<QList<SSHFSShare>>("shares");
+
+    QTest::newRow("empty list") << QList<SSHFSShare>();
+    QTest::newRow("one record") << QList<SSHFSShare>{makeShare()};
+    SSHFSShare text = withOptionals(makeShare(QStringLiteral("Übersicht ☃")));
+    text.password = QString();
+    text.port = -1;
+    QTest::newRow("order kept, mixed records") << QList<SSHFSShare>{
+        makeShare(QStringLiteral("zeta")), text, withOptionals(makeShare(QStringLiteral("alpha"))),
+        makeShare(QStringLiteral("mu"))};
+}
+
+void TestShareStore::saveThenLoad()
+{
+    QFETCH(QList<SSHFSShare>, shares);
+
+    ShareStore::shared().saveShares(shares);
+    QStringList lines;
+    QCOMPARE(loadLogged(&lines), shares);
+    QCOMPARE(lines, QStringList());
+
+    // The stored form others read: a byte array holding the JSON array under the one key.
+    const QVariant value = storedValue();
+    QCOMPARE(value.typeId(), QMetaType::QByteArray);
+    QCOMPARE(value.toByteArray(), ShareStore::encode(shares));
+    const ordered_json array = ordered_json::parse(value.toByteArray().toStdString());
+    QVERIFY(array.is_array());
+    QCOMPARE(qsizetype(array.size()), shares.size());
+}
+
+void TestShareStore::addOrUpdate()
+{
+    ShareStore &store = ShareStore::shared();
+    const SSHFSShare a = makeShare(QStringLiteral("a"));
+    const SSHFSShare b = makeShare(QStringLiteral("b"));
+    const SSHFSShare c = makeShare(QStringLiteral("c"));
+    store.saveShares({a, b, c});
+
+    // Same id, every other field changed: still the same share, in its place.
+    SSHFSShare edited = withOptionals(makeShare(QStringLiteral("renamed")));
+    edited.id = b.id;
+    edited.port = 2222;
+    edited.autoMount = true;
+    store.addOrUpdate(edited);
+    QCOMPARE(store.loadShares(), (QList<SSHFSShare>{a, edited, c}));
+
+    const SSHFSShare added = makeShare(QStringLiteral("d"));
+    store.addOrUpdate(added);
+    QCOMPARE(store.loadShares(), (QList<SSHFSShare>{a, edited, c, added}));
+}
+
+void TestShareStore::deleteShare_data()
+{
+    QTest::addColumn<QList<SSHFSShare>>("stored");
+    QTest::addColumn<SSHFSShare>("target");
+    QTest::addColumn<QList<SSHFSShare>>("expected");
+
+    const SSHFSShare a = makeShare(QStringLiteral("a"));
+    const SSHFSShare b = makeShare(QStringLiteral("b"));
+    const SSHFSShare c = makeShare(QStringLiteral("c"));
+    SSHFSShare otherA = withOptionals(makeShare(QStringLiteral("a-again")));
+    otherA.id = a.id;
+    SSHFSShare staleB = b;
+    staleB.name = QStringLiteral("edited since");
+    staleB.host = QStringLiteral("elsewhere.example.org");
+
+    QTest::newRow("middle") << QList<SSHFSShare>{a, b, c} << b << QList<SSHFSShare>{a, c};
+    QTest::newRow("first") << QList<SSHFSShare>{a, b, c} << a << QList<SSHFSShare>{b, c};
+    QTest::newRow("only") << QList<SSHFSShare>{a} << a << QList<SSHFSShare>{};
+    QTest::newRow("every record with the id")
+        << QList<SSHFSShare>{a, b, otherA, c} << a << QList<SSHFSShare>{b, c};
+    QTest::newRow("matched by id alone") << QList<SSHFSShare>{a, b, c} << staleB << QList<SSHFSShare>{a, c};
+    QTest::newRow("unknown id") << QList<SSHFSShare>{a, b} << c << QList<SSHFSShare>{a, b};
+}
+
+void TestShareStore::deleteShare()
+{
+    QFETCH(QList<SSHFSShare>, stored);
+    QFETCH(SSHFSShare, target);
+    QFETCH(QList<SSHFSShare>, expected);
+
+    // Indented, unlike anything the store writes, so that a rewrite shows in the bytes.
+    ordered_json array = ordered_json::array();
+    for (const SSHFSShare &share : stored)
+        array.push_back(share.toJson());
+    storeRaw(QByteArray::fromStdString(array.dump(2)));
+    KeychainService::storePassword(QStringLiteral("target secret"), target.keychainAccount());
+    for (const SSHFSShare &share : expected)
+        KeychainService::storePassword(QStringLiteral("kept secret"), share.keychainAccount());
+
+    ShareStore::shared().deleteShare(target);
+
+    QCOMPARE(ShareStore::shared().loadShares(), expected);
+    QCOMPARE(storedValue().toByteArray(), ShareStore::encode(expected));
+    QCOMPARE(KeychainService::loadPassword(target.keychainAccount()), std::nullopt);
+    for (const SSHFSShare &share : expected) {
+        QCOMPARE(KeychainService::loadPassword(share.keychainAccount()), QStringLiteral("kept secret"));
+        KeychainService::deletePassword(share.keychainAccount());
+    }
+}
+
+void TestShareStore::seesChangesFromOutside_data()
+{
+    QTest::addColumn<Writer>("writer");
+
+    QTest::newRow("another QSettings object") << Writer([](const QString &file, const QByteArray &value) {
+        QSettings settings(file, QSettings::IniFormat);
+        settings.setValue(ShareStore::key, value);
+        settings.sync();
+    });
+    // As another process does it: a whole new file put in place of the old one.
+    QTest::newRow("file replaced") << Writer([](const QString &file, const QByteArray &value) {
+        QTemporaryDir side;
+        const QString sideFile = side.filePath(QStringLiteral("side.ini"));
+        {
+            QSettings settings(sideFile, QSettings::IniFormat);
+            settings.setValue(ShareStore::key, value);
+        }
+        QFile in(sideFile);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const QByteArray bytes = in.readAll();
+        const QDateTime before = QFileInfo(file).lastModified();
+        QSaveFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        QVERIFY(out.commit());
+        // A file of the same size written a moment later must not pass for the old one.
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadWrite));
+        QVERIFY(written.setFileTime(before.addSecs(2), QFileDevice::FileModificationTime));
+    });
+}
+
+void TestShareStore::seesChangesFromOutside()
+{
+    QFETCH(Writer, writer);
+
+    ShareStore &store = ShareStore::shared();
+    const SSHFSShare before = makeShare(QStringLiteral("before"));
+    store.saveShares({before});
+    QCOMPARE(store.loadShares(), QList<SSHFSShare>{before});
+
+    // Same length in every field, so the file keeps its size.
+    SSHFSShare after = before;
+    after.id = QUuid::createUuid();
+    after.name = QStringLiteral("after!");
+    const QByteArray document = ShareStore::encode({after});
+    QCOMPARE(document.size(), ShareStore::encode({before}).size());
+
+    writer(m_env.settingsFile(), document);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(store.loadShares(), QList<SSHFSShare>{after});
+}
+
+void TestShareStore::unreadableListIsKeptAside_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QByteArray>("kept");
+
+    ordered_json lacking = makeShare().toJson();
+    lacking.erase("autoMountOnLogin");
+    const QByteArray lackingList = recordList({lacking});
+    QTest::newRow("record lacking autoMountOnLogin") << QVariant(lackingList) << lackingList;
+
+    // One bad record spoils the list: a partial list saved back would drop the rest for good.
+    ordered_json newer = makeShare().toJson();
+    newer["authMethod"] = "certificate";
+    const QByteArray mixed = recordList({makeShare().toJson(), newer}, 2);
+    QTest::newRow("second record unreadable") << QVariant(mixed) << mixed;
+
+    const QByteArray binary("\xff\xfe\x00[{\"id\":\r\n\t\\ \"\x01", 16);
+    QTest::newRow("not JSON, with NUL and high bytes") << QVariant(binary) << binary;
+
+    const QByteArray object(R"({"shares":[]})");
+    QTest::newRow("object instead of array") << QVariant(object) << object;
+
+    // A value we did not write: not taken for a list, but kept all the same.
+    const QString text = QString::fromUtf8(ShareStore::encode({makeShare(QStringLiteral("Grüße"))}));
+    QTest::newRow("text instead of bytes") << QVariant(text) << text.toUtf8();
+}
+
+void TestShareStore::unreadableListIsKeptAside()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QByteArray, kept);
+    ShareStore &store = ShareStore::shared();
+    storeRaw(stored);
+
+    QStringList lines;
+    QCOMPARE(loadLogged(&lines), QList<SSHFSShare>());
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(QLatin1String("Failed to decode shares: ")), qPrintable(lines.first()));
+    // Reading alone changes nothing.
+    QCOMPARE(keptFiles(), QFileInfoList());
+    QCOMPARE(storedValue(), stored);
+
+    const SSHFSShare added = makeShare(QStringLiteral("fresh"));
+    {
+        StdoutCapture out;
+        store.addOrUpdate(added);
+        lines = out.lines();
+    }
+    QCOMPARE(store.loadShares(), QList<SSHFSShare>{added});
+
+    const QFileInfoList files = keptFiles();
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(QRegularExpression(
+                 QRegularExpression::anchoredPattern(QStringLiteral("SSHFS_SHARES-unreadable-.+\\.json")))
+                 .match(files.first().fileName())
+                 .hasMatch(),
+             qPrintable(files.first().fileName()));
+    QFile file(files.first().absoluteFilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), kept);
+    const QString path = files.first().absoluteFilePath();
+    QVERIFY2(
+        std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) { return line.contains(path); }),
+        qPrintable(lines.join(QLatin1Char('\n'))));
+
+    // The list is ours again: later saves keep nothing more.
+    store.addOrUpdate(makeShare(QStringLiteral("later")));
+    QCOMPARE(keptFiles().size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestShareStore)
+#include "tst_sharestore.moc"

@@ -237,7 +237,7 @@ void SSHFSController::startSshfs(const SSHFSShare &share, const QString &sshfs, 
     const QStringList arguments = sshfsArguments(share);
     logLine(logPrefix + QStringLiteral("Running: ") +
             (QStringList{sshfs} + arguments).join(QLatin1Char(' ')));
-    if (m_profile.createsMissingMountPoint && !createMountPoint(share.localMountPoint)) {
+    if (!canStartSshfs(share)) {
         logLine(logPrefix + QStringLiteral("Mount result for %1: FAILED").arg(share.name));
         finishLater(completion, false);
         return;
@@ -266,6 +266,16 @@ void SSHFSController::startSshfs(const SSHFSShare &share, const QString &sshfs, 
                 finishLater(completion, false);
             });
     process->start();
+}
+
+bool SSHFSController::canStartSshfs(const SSHFSShare &share) const
+{
+    // No login or host starts with "-"; sshfs would take such a source for an option.
+    if (remoteSource(share).startsWith(QLatin1Char('-'))) {
+        logLine(logPrefix + QStringLiteral("Refusing a login that starts with \"-\": ") + share.user);
+        return false;
+    }
+    return !m_profile.createsMissingMountPoint || createMountPoint(share.localMountPoint);
 }
 
 void SSHFSController::reportMountResult(const SSHFSShare &share, Completion completion)
@@ -324,7 +334,8 @@ void SSHFSController::unmountAllShares(ChildLifetime lifetime)
         if (lifetime == ChildLifetime::endsWithProgram)
             unmount(share, [](bool) {});
         else
-            QProcess::startDetached(m_profile.unmountProgram, m_profile.unmountArguments(share.localMountPoint));
+            QProcess::startDetached(m_profile.unmountProgram,
+                                    m_profile.unmountArguments(share.localMountPoint));
     }
 }
 

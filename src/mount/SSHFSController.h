@@ -61,6 +61,7 @@ private:
     void startSshfs(const SSHFSShare &share, const QString &sshfs, Completion completion);
     void present(const QString &message, const QString &information, const QString &button,
                  Completion completion);
+    bool canStartSshfs(const SSHFSShare &share) const;
     void reportMountResult(const SSHFSShare &share, Completion completion);
     void finishLater(Completion completion, bool result);
     QProcess *newChild(const QString &program, const QStringList &arguments);

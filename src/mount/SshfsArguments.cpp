@@ -79,7 +79,9 @@ QStringList SshfsArguments::build(const SSHFSShare &share, SshfsDialect dialect,
         QStringLiteral("-p"),
         QString::number(share.port),
         share.user + u'@' + share.host + u':' + share.remotePath,
-        share.localMountPoint,
+        // sshfs would read a mount point that starts with "-" as an option; "./" names the same folder.
+        share.localMountPoint.startsWith(u'-') ? QStringLiteral("./") + share.localMountPoint
+                                               : share.localMountPoint,
     };
     arguments += option(optionList(share, dialect).join(u','));
     arguments += identityFile(share);

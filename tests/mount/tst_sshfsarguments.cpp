@@ -251,6 +251,10 @@ void TestSshfsArguments::commandHead_data()
     QTest::newRow("large port, no digit grouping")
         << u"/"_s << u"/m"_s << qint64(1234567)
         << QStringList{u"-p"_s, u"1234567"_s, u"alice@example.org:/"_s, u"/m"_s};
+    // Otherwise sshfs would read it as an option, ProxyCommand and all.
+    QTest::newRow("mount point that looks like an option")
+        << u"/"_s << u"-oProxyCommand=touch pwned"_s << qint64(22)
+        << QStringList{u"-p"_s, u"22"_s, u"alice@example.org:/"_s, u"./-oProxyCommand=touch pwned"_s};
 }
 
 void TestSshfsArguments::commandHead()

@@ -1,4 +1,4 @@
-#include "ShareBuilder.h"
+#include "fixtures/Shares.h"
 #include "StdoutCapture.h"
 
 #include "fixtures/TestEnvironment.h"

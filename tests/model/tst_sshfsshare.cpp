@@ -1,4 +1,4 @@
-#include "ShareBuilder.h"
+#include "fixtures/Shares.h"
 
 #include "model/SSHFSShare.h"
 

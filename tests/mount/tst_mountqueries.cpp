@@ -33,7 +33,7 @@ private:
     static QByteArray mountinfoLine(const QString &source, const QString &mountPoint);
 
     std::unique_ptr<TestEnvironment> m_env;
-    const SSHFSShare m_share = sampleShare(QStringLiteral("A"));
+    const SSHFSShare m_share = makeShare(QStringLiteral("A"));
 };
 
 void TestMountQueries::init()
@@ -69,14 +69,14 @@ void TestMountQueries::isMounted_data()
     QTest::addColumn<QString>("mountPoint");
     QTest::addColumn<bool>("mounted");
     const SSHFSShare &share = m_share;
-    QTest::newRow("remote source") << QStringLiteral("alice@example.org:/srv/data") << share.localMountPoint
+    QTest::newRow("remote source") << QStringLiteral("alice@files.example.org:/srv/A") << share.localMountPoint
                                    << true;
     // Linux lists an sshfs mount under its fsname, the process tag.
     QTest::newRow("process tag") << share.processTag() << share.localMountPoint << true;
-    QTest::newRow("other user") << QStringLiteral("bob@example.org:/srv/data") << share.localMountPoint
+    QTest::newRow("other user") << QStringLiteral("bob@files.example.org:/srv/A") << share.localMountPoint
                                 << false;
-    QTest::newRow("other path") << QStringLiteral("alice@example.org:/srv") << share.localMountPoint << false;
-    QTest::newRow("other mount point") << share.processTag() << QStringLiteral("/mnt/B") << false;
+    QTest::newRow("other path") << QStringLiteral("alice@files.example.org:/srv") << share.localMountPoint << false;
+    QTest::newRow("other mount point") << share.processTag() << QStringLiteral("/home/alice/Remote/B") << false;
     // Compared exactly, as the table writes it: no trailing-slash folding.
     QTest::newRow("trailing slash") << share.processTag() << share.localMountPoint + QLatin1Char('/')
                                     << false;
@@ -106,7 +106,7 @@ void TestMountQueries::mountPointInUse()
     QVERIFY(controller.isMountPointInUse(QStringLiteral("/")));
     // The part before the space is no mount point of its own.
     QVERIFY(!controller.isMountPointInUse(QStringLiteral("/home/u/mnt")));
-    SSHFSShare share = sampleShare();
+    SSHFSShare share = makeShare();
     share.localMountPoint = spaced;
     share.user = QStringLiteral("someone-else");
     QVERIFY(!controller.isMounted(share));
@@ -115,7 +115,7 @@ void TestMountQueries::mountPointInUse()
 void TestMountQueries::unreadableTableMeansNotMounted()
 {
     SystemProfile linux = profile();
-    const SSHFSShare share = sampleShare();
+    const SSHFSShare share = makeShare();
     linux.mountInfoPath = writeFile(QStringLiteral("bad"),
                                     "\xff\xfe " + mountinfoLine(share.processTag(), share.localMountPoint));
     SSHFSController controller(linux);
@@ -128,10 +128,10 @@ void TestMountQueries::unreadableTableMeansNotMounted()
 
 void TestMountQueries::processScan()
 {
-    const SSHFSShare a = sampleShare(QStringLiteral("A"));
-    const SSHFSShare b = sampleShare(QStringLiteral("B"));
-    const SSHFSShare c = sampleShare(QStringLiteral("C"));
-    const SSHFSShare d = sampleShare(QStringLiteral("D"));
+    const SSHFSShare a = makeShare(QStringLiteral("A"));
+    const SSHFSShare b = makeShare(QStringLiteral("B"));
+    const SSHFSShare c = makeShare(QStringLiteral("C"));
+    const SSHFSShare d = makeShare(QStringLiteral("D"));
     ShareStore::shared().saveShares({a, b, c, d});
     SystemProfile linux = profile();
     SSHFSController probe(linux);
@@ -160,7 +160,7 @@ void TestMountQueries::processScan()
 
 void TestMountQueries::processScanKeepsTagsWhenPsFails()
 {
-    const SSHFSShare a = sampleShare(QStringLiteral("A"));
+    const SSHFSShare a = makeShare(QStringLiteral("A"));
     ShareStore::shared().saveShares({a});
     SystemProfile linux = profile();
     SSHFSController probe(linux);
@@ -186,14 +186,14 @@ void TestMountQueries::processScanKeepsTagsWhenPsFails()
 
 void TestMountQueries::hasRunningProcess()
 {
-    const SSHFSShare a = sampleShare(QStringLiteral("A"));
+    const SSHFSShare a = makeShare(QStringLiteral("A"));
     SystemProfile linux = profile();
     linux.psProgram = QStringLiteral("/bin/cat");
     linux.psArguments = {writeFile(QStringLiteral("ps"), "/opt/x/share/hollowmere/bin/sshfs -o fsname=" +
                                                              a.processTag().toUtf8() + "\n")};
     SSHFSController controller(linux);
     QVERIFY(controller.hasRunningProcess(a));
-    QVERIFY(!controller.hasRunningProcess(sampleShare(QStringLiteral("B"))));
+    QVERIFY(!controller.hasRunningProcess(makeShare(QStringLiteral("B"))));
     linux.psProgram = QStringLiteral("/nonexistent/ps");
     QVERIFY(!SSHFSController(linux).hasRunningProcess(a));
 }
@@ -204,7 +204,7 @@ void TestMountQueries::preflightArguments_data()
     QTest::addColumn<bool>("strict");
     QTest::addColumn<QString>("remotePath");
     QTest::addColumn<QStringList>("expected");
-    const QString dest = QStringLiteral("alice@example.org");
+    const QString dest = QStringLiteral("alice@files.example.org");
     QTest::newRow("no key file") << std::optional<QString>() << false << QStringLiteral("/srv")
                                  << QStringList{u"-e"_s,   u"ssh"_s, u"-p"_s,
                                                 u"2222"_s, u"-o"_s,  u"StrictHostKeyChecking=accept-new"_s,
@@ -240,7 +240,7 @@ void TestMountQueries::preflightArguments()
     QFETCH(bool, strict);
     QFETCH(QString, remotePath);
     QFETCH(QStringList, expected);
-    SSHFSShare share = sampleShare();
+    SSHFSShare share = makeShare();
     share.port = 2222;
     share.identityFilePath = identity;
     share.strictHostKeyChecking = strict;
@@ -258,15 +258,15 @@ void TestMountQueries::preflightWithoutSshpassFailsAtOnce()
     linux.resourceDir = resources.path();
     SSHFSController noSshpass(linux);
     std::optional<bool> result;
-    noSshpass.checkSSHConnectionAndRemoteDirectory(sampleShare(), [&](bool ok) { result = ok; });
+    noSshpass.checkSSHConnectionAndRemoteDirectory(makeShare(), [&](bool ok) { result = ok; });
     QCOMPARE(result, std::optional<bool>(false));
 }
 
 void TestMountQueries::unmountAllStartsOnlyForMountedShares()
 {
-    const SSHFSShare a = sampleShare(QStringLiteral("A"));
-    const SSHFSShare b = sampleShare(QStringLiteral("B"));
-    const SSHFSShare c = sampleShare(QStringLiteral("C"));
+    const SSHFSShare a = makeShare(QStringLiteral("A"));
+    const SSHFSShare b = makeShare(QStringLiteral("B"));
+    const SSHFSShare c = makeShare(QStringLiteral("C"));
     ShareStore::shared().saveShares({a, b, c});
     SystemProfile linux = profile();
     linux.mountInfoPath =
@@ -279,7 +279,7 @@ void TestMountQueries::unmountAllStartsOnlyForMountedShares()
     controller.unmountAllShares();
     QTRY_COMPARE(
         log.linesStartingWith(QStringLiteral("[echo stdout/stderr] ")),
-        (QStringList{u"[echo stdout/stderr] -u -z /mnt/A"_s, u"[echo stdout/stderr] -u -z /mnt/C"_s}));
+        (QStringList{u"[echo stdout/stderr] -u -z /home/alice/Remote/A"_s, u"[echo stdout/stderr] -u -z /home/alice/Remote/C"_s}));
 }
 
 QTEST_GUILESS_MAIN(TestMountQueries)

@@ -1,0 +1,355 @@
+#include "fixtures/LogRecorder.h"
+#include "fixtures/MountGuard.h"
+#include "fixtures/RecordingAlertPresenter.h"
+#include "fixtures/Shares.h"
+#include "fixtures/SshServer.h"
+#include "fixtures/TestEnvironment.h"
+#include "model/KeychainService.h"
+#include "model/ShareStore.h"
+#include "mount/SSHFSController.h"
+
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+// Real mounts: the mount engine against a throw-away sshd on 127.0.0.1, sshfs on FUSE and the
+// session's Secret Service.
+class TestSSHFSController : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void passwordMountLeaksNoPassword();
+    void keyFileWithCommaInItsPath();
+    void refusedByPreflight_data();
+    void refusedByPreflight();
+    void mountPointThatCannotBeCreated();
+    void missingMountPointIsCreated();
+    void mountingTwiceIsRefused();
+    void spacesQuotesAndHardPasswords();
+    void everySwitch_data();
+    void everySwitch();
+    void twoOptionLists();
+    void unmountWithAFileOpen();
+    void hostileFieldsRunNothing();
+
+private:
+    SSHFSShare shareFor(const QString &remote, const QString &mountName) const;
+    std::optional<bool> mount(const SSHFSShare &share);
+    std::optional<bool> unmount(const SSHFSShare &share);
+    void requirePassword();
+    QString local(const QString &relative) const;
+
+    SshServer m_server;
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<SSHFSController> m_controller;
+    RecordingAlertPresenter m_alerts;
+    QList<std::shared_ptr<MountGuard>> m_guards;
+};
+
+void TestSSHFSController::initTestCase()
+{
+    if (!QFileInfo::exists(u"/dev/fuse"_s))
+        QSKIP("FUSE is not available here (/dev/fuse is missing)");
+    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+    QVERIFY(m_server.makeRemoteDir(u"data"_s));
+    QVERIFY(m_server.writeRemoteFile(u"data/hello.txt"_s, "hello from the server\n"));
+}
+
+void TestSSHFSController::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    m_controller = std::make_unique<SSHFSController>(SystemProfile::current());
+    m_controller->setAlertPresenter(&m_alerts);
+    m_alerts.messages.clear();
+}
+
+void TestSSHFSController::cleanup()
+{
+    m_guards.clear(); // unmounts whatever a failed test left behind
+    m_controller.reset();
+    m_env.reset();
+}
+
+QString TestSSHFSController::local(const QString &relative) const
+{
+    return QDir(m_env->root()).filePath(relative);
+}
+
+SSHFSShare TestSSHFSController::shareFor(const QString &remote, const QString &mountName) const
+{
+    SSHFSShare share = makeShare(mountName);
+    share.host = m_server.host();
+    share.port = m_server.port();
+    share.user = m_server.user();
+    share.remotePath = m_server.remotePath(remote);
+    share.localMountPoint = local(mountName);
+    return share;
+}
+
+std::optional<bool> TestSSHFSController::mount(const SSHFSShare &share)
+{
+    m_guards << std::make_shared<MountGuard>(share.localMountPoint);
+    std::optional<bool> result;
+    m_controller->mount(share, [&](bool ok) {
+        [&] { QCOMPARE(QThread::currentThread(), qApp->thread()); }();
+        QVERIFY2(!result, "completion called twice");
+        result = ok;
+    });
+    [[maybe_unused]] const bool done = QTest::qWaitFor([&] { return result.has_value(); }, 60'000);
+    QTest::qWait(50); // a second completion would arrive here
+    return result;
+}
+
+std::optional<bool> TestSSHFSController::unmount(const SSHFSShare &share)
+{
+    std::optional<bool> result;
+    m_controller->unmount(share, [&](bool ok) { result = ok; });
+    [[maybe_unused]] const bool done = QTest::qWaitFor([&] { return result.has_value(); }, 30'000);
+    return result;
+}
+
+void TestSSHFSController::requirePassword()
+{
+    if (!m_server.passwordLoginAvailable())
+        QSKIP("password logins need a test account of their own, which only root can create");
+}
+
+void TestSSHFSController::passwordMountLeaksNoPassword()
+{
+    requirePassword();
+    const QString password = u"Kennwort mit Leerzeichen"_s;
+    QVERIFY(m_server.setPassword(password));
+    const SSHFSShare share = shareFor(u"data"_s, u"pw"_s);
+    ShareStore::shared().saveShares({share}); // the process scan looks for stored shares
+    KeychainService::storePassword(password, share.keychainAccount());
+
+    // Watch every command line on the machine while the mount runs.
+    QStringList commandLines;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        QProcess ps;
+        ps.start(u"/bin/ps"_s, {u"ax"_s, u"-o"_s, u"command="_s});
+        ps.waitForFinished();
+        commandLines << QString::fromUtf8(ps.readAllStandardOutput());
+    });
+    watcher.start(20);
+    LogRecorder log;
+    QCOMPARE(mount(share), std::optional<bool>(true));
+    watcher.stop();
+
+    QVERIFY(m_controller->isMounted(share));
+    QVERIFY(m_controller->hasRunningProcess(share));
+    QFile hello(share.localMountPoint + u"/hello.txt"_s);
+    QVERIFY(hello.open(QIODevice::ReadOnly));
+    QCOMPARE(hello.readAll(), QByteArray("hello from the server\n"));
+    bool scanned = false;
+    m_controller->refreshRunningProcesses([&] { scanned = true; });
+    QTRY_VERIFY(scanned);
+    QVERIFY(m_controller->runningTags().contains(share.processTag()));
+
+    const QStringList running = log.linesStartingWith(u"[SSHFSController] Running: "_s);
+    QCOMPARE(running.size(), 1);
+    QVERIFY(
+        running.first().startsWith(u"[SSHFSController] Running: "_s + m_controller->sshfsPath() + u" -p "_s));
+    QVERIFY(log.contains(u"Mount result for pw: SUCCESS"_s));
+    QVERIFY(!log.contains(password));
+    QVERIFY(!commandLines.isEmpty());
+    QVERIFY(!commandLines.join(u'\n').contains(password));
+    QVERIFY(commandLines.join(u'\n').contains(share.processTag()));
+    QVERIFY(m_alerts.messages.isEmpty());
+
+    QCOMPARE(unmount(share), std::optional<bool>(true));
+    QVERIFY(!MountGuard::isMounted(share.localMountPoint));
+}
+
+void TestSSHFSController::keyFileWithCommaInItsPath()
+{
+    // A comma would split the IdentityFile option in two unless it is escaped.
+    const QString key = local(u"keys,test/id_ed25519"_s);
+    QVERIFY(QDir().mkpath(QFileInfo(key).path()));
+    QVERIFY(QFile::copy(m_server.identityFile(), key));
+    QVERIFY(QFile::setPermissions(key, QFile::ReadOwner | QFile::WriteOwner));
+    SSHFSShare share = shareFor(u"data"_s, u"key"_s);
+    share.identityFilePath = key;
+    KeychainService::deletePassword(share.keychainAccount());
+    LogRecorder log;
+    QCOMPARE(mount(share), std::optional<bool>(true));
+    QVERIFY(QFile::exists(share.localMountPoint + u"/hello.txt"_s));
+    QVERIFY(log.contains(u"IdentityFile="_s + local(u"keys\\,test/id_ed25519"_s)));
+    QCOMPARE(unmount(share), std::optional<bool>(true));
+}
+
+void TestSSHFSController::refusedByPreflight_data()
+{
+    QTest::addColumn<QString>("remote");
+    QTest::addColumn<bool>("wrongPassword");
+    QTest::newRow("wrong password") << u"data"_s << true;
+    QTest::newRow("missing remote directory") << u"nowhere"_s << false;
+    QTest::newRow("remote path is a file") << u"data/hello.txt"_s << false;
+}
+
+void TestSSHFSController::refusedByPreflight()
+{
+    QFETCH(QString, remote);
+    QFETCH(bool, wrongPassword);
+    SSHFSShare share = shareFor(remote, u"refused"_s);
+    if (wrongPassword) {
+        requirePassword();
+        KeychainService::storePassword(u"not the password"_s, share.keychainAccount());
+    } else {
+        share.identityFilePath = m_server.identityFile();
+    }
+    LogRecorder log;
+    QCOMPARE(mount(share), std::optional<bool>(false));
+    QCOMPARE(m_alerts.messages, QStringList{u"SSH-Verbindung oder Verzeichnis ungültig."_s});
+    QVERIFY(log.linesStartingWith(u"[SSHFSController] Running: "_s).isEmpty());
+    QVERIFY(log.contains(u"final success: false"_s));
+    QVERIFY(!MountGuard::isMounted(share.localMountPoint));
+}
+
+void TestSSHFSController::mountPointThatCannotBeCreated()
+{
+    QFile blocker(local(u"a-file"_s));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SSHFSShare share = shareFor(u"data"_s, u"unused"_s);
+    share.identityFilePath = m_server.identityFile();
+    share.localMountPoint = local(u"a-file/mnt"_s);
+    LogRecorder log;
+    QCOMPARE(mount(share), std::optional<bool>(false));
+    QVERIFY(log.contains(u"Mount result for unused: FAILED"_s));
+    QVERIFY(m_alerts.messages.isEmpty());
+}
+
+void TestSSHFSController::missingMountPointIsCreated()
+{
+    SSHFSShare share = shareFor(u"data"_s, u"deep"_s);
+    share.identityFilePath = m_server.identityFile();
+    share.localMountPoint = local(u"not/yet/there"_s);
+    QCOMPARE(mount(share), std::optional<bool>(true));
+    QVERIFY(QFile::exists(share.localMountPoint + u"/hello.txt"_s));
+    QCOMPARE(unmount(share), std::optional<bool>(true));
+    // Created private to the user; nothing is removed after the unmount.
+    struct stat info = {};
+    QCOMPARE(::stat(QFile::encodeName(local(u"not"_s)).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 0777, 0700u);
+    QVERIFY(QFileInfo(share.localMountPoint).isDir());
+}
+
+void TestSSHFSController::mountingTwiceIsRefused()
+{
+    SSHFSShare share = shareFor(u"data"_s, u"twice"_s);
+    share.identityFilePath = m_server.identityFile();
+    QCOMPARE(mount(share), std::optional<bool>(true));
+    LogRecorder log;
+    QCOMPARE(mount(share), std::optional<bool>(false));
+    QCOMPARE(m_alerts.messages, QStringList{u"Mount point already in use"_s});
+    QVERIFY(log.linesStartingWith(u"[SSHFSController] Running: "_s).isEmpty());
+    QVERIFY(m_controller->isMounted(share));
+    QCOMPARE(unmount(share), std::optional<bool>(true));
+}
+
+void TestSSHFSController::spacesQuotesAndHardPasswords()
+{
+    requirePassword();
+    const QString password = u"a 'b' \"c\" \\d\\ äöü €"_s;
+    QVERIFY(m_server.setPassword(password));
+    QVERIFY(m_server.makeRemoteDir(u"it's a dir"_s));
+    QVERIFY(m_server.writeRemoteFile(u"it's a dir/x.txt"_s, "x"));
+    SSHFSShare share = shareFor(u"it's a dir"_s, u"my 'mount' point"_s);
+    KeychainService::storePassword(password, share.keychainAccount());
+    LogRecorder log;
+    QCOMPARE(mount(share), std::optional<bool>(true));
+    QVERIFY(QFile::exists(share.localMountPoint + u"/x.txt"_s));
+    QVERIFY(m_controller->isMounted(share));
+    QVERIFY(!log.contains(password));
+    QCOMPARE(unmount(share), std::optional<bool>(true));
+}
+
+void TestSSHFSController::everySwitch_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::newRow("every switch on") << true;
+    QTest::newRow("every switch off") << false;
+}
+
+void TestSSHFSController::everySwitch()
+{
+    QFETCH(bool, on);
+    SSHFSShare share = shareFor(u"data"_s, on ? u"on"_s : u"off"_s);
+    share.identityFilePath = m_server.identityFile();
+    for (bool *flag :
+         {&share.reconnect, &share.autoCache, &share.noReadahead, &share.directIO, &share.followSymlinks,
+          &share.disableHardlink, &share.noAppleDouble, &share.kernelCache, &share.serverAliveIntervalUse,
+          &share.serverAliveCountMaxUse, &share.cacheTimeoutUse, &share.deferPermissions})
+        *flag = on;
+    // Strict checking needs the key known in advance; the fixture has made it known.
+    share.strictHostKeyChecking = on;
+    LogRecorder log;
+    QVERIFY2(mount(share) == std::optional<bool>(true), qPrintable(log.lines().join(u'\n')));
+    QCOMPARE(unmount(share), std::optional<bool>(true));
+}
+
+void TestSSHFSController::twoOptionLists()
+{
+    SSHFSShare share = shareFor(u"data"_s, u"options"_s);
+    share.identityFilePath = m_server.identityFile();
+    share.options = u"dir_cache=no,dcache_timeout=5 -o idmap=none"_s;
+    LogRecorder log;
+    QCOMPARE(mount(share), std::optional<bool>(true));
+    QVERIFY(log.contains(u" -o dir_cache=no,dcache_timeout=5 -o idmap=none "_s));
+    QCOMPARE(unmount(share), std::optional<bool>(true));
+}
+
+void TestSSHFSController::unmountWithAFileOpen()
+{
+    SSHFSShare share = shareFor(u"data"_s, u"busy"_s);
+    share.identityFilePath = m_server.identityFile();
+    QCOMPARE(mount(share), std::optional<bool>(true));
+    const int fd = ::open(QFile::encodeName(share.localMountPoint + u"/hello.txt"_s).constData(), O_RDONLY);
+    QVERIFY(fd >= 0);
+    QCOMPARE(unmount(share), std::optional<bool>(true));
+    ::close(fd);
+    QVERIFY(!m_controller->isMounted(share));
+    // The sshfs process ends by itself once the last file is closed.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_controller->hasRunningProcess(share), 10'000);
+}
+
+void TestSSHFSController::hostileFieldsRunNothing()
+{
+    const QString marker = u"pwned-%1"_s.arg(QCoreApplication::applicationPid());
+    const QString workDir = QDir::currentPath();
+    SSHFSShare remote = shareFor(u"x'; touch "_s + marker + u"; '"_s, u"hostile1"_s);
+    remote.identityFilePath = m_server.identityFile();
+    QCOMPARE(mount(remote), std::optional<bool>(false));
+
+    SSHFSShare options = shareFor(u"data"_s, u"hostile2"_s);
+    options.identityFilePath = m_server.identityFile();
+    options.options =
+        u"idmap=none$(touch "_s + marker + u");touch "_s + marker + u" `touch "_s + marker + u"`"_s;
+    mount(options); // sshfs refuses the odd option or takes it as text; either way nothing runs
+
+    SSHFSShare login = shareFor(u"data"_s, u"hostile3"_s);
+    login.user = u"-oProxyCommand=touch "_s + marker;
+    QCOMPARE(mount(login), std::optional<bool>(false));
+    SSHFSShare mountPoint = shareFor(u"data"_s, u"hostile4"_s);
+    mountPoint.identityFilePath = m_server.identityFile();
+    mountPoint.localMountPoint = u"-oProxyCommand=touch "_s + marker;
+    mount(mountPoint);
+    MountGuard relative(QDir(workDir).filePath(mountPoint.localMountPoint));
+
+    for (const QString &dir : {workDir, QDir::homePath(), m_server.remoteRoot(),
+                               m_server.remotePath(u"data"_s), QDir::rootPath(), QDir::tempPath()})
+        QVERIFY2(!QFile::exists(QDir(dir).filePath(marker)), qPrintable(dir));
+    QDir(workDir).rmdir(mountPoint.localMountPoint);
+}
+
+QTEST_GUILESS_MAIN(TestSSHFSController)
+#include "tst_sshfscontroller.moc"

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "model/SSHFSShare.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class PreferencesWindowController;
+class QAction;
+class QIcon;
+class QMenu;
+class QSystemTrayIcon;
+class QTimer;
+class ShareStore;
+class SSHFSController;
+class UpdaterController;
+
+// Drives the tray program from the main thread: settles the settings at launch, owns the tray
+// icon and its menu, toggles shares, mounts automatically and keeps the menu in step with the
+// mount table.
+class AppDelegate : public QObject
+{
+    Q_OBJECT
+public:
+    enum class SSHFSConnectionState { disconnected, connecting, connected };
+    Q_ENUM(SSHFSConnectionState)
+
+    AppDelegate(ShareStore &shareStore, SSHFSController &sshfsController, QObject *parent = nullptr);
+    ~AppDelegate() override;
+
+    void applicationDidFinishLaunching();
+    void applicationWillTerminate();
+
+    void connectionIntervalDidChange();
+    void startConnectionCheckTimer();
+    void checkShareConnections();
+    void mountSharesWithAutoMount();
+    void autoMountEnabledShares();
+    void rebuildMenu();
+    void sharesDidChange();
+
+    void toggleShare(QAction *item);
+    void openPreferences();
+    void openAbout();
+    void openMacFUSEDownload();
+    void quit();
+
+    void updateMenuItem(QAction *item, const SSHFSShare &share, SSHFSConnectionState state);
+    static QIcon imageForState(SSHFSConnectionState state);
+
+    QSystemTrayIcon *statusItem() const { return m_statusItem; }
+    QMenu *menu() const;
+    QTimer *connectionCheckTimer() const { return m_connectionCheckTimer; }
+    UpdaterController &updaterController() const { return *m_updaterController; }
+
+private:
+    void createStatusItem();
+    void addShareItems(QMenu *menu);
+    void addFuseMissingItems(QMenu *menu);
+    void addUpdateItem(QMenu *menu);
+    void mountQuietly(const SSHFSShare &share, std::function<void(bool)> completion);
+
+    QSystemTrayIcon *m_statusItem = nullptr;
+    ShareStore &m_shareStore;
+    SSHFSController &m_sshfsController;
+    QTimer *m_connectionCheckTimer = nullptr;
+    std::unique_ptr<PreferencesWindowController> m_preferencesWindowController;
+    std::unique_ptr<UpdaterController> m_updaterController;
+    std::unique_ptr<QMenu> m_menu;
+};

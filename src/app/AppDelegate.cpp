@@ -59,12 +59,20 @@ int intervalMilliseconds(qint64 seconds)
 
 } // namespace
 
+// The icons live in this static library, whose resources are not registered on their own.
+static void registerResources()
+{
+    Q_INIT_RESOURCE(app);
+}
+
 AppDelegate::AppDelegate(ShareStore &shareStore, SSHFSController &sshfsController, QObject *parent)
     : QObject(parent)
     , m_shareStore(shareStore)
     , m_sshfsController(sshfsController)
     , m_updaterController(std::make_unique<UpdaterController>())
-{}
+{
+    registerResources();
+}
 
 AppDelegate::~AppDelegate() = default;
 

@@ -1,0 +1,159 @@
+#include "app/AppDelegate.h"
+#include "fixtures/MountGuard.h"
+#include "fixtures/RecordingAlertPresenter.h"
+#include "fixtures/Shares.h"
+#include "fixtures/SshServer.h"
+#include "fixtures/TestEnvironment.h"
+#include "model/ShareStore.h"
+#include "mount/SSHFSController.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
+using State = AppDelegate::SSHFSConnectionState;
+
+// Toggling and automatic mounting from the tray menu, with real mounts on the test server.
+class TestTrayMounts : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void toggleMountsAndUnmounts();
+    void toggleUsesTheStoredRecord();
+    void autoMountAtLaunch();
+
+private:
+    SSHFSShare shareFor(const QString &name) const;
+    static QColor colorOf(State state);
+    static QColor dotColor(const QAction *action);
+    QAction *itemFor(const AppDelegate &app, const SSHFSShare &share) const;
+
+    SshServer m_server;
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<SSHFSController> m_controller;
+    RecordingAlertPresenter m_alerts;
+    QList<std::shared_ptr<MountGuard>> m_guards;
+};
+
+void TestTrayMounts::initTestCase()
+{
+    if (!QFileInfo::exists(u"/dev/fuse"_s))
+        QSKIP("FUSE is not available here (/dev/fuse is missing)");
+    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+    QVERIFY(m_server.makeRemoteDir(u"one"_s));
+    QVERIFY(m_server.makeRemoteDir(u"two"_s));
+    QVERIFY(m_server.writeRemoteFile(u"two/marker"_s, "two"));
+}
+
+void TestTrayMounts::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    m_controller = std::make_unique<SSHFSController>(SystemProfile::current());
+    m_controller->setAlertPresenter(&m_alerts);
+}
+
+void TestTrayMounts::cleanup()
+{
+    m_guards.clear();
+    m_controller.reset();
+    m_env.reset();
+}
+
+SSHFSShare TestTrayMounts::shareFor(const QString &name) const
+{
+    SSHFSShare share = makeShare(name);
+    share.host = m_server.host();
+    share.port = m_server.port();
+    share.user = m_server.user();
+    share.identityFilePath = m_server.identityFile();
+    share.remotePath = m_server.remotePath(u"one"_s);
+    share.localMountPoint = QDir(m_env->root()).filePath(name);
+    return share;
+}
+
+QColor TestTrayMounts::colorOf(State state)
+{
+    return AppDelegate::imageForState(state).pixmap(10, 10).toImage().pixelColor(5, 5);
+}
+
+QColor TestTrayMounts::dotColor(const QAction *action)
+{
+    return action->icon().pixmap(10, 10).toImage().pixelColor(5, 5);
+}
+
+QAction *TestTrayMounts::itemFor(const AppDelegate &app, const SSHFSShare &share) const
+{
+    for (QAction *action : app.menu()->actions()) {
+        if (action->data().canConvert<SSHFSShare>() && action->data().value<SSHFSShare>().id == share.id)
+            return action;
+    }
+    return nullptr;
+}
+
+void TestTrayMounts::toggleMountsAndUnmounts()
+{
+    const SSHFSShare share = shareFor(u"toggled"_s);
+    m_guards << std::make_shared<MountGuard>(share.localMountPoint);
+    ShareStore::shared().saveShares({share});
+    AppDelegate app(ShareStore::shared(), *m_controller);
+    app.rebuildMenu();
+    QAction *item = itemFor(app, share);
+    QVERIFY(item);
+    QCOMPARE(dotColor(item), colorOf(State::disconnected));
+    item->trigger();
+    QCOMPARE(dotColor(item), colorOf(State::connecting));
+    QTRY_COMPARE_WITH_TIMEOUT(dotColor(item), colorOf(State::connected), 30'000);
+    QVERIFY(m_controller->isMounted(share));
+
+    // A rebuild shows the truth from the mount table.
+    app.rebuildMenu();
+    item = itemFor(app, share);
+    QCOMPARE(dotColor(item), colorOf(State::connected));
+    item->trigger();
+    QCOMPARE(dotColor(item), colorOf(State::connecting));
+    QTRY_COMPARE_WITH_TIMEOUT(dotColor(item), colorOf(State::disconnected), 30'000);
+    QVERIFY(!m_controller->isMounted(share));
+    QVERIFY(m_alerts.messages.isEmpty());
+}
+
+void TestTrayMounts::toggleUsesTheStoredRecord()
+{
+    SSHFSShare share = shareFor(u"edited"_s);
+    m_guards << std::make_shared<MountGuard>(share.localMountPoint);
+    ShareStore::shared().saveShares({share});
+    AppDelegate app(ShareStore::shared(), *m_controller);
+    app.rebuildMenu();
+    QAction *item = itemFor(app, share);
+    share.remotePath = m_server.remotePath(u"two"_s); // edited after the menu was built
+    ShareStore::shared().saveShares({share});
+    item->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(dotColor(item), colorOf(State::connected), 30'000);
+    QVERIFY(QFile::exists(share.localMountPoint + u"/marker"_s));
+    QCOMPARE(item->data().value<SSHFSShare>(), share);
+}
+
+void TestTrayMounts::autoMountAtLaunch()
+{
+    SSHFSShare atStart = shareFor(u"at-start"_s);
+    atStart.autoMount = true;
+    SSHFSShare afterScan = shareFor(u"after-scan"_s);
+    afterScan.autoMountOnLogin = true;
+    const SSHFSShare manual = shareFor(u"manual"_s);
+    for (const SSHFSShare &share : {atStart, afterScan, manual})
+        m_guards << std::make_shared<MountGuard>(share.localMountPoint);
+    ShareStore::shared().saveShares({atStart, afterScan, manual});
+    AppDelegate app(ShareStore::shared(), *m_controller);
+    app.applicationDidFinishLaunching();
+    QTRY_VERIFY_WITH_TIMEOUT(m_controller->isMounted(atStart) && m_controller->isMounted(afterScan), 30'000);
+    // The routine that follows the first scan rebuilds the menu when its mount is done.
+    QTRY_COMPARE_WITH_TIMEOUT(dotColor(itemFor(app, afterScan)), colorOf(State::connected), 10'000);
+    QVERIFY(!m_controller->isMounted(manual));
+    app.applicationWillTerminate();
+}
+
+QTEST_MAIN(TestTrayMounts)
+#include "tst_traymounts.moc"

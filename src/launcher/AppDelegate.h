@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QObject>
+
+// The login launcher: starts the tray program unless it already runs, then quits.
+class AppDelegate : public QObject
+{
+    Q_OBJECT
+public:
+    static inline const QString mainBundleIdentifier = QStringLiteral("org.hollowmere.Hollowmere");
+
+    using QObject::QObject;
+
+    void applicationDidFinishLaunching();
+
+private:
+    static bool mainProgramIsRunning();
+    static void openMainProgram(const QString &entry);
+};

@@ -94,6 +94,9 @@ void AppDelegate::applicationDidFinishLaunching()
     auto &center = NotificationCenter::defaultCenter();
     connect(&center, &NotificationCenter::intervalChanged, this, &AppDelegate::connectionIntervalDidChange);
     connect(&center, &NotificationCenter::sharesDidChange, this, &AppDelegate::sharesDidChange);
+    connect(&m_sshfsController.health(), &ConnectionHealth::changed, this, &AppDelegate::rebuildMenu);
+    connect(&m_sshfsController.health(), &ConnectionHealth::becameUnhealthy, this,
+            &AppDelegate::notifyUnhealthy);
     rebuildMenu();
     m_sshfsController.refreshRunningProcesses([self = QPointer<AppDelegate>(this)] {
         if (!self)
@@ -127,6 +130,7 @@ void AppDelegate::applicationWillTerminate()
     if (m_connectionCheckTimer)
         m_connectionCheckTimer->stop();
     NotificationCenter::defaultCenter().disconnect(this);
+    m_sshfsController.health().disconnect(this);
     if (settingIsOn(QStringLiteral("UnmountOnQuit")))
         m_sshfsController.unmountAllShares(SSHFSController::ChildLifetime::outlivesProgram);
 }
@@ -144,6 +148,7 @@ void AppDelegate::sharesDidChange()
 void AppDelegate::rebuildMenu()
 {
     auto menu = std::make_unique<QMenu>();
+    menu->setToolTipsVisible(true);
     if (m_sshfsController.isMacFUSEAvailable())
         addShareItems(menu.get());
     else
@@ -162,8 +167,11 @@ void AppDelegate::addShareItems(QMenu *menu)
     const auto table = m_sshfsController.mountTable();
     for (const SSHFSShare &share : shares) {
         const bool mounted = table && SSHFSController::isListed(share, *table);
-        updateMenuItem(menu->addAction(QString()), share,
+        QAction *item = menu->addAction(QString());
+        updateMenuItem(item, share,
                        mounted ? SSHFSConnectionState::connected : SSHFSConnectionState::disconnected);
+        if (mounted)
+            markCondition(item, m_sshfsController.health().condition(share));
     }
     if (!shares.isEmpty()) {
         menu->addSeparator();
@@ -213,6 +221,41 @@ void AppDelegate::updateMenuItem(QAction *item, const SSHFSShare &share, SSHFSCo
     connect(item, &QAction::triggered, this, [this, item] { toggleShare(item); });
 }
 
+void AppDelegate::markCondition(QAction *item, ConnectionHealth::Condition condition)
+{
+    if (condition == ConnectionHealth::Condition::healthy)
+        return;
+    item->setIcon(markedImageForState(SSHFSConnectionState::connected));
+    item->setToolTip(condition == ConnectionHealth::Condition::lost ? tr("Connection lost")
+                                                                    : tr("Not responding"));
+}
+
+void AppDelegate::notifyUnhealthy(const SSHFSShare &share, ConnectionHealth::Condition condition)
+{
+    if (!m_statusItem)
+        return;
+    const QString text = condition == ConnectionHealth::Condition::lost
+                             ? tr("The connection of %1 was lost. Choose it in the menu to reconnect.")
+                             : tr("%1 is not responding. Choose it in the menu to reconnect.");
+    m_statusItem->showMessage(tr("Hollowmere"), text.arg(share.name), QSystemTrayIcon::Warning);
+}
+
+QIcon AppDelegate::markedImageForState(SSHFSConnectionState state)
+{
+    QPixmap dot(10, 10);
+    dot.fill(Qt::transparent);
+    QPainter painter(&dot);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colorForState(SSHFSConnectionState::disconnected), 1.6));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(0.8, 0.8, 8.4, 8.4));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colorForState(state));
+    painter.drawEllipse(QRectF(3, 3, 4, 4));
+    painter.end();
+    return QIcon(dot);
+}
+
 QIcon AppDelegate::imageForState(SSHFSConnectionState state)
 {
     QPixmap dot(10, 10);
@@ -250,7 +293,11 @@ void AppDelegate::toggleShare(QAction *item)
             },
             Qt::QueuedConnection);
     };
-    if (!mounted) {
+    if (mounted && m_sshfsController.health().condition(share) != ConnectionHealth::Condition::healthy) {
+        m_sshfsController.recover(share, [show](bool ok) {
+            show(ok ? SSHFSConnectionState::connected : SSHFSConnectionState::disconnected);
+        });
+    } else if (!mounted) {
         m_sshfsController.mount(share, [show](bool ok) {
             show(ok ? SSHFSConnectionState::connected : SSHFSConnectionState::disconnected);
         });

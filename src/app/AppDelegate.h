@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/SSHFSShare.h"
+#include "mount/ConnectionHealth.h"
 
 #include <QObject>
 #include <QPointer>
@@ -49,6 +50,8 @@ public:
 
     void updateMenuItem(QAction *item, const SSHFSShare &share, SSHFSConnectionState state);
     static QIcon imageForState(SSHFSConnectionState state);
+    // The state's dot inside a red ring, for a mount whose connection broke.
+    static QIcon markedImageForState(SSHFSConnectionState state);
 
     QSystemTrayIcon *statusItem() const { return m_statusItem; }
     QMenu *menu() const;
@@ -60,7 +63,8 @@ private:
     void addShareItems(QMenu *menu);
     void addFuseMissingItems(QMenu *menu);
     void addUpdateItem(QMenu *menu);
-    void mountQuietly(const SSHFSShare &share, std::function<void(bool)> completion);
+    void markCondition(QAction *item, ConnectionHealth::Condition condition);
+    void notifyUnhealthy(const SSHFSShare &share, ConnectionHealth::Condition condition);
 
     QSystemTrayIcon *m_statusItem = nullptr;
     ShareStore &m_shareStore;

@@ -6,6 +6,7 @@
 #include "platform/QuitSignals.h"
 #include "platform/ShareChangeBus.h"
 #include "platform/SingleInstance.h"
+#include "platform/WakeWatcher.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -51,6 +52,8 @@ int main(int argc, char *argv[])
     ShareChangeBus bus;
     QObject::connect(&bus, &ShareChangeBus::sharesChanged, &delegate, &AppDelegate::sharesDidChange);
     bus.listen();
+    WakeWatcher wake;
+    QObject::connect(&wake, &WakeWatcher::worthChecking, &delegate, &AppDelegate::checkShareConnections);
     QuitSignals quitSignals;
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
     QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);

@@ -326,6 +326,11 @@ void SSHFSController::unmount(const SSHFSShare &share, Completion completion)
     process->start();
 }
 
+void SSHFSController::recover(const SSHFSShare &share, Completion completion)
+{
+    unmount(share, [this, share, completion](bool) { mount(share, completion); });
+}
+
 void SSHFSController::unmountAllShares(ChildLifetime lifetime)
 {
     for (const SSHFSShare &share : ShareStore::shared().loadShares()) {
@@ -352,31 +357,43 @@ void SSHFSController::refreshRunningProcesses(std::function<void()> completion)
     m_processScanQueue.start([this, completion] {
         const auto lines = processLines();
         std::optional<QSet<QString>> found;
+        QList<SSHFSShare> mounted;
         if (lines) {
-            QStringList tags;
-            for (const SSHFSShare &share : ShareStore::shared().loadShares())
-                tags << share.processTag();
-            const QString sshfs = m_sshfsPath.isEmpty() ? QStringLiteral("sshfs") : m_sshfsPath;
-            found.emplace();
-            for (const QString &line : *lines) {
-                if (!line.contains(sshfs))
-                    continue;
-                for (const QString &tag : std::as_const(tags)) {
-                    if (line.contains(tag))
-                        found->insert(tag);
-                }
+            const QList<SSHFSShare> shares = ShareStore::shared().loadShares();
+            found = runningTagsIn(*lines, shares);
+            const auto table = mountTable();
+            for (const SSHFSShare &share : shares) {
+                if (table && isListed(share, *table))
+                    mounted << share;
             }
         }
         QMetaObject::invokeMethod(
             this,
-            [this, found, completion] {
-                if (found)
+            [this, found, mounted, completion] {
+                if (found) {
                     m_runningTags = *found;
+                    m_health.update(mounted, m_runningTags);
+                }
                 if (completion)
                     completion();
             },
             Qt::QueuedConnection);
     });
+}
+
+QSet<QString> SSHFSController::runningTagsIn(const QStringList &lines, const QList<SSHFSShare> &shares) const
+{
+    const QString sshfs = m_sshfsPath.isEmpty() ? QStringLiteral("sshfs") : m_sshfsPath;
+    QSet<QString> found;
+    for (const QString &line : lines) {
+        if (!line.contains(sshfs))
+            continue;
+        for (const SSHFSShare &share : shares) {
+            if (line.contains(share.processTag()))
+                found.insert(share.processTag());
+        }
+    }
+    return found;
 }
 
 bool SSHFSController::isMounted(const SSHFSShare &share) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConnectionHealth.h"
 #include "model/SSHFSShare.h"
 #include "platform/MountTable.h"
 #include "platform/SystemProfile.h"
@@ -44,9 +45,14 @@ public:
     void mount(const SSHFSShare &share, Completion completion);
     void unmount(const SSHFSShare &share, Completion completion);
     void unmountAllShares(ChildLifetime lifetime = ChildLifetime::endsWithProgram);
+    // For a lost or unresponsive share: a forced lazy unmount, then the usual mount run.
+    void recover(const SSHFSShare &share, Completion completion);
 
     void refreshRunningProcesses(std::function<void()> completion = {});
     QSet<QString> runningTags() const { return m_runningTags; }
+    // Updated with each completed process scan.
+    ConnectionHealth &health() { return m_health; }
+    const ConnectionHealth &health() const { return m_health; }
 
     bool isMounted(const SSHFSShare &share) const;
     // One read of the mount table for callers that ask about many shares at once.
@@ -66,12 +72,14 @@ private:
     void finishLater(Completion completion, bool result);
     QProcess *newChild(const QString &program, const QStringList &arguments);
     std::optional<QStringList> processLines() const;
+    QSet<QString> runningTagsIn(const QStringList &lines, const QList<SSHFSShare> &shares) const;
 
     SystemProfile m_profile;
     QString m_sshfsPath;
     AlertPresenter *m_alerts = nullptr;
     RandomSource m_random;
     QSet<QString> m_runningTags;
+    ConnectionHealth m_health;
     // Declared last so that they are drained before anything their tasks touch goes away.
     QThreadPool m_processScanQueue;
     QThreadPool m_background;

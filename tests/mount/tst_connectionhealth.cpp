@@ -1,0 +1,178 @@
+#include "fixtures/MountGuard.h"
+#include "fixtures/RecordingAlertPresenter.h"
+#include "fixtures/Shares.h"
+#include "fixtures/SshServer.h"
+#include "fixtures/TestEnvironment.h"
+#include "model/ShareStore.h"
+#include "mount/SSHFSController.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <csignal>
+
+using namespace Qt::Literals::StringLiterals;
+using Condition = ConnectionHealth::Condition;
+
+// Broken connections of real mounts: the sshfs process killed (lost) or stopped (not
+// responding), seen by the scans and mended by a recovery.
+class TestConnectionHealth : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void killedProcessIsLostAndRecovers();
+    void stoppedProcessIsNotResponding();
+    void unmountedShareHasNoCondition();
+
+private:
+    SSHFSShare mountedShare(const QString &name);
+    void scan();
+    static QList<qint64> sshfsProcesses(const SSHFSShare &share);
+
+    SshServer m_server;
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<SSHFSController> m_controller;
+    RecordingAlertPresenter m_alerts;
+    QList<std::shared_ptr<MountGuard>> m_guards;
+    QList<qint64> m_stopped;
+};
+
+void TestConnectionHealth::initTestCase()
+{
+    if (!QFileInfo::exists(u"/dev/fuse"_s))
+        QSKIP("FUSE is not available here (/dev/fuse is missing)");
+    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+    QVERIFY(m_server.makeRemoteDir(u"data"_s));
+    QVERIFY(m_server.writeRemoteFile(u"data/file.txt"_s, "still here"));
+}
+
+void TestConnectionHealth::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    m_controller = std::make_unique<SSHFSController>(SystemProfile::current());
+    m_controller->setAlertPresenter(&m_alerts);
+    m_controller->health().setTimeLimit(1000);
+}
+
+void TestConnectionHealth::cleanup()
+{
+    for (qint64 pid : std::as_const(m_stopped))
+        ::kill(pid_t(pid), SIGCONT);
+    m_stopped.clear();
+    m_guards.clear();
+    m_controller.reset();
+    m_env.reset();
+}
+
+SSHFSShare TestConnectionHealth::mountedShare(const QString &name)
+{
+    SSHFSShare share = makeShare(name);
+    share.host = m_server.host();
+    share.port = m_server.port();
+    share.user = m_server.user();
+    share.identityFilePath = m_server.identityFile();
+    share.remotePath = m_server.remotePath(u"data"_s);
+    share.localMountPoint = QDir(m_env->root()).filePath(name);
+    ShareStore::shared().addOrUpdate(share);
+    m_guards << std::make_shared<MountGuard>(share.localMountPoint);
+    std::optional<bool> mounted;
+    m_controller->mount(share, [&](bool ok) { mounted = ok; });
+    if (!QTest::qWaitFor([&] { return mounted.has_value(); }, 30'000) || !*mounted)
+        qWarning("the share did not mount");
+    return share;
+}
+
+void TestConnectionHealth::scan()
+{
+    bool done = false;
+    m_controller->refreshRunningProcesses([&] { done = true; });
+    QVERIFY(QTest::qWaitFor([&] { return done; }, 10'000));
+}
+
+QList<qint64> TestConnectionHealth::sshfsProcesses(const SSHFSShare &share)
+{
+    QList<qint64> pids;
+    for (const QString &entry : QDir(u"/proc"_s).entryList(QDir::Dirs)) {
+        QFile cmdline(u"/proc/"_s + entry + u"/cmdline"_s);
+        bool numeric = false;
+        const qint64 pid = entry.toLongLong(&numeric);
+        if (numeric && cmdline.open(QIODevice::ReadOnly) &&
+            cmdline.readAll().contains(share.processTag().toUtf8()))
+            pids << pid;
+    }
+    return pids;
+}
+
+void TestConnectionHealth::killedProcessIsLostAndRecovers()
+{
+    const SSHFSShare share = mountedShare(u"killed"_s);
+    scan();
+    QCOMPARE(m_controller->health().condition(share), Condition::healthy);
+    QSignalSpy unhealthy(&m_controller->health(), &ConnectionHealth::becameUnhealthy);
+    const QList<qint64> pids = sshfsProcesses(share);
+    QCOMPARE(pids.size(), 1);
+    QCOMPARE(::kill(pid_t(pids.first()), SIGKILL), 0);
+    QTRY_VERIFY(sshfsProcesses(share).isEmpty());
+
+    scan();
+    QCOMPARE(m_controller->health().condition(share), Condition::lost);
+    scan(); // said once, not at every scan
+    QCOMPARE(unhealthy.size(), 1);
+    QCOMPARE(unhealthy.first().at(1).value<Condition>(), Condition::lost);
+
+    std::optional<bool> recovered;
+    m_controller->recover(share, [&](bool ok) { recovered = ok; });
+    QTRY_VERIFY_WITH_TIMEOUT(recovered.has_value(), 30'000);
+    QVERIFY(*recovered);
+    QFile file(share.localMountPoint + u"/file.txt"_s);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("still here"));
+    scan();
+    QCOMPARE(m_controller->health().condition(share), Condition::healthy);
+}
+
+void TestConnectionHealth::stoppedProcessIsNotResponding()
+{
+    const SSHFSShare share = mountedShare(u"stopped"_s);
+    scan();
+    QTRY_COMPARE(m_controller->health().condition(share), Condition::healthy);
+    QTest::qWait(200); // the first probe has answered
+    const QList<qint64> pids = sshfsProcesses(share);
+    QCOMPARE(pids.size(), 1);
+    QCOMPARE(::kill(pid_t(pids.first()), SIGSTOP), 0);
+    m_stopped << pids.first();
+
+    // The main thread goes on scanning while the probe hangs in the kernel.
+    QElapsedTimer clock;
+    qint64 longestStall = 0;
+    clock.start();
+    while (m_controller->health().condition(share) != Condition::notResponding && clock.elapsed() < 15'000) {
+        const qint64 before = clock.elapsed();
+        scan();
+        QTest::qWait(100);
+        longestStall = std::max(longestStall, clock.elapsed() - before - 100);
+    }
+    QCOMPARE(m_controller->health().condition(share), Condition::notResponding);
+    qInfo("longest main-thread stall while the mount hung: %lld ms", longestStall);
+
+    QCOMPARE(::kill(pid_t(pids.first()), SIGCONT), 0);
+    m_stopped.clear();
+    QTRY_COMPARE_WITH_TIMEOUT(m_controller->health().condition(share), Condition::healthy, 10'000);
+}
+
+void TestConnectionHealth::unmountedShareHasNoCondition()
+{
+    const SSHFSShare share = mountedShare(u"plain"_s);
+    std::optional<bool> unmounted;
+    m_controller->unmount(share, [&](bool ok) { unmounted = ok; });
+    QTRY_VERIFY(unmounted.has_value());
+    scan();
+    QCOMPARE(m_controller->health().condition(share), Condition::healthy);
+    QVERIFY(ConnectionHealth::responds(m_env->root(), 1000));
+}
+
+QTEST_GUILESS_MAIN(TestConnectionHealth)
+#include "tst_connectionhealth.moc"

@@ -1,0 +1,50 @@
+#include "PreferencesWindowController.h"
+
+#include "PreferencesViewController.h"
+#include "platform/UserSettings.h"
+
+#include <QScreen>
+#include <QVBoxLayout>
+
+PreferencesWindowController::PreferencesWindowController(SSHFSController &controller, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMaximizeButtonHint)
+    , m_viewController(new PreferencesViewController(controller, this))
+{
+    setWindowTitle(tr("Hollowmere Preferences"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(m_viewController);
+    const QSize stored = UserSettings::open()->value(sizeKey).toSize();
+    resize(stored.isValid() && !stored.isEmpty() ? stored : QSize(600, 400));
+    // Switching the Dock icon may send the application behind others: come back to the front.
+    connect(m_viewController, &PreferencesViewController::activationPolicyChanged, this,
+            &PreferencesWindowController::showWindow);
+}
+
+PreferencesWindowController::~PreferencesWindowController()
+{
+    // Quitting with the window open sends no hide event to us.
+    if (isVisible())
+        saveSize();
+}
+
+void PreferencesWindowController::showWindow()
+{
+    if (const QScreen *target = screen())
+        move(target->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    show();
+    raise();
+    activateWindow();
+}
+
+void PreferencesWindowController::hideEvent(QHideEvent *event)
+{
+    saveSize();
+    QWidget::hideEvent(event);
+}
+
+void PreferencesWindowController::saveSize() const
+{
+    UserSettings::open()->setValue(sizeKey, size());
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class PreferencesViewController;
+class SSHFSController;
+
+// The preferences window. The tray app creates one on first use and keeps it for the rest of
+// the run; each showWindow() brings back the same window with the same list.
+class PreferencesWindowController : public QWidget
+{
+    Q_OBJECT
+public:
+    static inline const QString sizeKey = QStringLiteral("PreferencesWindowSize");
+
+    explicit PreferencesWindowController(SSHFSController &controller, QWidget *parent = nullptr);
+    ~PreferencesWindowController() override;
+
+    PreferencesViewController *viewController() const { return m_viewController; }
+
+    // Shows the window centred on its screen, in front and active.
+    void showWindow();
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void saveSize() const;
+
+    PreferencesViewController *m_viewController;
+};

@@ -1,0 +1,572 @@
+#include "Screenshot.h"
+#include "fixtures/LogRecorder.h"
+#include "fixtures/Shares.h"
+#include "fixtures/TestEnvironment.h"
+#include "model/KeychainService.h"
+#include "model/ShareStore.h"
+#include "mount/SSHFSController.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserSettings.h"
+#include "ui/editor/ShareDetailWindowController.h"
+#include "ui/preferences/NewShareDefaults.h"
+#include "ui/preferences/PreferencesViewController.h"
+#include "ui/preferences/PreferencesWindowController.h"
+#include "ui/preferences/ShareTableModel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QtTest>
+
+#include <limits>
+
+// The preferences window driven with input events: its share list against the real settings
+// store and Secret Service, mount state read from a mount table file of the test's own.
+class TestPreferencesWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowTitleFlagsAndRememberedSize();
+    void addTwice();
+    void deleteShare_data();
+    void deleteShare();
+    void mountedShare();
+    void doubleClickBelowRowsDoesNothing();
+    void rightClickSelectsRowUnderPointer();
+    void editSavesBackToSameRow();
+    void cancelAfterEditsTouchesNothing();
+    void editWithoutSelectionAlerts();
+    void unmountAllAlerts();
+    void stepperUpdatesFieldOnce();
+    void intervalField_data();
+    void intervalField();
+    void checkBoxSettings_data();
+    void checkBoxSettings();
+    void lastUpdateCheck_data();
+    void lastUpdateCheck();
+    void version();
+    void screenshot();
+
+private:
+    PreferencesWindowController *openWindow();
+    void writeMountTable(const QList<SSHFSShare> &mounted);
+    QTableView *table() const;
+    template <typename T> T *control(const char *name) const;
+    QPoint rowCentre(int row) const;
+    void doubleClick(const QPoint &position) const;
+    int selectedRow() const;
+    QMessageBox *waitForAlert() const;
+    static void clickButton(QMessageBox *alert, const QString &text);
+    static QList<SSHFSShare> storeShares(const QList<SSHFSShare> &shares);
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<SSHFSController> m_controller;
+    std::unique_ptr<PreferencesWindowController> m_window;
+    QString m_mountInfo;
+};
+
+void TestPreferencesWindow::initTestCase()
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestPreferencesWindow::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    m_mountInfo = QDir(m_env->root()).filePath(QStringLiteral("mountinfo"));
+    writeMountTable({});
+    SystemProfile profile = SystemProfile::forLinux(SystemProfile::defaultResourceDir());
+    profile.mountInfoPath = m_mountInfo;
+    m_controller = std::make_unique<SSHFSController>(profile);
+}
+
+void TestPreferencesWindow::cleanup()
+{
+    m_window.reset();
+    m_controller.reset();
+    m_env.reset();
+}
+
+PreferencesWindowController *TestPreferencesWindow::openWindow()
+{
+    m_window = std::make_unique<PreferencesWindowController>(*m_controller);
+    m_window->showWindow();
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
+        qFatal("the preferences window was not shown");
+    return m_window.get();
+}
+
+// Lists each share's process tag at its mount point, as Linux lists an sshfs mount.
+void TestPreferencesWindow::writeMountTable(const QList<SSHFSShare> &mounted)
+{
+    QFile file(m_mountInfo);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("22 1 0:21 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n");
+    for (const SSHFSShare &share : mounted)
+        file.write("120 22 0:52 / " + share.localMountPoint.toUtf8() +
+                   " rw,nosuid,nodev shared:2 - fuse.sshfs " + share.processTag().toUtf8() +
+                   " rw,user_id=1000,group_id=1000\n");
+}
+
+QTableView *TestPreferencesWindow::table() const
+{
+    return control<QTableView>("tableView");
+}
+
+template <typename T> T *TestPreferencesWindow::control(const char *name) const
+{
+    T *found = m_window->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+QPoint TestPreferencesWindow::rowCentre(int row) const
+{
+    return table()->visualRect(table()->model()->index(row, 0)).center();
+}
+
+// What the window system sends for a double click: a click, then the double-click press.
+void TestPreferencesWindow::doubleClick(const QPoint &position) const
+{
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, position);
+    QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, position);
+}
+
+int TestPreferencesWindow::selectedRow() const
+{
+    const QModelIndexList rows = table()->selectionModel()->selectedRows();
+    return rows.size() == 1 ? rows.first().row() : -1;
+}
+
+QMessageBox *TestPreferencesWindow::waitForAlert() const
+{
+    QMessageBox *alert = nullptr;
+    return QTest::qWaitFor(
+               [&] { return (alert = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())); })
+               ? alert
+               : nullptr;
+}
+
+void TestPreferencesWindow::clickButton(QMessageBox *alert, const QString &text)
+{
+    const QList<QAbstractButton *> buttons = alert->buttons();
+    const auto found = std::find_if(buttons.cbegin(), buttons.cend(),
+                                    [&](const QAbstractButton *button) { return button->text() == text; });
+    QVERIFY2(found != buttons.cend(), qPrintable(text));
+    QTest::mouseClick(*found, Qt::LeftButton);
+}
+
+QList<SSHFSShare> TestPreferencesWindow::storeShares(const QList<SSHFSShare> &shares)
+{
+    ShareStore::shared().saveShares(shares);
+    return shares;
+}
+
+void TestPreferencesWindow::windowTitleFlagsAndRememberedSize()
+{
+    PreferencesWindowController *window = openWindow();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Hollowmere Preferences"));
+    QCOMPARE(window->size(), QSize(600, 400));
+    QVERIFY(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+
+    window->resize(720, 480);
+    window->close();
+    openWindow();
+    QCOMPARE(m_window->size(), QSize(720, 480));
+}
+
+void TestPreferencesWindow::addTwice()
+{
+    openWindow();
+    QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
+    auto *add = control<QPushButton>("addButton");
+
+    QTest::mouseClick(add, Qt::LeftButton);
+    QCOMPARE(selectedRow(), 0);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QCOMPARE(selectedRow(), 1);
+
+    const QList<SSHFSShare> shares = m_window->viewController()->shares();
+    QCOMPARE(shares.size(), 2);
+    QCOMPARE(table()->model()->rowCount(), 2);
+    QCOMPARE(table()->model()->index(1, 0).data().toString(), QStringLiteral("New Share"));
+    QVERIFY(shares[0].id != shares[1].id);
+    QCOMPARE(ShareStore::shared().loadShares(), shares);
+    QCOMPARE(posted.count(), 2);
+
+    const SSHFSShare expected{.id = shares[1].id,
+                              .name = QStringLiteral("New Share"),
+                              .host = QStringLiteral("server.example.com"),
+                              .user = QString(),
+                              .password = QString(),
+                              .identityFilePath = std::nullopt,
+                              .remotePath = QStringLiteral("/"),
+                              .localMountPoint = QDir::homePath() + QStringLiteral("/Remote/NewShare"),
+                              .port = 22,
+                              .volumeName = QStringLiteral("Volume Name"),
+                              .options = std::nullopt,
+                              .cacheTimeoutUse = true,
+                              .authMethod = SSHFSAuthMethod::identityFile};
+    QCOMPARE(shares[1], expected);
+    QCOMPARE(NewShareDefaults::forMacOS().makeShare().localMountPoint, QStringLiteral("/Volumes/NewShare"));
+}
+
+void TestPreferencesWindow::deleteShare_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("confirmed") << QStringLiteral("Delete") << true;
+    QTest::newRow("cancelled") << QStringLiteral("Cancel") << false;
+}
+
+void TestPreferencesWindow::deleteShare()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, deleted);
+    const QList<SSHFSShare> stored =
+        storeShares({makeShare(QStringLiteral("A")), makeShare(QStringLiteral("B"))});
+    KeychainService::storePassword(QStringLiteral("secret"), stored[1].keychainAccount());
+    openWindow();
+    QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
+
+    // The last row: deleting it leaves no selection behind.
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(1));
+    QTest::mouseClick(control<QPushButton>("minusButton"), Qt::LeftButton);
+    QMessageBox *alert = waitForAlert();
+    QVERIFY(alert);
+    QCOMPARE(alert->windowModality(), Qt::WindowModal);
+    QCOMPARE(alert->icon(), QMessageBox::Warning);
+    QCOMPARE(alert->text(), QStringLiteral("Delete share?"));
+    QCOMPARE(
+        alert->informativeText(),
+        QStringLiteral("Do you really want to delete the selected share? This action cannot be undone."));
+    clickButton(alert, button);
+
+    const QList<SSHFSShare> remaining = deleted ? stored.mid(0, 1) : stored;
+    QCOMPARE(m_window->viewController()->shares(), remaining);
+    QCOMPARE(ShareStore::shared().loadShares(), remaining);
+    QCOMPARE(table()->model()->rowCount(), int(remaining.size()));
+    QCOMPARE(KeychainService::loadPassword(stored[1].keychainAccount()),
+             deleted ? std::nullopt : std::optional(QStringLiteral("secret")));
+    QCOMPARE(posted.count(), deleted ? 1 : 0);
+    QVERIFY(control<QPushButton>("editButton")->isEnabled());
+    QVERIFY(control<QPushButton>("minusButton")->isEnabled());
+}
+
+void TestPreferencesWindow::mountedShare()
+{
+    const QList<SSHFSShare> stored =
+        storeShares({makeShare(QStringLiteral("A")), makeShare(QStringLiteral("B"))});
+    writeMountTable({stored[0]});
+    openWindow();
+    auto *hint = control<QLabel>("statusHintLabel");
+    auto *edit = control<QPushButton>("editButton");
+    auto *minus = control<QPushButton>("minusButton");
+    const auto expectMountedState = [&](bool mounted) {
+        QCOMPARE(hint->isVisible(), mounted);
+        QCOMPARE(edit->isEnabled(), !mounted);
+        QCOMPARE(minus->isEnabled(), !mounted);
+    };
+
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(0));
+    expectMountedState(true);
+    QCOMPARE(hint->text(), QStringLiteral("Please unmount share first before editing."));
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(1));
+    expectMountedState(false);
+
+    doubleClick(rowCentre(0));
+    expectMountedState(true);
+    QMessageBox *alert = waitForAlert();
+    QVERIFY(alert);
+    QCOMPARE(alert->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(alert->icon(), QMessageBox::Information);
+    QCOMPARE(alert->text(), QStringLiteral("Share is mounted"));
+    QCOMPARE(alert->informativeText(),
+             QStringLiteral("Please unmount this share before you can edit its settings."));
+    QVERIFY(!m_window->findChild<ShareDetailWindowController *>());
+    clickButton(alert, QStringLiteral("OK"));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+
+    doubleClick(rowCentre(1));
+    expectMountedState(false);
+    QVERIFY(m_window->viewController()->detailWindowController());
+}
+
+void TestPreferencesWindow::doubleClickBelowRowsDoesNothing()
+{
+    storeShares({makeShare()});
+    openWindow();
+    const QPoint below = rowCentre(0) + QPoint(0, 5 * table()->rowHeight(0));
+    QVERIFY(!table()->indexAt(below).isValid());
+    doubleClick(below);
+    QTest::qWait(50);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!m_window->viewController()->detailWindowController());
+}
+
+void TestPreferencesWindow::rightClickSelectsRowUnderPointer()
+{
+    const QList<SSHFSShare> stored =
+        storeShares({makeShare(QStringLiteral("A")), makeShare(QStringLiteral("B"))});
+    writeMountTable({stored[1]});
+    openWindow();
+    const auto rightClick = [this](const QPoint &position) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, position,
+                                table()->viewport()->mapToGlobal(position));
+        QApplication::sendEvent(table()->viewport(), &event);
+    };
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(0));
+
+    rightClick(rowCentre(1));
+    QCOMPARE(table()->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(selectedRow(), 1);
+    auto *menu = m_window->findChild<QMenu *>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    menu->hide();
+
+    rightClick(rowCentre(0) + QPoint(0, 5 * table()->rowHeight(0)));
+    QVERIFY(table()->selectionModel()->selectedRows().isEmpty());
+
+    // The menu's edit works on a mounted share like on any other.
+    rightClick(rowCentre(1));
+    const QList<QAction *> actions = menu->actions();
+    const auto edit = std::find_if(actions.cbegin(), actions.cend(), [](const QAction *action) {
+        return action->text() == QStringLiteral("Edit…");
+    });
+    QVERIFY(edit != actions.cend());
+    (*edit)->trigger();
+    ShareDetailWindowController *editor = m_window->viewController()->detailWindowController();
+    QVERIFY(editor);
+    QCOMPARE(editor->share()->id, stored[1].id);
+}
+
+void TestPreferencesWindow::editSavesBackToSameRow()
+{
+    const QList<SSHFSShare> stored = storeShares(
+        {makeShare(QStringLiteral("A")), makeShare(QStringLiteral("B")), makeShare(QStringLiteral("C"))});
+    openWindow();
+    QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
+
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(1));
+    QTest::mouseClick(control<QPushButton>("editButton"), Qt::LeftButton);
+    QPointer<ShareDetailWindowController> editor = m_window->viewController()->detailWindowController();
+    QVERIFY(editor);
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    QCOMPARE(editor->windowModality(), Qt::WindowModal);
+    QCOMPARE(editor->parentWidget(), m_window.get());
+    auto *name = editor->findChild<QLineEdit *>(QStringLiteral("nameField"));
+    QCOMPARE(name->text(), QStringLiteral("B"));
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Renamed"));
+    QTest::mouseClick(editor->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save),
+                      Qt::LeftButton);
+
+    QList<SSHFSShare> expected = stored;
+    expected[1].name = QStringLiteral("Renamed");
+    QCOMPARE(m_window->viewController()->shares(), expected);
+    QCOMPARE(ShareStore::shared().loadShares(), expected);
+    QCOMPARE(table()->model()->index(1, 0).data().toString(), QStringLiteral("Renamed"));
+    // One from the editor, one from the list.
+    QCOMPARE(posted.count(), 2);
+    QVERIFY(!m_window->viewController()->detailWindowController());
+    QTRY_VERIFY(!editor);
+}
+
+void TestPreferencesWindow::cancelAfterEditsTouchesNothing()
+{
+    const QList<SSHFSShare> stored = storeShares({makeShare()});
+    KeychainService::storePassword(QStringLiteral("secret"), stored[0].keychainAccount());
+    const QByteArray document = UserSettings::open()->value(ShareStore::key).toByteArray();
+    openWindow();
+    QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
+
+    doubleClick(rowCentre(0));
+    ShareDetailWindowController *editor = m_window->viewController()->detailWindowController();
+    QVERIFY(editor);
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    for (const char *field : {"nameField", "passwordField", "portField"})
+        QTest::keyClicks(editor->findChild<QLineEdit *>(QLatin1String(field)), QStringLiteral("9"));
+    QTest::mouseClick(editor->findChild<QCheckBox *>(QStringLiteral("autoMountCheck")), Qt::LeftButton);
+    QTest::keyClick(editor, Qt::Key_Escape);
+
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(UserSettings::open()->value(ShareStore::key).toByteArray(), document);
+    QCOMPARE(m_window->viewController()->shares(), stored);
+    QCOMPARE(KeychainService::loadPassword(stored[0].keychainAccount()), QStringLiteral("secret"));
+    QCOMPARE(posted.count(), 0);
+}
+
+void TestPreferencesWindow::editWithoutSelectionAlerts()
+{
+    storeShares({makeShare()});
+    openWindow();
+    QTest::mouseClick(control<QPushButton>("editButton"), Qt::LeftButton);
+    QMessageBox *alert = waitForAlert();
+    QVERIFY(alert);
+    QCOMPARE(alert->windowModality(), Qt::WindowModal);
+    QCOMPARE(alert->text(), QStringLiteral("No selection"));
+    QCOMPARE(alert->informativeText(), QStringLiteral("Please add or select a share"));
+    clickButton(alert, QStringLiteral("OK"));
+    QVERIFY(!m_window->viewController()->detailWindowController());
+}
+
+void TestPreferencesWindow::unmountAllAlerts()
+{
+    openWindow();
+    QTest::mouseClick(control<QPushButton>("unmountAllButton"), Qt::LeftButton);
+    QMessageBox *alert = waitForAlert();
+    QVERIFY(alert);
+    QCOMPARE(alert->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(alert->icon(), QMessageBox::Warning);
+    QCOMPARE(alert->text(), QStringLiteral("Unmounting done"));
+    QCOMPARE(alert->informativeText(), QStringLiteral("All shares should be unmounted now."));
+    clickButton(alert, QStringLiteral("OK"));
+}
+
+void TestPreferencesWindow::stepperUpdatesFieldOnce()
+{
+    UserSettings::open()->setValue(QStringLiteral("connectionInterval"), 3);
+    openWindow();
+    auto *field = control<QLineEdit>("intervalTextField");
+    auto *stepper = control<QSpinBox>("intervalStepper");
+    QCOMPARE(field->text(), QStringLiteral("3"));
+    QCOMPARE(stepper->value(), 3);
+    QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::intervalChanged);
+
+    QTest::keyClick(stepper, Qt::Key_Up);
+    QCOMPARE(field->text(), QStringLiteral("4"));
+    QCOMPARE(UserSettings::open()->value(QStringLiteral("connectionInterval")).toLongLong(), 4);
+    QCOMPARE(posted.count(), 1);
+    // Passing through the field afterwards is no change of its own.
+    field->setFocus();
+    stepper->setFocus();
+    QCOMPARE(posted.count(), 1);
+}
+
+void TestPreferencesWindow::intervalField_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("seconds");
+    QTest::newRow("number") << QStringLiteral("10") << qint64(10);
+    // Read as a control reads its integer: leading blanks skipped, trailing text ignored.
+    QTest::newRow("leading blanks, trailing text") << QStringLiteral("  12abc") << qint64(12);
+    QTest::newRow("negative") << QStringLiteral("-5") << qint64(-5);
+    QTest::newRow("plus sign") << QStringLiteral("+7") << qint64(7);
+    QTest::newRow("no digits") << QStringLiteral("abc") << qint64(0);
+    QTest::newRow("empty") << QString() << qint64(0);
+    QTest::newRow("digits after text") << QStringLiteral("x5") << qint64(0);
+    // Saturated like the C library's reading; the stepper stops at its own maximum.
+    QTest::newRow("beyond 64 bits") << QStringLiteral("99999999999999999999")
+                                    << std::numeric_limits<qint64>::max();
+}
+
+void TestPreferencesWindow::intervalField()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, seconds);
+    UserSettings::open()->setValue(QStringLiteral("connectionInterval"), 3);
+    openWindow();
+    auto *field = control<QLineEdit>("intervalTextField");
+    QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::intervalChanged);
+
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClick(field, Qt::Key_Return);
+    // Leaving the field after confirming announces nothing more.
+    control<QPushButton>("addButton")->setFocus();
+
+    QCOMPARE(qint64(control<QSpinBox>("intervalStepper")->value()),
+             std::min<qint64>(seconds, std::numeric_limits<int>::max()));
+    QCOMPARE(field->text(), QString::number(seconds));
+    QCOMPARE(UserSettings::open()->value(QStringLiteral("connectionInterval")).toLongLong(), seconds);
+    QCOMPARE(posted.count(), 1);
+}
+
+void TestPreferencesWindow::checkBoxSettings_data()
+{
+    QTest::addColumn<QString>("checkBox");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("visible");
+    // Linux desktops have no Dock: the box is hidden, the setting still kept.
+    QTest::newRow("Dock icon") << QStringLiteral("hideDockCheckbox") << QStringLiteral("hideDockIcon")
+                               << false;
+    QTest::newRow("unmount on quit") << QStringLiteral("unmountOnQuitCheckbox")
+                                     << QStringLiteral("UnmountOnQuit") << true;
+}
+
+void TestPreferencesWindow::checkBoxSettings()
+{
+    QFETCH(QString, checkBox);
+    QFETCH(QString, key);
+    QFETCH(bool, visible);
+    UserSettings::open()->setValue(key, true);
+    openWindow();
+    auto *box = control<QCheckBox>(checkBox.toLatin1().constData());
+    QCOMPARE(box->isVisible(), visible);
+    QVERIFY(box->isChecked());
+    box->click();
+    QCOMPARE(UserSettings::open()->value(key).toBool(), false);
+    box->click();
+    QCOMPARE(UserSettings::open()->value(key).toBool(), true);
+}
+
+void TestPreferencesWindow::lastUpdateCheck_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("shown");
+    const QDateTime checked(QDate(2024, 1, 5), QTime(15, 4));
+    QTest::newRow("none on record") << QVariant() << QStringLiteral("Never");
+    QTest::newRow("a text") << QVariant(QStringLiteral("2024-01-05T15:04:00")) << QStringLiteral("Never");
+    QTest::newRow("a number") << QVariant(1704467040) << QStringLiteral("Never");
+    QTest::newRow("invalid date") << QVariant(QDateTime()) << QStringLiteral("Never");
+    QTest::newRow("a date") << QVariant(checked)
+                            << QStringLiteral("Jan 5, 2024 ") +
+                                   QLocale().toString(checked.time(), QLocale::ShortFormat);
+}
+
+void TestPreferencesWindow::lastUpdateCheck()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, shown);
+    if (stored.isValid())
+        UserSettings::open()->setValue(QStringLiteral("SULastCheckTime"), stored);
+    openWindow();
+    QCOMPARE(control<QLabel>("lastUpdateCheck")->text(), shown);
+}
+
+void TestPreferencesWindow::version()
+{
+    LogRecorder log;
+    openWindow();
+    QCOMPARE(control<QLabel>("versionTextField")->text(), QStringLiteral("v 1.0"));
+    QVERIFY(log.lines().contains(QStringLiteral("1.0")));
+}
+
+void TestPreferencesWindow::screenshot()
+{
+    storeShares({makeShare(QStringLiteral("Projects")), makeShare(QStringLiteral("Photos"))});
+    openWindow();
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(0));
+    saveScreenshot(m_window.get(), QStringLiteral("preferences-window.png"));
+}
+
+QTEST_MAIN(TestPreferencesWindow)
+#include "tst_preferenceswindow.moc"

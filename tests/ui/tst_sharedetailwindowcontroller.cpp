@@ -1,0 +1,503 @@
+#include "Screenshot.h"
+#include "fixtures/Shares.h"
+#include "fixtures/TestEnvironment.h"
+#include "model/KeychainService.h"
+#include "platform/NotificationCenter.h"
+#include "ui/editor/ShareDetailWindowController.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The share editor against the session's Secret Service: how the form is filled from a share
+// and read back into one, and what reaches the keychain.
+class TestShareDetailWindowController : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void fillsFormFromShare_data();
+    void fillsFormFromShare();
+    void withoutShareNothingHappens();
+    void wholeNumberRule_data();
+    void wholeNumberRule();
+    void identityFilePath_data();
+    void identityFilePath();
+    void textsStoredAsTyped();
+    void password_data();
+    void password();
+    void onSaveGetsTheCompleteShare();
+    void mixedStateStoresFalse();
+    void keyboard_data();
+    void keyboard();
+    void identityFileChooser_data();
+    void identityFileChooser();
+    void folderChooser_data();
+    void folderChooser();
+    void folderChoiceAfterEditorClosedIsDropped();
+    void screenshot();
+
+private:
+    static void accept(QDialog *dialog) { dialog->accept(); } // the file dialog's own is protected
+    ShareDetailWindowController *openEditor(const std::optional<SSHFSShare> &share);
+    QLineEdit *field(const char *name) const;
+    QCheckBox *checkBox(const char *name) const;
+    void save();
+    static SSHFSShare richShare();
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<ShareDetailWindowController> m_editor;
+    QList<SSHFSShare> m_saved;
+};
+
+const char *const checkBoxNames[] = {"reconnectCheck",
+                                     "autoCacheCheck",
+                                     "noReadaheadCheck",
+                                     "directIOCheck",
+                                     "followSymlinksCheck",
+                                     "disableHardlinkCheck",
+                                     "strictHostKeyCheckingCheck",
+                                     "noAppleDoubleCheck",
+                                     "kernelCacheCheck",
+                                     "serverAliveIntervalCheck",
+                                     "serverAliveCountMaxCheck",
+                                     "cacheTimeoutCheck",
+                                     "deferPermissions",
+                                     "autoMountCheck"};
+
+void TestShareDetailWindowController::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    m_saved.clear();
+}
+
+void TestShareDetailWindowController::cleanup()
+{
+    m_editor.reset();
+    m_env.reset();
+}
+
+ShareDetailWindowController *
+TestShareDetailWindowController::openEditor(const std::optional<SSHFSShare> &share)
+{
+    m_editor = std::make_unique<ShareDetailWindowController>();
+    if (share)
+        m_editor->setShare(*share);
+    m_editor->setOnSave([this](const SSHFSShare &saved) { m_saved << saved; });
+    m_editor->show();
+    if (!QTest::qWaitForWindowExposed(m_editor.get()))
+        qFatal("the editor was not shown");
+    return m_editor.get();
+}
+
+QLineEdit *TestShareDetailWindowController::field(const char *name) const
+{
+    auto *found = m_editor->findChild<QLineEdit *>(QLatin1String(name));
+    if (!found)
+        qFatal("no field %s", name);
+    return found;
+}
+
+QCheckBox *TestShareDetailWindowController::checkBox(const char *name) const
+{
+    auto *found = m_editor->findChild<QCheckBox *>(QLatin1String(name));
+    if (!found)
+        qFatal("no check box %s", name);
+    return found;
+}
+
+void TestShareDetailWindowController::save()
+{
+    QTest::mouseClick(m_editor->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save),
+                      Qt::LeftButton);
+}
+
+// Every field differs from the defaults, so a field left out of the form shows up.
+SSHFSShare TestShareDetailWindowController::richShare()
+{
+    return SSHFSShare{.name = QStringLiteral("Name"),
+                      .host = QStringLiteral("host.example.org"),
+                      .user = QStringLiteral("login"),
+                      .password = QStringLiteral("stored-form"),
+                      .identityFilePath = std::nullopt,
+                      .remotePath = QStringLiteral("/remote"),
+                      .localMountPoint = QStringLiteral("/mnt/local"),
+                      .port = -1,
+                      .volumeName = QStringLiteral("Volume"),
+                      .options = QStringLiteral("-o allow_other"),
+                      .reconnect = false,
+                      .autoCache = false,
+                      .noReadahead = false,
+                      .directIO = true,
+                      .followSymlinks = false,
+                      .disableHardlink = true,
+                      .strictHostKeyChecking = true,
+                      .noAppleDouble = false,
+                      .kernelCache = false,
+                      .serverAliveInterval = 42,
+                      .serverAliveIntervalUse = false,
+                      .serverAliveCountMax = 7,
+                      .serverAliveCountMaxUse = false,
+                      .cacheTimeout = 301,
+                      .cacheTimeoutUse = true,
+                      .deferPermissions = true,
+                      .autoMount = true,
+                      .authMethod = SSHFSAuthMethod::password,
+                      .autoMountOnLogin = true};
+}
+
+void TestShareDetailWindowController::fillsFormFromShare_data()
+{
+    QTest::addColumn<QString>("storedPassword");
+    QTest::newRow("with a keychain item") << QStringLiteral("from the keychain");
+    QTest::newRow("without a keychain item") << QString();
+}
+
+void TestShareDetailWindowController::fillsFormFromShare()
+{
+    QFETCH(QString, storedPassword);
+    const SSHFSShare share = richShare();
+    if (!storedPassword.isEmpty())
+        KeychainService::storePassword(storedPassword, share.keychainAccount());
+    openEditor(share);
+
+    QCOMPARE(field("nameField")->text(), share.name);
+    QCOMPARE(field("hostField")->text(), share.host);
+    QCOMPARE(field("loginField")->text(), share.user);
+    QCOMPARE(field("passwordField")->text(), storedPassword);
+    QCOMPARE(field("passwordField")->echoMode(), QLineEdit::Password);
+    QCOMPARE(field("identityFilePathField")->text(), QString());
+    QCOMPARE(field("portField")->text(), QStringLiteral("-1"));
+    QCOMPARE(field("remotePathField")->text(), share.remotePath);
+    QCOMPARE(field("localPathField")->text(), share.localMountPoint);
+    QCOMPARE(field("volumeNameField")->text(), share.volumeName);
+    QCOMPARE(field("serverAliveInterval")->text(), QStringLiteral("42"));
+    QCOMPARE(field("serverAliveCountMax")->text(), QStringLiteral("7"));
+    QCOMPARE(field("cacheTimeout")->text(), QStringLiteral("301"));
+    const QList<bool> expectedChecks = {false, false, false, true,  false, true, true,
+                                        false, false, false, false, true,  true, true};
+    for (qsizetype i = 0; i < expectedChecks.size(); ++i)
+        QVERIFY2(checkBox(checkBoxNames[i])->isChecked() == expectedChecks[i], checkBoxNames[i]);
+    // A check box enables nothing: the interval stays editable while its box is off.
+    QVERIFY(field("serverAliveInterval")->isEnabled());
+}
+
+void TestShareDetailWindowController::withoutShareNothingHappens()
+{
+    QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
+    openEditor(std::nullopt);
+    QCOMPARE(field("nameField")->text(), QString());
+    save();
+    QVERIFY(m_saved.isEmpty());
+    QCOMPARE(posted.count(), 0);
+    QVERIFY(m_editor->isVisible());
+}
+
+void TestShareDetailWindowController::wholeNumberRule_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<qint64>>("number"); // none: the field keeps its previous value
+    QTest::newRow("digits") << QStringLiteral("2222") << std::optional<qint64>(2222);
+    QTest::newRow("plus sign") << QStringLiteral("+22") << std::optional<qint64>(22);
+    QTest::newRow("leading zeros") << QStringLiteral("0022") << std::optional<qint64>(22);
+    // Leading zeros do not count towards the range.
+    QTest::newRow("many leading zeros")
+        << QStringLiteral("000000000000000000000022") << std::optional<qint64>(22);
+    QTest::newRow("negative") << QStringLiteral("-1") << std::optional<qint64>(-1);
+    QTest::newRow("zero") << QStringLiteral("0") << std::optional<qint64>(0);
+    QTest::newRow("smallest") << QStringLiteral("-9223372036854775808")
+                              << std::optional<qint64>(std::numeric_limits<qint64>::min());
+    QTest::newRow("largest") << QStringLiteral("9223372036854775807")
+                             << std::optional<qint64>(std::numeric_limits<qint64>::max());
+    QTest::newRow("empty") << QString() << std::optional<qint64>();
+    QTest::newRow("leading blank") << QStringLiteral(" 22") << std::optional<qint64>();
+    QTest::newRow("trailing blank") << QStringLiteral("22 ") << std::optional<qint64>();
+    QTest::newRow("trailing newline") << QStringLiteral("22\n") << std::optional<qint64>();
+    QTest::newRow("decimal point") << QStringLiteral("2.2") << std::optional<qint64>();
+    QTest::newRow("letters") << QStringLiteral("abc") << std::optional<qint64>();
+    QTest::newRow("sign alone") << QStringLiteral("+") << std::optional<qint64>();
+    QTest::newRow("two signs") << QStringLiteral("+-2") << std::optional<qint64>();
+    QTest::newRow("grouping") << QStringLiteral("2,222") << std::optional<qint64>();
+    // Not ASCII digits, though Unicode calls them digits.
+    QTest::newRow("Arabic-Indic digits") << QStringLiteral("\u0662\u0662") << std::optional<qint64>();
+    QTest::newRow("twenty digits") << QStringLiteral("12345678901234567890") << std::optional<qint64>();
+    QTest::newRow("one above the range") << QStringLiteral("9223372036854775808") << std::optional<qint64>();
+    QTest::newRow("one below the range") << QStringLiteral("-9223372036854775809") << std::optional<qint64>();
+}
+
+void TestShareDetailWindowController::wholeNumberRule()
+{
+    QFETCH(QString, text);
+    QFETCH(std::optional<qint64>, number);
+    SSHFSShare share = richShare();
+    share.port = 2200;
+    openEditor(share);
+    for (const char *name : {"portField", "serverAliveInterval", "serverAliveCountMax", "cacheTimeout"})
+        field(name)->setText(text);
+    save();
+
+    QCOMPARE(m_saved.size(), 1);
+    const SSHFSShare &saved = m_saved.first();
+    QCOMPARE(saved.port, number.value_or(2200));
+    QCOMPARE(saved.serverAliveInterval, number.value_or(42));
+    QCOMPARE(saved.serverAliveCountMax, number.value_or(7));
+    QCOMPARE(saved.cacheTimeout, number.value_or(301));
+}
+
+void TestShareDetailWindowController::identityFilePath_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<QString>>("stored");
+    QTest::newRow("empty is none") << QString() << std::optional<QString>();
+    QTest::newRow("blanks are kept") << QStringLiteral("   ")
+                                     << std::optional<QString>(QStringLiteral("   "));
+    QTest::newRow("a path") << QStringLiteral("/home/a/.ssh/id_ed25519")
+                            << std::optional<QString>(QStringLiteral("/home/a/.ssh/id_ed25519"));
+}
+
+void TestShareDetailWindowController::identityFilePath()
+{
+    QFETCH(QString, text);
+    QFETCH(std::optional<QString>, stored);
+    SSHFSShare share = richShare();
+    share.identityFilePath = QStringLiteral("/previous/key");
+    openEditor(share);
+    QCOMPARE(field("identityFilePathField")->text(), QStringLiteral("/previous/key"));
+    field("identityFilePathField")->setText(text);
+    save();
+    QCOMPARE(m_saved.size(), 1);
+    QCOMPARE(m_saved.first().identityFilePath, stored);
+}
+
+void TestShareDetailWindowController::textsStoredAsTyped()
+{
+    openEditor(richShare());
+    field("nameField")->setText(QStringLiteral(" Name "));
+    field("hostField")->setText(QStringLiteral("  host"));
+    field("loginField")->setText(QStringLiteral("login\t"));
+    field("remotePathField")->clear();
+    field("localPathField")->clear();
+    field("volumeNameField")->setText(QStringLiteral(" "));
+    save();
+
+    QCOMPARE(m_saved.size(), 1);
+    const SSHFSShare &saved = m_saved.first();
+    QCOMPARE(saved.name, QStringLiteral(" Name "));
+    QCOMPARE(saved.host, QStringLiteral("  host"));
+    QCOMPARE(saved.user, QStringLiteral("login\t"));
+    QCOMPARE(saved.remotePath, QString());
+    QCOMPARE(saved.localMountPoint, QString());
+    QCOMPARE(saved.volumeName, QStringLiteral(" "));
+}
+
+void TestShareDetailWindowController::password_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<std::optional<QString>>("after");
+    QTest::newRow("replaced") << QStringLiteral("old") << QStringLiteral("new")
+                              << std::optional<QString>(QStringLiteral("new"));
+    QTest::newRow("removed") << QStringLiteral("old") << QString() << std::optional<QString>();
+    QTest::newRow("added") << QString() << QStringLiteral(" new ")
+                           << std::optional<QString>(QStringLiteral(" new "));
+}
+
+void TestShareDetailWindowController::password()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, typed);
+    QFETCH(std::optional<QString>, after);
+    const SSHFSShare share = richShare();
+    if (!before.isEmpty())
+        KeychainService::storePassword(before, share.keychainAccount());
+    openEditor(share);
+    field("passwordField")->setText(typed);
+    save();
+
+    QCOMPARE(KeychainService::loadPassword(share.keychainAccount()), after);
+    QCOMPARE(m_saved.size(), 1);
+    QCOMPARE(m_saved.first().password, share.password);
+}
+
+void TestShareDetailWindowController::onSaveGetsTheCompleteShare()
+{
+    const SSHFSShare share = richShare();
+    QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
+    openEditor(share);
+    int postedBeforeSave = -1;
+    m_editor->setOnSave([&](const SSHFSShare &saved) {
+        postedBeforeSave = int(posted.count());
+        m_saved << saved;
+    });
+    field("nameField")->setText(QStringLiteral("Edited"));
+    save();
+
+    QCOMPARE(m_saved.size(), 1);
+    SSHFSShare expected = share;
+    expected.name = QStringLiteral("Edited");
+    // id, password, options, authMethod and autoMountOnLogin have no control and come back as given.
+    QCOMPARE(m_saved.first(), expected);
+    QCOMPARE(postedBeforeSave, 1);
+    QCOMPARE(posted.count(), 1);
+    QCOMPARE(m_editor->share(), std::optional(share));
+    QCOMPARE(m_editor->result(), int(QDialog::Accepted));
+    QVERIFY(!m_editor->isVisible());
+}
+
+void TestShareDetailWindowController::mixedStateStoresFalse()
+{
+    SSHFSShare share = richShare();
+    openEditor(share);
+    for (const char *name : checkBoxNames)
+        checkBox(name)->setCheckState(Qt::PartiallyChecked);
+    save();
+
+    QCOMPARE(m_saved.size(), 1);
+    const SSHFSShare &saved = m_saved.first();
+    for (bool flag :
+         {saved.reconnect, saved.autoCache, saved.noReadahead, saved.directIO, saved.followSymlinks,
+          saved.disableHardlink, saved.strictHostKeyChecking, saved.noAppleDouble, saved.kernelCache,
+          saved.serverAliveIntervalUse, saved.serverAliveCountMaxUse, saved.cacheTimeoutUse,
+          saved.deferPermissions, saved.autoMount})
+        QVERIFY(!flag);
+}
+
+void TestShareDetailWindowController::keyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Return saves") << int(Qt::Key_Return) << true;
+    QTest::newRow("Escape cancels") << int(Qt::Key_Escape) << false;
+}
+
+void TestShareDetailWindowController::keyboard()
+{
+    QFETCH(int, key);
+    QFETCH(bool, saved);
+    const SSHFSShare share = richShare();
+    KeychainService::storePassword(QStringLiteral("kept"), share.keychainAccount());
+    QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
+    openEditor(share);
+    QLineEdit *password = field("passwordField");
+    password->setFocus();
+    password->selectAll();
+    QTest::keyClicks(password, QStringLiteral("typed"));
+    QTest::keyClick(password, Qt::Key(key));
+
+    QVERIFY(!m_editor->isVisible());
+    QCOMPARE(m_saved.size(), saved ? 1 : 0);
+    QCOMPARE(posted.count(), saved ? 1 : 0);
+    QCOMPARE(KeychainService::loadPassword(share.keychainAccount()),
+             saved ? QStringLiteral("typed") : QStringLiteral("kept"));
+}
+
+void TestShareDetailWindowController::identityFileChooser_data()
+{
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QString>("start"); // empty: the dialog's own default
+    QTest::newRow("both folders") << QStringList{QStringLiteral(".sshfs"), QStringLiteral(".ssh")}
+                                  << QStringLiteral(".sshfs");
+    QTest::newRow("only .ssh") << QStringList{QStringLiteral(".ssh")} << QStringLiteral(".ssh");
+    QTest::newRow("neither") << QStringList() << QString();
+}
+
+void TestShareDetailWindowController::identityFileChooser()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QString, start);
+    QTemporaryDir home;
+    const QByteArray previousHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", previousHome); });
+    for (const QString &folder : folders)
+        QVERIFY(QDir(home.path()).mkpath(folder));
+    const QString key = home.filePath(QStringLiteral("id_test"));
+    QFile keyFile(key);
+    QVERIFY(keyFile.open(QIODevice::WriteOnly));
+    keyFile.close();
+
+    openEditor(richShare());
+    field("passwordField")->setText(QStringLiteral("unchanged"));
+    QTest::mouseClick(m_editor->findChild<QPushButton *>(QStringLiteral("chooseIdentityFileButton")),
+                      Qt::LeftButton);
+    auto *dialog = m_editor->findChild<QFileDialog *>();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Identity File auswählen"));
+    QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    if (start.isEmpty())
+        QVERIFY(!dialog->directory().absolutePath().startsWith(home.path()));
+    else
+        QCOMPARE(dialog->directory().absolutePath(), home.filePath(start));
+
+    dialog->selectFile(key);
+    accept(dialog);
+    QCOMPARE(field("identityFilePathField")->text(), key);
+    QCOMPARE(field("passwordField")->text(), QStringLiteral("unchanged"));
+}
+
+void TestShareDetailWindowController::folderChooser_data()
+{
+    QTest::addColumn<bool>("chosen");
+    QTest::newRow("chosen") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TestShareDetailWindowController::folderChooser()
+{
+    QFETCH(bool, chosen);
+    QTemporaryDir folder;
+    const SSHFSShare share = richShare();
+    openEditor(share);
+    QTest::mouseClick(m_editor->findChild<QPushButton *>(QStringLiteral("chooseLocalPathButton")),
+                      Qt::LeftButton);
+    auto *dialog = m_editor->findChild<QFileDialog *>();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Ordner auswählen"));
+    QCOMPARE(dialog->fileMode(), QFileDialog::Directory);
+    QCOMPARE(dialog->windowModality(), Qt::NonModal);
+
+    if (chosen) {
+        dialog->setDirectory(folder.path());
+        accept(dialog);
+    } else {
+        dialog->reject();
+    }
+    const QString expected = chosen ? folder.path() : share.localMountPoint;
+    QTRY_COMPARE(field("localPathField")->text(), expected);
+    QCOMPARE(field("volumeNameField")->text(), share.volumeName);
+}
+
+void TestShareDetailWindowController::folderChoiceAfterEditorClosedIsDropped()
+{
+    QTemporaryDir folder;
+    openEditor(richShare());
+    QTest::mouseClick(m_editor->findChild<QPushButton *>(QStringLiteral("chooseLocalPathButton")),
+                      Qt::LeftButton);
+    QPointer<QFileDialog> dialog = m_editor->findChild<QFileDialog *>();
+    QVERIFY(dialog);
+    dialog->setDirectory(folder.path());
+    // The choice is made, but the editor goes before the queued write runs.
+    accept(dialog);
+    m_editor.reset();
+    QTest::qWait(50);
+    QVERIFY(!dialog);
+}
+
+void TestShareDetailWindowController::screenshot()
+{
+    SSHFSShare share = makeShare(QStringLiteral("Projects"));
+    share.identityFilePath = QStringLiteral("/home/alice/.ssh/id_ed25519");
+    openEditor(share);
+    saveScreenshot(m_editor.get(), QStringLiteral("share-editor.png"));
+}
+
+QTEST_MAIN(TestShareDetailWindowController)
+#include "tst_sharedetailwindowcontroller.moc"

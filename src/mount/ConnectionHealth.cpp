@@ -4,7 +4,6 @@
 #include <QMutex>
 #include <QTimer>
 
-#include <cerrno>
 #include <condition_variable>
 #include <mutex>
 #include <sys/vfs.h>
@@ -19,10 +18,12 @@ struct ConnectionHealth::Inbox {
 
 namespace {
 
-bool statfsAnswers(const QByteArray &path)
+// Returns once the file system has answered, whatever it said: a dead transport is the process
+// scan's to find, a request that never comes back is this probe's.
+void askFileSystem(const QByteArray &path)
 {
     struct statfs info = {};
-    return ::statfs(path.constData(), &info) == 0 || errno != ENOTCONN;
+    ::statfs(path.constData(), &info);
 }
 
 } // namespace
@@ -76,18 +77,13 @@ void ConnectionHealth::probe(const SSHFSShare &share)
     const quint64 generation = ++m_generation;
     m_pending.insert(tag, generation);
     std::thread([inbox = m_inbox, path = QFile::encodeName(share.localMountPoint), tag, generation] {
-        const bool answered = statfsAnswers(path);
+        askFileSystem(path);
         const QMutexLocker lock(&inbox->mutex);
         if (!inbox->health)
             return;
         QMetaObject::invokeMethod(
             inbox->health,
-            [health = inbox->health, tag, generation, answered] {
-                if (answered)
-                    health->probeAnswered(tag, generation);
-                else
-                    health->probeOverdue(tag, generation);
-            },
+            [health = inbox->health, tag, generation] { health->probeAnswered(tag, generation); },
             Qt::QueuedConnection);
     }).detach();
     QTimer::singleShot(m_timeLimit, this, [this, tag, generation] { probeOverdue(tag, generation); });
@@ -134,9 +130,9 @@ bool ConnectionHealth::responds(const QString &mountPoint, int milliseconds)
     };
     auto answer = std::make_shared<Answer>();
     std::thread([answer, path = QFile::encodeName(mountPoint)] {
-        const bool answered = statfsAnswers(path);
+        askFileSystem(path);
         const std::lock_guard lock(answer->mutex);
-        answer->result = answered;
+        answer->result = true;
         answer->done.notify_one();
     }).detach();
     std::unique_lock lock(answer->mutex);

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void toggleMountsAndUnmounts();
     void toggleUsesTheStoredRecord();
     void autoMountAtLaunch();
+    void lostShareIsMarkedAndRecovered();
 
 private:
     SSHFSShare shareFor(const QString &name) const;
@@ -152,6 +153,36 @@ void TestTrayMounts::autoMountAtLaunch()
     // The routine that follows the first scan rebuilds the menu when its mount is done.
     QTRY_COMPARE_WITH_TIMEOUT(dotColor(itemFor(app, afterScan)), colorOf(State::connected), 10'000);
     QVERIFY(!m_controller->isMounted(manual));
+    app.applicationWillTerminate();
+}
+
+void TestTrayMounts::lostShareIsMarkedAndRecovered()
+{
+    const SSHFSShare share = shareFor(u"lost"_s);
+    m_guards << std::make_shared<MountGuard>(share.localMountPoint);
+    ShareStore::shared().saveShares({share});
+    std::optional<bool> mounted;
+    m_controller->mount(share, [&](bool ok) { mounted = ok; });
+    QTRY_VERIFY_WITH_TIMEOUT(mounted.has_value() && *mounted, 30'000);
+    AppDelegate app(ShareStore::shared(), *m_controller);
+    app.applicationDidFinishLaunching();
+    QSignalSpy rebuilt(&m_controller->health(), &ConnectionHealth::changed);
+    QProcess::execute(u"pkill"_s, {u"-KILL"_s, u"-f"_s, share.processTag()});
+    app.checkShareConnections();
+    QTRY_VERIFY_WITH_TIMEOUT(!rebuilt.isEmpty(), 10'000);
+    QAction *item = itemFor(app, share);
+    QCOMPARE(item->toolTip(), u"Connection lost"_s);
+    QCOMPARE(item->icon().pixmap(10, 10).toImage(),
+             AppDelegate::markedImageForState(State::connected).pixmap(10, 10).toImage());
+
+    item->trigger(); // recovers: a lazy unmount, then the usual mount
+    QCOMPARE(dotColor(item), colorOf(State::connecting));
+    QTRY_COMPARE_WITH_TIMEOUT(dotColor(item), colorOf(State::connected), 30'000);
+    QVERIFY(QFile::exists(share.localMountPoint));
+    app.checkShareConnections();
+    // QAction falls back to its text when no tooltip of its own is set.
+    QTRY_COMPARE_WITH_TIMEOUT(itemFor(app, share)->toolTip(), share.name, 10'000);
+    QCOMPARE(dotColor(itemFor(app, share)), colorOf(State::connected));
     app.applicationWillTerminate();
 }
 

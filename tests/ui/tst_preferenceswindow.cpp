@@ -5,6 +5,7 @@
 #include "model/KeychainService.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
+#include "platform/LoginItems.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserSettings.h"
 #include "ui/editor/ShareDetailWindowController.h"
@@ -56,6 +57,8 @@ private Q_SLOTS:
     void lastUpdateCheck_data();
     void lastUpdateCheck();
     void version();
+    void launchAtLogin_data();
+    void launchAtLogin();
     void screenshot();
 
 private:
@@ -558,6 +561,41 @@ void TestPreferencesWindow::version()
     openWindow();
     QCOMPARE(control<QLabel>("versionTextField")->text(), QStringLiteral("v 1.0"));
     QVERIFY(log.lines().contains(QStringLiteral("1.0")));
+}
+
+void TestPreferencesWindow::launchAtLogin_data()
+{
+    QTest::addColumn<QString>("launcher");
+    QTest::addColumn<bool>("turnOn");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("on") << QStringLiteral("/bin/true") << true
+                        << QStringLiteral("Login-Helper wurde erfolgreich aktiviert.") << true;
+    QTest::newRow("off") << QStringLiteral("/bin/true") << false
+                         << QStringLiteral("Login-Helper wurde erfolgreich deaktiviert.") << false;
+    // The opposite of the wish is stored; the check box keeps what the user set.
+    QTest::newRow("launcher missing") << QStringLiteral("/nonexistent/hollowmere-helper") << true
+                                      << QStringLiteral("Fehler beim Aktivieren des Login-Helpers!") << false;
+}
+
+void TestPreferencesWindow::launchAtLogin()
+{
+    QFETCH(QString, launcher);
+    QFETCH(bool, turnOn);
+    QFETCH(QString, line);
+    QFETCH(bool, stored);
+    if (!turnOn)
+        UserSettings::open()->setValue(QStringLiteral("LoginItemEnabled"), true);
+    openWindow();
+    m_window->viewController()->setLauncherPath(launcher);
+    auto *checkBox = control<QCheckBox>("loginCheckbox");
+    QCOMPARE(checkBox->isChecked(), !turnOn); // shows the stored state; a fresh install is off
+    LogRecorder log;
+    QTest::mouseClick(checkBox, Qt::LeftButton, {}, QPoint(4, checkBox->height() / 2));
+    QCOMPARE(log.lines(), QStringList{line});
+    QCOMPARE(UserSettings::open()->value(QStringLiteral("LoginItemEnabled")).toBool(), stored);
+    QCOMPARE(checkBox->isChecked(), turnOn);
+    QCOMPARE(QFile::exists(LoginItems::autostartEntryPath()), stored);
 }
 
 void TestPreferencesWindow::screenshot()

@@ -6,6 +6,7 @@
 #include "mount/SSHFSController.h"
 #include "platform/ActivationPolicy.h"
 #include "platform/Log.h"
+#include "platform/LoginItems.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserSettings.h"
 #include "ui_PreferencesViewController.h"
@@ -26,6 +27,7 @@ namespace {
 const QString intervalKey = QStringLiteral("connectionInterval");
 const QString hideDockIconKey = QStringLiteral("hideDockIcon");
 const QString unmountOnQuitKey = QStringLiteral("UnmountOnQuit");
+const QString loginItemKey = QStringLiteral("LoginItemEnabled");
 // Written by the self-update facility; only read here.
 const QString lastCheckTimeKey = QStringLiteral("SULastCheckTime");
 
@@ -74,6 +76,7 @@ PreferencesViewController::PreferencesViewController(SSHFSController &controller
     , m_store(ShareStore::shared())
     , m_model(new ShareTableModel(this))
     , m_contextMenu(new QMenu(this))
+    , m_launcherPath(LoginItems::defaultLauncherPath())
 {
     m_ui->setupUi(this);
     viewDidLoad();
@@ -133,6 +136,30 @@ void PreferencesViewController::setUpGeneralSettings()
     connect(m_ui->hideDockCheckbox, &QCheckBox::toggled, this,
             &PreferencesViewController::dockCheckboxToggled);
     m_ui->hideDockCheckbox->setVisible(ActivationPolicy::platformHasDock());
+
+    // Shows what was last set; the login items themselves are not asked.
+    m_ui->loginCheckbox->setChecked(UserSettings::open()->value(loginItemKey, false).toBool());
+    connect(m_ui->loginCheckbox, &QCheckBox::toggled, this,
+            &PreferencesViewController::loginItemCheckboxToggled);
+}
+
+void PreferencesViewController::loginItemCheckboxToggled()
+{
+    setLaunchAtLogin(m_ui->loginCheckbox->checkState() == Qt::Checked);
+}
+
+void PreferencesViewController::setLaunchAtLogin(bool enabled)
+{
+    const bool done = LoginItems::setEnabled(enabled, m_launcherPath);
+    UserSettings::open()->setValue(loginItemKey, done ? enabled : !enabled);
+    if (done)
+        logLine(QStringLiteral("Login-Helper wurde erfolgreich ") +
+                (enabled ? QStringLiteral("aktiviert") : QStringLiteral("deaktiviert")) +
+                QStringLiteral("."));
+    else
+        logLine(QStringLiteral("Fehler beim ") +
+                (enabled ? QStringLiteral("Aktivieren") : QStringLiteral("Deaktivieren")) +
+                QStringLiteral(" des Login-Helpers!"));
 }
 
 void PreferencesViewController::bindCheckBox(QCheckBox *checkBox, const QString &key)

@@ -34,6 +34,8 @@ public:
     const QList<SSHFSShare> &shares() const { return m_shares; }
     // The open share editor, or null.
     ShareDetailWindowController *detailWindowController() const { return m_detailWindowController; }
+    // The launcher registered for login; the one installed beside the program unless a test says.
+    void setLauncherPath(const QString &path) { m_launcherPath = path; }
 
 public Q_SLOTS:
     void addShare();
@@ -43,6 +45,7 @@ public Q_SLOTS:
     void unmountAll();
     void editEntry();
     void deleteEntry();
+    void setLaunchAtLogin(bool enabled);
 
 Q_SIGNALS:
     // The Dock setting was applied; the window should come back to the front.
@@ -63,6 +66,7 @@ private:
     void storeInterval(qint64 seconds);
     void notifyIntervalChange();
     void dockCheckboxToggled();
+    void loginItemCheckboxToggled();
     void updateLastUpdateCheckField();
     void showVersion();
     void reloadTable();
@@ -77,4 +81,5 @@ private:
     QMenu *m_contextMenu;
     QList<SSHFSShare> m_shares;
     QPointer<ShareDetailWindowController> m_detailWindowController;
+    QString m_launcherPath;
 };

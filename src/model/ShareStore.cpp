@@ -107,23 +107,26 @@ QList<SSHFSShare> ShareStore::loadShares() const
     return *shares;
 }
 
-void ShareStore::saveShares(const QList<SSHFSShare> &shares)
+bool ShareStore::saveShares(const QList<SSHFSShare> &shares)
 {
     QByteArray document;
     try {
         document = encode(shares);
     } catch (const nlohmann::json::exception &error) {
         logLine(QStringLiteral("Failed to encode shares: ") + QString::fromUtf8(error.what()));
-        return;
+        return false;
     }
     const auto settings = UserSettings::open();
     if (const auto unreadable = unreadableDocument(settings->value(key));
         unreadable && !keepAside(*unreadable))
-        return;
+        return false;
     settings->setValue(key, document);
     settings->sync();
-    if (settings->status() != QSettings::NoError)
+    if (settings->status() != QSettings::NoError) {
         logLine(QStringLiteral("Failed to write the settings file %1").arg(settings->fileName()));
+        return false;
+    }
+    return true;
 }
 
 void ShareStore::addOrUpdate(const SSHFSShare &share)

@@ -18,7 +18,8 @@ public:
     static ShareStore &shared();
 
     QList<SSHFSShare> loadShares() const;
-    void saveShares(const QList<SSHFSShare> &shares);
+    // False when the list could not be written; the log says why.
+    bool saveShares(const QList<SSHFSShare> &shares);
     void addOrUpdate(const SSHFSShare &share);
     void deleteShare(const SSHFSShare &share);
 

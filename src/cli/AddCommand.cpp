@@ -1,0 +1,44 @@
+#include "AddCommand.h"
+
+#include "CommandContext.h"
+#include "NewShare.h"
+#include "ShareFieldOptions.h"
+
+AddCommand::AddCommand()
+    : Command(QStringLiteral("add"), tr("Add a share and print its id."))
+{}
+
+void AddCommand::addOptions(QCommandLineParser &parser) const
+{
+    ShareFieldOptions::addTo(parser);
+}
+
+QString AddCommand::details() const
+{
+    return tr("Fields not given take the values a share added in the preferences window starts with\n"
+              "(host server.example.com, mount point ~/Remote/NewShare, port 22, ...).\n\n") +
+           ShareFieldOptions::details();
+}
+
+void AddCommand::execute(const QCommandLineParser &parser, CommandContext &context, Finished finished)
+{
+    SSHFSShare share = newShare();
+    QString error;
+    if (!ShareFieldOptions::apply(parser, share, &error)) {
+        context.error(name() + QStringLiteral(": ") + error);
+        finished(usageError);
+        return;
+    }
+    auto shares = context.readShares();
+    if (!shares) {
+        finished(failure);
+        return;
+    }
+    shares->append(share);
+    if (!context.saveShares(*shares)) {
+        finished(failure);
+        return;
+    }
+    context.print(share.idText());
+    finished(success);
+}

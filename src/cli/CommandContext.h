@@ -1,0 +1,48 @@
+#pragma once
+
+#include "CommandStreams.h"
+#include "StreamAlertPresenter.h"
+#include "model/SSHFSShare.h"
+#include "platform/MountTable.h"
+
+#include <QCoreApplication>
+#include <QList>
+
+#include <memory>
+#include <optional>
+
+class KeychainError;
+class SSHFSController;
+
+// What the commands of one run share: the streams, the share store seen the way a command
+// must see it, and the mount engine, made on first use.
+class CommandContext
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandContext)
+public:
+    explicit CommandContext(CommandStreams streams);
+    ~CommandContext();
+
+    CommandStreams &streams() { return m_streams; }
+    void print(const QString &line);
+    // One line on standard error, after the program's name.
+    void error(const QString &line);
+
+    void keychainError(const KeychainError &failure);
+
+    // nullopt, after an error line, when a stored list exists but cannot be read.
+    std::optional<QList<SSHFSShare>> readShares();
+    // Saves and announces the change; false, after an error line, when nothing was written.
+    bool saveShares(const QList<SSHFSShare> &shares);
+
+    // nullptr, after an error line, when the installation has no sshfs.
+    SSHFSController *controller();
+    // nullopt, after an error line, without an engine or a readable mount table: callers must
+    // not take that for "nothing mounted".
+    std::optional<QList<MountEntry>> mountTable();
+
+private:
+    CommandStreams m_streams;
+    StreamAlertPresenter m_alerts;
+    std::unique_ptr<SSHFSController> m_controller;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ShareCommand.h"
+
+// `remove SHARE`: removes the share and its stored password.
+class RemoveCommand : public ShareCommand
+{
+public:
+    RemoveCommand();
+
+protected:
+    void executeOn(const SSHFSShare &share, const QList<SSHFSShare> &shares, const QCommandLineParser &parser,
+                   CommandContext &context, Finished finished) override;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/SSHFSShare.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+// The options of `add` and `edit`: one per editable field of a share, a value for texts and
+// numbers, --FLAG and --no-FLAG for each switch.
+class ShareFieldOptions
+{
+    Q_DECLARE_TR_FUNCTIONS(ShareFieldOptions)
+public:
+    static void addTo(QCommandLineParser &parser);
+    static bool anyGiven(const QCommandLineParser &parser);
+    // Applies every given option to share. On a bad value, false with the reason (naming the
+    // option) in *error, and share is left as it was.
+    static bool apply(const QCommandLineParser &parser, SSHFSShare &share, QString *error);
+    // How the options read numbers and switches, for --help.
+    static QString details();
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Command.h"
+
+// `status [--json]`: for each share whether it is mounted and whether its sshfs runs.
+class StatusCommand : public Command
+{
+public:
+    StatusCommand();
+
+protected:
+    void addOptions(QCommandLineParser &parser) const override;
+    QString details() const override;
+    void execute(const QCommandLineParser &parser, CommandContext &context, Finished finished) override;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "mount/AlertPresenter.h"
+
+class QTextStream;
+
+// Shows the engine's alerts as one line each on a text stream, and dismisses them at once.
+class StreamAlertPresenter : public AlertPresenter
+{
+public:
+    explicit StreamAlertPresenter(QTextStream &stream);
+
+    void present(const Alert &alert, std::function<void()> dismissed) override;
+
+private:
+    QTextStream &m_stream;
+};

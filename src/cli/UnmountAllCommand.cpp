@@ -1,0 +1,51 @@
+#include "UnmountAllCommand.h"
+
+#include "CommandContext.h"
+#include "UnmountCommand.h"
+#include "mount/SSHFSController.h"
+
+#include <memory>
+
+UnmountAllCommand::UnmountAllCommand()
+    : Command(QStringLiteral("unmount-all"), tr("Unmount every mounted share and wait for all of them."))
+{}
+
+QString UnmountAllCommand::details() const
+{
+    return tr("Exits with 0 when no share is mounted any more, 1 otherwise.");
+}
+
+void UnmountAllCommand::execute(const QCommandLineParser &, CommandContext &context, Finished finished)
+{
+    const auto shares = context.readShares();
+    if (!shares) {
+        finished(failure);
+        return;
+    }
+    const auto table = context.mountTable();
+    if (!table) {
+        finished(failure);
+        return;
+    }
+    QList<SSHFSShare> mounted;
+    std::copy_if(shares->cbegin(), shares->cend(), std::back_inserter(mounted),
+                 [&](const SSHFSShare &share) { return SSHFSController::isListed(share, *table); });
+    if (mounted.isEmpty()) {
+        finished(success);
+        return;
+    }
+    // The engine's own unmountAllShares reports nothing back, so each share is waited for here.
+    struct Progress {
+        qsizetype pending;
+        bool allUnmounted = true;
+    };
+    const auto progress = std::make_shared<Progress>(Progress{.pending = mounted.size()});
+    for (const SSHFSShare &share : std::as_const(mounted)) {
+        context.controller()->unmount(share, [&context, share, progress, finished](bool unmounted) {
+            UnmountCommand::report(context, share, unmounted);
+            progress->allUnmounted = progress->allUnmounted && unmounted;
+            if (--progress->pending == 0)
+                finished(progress->allUnmounted ? success : failure);
+        });
+    }
+}

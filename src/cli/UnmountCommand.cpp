@@ -1,0 +1,40 @@
+#include "UnmountCommand.h"
+
+#include "CommandContext.h"
+#include "mount/SSHFSController.h"
+
+UnmountCommand::UnmountCommand()
+    : ShareCommand(QStringLiteral("unmount"), tr("Unmount a share and wait for the outcome."))
+{}
+
+QString UnmountCommand::details() const
+{
+    return tr("Exits with 0 when the share is no longer mounted (also when it was not), 1 otherwise.");
+}
+
+void UnmountCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> &, const QCommandLineParser &,
+                               CommandContext &context, Finished finished)
+{
+    const auto table = context.mountTable();
+    if (!table) {
+        finished(failure);
+        return;
+    }
+    if (!SSHFSController::isListed(share, *table)) {
+        context.print(tr("%1 is not mounted").arg(share.name));
+        finished(success);
+        return;
+    }
+    context.controller()->unmount(share, [&context, share, finished](bool unmounted) {
+        report(context, share, unmounted);
+        finished(unmounted ? success : failure);
+    });
+}
+
+void UnmountCommand::report(CommandContext &context, const SSHFSShare &share, bool unmounted)
+{
+    if (unmounted)
+        context.print(tr("Unmounted %1").arg(share.name));
+    else
+        context.error(tr("%1 is still mounted at %2").arg(share.name, share.localMountPoint));
+}

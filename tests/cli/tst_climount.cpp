@@ -1,0 +1,188 @@
+#include "CliRun.h"
+
+#include "fixtures/MountGuard.h"
+#include "fixtures/SshServer.h"
+#include "fixtures/TestEnvironment.h"
+#include "model/KeychainService.h"
+
+#include <QDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <nlohmann/json.hpp>
+
+using namespace Qt::Literals::StringLiterals;
+using nlohmann::ordered_json;
+
+// The program's mounts: real sshfs on FUSE against a throw-away sshd on 127.0.0.1.
+class TestCliMount : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void passwordShareFromAddToRemove();
+    void refusedMountIsReported();
+    void unmountAllWaitsForEveryShare();
+
+private:
+    QString addShare(const QString &name, const QString &remote, const QStringList &more = {});
+    QString mountPoint(const QString &name) const;
+    ordered_json statusOf(const QString &id);
+
+    SshServer m_server;
+    std::unique_ptr<TestEnvironment> m_env;
+    QList<std::shared_ptr<MountGuard>> m_guards;
+};
+
+void TestCliMount::initTestCase()
+{
+    if (!QFileInfo::exists(u"/dev/fuse"_s))
+        QSKIP("FUSE is not available here (/dev/fuse is missing)");
+    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+    QVERIFY(m_server.makeRemoteDir(u"data"_s));
+    QVERIFY(m_server.writeRemoteFile(u"data/hello.txt"_s, "hello from the server\n"));
+}
+
+void TestCliMount::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+}
+
+void TestCliMount::cleanup()
+{
+    m_guards.clear(); // unmounts whatever a failed test left behind
+    m_env.reset();
+}
+
+QString TestCliMount::mountPoint(const QString &name) const
+{
+    return QDir(m_env->root()).filePath(name);
+}
+
+QString TestCliMount::addShare(const QString &name, const QString &remote, const QStringList &more)
+{
+    m_guards << std::make_shared<MountGuard>(mountPoint(name));
+    const CliRun run =
+        runCli(QStringList{u"add"_s, u"--name"_s, name, u"--host"_s, m_server.host(), u"--port"_s,
+                           QString::number(m_server.port()), u"--user"_s, m_server.user(), u"--remote-path"_s,
+                           m_server.remotePath(remote), u"--mount-point"_s, mountPoint(name)} +
+               more);
+    return run.exitCode == 0 ? QString::fromUtf8(run.out.trimmed()) : QString();
+}
+
+ordered_json TestCliMount::statusOf(const QString &id)
+{
+    const CliRun run = runCli({u"status"_s, u"--json"_s});
+    const ordered_json all = ordered_json::parse(run.out.cbegin(), run.out.cend(), nullptr, false);
+    if (run.exitCode != 0 || !all.is_array())
+        return nullptr;
+    for (const ordered_json &share : all) {
+        if (share.value("id", "") == id.toStdString())
+            return share;
+    }
+    return nullptr;
+}
+
+void TestCliMount::passwordShareFromAddToRemove()
+{
+    if (!m_server.passwordLoginAvailable())
+        QSKIP("password logins need a test account of their own, which only root can create");
+    const QString password = u"Kennwort mit 'allem' \"und\" \\ äöü"_s;
+    QVERIFY(m_server.setPassword(password));
+    const QString id = addShare(u"pw"_s, u"data"_s);
+    QVERIFY(!id.isEmpty());
+    QCOMPARE(runCli({u"password"_s, id}, password.toUtf8() + '\n').exitCode, 0);
+
+    // Watch every command line on the machine while the mount runs.
+    QStringList commandLines;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        QProcess ps;
+        ps.start(u"/bin/ps"_s, {u"ax"_s, u"-o"_s, u"command="_s});
+        ps.waitForFinished();
+        commandLines << QString::fromUtf8(ps.readAllStandardOutput());
+    });
+    watcher.start(20);
+    const CliRun mounted = runCli({u"mount"_s, id, u"--verbose"_s});
+    watcher.stop();
+    QVERIFY2(mounted.exitCode == 0, mounted.err.constData());
+    QVERIFY(MountGuard::isMounted(mountPoint(u"pw"_s)));
+    QFile hello(mountPoint(u"pw"_s) + u"/hello.txt"_s);
+    QVERIFY(hello.open(QIODevice::ReadOnly));
+    QCOMPARE(hello.readAll(), QByteArray("hello from the server\n"));
+    hello.close(); // an open file would keep sshfs running after the lazy unmount
+    // --verbose puts the engine's log on standard error, never among the output.
+    QVERIFY(mounted.err.contains("[SSHFSController] Running: "));
+    QVERIFY(!mounted.out.contains("[SSHFSController]"));
+    QVERIFY(!mounted.out.contains(password.toUtf8()));
+    QVERIFY(!mounted.err.contains(password.toUtf8()));
+    QVERIFY(commandLines.join(u'\n').contains(u"Hollowmere-"_s + id));
+    QVERIFY(!commandLines.join(u'\n').contains(password));
+
+    const ordered_json status = statusOf(id);
+    QCOMPARE(status.value("mounted", false), true);
+    QCOMPARE(status.value("processRunning", false), true);
+    QVERIFY(!status.contains("password"));
+    const CliRun text = runCli({u"status"_s});
+    QVERIFY(text.out.contains("pw\tmounted\trunning\t" + id.toUtf8() + '\n'));
+    // Asked for "mounted", and it already is.
+    QCOMPARE(runCli({u"mount"_s, u"pw"_s}).exitCode, 0);
+
+    QCOMPARE(runCli({u"unmount"_s, u"pw"_s}).exitCode, 0);
+    QVERIFY(!MountGuard::isMounted(mountPoint(u"pw"_s)));
+    // sshfs ends a moment after its mount is gone.
+    QTRY_COMPARE_WITH_TIMEOUT(statusOf(id).value("processRunning", true), false, 10'000);
+    QCOMPARE(statusOf(id).value("mounted", true), false);
+    QCOMPARE(runCli({u"unmount"_s, u"pw"_s}).exitCode, 0);
+
+    QCOMPARE(runCli({u"remove"_s, id}).exitCode, 0);
+    QCOMPARE(KeychainService::loadPassword(u"share-"_s + id), std::nullopt);
+    QCOMPARE(runCli({u"list"_s, u"--json"_s}).out.trimmed(), QByteArray("[]"));
+    QFile settings(m_env->settingsFile());
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QVERIFY(!settings.readAll().contains(password.toUtf8()));
+}
+
+void TestCliMount::refusedMountIsReported()
+{
+    const QString id = addShare(u"nowhere"_s, u"missing"_s, {u"--identity-file"_s, m_server.identityFile()});
+    QVERIFY(!id.isEmpty());
+    const CliRun run = runCli({u"mount"_s, id});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray());
+    // The engine's alert, then what became of the share: a line each.
+    const QStringList lines = run.errLines();
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.at(0).startsWith(u"hollowmere-cli: SSH-Verbindung oder Verzeichnis ungültig. "_s),
+             qPrintable(lines.at(0)));
+    QVERIFY2(lines.at(1).contains(u"nowhere was not mounted"_s), qPrintable(lines.at(1)));
+    QVERIFY(!MountGuard::isMounted(mountPoint(u"nowhere"_s)));
+    QCOMPARE(statusOf(id).value("mounted", true), false);
+}
+
+void TestCliMount::unmountAllWaitsForEveryShare()
+{
+    const QStringList key{u"--identity-file"_s, m_server.identityFile()};
+    const QStringList ids{addShare(u"one"_s, u"data"_s, key), addShare(u"two"_s, u"data"_s, key)};
+    for (const QString &id : ids) {
+        QVERIFY(!id.isEmpty());
+        QCOMPARE(runCli({u"mount"_s, id}).exitCode, 0);
+    }
+    QVERIFY(MountGuard::isMounted(mountPoint(u"one"_s)));
+    QVERIFY(MountGuard::isMounted(mountPoint(u"two"_s)));
+
+    const CliRun run = runCli({u"unmount-all"_s});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(run.out.count("Unmounted "), 2);
+    // Waited for: both are gone when the program ends.
+    QVERIFY(!MountGuard::isMounted(mountPoint(u"one"_s)));
+    QVERIFY(!MountGuard::isMounted(mountPoint(u"two"_s)));
+    const CliRun again = runCli({u"unmount-all"_s});
+    QCOMPARE(again.exitCode, 0);
+    QCOMPARE(again.out, QByteArray());
+}
+
+QTEST_GUILESS_MAIN(TestCliMount)
+#include "tst_climount.moc"

@@ -191,9 +191,11 @@ void AppDelegate::addShareItems(QMenu *menu)
 void AppDelegate::addFuseMissingItems(QMenu *menu)
 {
     const bool macFuse = m_sshfsController.profile().dialect == SshfsDialect::macFuse;
-    menu->addAction(macFuse ? tr("macFUSE is missing", "Warning when macFUSE is missing")
-                            : tr("FUSE is missing", "Warning when FUSE is missing"))
-        ->setEnabled(false);
+    QAction *warning = menu->addAction(macFuse ? tr("macFUSE is missing", "Warning when macFUSE is missing")
+                                               : tr("FUSE is missing", "Warning when FUSE is missing"));
+    warning->setEnabled(false);
+    if (!macFuse)
+        warning->setToolTip(tr("Install it with: sudo apt install fuse3"));
     menu->addSeparator();
     menu->addAction(macFuse ? tr("Download macFUSE…", "Download macFUSE menu item")
                             : tr("Download FUSE…", "Download FUSE menu item"),

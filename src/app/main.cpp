@@ -34,12 +34,13 @@ int main(int argc, char *argv[])
         return 1;
     }
     QApplication app(argc, argv);
+    // First of all, so that a SIGTERM at any later moment still runs the termination sequence.
+    QuitSignals quitSignals;
     QApplication::setOrganizationName(QStringLiteral("Hollowmere"));
     QApplication::setApplicationName(QStringLiteral("Hollowmere"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QApplication::setDesktopFileName(QStringLiteral("org.hollowmere.Hollowmere"));
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.hollowmere.Hollowmere.svg")));
 
     if (!SingleInstance::claim()) {
         logLine(QStringLiteral("Hollowmere is already running."));
@@ -49,12 +50,12 @@ int main(int argc, char *argv[])
     MessageBoxAlertPresenter alerts;
     SSHFSController::shared().setAlertPresenter(&alerts);
     AppDelegate delegate(ShareStore::shared(), SSHFSController::shared());
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.hollowmere.Hollowmere.svg")));
     ShareChangeBus bus;
     QObject::connect(&bus, &ShareChangeBus::sharesChanged, &delegate, &AppDelegate::sharesDidChange);
     bus.listen();
     WakeWatcher wake;
     QObject::connect(&wake, &WakeWatcher::worthChecking, &delegate, &AppDelegate::checkShareConnections);
-    QuitSignals quitSignals;
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
     QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
     return QApplication::exec();

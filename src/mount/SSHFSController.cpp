@@ -8,6 +8,7 @@
 #include "platform/ListingProgram.h"
 #include "platform/Log.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -16,6 +17,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -98,8 +100,9 @@ bool createMountPoint(const QString &path)
 
 SSHFSController &SSHFSController::shared()
 {
-    static SSHFSController controller(SystemProfile::current());
-    return controller;
+    // Owned by the application object, so that it goes before Qt shuts down, not after.
+    static auto *controller = new SSHFSController(SystemProfile::current(), QCoreApplication::instance());
+    return *controller;
 }
 
 SSHFSController::SSHFSController(SystemProfile profile, QObject *parent)
@@ -107,8 +110,12 @@ SSHFSController::SSHFSController(SystemProfile profile, QObject *parent)
     , m_profile(std::move(profile))
     , m_sshfsPath(m_profile.resourcePath(m_profile.sshfsResource))
 {
-    if (m_sshfsPath.isEmpty())
+    if (m_sshfsPath.isEmpty()) {
+        std::fputs(
+            "sshfs is missing: install it (Debian and Ubuntu: sudo apt install sshfs) and start again.\n",
+            stderr);
         qFatal("Bundled sshfs binary not found at Resources/bin/sshfs");
+    }
     m_processScanQueue.setMaxThreadCount(1);
     m_processScanQueue.setObjectName(QStringLiteral("org.hollowmere.Hollowmere.processScan"));
 }

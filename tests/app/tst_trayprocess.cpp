@@ -137,7 +137,7 @@ void TestTrayProcess::quitUnmountsEverythingWhenAsked()
     QVERIFY(startApp(app, environment(u"offscreen"_s)));
     ::kill(pid_t(app.processId()), SIGTERM);
     QVERIFY(app.waitForFinished(15'000));
-    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(app.exitStatus() == QProcess::NormalExit, app.readAll().constData());
     // The unmounts were started at quit and finish after the program has gone.
     QTRY_VERIFY_WITH_TIMEOUT(!controller.isMounted(shares[0]) && !controller.isMounted(shares[1]), 10'000);
 }

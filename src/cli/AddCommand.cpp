@@ -1,8 +1,8 @@
 #include "AddCommand.h"
 
 #include "CommandContext.h"
-#include "NewShare.h"
 #include "ShareFieldOptions.h"
+#include "model/NewShareDefaults.h"
 
 AddCommand::AddCommand()
     : Command(QStringLiteral("add"), tr("Add a share and print its id."))
@@ -22,7 +22,7 @@ QString AddCommand::details() const
 
 void AddCommand::execute(const QCommandLineParser &parser, CommandContext &context, Finished finished)
 {
-    SSHFSShare share = newShare();
+    SSHFSShare share = NewShareDefaults::current().makeShare();
     QString error;
     if (!ShareFieldOptions::apply(parser, share, &error)) {
         context.error(name() + QStringLiteral(": ") + error);

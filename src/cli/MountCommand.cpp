@@ -9,7 +9,8 @@ MountCommand::MountCommand()
 
 QString MountCommand::details() const
 {
-    return tr("Exits with 0 when the share is mounted (also when it already was), 1 otherwise. The\n"
+    return tr("Exits with 0 when the share is mounted (also when it already was), 1 otherwise. A share\n"
+              "whose connection was lost or does not respond is unmounted and mounted again. The\n"
               "engine's alerts are lines on standard error.");
 }
 
@@ -21,17 +22,22 @@ void MountCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> &,
         finished(failure);
         return;
     }
-    // Asked for "mounted", and it is: the engine would refuse the busy mount point.
-    if (SSHFSController::isListed(share, *table)) {
-        context.print(tr("%1 is already mounted at %2").arg(share.name, share.localMountPoint));
-        finished(success);
-        return;
-    }
-    context.controller()->mount(share, [&context, share, finished](bool mounted) {
+    const auto report = [&context, share, finished](bool mounted) {
         if (mounted)
             context.print(tr("Mounted %1 at %2").arg(share.name, share.localMountPoint));
         else
             context.error(tr("%1 was not mounted; --verbose shows the engine's log").arg(share.name));
         finished(mounted ? success : failure);
-    });
+    };
+    if (!SSHFSController::isListed(share, *table)) {
+        context.controller()->mount(share, report);
+        return;
+    }
+    // A broken mount is mended; a working one is what was asked for.
+    if (context.controller()->conditionNow(share) != ConnectionHealth::Condition::healthy) {
+        context.controller()->recover(share, report);
+        return;
+    }
+    context.print(tr("%1 is already mounted at %2").arg(share.name, share.localMountPoint));
+    finished(success);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Command.h"
+#include "mount/ConnectionHealth.h"
 
 // `status [--json]`: for each share whether it is mounted and whether its sshfs runs.
 class StatusCommand : public Command
@@ -12,4 +13,7 @@ protected:
     void addOptions(QCommandLineParser &parser) const override;
     QString details() const override;
     void execute(const QCommandLineParser &parser, CommandContext &context, Finished finished) override;
+
+private:
+    static QString mountedText(bool mounted, ConnectionHealth::Condition condition);
 };

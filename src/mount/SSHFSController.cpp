@@ -436,6 +436,15 @@ bool SSHFSController::isMacFUSEAvailable() const
     return m_profile.isFuseAvailable();
 }
 
+ConnectionHealth::Condition SSHFSController::conditionNow(const SSHFSShare &share) const
+{
+    if (!hasRunningProcess(share))
+        return ConnectionHealth::Condition::lost;
+    if (!ConnectionHealth::responds(share.localMountPoint, m_health.timeLimit()))
+        return ConnectionHealth::Condition::notResponding;
+    return ConnectionHealth::Condition::healthy;
+}
+
 bool SSHFSController::hasRunningProcess(const SSHFSShare &share) const
 {
     const auto lines = processLines();

@@ -61,6 +61,8 @@ public:
     bool isMountPointInUse(const QString &path) const;
     bool isMacFUSEAvailable() const;
     bool hasRunningProcess(const SSHFSShare &share) const;
+    // Asked once, for callers without scans (the command line): the condition of a mounted share.
+    ConnectionHealth::Condition conditionNow(const SSHFSShare &share) const;
 
 private:
     void continueMount(const SSHFSShare &share, Completion completion);

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void passwordShareFromAddToRemove();
     void refusedMountIsReported();
     void unmountAllWaitsForEveryShare();
+    void lostShareIsReportedAndRecovered();
 
 private:
     QString addShare(const QString &name, const QString &remote, const QStringList &more = {});
@@ -182,6 +183,27 @@ void TestCliMount::unmountAllWaitsForEveryShare()
     const CliRun again = runCli({u"unmount-all"_s});
     QCOMPARE(again.exitCode, 0);
     QCOMPARE(again.out, QByteArray());
+}
+
+void TestCliMount::lostShareIsReportedAndRecovered()
+{
+    QVERIFY(m_server.writeRemoteFile(u"data/kept.txt"_s, "kept"));
+    const QString id = addShare(u"lost"_s, u"data"_s, {u"--identity-file"_s, m_server.identityFile()});
+    QCOMPARE(runCli({u"mount"_s, id}).exitCode, 0);
+    const ordered_json healthy = statusOf(id);
+    QCOMPARE(healthy.value("lost", true), false);
+    QCOMPARE(healthy.value("notResponding", true), false);
+
+    QCOMPARE(QProcess::execute(u"pkill"_s, {u"-KILL"_s, u"-f"_s, u"fsname=Hollowmere-"_s + id}), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(statusOf(id).value("lost", false), true, 10'000);
+    QCOMPARE(statusOf(id).value("mounted", false), true);
+
+    const CliRun recovered = runCli({u"mount"_s, id});
+    QVERIFY2(recovered.exitCode == 0, recovered.err.constData());
+    QFile kept(mountPoint(u"lost"_s) + u"/kept.txt"_s);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("kept"));
+    QCOMPARE(statusOf(id).value("lost", true), false);
 }
 
 QTEST_GUILESS_MAIN(TestCliMount)

@@ -1,7 +1,7 @@
 #include "PreferencesViewController.h"
 
-#include "NewShareDefaults.h"
 #include "ShareTableModel.h"
+#include "model/NewShareDefaults.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
 #include "platform/ActivationPolicy.h"

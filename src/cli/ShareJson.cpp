@@ -26,6 +26,7 @@ QString ShareJson::description()
               "            autoCache, noReadahead, directIO, followSymlinks, disableHardlink,\n"
               "            strictHostKeyChecking, noAppleDouble, kernelCache, deferPermissions,\n"
               "            autoMount, autoMountOnLogin\n"
-              "status adds two booleans: mounted (the mount table lists the share) and processRunning\n"
-              "(its sshfs process runs).");
+              "status adds four booleans: mounted (the mount table lists the share), processRunning\n"
+              "(its sshfs process runs), lost (mounted, but its sshfs has died) and notResponding\n"
+              "(mounted, but its file system does not answer).");
 }

@@ -6,6 +6,7 @@
 #include "platform/QuitSignals.h"
 #include "platform/ShareChangeBus.h"
 #include "platform/SingleInstance.h"
+#include "platform/Translations.h"
 #include "platform/WakeWatcher.h"
 
 #include <QApplication>
@@ -41,6 +42,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QApplication::setDesktopFileName(QStringLiteral("org.hollowmere.Hollowmere"));
     QApplication::setQuitOnLastWindowClosed(false);
+    const auto translator = Translations::load();
+    if (translator)
+        QApplication::installTranslator(translator.get());
 
     if (!SingleInstance::claim()) {
         logLine(QStringLiteral("Hollowmere is already running."));

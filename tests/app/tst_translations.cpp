@@ -1,0 +1,73 @@
+#include "app/AppDelegate.h"
+#include "fixtures/TestEnvironment.h"
+#include "model/ShareStore.h"
+#include "mount/SSHFSController.h"
+#include "platform/Translations.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+// The shipped catalogues: German for every text, English for the few German source texts.
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void texts_data();
+    void texts();
+    void menuInGerman();
+};
+
+void TestTranslations::texts_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("shown");
+    const QString preflight = u"SSH-Verbindung oder Verzeichnis ungültig."_s;
+    QTest::newRow("English text, German desktop")
+        << u"de_DE"_s << u"AppDelegate"_s << u"Preferences…"_s << u"Einstellungen…"_s;
+    QTest::newRow("German text, English desktop")
+        << u"en_US"_s << u"SSHFSController"_s << preflight << u"SSH connection or directory invalid."_s;
+    QTest::newRow("German text, German desktop")
+        << u"de_AT"_s << u"SSHFSController"_s << preflight << preflight;
+    QTest::newRow("German panel title, English desktop")
+        << u"en_GB"_s << u"ShareDetailWindowController"_s << u"Ordner auswählen"_s << u"Choose Folder"_s;
+}
+
+void TestTranslations::texts()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, shown);
+    const auto translator = Translations::load(QLocale(locale));
+    QVERIFY(translator);
+    const QString translated =
+        translator->translate(context.toUtf8().constData(), source.toUtf8().constData());
+    QCOMPARE(translated.isEmpty() ? source : translated, shown);
+}
+
+void TestTranslations::menuInGerman()
+{
+    TestEnvironment env;
+    const auto translator = Translations::load(QLocale(u"de_DE"_s));
+    QVERIFY(translator);
+    QCoreApplication::installTranslator(translator.get());
+    SystemProfile profile = SystemProfile::current();
+    profile.fuseRequiredPaths = {};
+    SSHFSController controller(profile);
+    AppDelegate app(ShareStore::shared(), controller);
+    app.rebuildMenu();
+    QStringList titles;
+    for (const QAction *action : app.menu()->actions())
+        titles << action->text();
+    QCOMPARE(titles, (QStringList{u"Einstellungen…"_s, QString(), u"Nach Updates suchen…"_s, QString(),
+                                  u"Über Hollowmere"_s, u"Beenden"_s}));
+    QCoreApplication::removeTranslator(translator.get());
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"

@@ -1,0 +1,150 @@
+#!/usr/bin/env python3
+"""Fills the translation catalogues from the tables below after lupdate has refreshed them:
+German for every text, English for the texts whose source is German."""
+import sys
+import xml.etree.ElementTree as ET
+from pathlib import Path
+
+GERMAN = {
+    "Preferences…": "Einstellungen…",
+    "About Hollowmere": "Über Hollowmere",
+    "Quit": "Beenden",
+    "macFUSE is missing": "macFUSE fehlt",
+    "FUSE is missing": "FUSE fehlt",
+    "Install it with: sudo apt install fuse3": "Installieren mit: sudo apt install fuse3",
+    "Download macFUSE…": "macFUSE herunterladen…",
+    "Download FUSE…": "FUSE herunterladen…",
+    "Check for Updates…": "Nach Updates suchen…",
+    "Connection lost": "Verbindung verloren",
+    "Not responding": "Reagiert nicht",
+    "The connection of %1 was lost. Choose it in the menu to reconnect.":
+        "Die Verbindung von %1 ist verloren. Im Menü auswählen, um neu zu verbinden.",
+    "%1 is not responding. Choose it in the menu to reconnect.":
+        "%1 reagiert nicht. Im Menü auswählen, um neu zu verbinden.",
+    "Hollowmere": "Hollowmere",
+    "Made by the Hollowmere developers.": "Von den Hollowmere-Entwicklern.",
+    "Version %1": "Version %1",
+    "The update information could not be read.": "Die Update-Informationen konnten nicht gelesen werden.",
+    "Hollowmere %1 is available.": "Hollowmere %1 ist verfügbar.",
+    "You have version %1.": "Sie haben Version %1.",
+    "Open Download Page": "Download-Seite öffnen",
+    "Later": "Später",
+    "Hollowmere is up to date.": "Hollowmere ist aktuell.",
+    "Version %1 is the newest version available.": "Version %1 ist die neueste verfügbare Version.",
+    "Checking for updates failed.": "Die Suche nach Updates ist fehlgeschlagen.",
+    "Add a share": "Freigabe hinzufügen",
+    "Add Share": "Freigabe hinzufügen",
+    "+": "+",
+    "Delete the selected share": "Ausgewählte Freigabe löschen",
+    "Delete Share": "Freigabe löschen",
+    "−": "−",
+    "Edit the selected share": "Ausgewählte Freigabe bearbeiten",
+    "Edit…": "Bearbeiten…",
+    "Unmount All": "Alle aushängen",
+    "General": "Allgemein",
+    "Check connections every:": "Verbindungen prüfen alle:",
+    "Interval stepper": "Intervall einstellen",
+    "seconds": "Sekunden",
+    "Hide the Dock icon": "Dock-Symbol ausblenden",
+    "Unmount all shares on quit": "Beim Beenden alle Freigaben aushängen",
+    "Start Hollowmere at login": "Hollowmere bei der Anmeldung starten",
+    "Last update check:": "Letzte Update-Suche:",
+    "Version:": "Version:",
+    "Delete": "Löschen",
+    "Save Share": "Freigabe sichern",
+    "Ctrl+S": "Ctrl+S",
+    "Please unmount share first before editing.": "Bitte die Freigabe vor dem Bearbeiten aushängen.",
+    "Delete share?": "Freigabe löschen?",
+    "Do you really want to delete the selected share? This action cannot be undone.":
+        "Soll die ausgewählte Freigabe wirklich gelöscht werden? Das lässt sich nicht rückgängig machen.",
+    "Cancel": "Abbrechen",
+    "No selection": "Keine Auswahl",
+    "Please add or select a share": "Bitte eine Freigabe hinzufügen oder auswählen",
+    "OK": "OK",
+    "Share is mounted": "Freigabe ist eingehängt",
+    "Please unmount this share before you can edit its settings.":
+        "Bitte diese Freigabe aushängen, bevor ihre Einstellungen bearbeitet werden.",
+    "Unmounting done": "Aushängen erledigt",
+    "All shares should be unmounted now.": "Alle Freigaben sollten jetzt ausgehängt sein.",
+    "Never": "Nie",
+    "Hollowmere Preferences": "Hollowmere-Einstellungen",
+    "SSH-Verbindung oder Verzeichnis ungültig.": "SSH-Verbindung oder Verzeichnis ungültig.",
+    "Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.":
+        "Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.",
+    "Mount point already in use": "Einhängepunkt bereits belegt",
+    "Another share is already mounted at this local path. Please choose a different mount point.":
+        "An diesem lokalen Pfad ist bereits eine andere Freigabe eingehängt. Bitte einen anderen Einhängepunkt wählen.",
+    "Edit Share": "Freigabe bearbeiten",
+    "Connection": "Verbindung",
+    "&Name:": "&Name:",
+    "&Server:": "&Server:",
+    "&Port:": "&Port:",
+    "&Login:": "&Login:",
+    "Pass&word:": "Pass&wort:",
+    "&Identity file:": "&Schlüsseldatei:",
+    "Choose…": "Auswählen…",
+    "Choose identity file": "Schlüsseldatei auswählen",
+    "&Remote path:": "&Entfernter Pfad:",
+    "&Mount point:": "Ein&hängepunkt:",
+    "Choose mount point": "Einhängepunkt auswählen",
+    "&Volume name:": "&Volumename:",
+    "Options": "Optionen",
+    "Reconnect": "Neu verbinden",
+    "Auto cache": "Automatischer Cache",
+    "No read-ahead": "Kein Vorauslesen",
+    "Direct I/O": "Direkte Ein-/Ausgabe",
+    "Follow symlinks": "Symbolischen Links folgen",
+    "Disable hard links": "Harte Links abschalten",
+    "Strict host key checking": "Strenge Prüfung des Host-Schlüssels",
+    "No AppleDouble files": "Keine AppleDouble-Dateien",
+    "Kernel cache": "Kernel-Cache",
+    "Defer permissions": "Rechteprüfung dem Server überlassen",
+    "Server alive interval:": "Keep-alive-Intervall:",
+    "Server alive count max:": "Keep-alive-Versuche:",
+    "Cache timeout:": "Cache-Zeitlimit:",
+    "Mount when Hollowmere starts": "Beim Start von Hollowmere einhängen",
+    "Ordner auswählen": "Ordner auswählen",
+    "Name": "Name",
+    "Server": "Server",
+    "Volume Name": "Volumename",
+}
+
+# The texts whose source is German, for desktops in English.
+ENGLISH = {
+    "SSH-Verbindung oder Verzeichnis ungültig.": "SSH connection or directory invalid.",
+    "Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.":
+        "The remote host or the directory cannot be reached or does not exist. Please check the settings.",
+    "Ordner auswählen": "Choose Folder",
+}
+
+
+def fill(path, table, everything):
+    tree = ET.parse(path)
+    missing = []
+    for message in tree.getroot().iter("message"):
+        source = message.find("source").text
+        translation = message.find("translation")
+        if source in table:
+            translation.text = table[source]
+            translation.attrib.pop("type", None)
+        elif everything:
+            missing.append(source)
+        else:
+            # Left untranslated: the English source text is shown as it is.
+            translation.attrib["type"] = "unfinished"
+    tree.write(path, encoding="utf-8", xml_declaration=True)
+    return missing
+
+
+def main():
+    folder = Path(__file__).resolve().parent
+    missing = fill(folder / "hollowmere_de.ts", GERMAN, True)
+    fill(folder / "hollowmere_en.ts", ENGLISH, False)
+    if missing:
+        print("no German text for:", *missing, sep="\n  ", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,531 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="en_US">
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="181" />
+        <source>Preferences…</source>
+        <comment>Preferences menu item</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="186" />
+        <location filename="../src/app/AppDelegate.cpp" line="372" />
+        <source>About Hollowmere</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="187" />
+        <location filename="../src/app/AppDelegate.cpp" line="205" />
+        <source>Quit</source>
+        <comment>Quit menu item</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="194" />
+        <source>macFUSE is missing</source>
+        <comment>Warning when macFUSE is missing</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="195" />
+        <source>FUSE is missing</source>
+        <comment>Warning when FUSE is missing</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="198" />
+        <source>Install it with: sudo apt install fuse3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="200" />
+        <source>Download macFUSE…</source>
+        <comment>Download macFUSE menu item</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="201" />
+        <source>Download FUSE…</source>
+        <comment>Download FUSE menu item</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="211" />
+        <source>Check for Updates…</source>
+        <comment>Check for Updates menu item</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="231" />
+        <source>Connection lost</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="232" />
+        <source>Not responding</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="240" />
+        <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="241" />
+        <source>%1 is not responding. Choose it in the menu to reconnect.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="242" />
+        <source>Hollowmere</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="370" />
+        <source>Made by the Hollowmere developers.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="375" />
+        <source>Version %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PreferencesViewController</name>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="59" />
+        <source>Add a share</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="62" />
+        <source>Add Share</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="65" />
+        <source>+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="78" />
+        <source>Delete the selected share</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="81" />
+        <source>Delete Share</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="84" />
+        <source>−</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="91" />
+        <source>Edit the selected share</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="94" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="260" />
+        <source>Edit…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="121" />
+        <source>Unmount All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="130" />
+        <source>General</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="136" />
+        <source>Check connections every:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="170" />
+        <source>Interval stepper</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="186" />
+        <source>seconds</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="208" />
+        <source>Hide the Dock icon</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="215" />
+        <source>Unmount all shares on quit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="222" />
+        <source>Start Hollowmere at login</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="229" />
+        <source>Last update check:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="243" />
+        <source>Version:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="265" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="234" />
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="270" />
+        <source>Save Share</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="273" />
+        <source>Ctrl+S</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="208" />
+        <source>Please unmount share first before editing.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="231" />
+        <source>Delete share?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="232" />
+        <source>Do you really want to delete the selected share? This action cannot be undone.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="235" />
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="252" />
+        <source>No selection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="253" />
+        <source>Please add or select a share</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="254" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="289" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="331" />
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="287" />
+        <source>Share is mounted</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="288" />
+        <source>Please unmount this share before you can edit its settings.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="329" />
+        <source>Unmounting done</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="330" />
+        <source>All shares should be unmounted now.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="380" />
+        <source>Never</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PreferencesWindowController</name>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="14" />
+        <source>Hollowmere Preferences</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SSHFSController</name>
+    <message>
+        <location filename="../src/mount/SSHFSController.cpp" line="211" />
+        <source>SSH-Verbindung oder Verzeichnis ungültig.</source>
+        <comment>Fehler SSH Preflight</comment>
+        <translation>SSH connection or directory invalid.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/SSHFSController.cpp" line="212" />
+        <source>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</source>
+        <comment>SSH Preflight Problem</comment>
+        <translation>The remote host or the directory cannot be reached or does not exist. Please check the settings.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/SSHFSController.cpp" line="215" />
+        <source>OK</source>
+        <comment>OK</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/SSHFSController.cpp" line="225" />
+        <source>Mount point already in use</source>
+        <comment>Title when trying to mount a share to a local path that is already used</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/SSHFSController.cpp" line="227" />
+        <source>Another share is already mounted at this local path. Please choose a different mount point.</source>
+        <comment>Message when trying to mount a share to a local path that is already used</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/SSHFSController.cpp" line="230" />
+        <source>OK</source>
+        <comment>OK button title</comment>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ShareDetailWindowController</name>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="6" />
+        <source>Edit Share</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="14" />
+        <source>Connection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="23" />
+        <source>&amp;Name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="43" />
+        <source>&amp;Server:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="63" />
+        <source>&amp;Port:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="86" />
+        <source>&amp;Login:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="106" />
+        <source>Pass&amp;word:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="129" />
+        <source>&amp;Identity file:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="151" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="208" />
+        <source>Choose…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="154" />
+        <source>Choose identity file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="166" />
+        <source>&amp;Remote path:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="186" />
+        <source>&amp;Mount point:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="211" />
+        <source>Choose mount point</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="223" />
+        <source>&amp;Volume name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="246" />
+        <source>Options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="252" />
+        <source>Reconnect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="259" />
+        <source>Auto cache</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="266" />
+        <source>No read-ahead</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="273" />
+        <source>Direct I/O</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="280" />
+        <source>Follow symlinks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="287" />
+        <source>Disable hard links</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="294" />
+        <source>Strict host key checking</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="301" />
+        <source>No AppleDouble files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="308" />
+        <source>Kernel cache</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="315" />
+        <source>Defer permissions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="322" />
+        <source>Server alive interval:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="342" />
+        <source>Server alive count max:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="362" />
+        <source>Cache timeout:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="382" />
+        <source>Mount when Hollowmere starts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="125" />
+        <source>Ordner auswählen</source>
+        <comment>Titel des Open Panels</comment>
+        <translation>Choose Folder</translation>
+    </message>
+</context>
+<context>
+    <name>ShareTableModel</name>
+    <message>
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="52" />
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="52" />
+        <source>Server</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="52" />
+        <source>Volume Name</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>UpdaterController</name>
+    <message>
+        <location filename="../src/app/UpdaterController.cpp" line="72" />
+        <location filename="../src/app/UpdaterController.cpp" line="80" />
+        <source>The update information could not be read.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/UpdaterController.cpp" line="95" />
+        <source>Hollowmere %1 is available.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/UpdaterController.cpp" line="96" />
+        <source>You have version %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/UpdaterController.cpp" line="97" />
+        <source>Open Download Page</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/UpdaterController.cpp" line="98" />
+        <source>Later</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/UpdaterController.cpp" line="104" />
+        <source>Hollowmere is up to date.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/UpdaterController.cpp" line="106" />
+        <source>Version %1 is the newest version available.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/UpdaterController.cpp" line="110" />
+        <source>Checking for updates failed.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+</TS>

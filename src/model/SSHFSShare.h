@@ -2,8 +2,8 @@
 
 #include "SSHFSAuthMethod.h"
 
-#include <QString>
 #include <QMetaType>
+#include <QString>
 #include <QUuid>
 
 #include <nlohmann/json.hpp>

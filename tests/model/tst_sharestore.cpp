@@ -1,5 +1,5 @@
-#include "fixtures/Shares.h"
 #include "StdoutCapture.h"
+#include "fixtures/Shares.h"
 
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"

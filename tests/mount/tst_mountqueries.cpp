@@ -69,14 +69,16 @@ void TestMountQueries::isMounted_data()
     QTest::addColumn<QString>("mountPoint");
     QTest::addColumn<bool>("mounted");
     const SSHFSShare &share = m_share;
-    QTest::newRow("remote source") << QStringLiteral("alice@files.example.org:/srv/A") << share.localMountPoint
-                                   << true;
+    QTest::newRow("remote source") << QStringLiteral("alice@files.example.org:/srv/A")
+                                   << share.localMountPoint << true;
     // Linux lists an sshfs mount under its fsname, the process tag.
     QTest::newRow("process tag") << share.processTag() << share.localMountPoint << true;
     QTest::newRow("other user") << QStringLiteral("bob@files.example.org:/srv/A") << share.localMountPoint
                                 << false;
-    QTest::newRow("other path") << QStringLiteral("alice@files.example.org:/srv") << share.localMountPoint << false;
-    QTest::newRow("other mount point") << share.processTag() << QStringLiteral("/home/alice/Remote/B") << false;
+    QTest::newRow("other path") << QStringLiteral("alice@files.example.org:/srv") << share.localMountPoint
+                                << false;
+    QTest::newRow("other mount point")
+        << share.processTag() << QStringLiteral("/home/alice/Remote/B") << false;
     // Compared exactly, as the table writes it: no trailing-slash folding.
     QTest::newRow("trailing slash") << share.processTag() << share.localMountPoint + QLatin1Char('/')
                                     << false;
@@ -277,9 +279,9 @@ void TestMountQueries::unmountAllStartsOnlyForMountedShares()
     SSHFSController controller(linux);
     LogRecorder log;
     controller.unmountAllShares();
-    QTRY_COMPARE(
-        log.linesStartingWith(QStringLiteral("[echo stdout/stderr] ")),
-        (QStringList{u"[echo stdout/stderr] -u -z /home/alice/Remote/A"_s, u"[echo stdout/stderr] -u -z /home/alice/Remote/C"_s}));
+    QTRY_COMPARE(log.linesStartingWith(QStringLiteral("[echo stdout/stderr] ")),
+                 (QStringList{u"[echo stdout/stderr] -u -z /home/alice/Remote/A"_s,
+                              u"[echo stdout/stderr] -u -z /home/alice/Remote/C"_s}));
 }
 
 QTEST_GUILESS_MAIN(TestMountQueries)

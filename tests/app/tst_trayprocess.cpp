@@ -167,6 +167,7 @@ void TestTrayProcess::dockedInARealTray()
     trayer.start(u"trayer"_s, {u"--edge"_s, u"top"_s, u"--align"_s, u"right"_s, u"--widthtype"_s,
                                u"request"_s, u"--height"_s, u"24"_s, u"--transparent"_s, u"false"_s});
     QVERIFY(trayer.waitForStarted());
+    ShareStore::shared().saveShares({makeShare(u"Projects"_s), makeShare(u"Photos"_s)});
     QProcess app;
     QVERIFY(startApp(app, env));
 
@@ -192,7 +193,8 @@ void TestTrayProcess::dockedInARealTray()
     QTest::qWait(300);
     const QString artifacts = QStringLiteral(HOLLOWMERE_ARTIFACTS);
     QDir().mkpath(artifacts);
-    x(u"import"_s, {u"-window"_s, u"root"_s, artifacts + u"/tray-menu.png"_s});
+    x(u"import"_s,
+      {u"-window"_s, u"root"_s, u"-crop"_s, u"320x200+480+0"_s, artifacts + u"/tray-menu.png"_s});
     QVERIFY(QFileInfo(artifacts + u"/tray-menu.png"_s).size() > 0);
 
     ::kill(pid_t(app.processId()), SIGTERM);

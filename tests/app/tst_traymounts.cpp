@@ -66,14 +66,7 @@ void TestTrayMounts::cleanup()
 
 SSHFSShare TestTrayMounts::shareFor(const QString &name) const
 {
-    SSHFSShare share = makeShare(name);
-    share.host = m_server.host();
-    share.port = m_server.port();
-    share.user = m_server.user();
-    share.identityFilePath = m_server.identityFile();
-    share.remotePath = m_server.remotePath(u"one"_s);
-    share.localMountPoint = QDir(m_env->root()).filePath(name);
-    return share;
+    return m_server.share(SshServer::Login::Key, name, u"one"_s, QDir(m_env->root()).filePath(name));
 }
 
 QColor TestTrayMounts::colorOf(State state)

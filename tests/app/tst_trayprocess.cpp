@@ -111,16 +111,8 @@ void TestTrayProcess::quitUnmountsEverythingWhenAsked()
     QVERIFY2(server.start(), qPrintable(server.errorString()));
     QVERIFY(server.makeRemoteDir(u"data"_s));
     QList<SSHFSShare> shares;
-    for (const QString &name : {u"first"_s, u"second"_s}) {
-        SSHFSShare share = makeShare(name);
-        share.host = server.host();
-        share.port = server.port();
-        share.user = server.user();
-        share.identityFilePath = server.identityFile();
-        share.remotePath = server.remotePath(u"data"_s);
-        share.localMountPoint = QDir(m_env->root()).filePath(name);
-        shares << share;
-    }
+    for (const QString &name : {u"first"_s, u"second"_s})
+        shares << server.share(SshServer::Login::Key, name, u"data"_s, QDir(m_env->root()).filePath(name));
     MountGuard firstGuard(shares[0].localMountPoint);
     MountGuard secondGuard(shares[1].localMountPoint);
     ShareStore::shared().saveShares(shares);

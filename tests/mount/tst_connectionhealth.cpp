@@ -69,13 +69,8 @@ void TestConnectionHealth::cleanup()
 
 SSHFSShare TestConnectionHealth::mountedShare(const QString &name)
 {
-    SSHFSShare share = makeShare(name);
-    share.host = m_server.host();
-    share.port = m_server.port();
-    share.user = m_server.user();
-    share.identityFilePath = m_server.identityFile();
-    share.remotePath = m_server.remotePath(u"data"_s);
-    share.localMountPoint = QDir(m_env->root()).filePath(name);
+    const SSHFSShare share =
+        m_server.share(SshServer::Login::Key, name, u"data"_s, QDir(m_env->root()).filePath(name));
     ShareStore::shared().addOrUpdate(share);
     m_guards << std::make_shared<MountGuard>(share.localMountPoint);
     std::optional<bool> mounted;

@@ -84,13 +84,7 @@ QString TestSSHFSController::local(const QString &relative) const
 
 SSHFSShare TestSSHFSController::shareFor(const QString &remote, const QString &mountName) const
 {
-    SSHFSShare share = makeShare(mountName);
-    share.host = m_server.host();
-    share.port = m_server.port();
-    share.user = m_server.user();
-    share.remotePath = m_server.remotePath(remote);
-    share.localMountPoint = local(mountName);
-    return share;
+    return m_server.share(SshServer::Login::Password, mountName, remote, local(mountName));
 }
 
 std::optional<bool> TestSSHFSController::mount(const SSHFSShare &share)

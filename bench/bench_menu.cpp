@@ -1,0 +1,148 @@
+#include "app/AppDelegate.h"
+#include "app/UpdaterController.h"
+#include "fixtures/Shares.h"
+#include "fixtures/TestEnvironment.h"
+#include "model/ShareStore.h"
+#include "mount/SSHFSController.h"
+#include "platform/ListingProgram.h"
+#include "platform/MountTable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMenu>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using State = AppDelegate::SSHFSConnectionState;
+
+namespace {
+
+std::unique_ptr<TestEnvironment> environment;
+
+QString mountInfoPath()
+{
+    return QDir(environment->root()).filePath(u"mountinfo"_s);
+}
+
+QList<SSHFSShare> storeShares(int count)
+{
+    QList<SSHFSShare> shares;
+    for (int i = 0; i < count; ++i)
+        shares << makeShare(u"share"_s + QString::number(i));
+    ShareStore::shared().saveShares(shares);
+    return shares;
+}
+
+// The first entries are the stored shares' own mounts, the rest other sshfs mounts.
+void writeMountTable(const QList<SSHFSShare> &shares, int entries)
+{
+    QFile file(mountInfoPath());
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    for (int i = 0; i < entries; ++i) {
+        const bool ours = i < shares.size();
+        const QByteArray point =
+            ours ? shares[i].localMountPoint.toUtf8() : "/mnt/other" + QByteArray::number(i);
+        const QByteArray source = ours ? shares[i].processTag().toUtf8() : "bob@elsewhere:/srv";
+        file.write(QByteArray::number(100 + i) + " 25 0:52 / " + point + " rw - fuse.sshfs " + source +
+                   " rw\n");
+    }
+}
+
+SystemProfile profile()
+{
+    SystemProfile linux = SystemProfile::forLinux(SystemProfile::defaultResourceDir());
+    linux.mountInfoPath = mountInfoPath();
+    linux.fuseRequiredPaths = {};
+    return linux;
+}
+
+bool listedByMountProgram(const SSHFSShare &share)
+{
+    const auto text = ListingProgram::run(u"/bin/cat"_s, {mountInfoPath()});
+    return text && SSHFSController::isListed(share, MountTable::parseMountInfo(text->toUtf8()));
+}
+
+// The same menu, asking the mount program about each share on its own.
+void referenceRebuild(AppDelegate &app)
+{
+    QMenu menu;
+    menu.setToolTipsVisible(true);
+    const QList<SSHFSShare> shares = ShareStore::shared().loadShares();
+    for (const SSHFSShare &share : shares)
+        app.updateMenuItem(menu.addAction(QString()), share,
+                           listedByMountProgram(share) ? State::connected : State::disconnected);
+    menu.addSeparator();
+    menu.addSeparator();
+    menu.addAction(u"Preferences…"_s)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    menu.addSeparator();
+    menu.addAction(u"Check for Updates…"_s)->setEnabled(app.updaterController().canCheckForUpdates());
+    menu.addSeparator();
+    menu.addAction(u"About Hollowmere"_s);
+    menu.addAction(u"Quit"_s)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+double secondsOf(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+void rebuildMenu(benchmark::State &state)
+{
+    const QList<SSHFSShare> shares = storeShares(int(state.range(0)));
+    writeMountTable(shares, int(state.range(1)));
+    SSHFSController controller(profile());
+    AppDelegate app(ShareStore::shared(), controller);
+    double appTotal = 0;
+    double referenceTotal = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        app.rebuildMenu();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the old menu goes
+        const double seconds = secondsOf(timer);
+        state.SetIterationTime(seconds);
+        appTotal += seconds;
+        timer.restart();
+        referenceRebuild(app);
+        referenceTotal += secondsOf(timer);
+    }
+    state.counters["reference_s"] = benchmark::Counter(referenceTotal, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = referenceTotal / appTotal;
+}
+
+// Each iteration starts a program per share for the reference, so big lists run fewer times.
+void registerBenchmarks()
+{
+    for (const int entries : {0, 100}) {
+        for (const int shares : {1, 10, 100, 1000}) {
+            benchmark::RegisterBenchmark("rebuildMenu", rebuildMenu)
+                ->Args({shares, entries})
+                ->ArgNames({"shares", "entries"})
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(std::max(5, 1000 / shares));
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    environment = std::make_unique<TestEnvironment>();
+    registerBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    environment.reset();
+    return 0;
+}

@@ -1,0 +1,127 @@
+#include "fixtures/MountGuard.h"
+#include "fixtures/SshServer.h"
+#include "fixtures/TestEnvironment.h"
+#include "mount/SSHFSController.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+SshServer *server = nullptr;
+std::unique_ptr<TestEnvironment> environment;
+
+double secondsOf(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+void unmountLazily(const QString &mountPoint)
+{
+    QProcess::execute(QStandardPaths::findExecutable(u"fusermount3"_s), {u"-u"_s, u"-z"_s, mountPoint});
+}
+
+bool mountThroughController(SSHFSController &controller, const SSHFSShare &share)
+{
+    QEventLoop loop;
+    bool mounted = false;
+    controller.mount(share, [&](bool ok) {
+        mounted = ok;
+        loop.quit();
+    });
+    loop.exec();
+    return mounted;
+}
+
+bool runToSuccess(QProcess &process)
+{
+    return process.waitForFinished(60'000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+// The preflight and sshfs command lines the controller builds, started one after the other.
+bool mountByHand(const SSHFSController &controller, const SSHFSShare &share)
+{
+    QProcess preflight;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    variables.insert(u"SSHPASS"_s, QString());
+    preflight.setProcessEnvironment(variables);
+    preflight.setStandardInputFile(QProcess::nullDevice());
+    preflight.start(controller.profile().resourcePath(controller.profile().sshpassResource),
+                    controller.preflightArguments(share));
+    if (!runToSuccess(preflight))
+        return false;
+    QProcess sshfs;
+    sshfs.start(controller.sshfsPath(), controller.sshfsArguments(share));
+    if (!sshfs.waitForStarted())
+        return false;
+    sshfs.write("\n");
+    sshfs.closeWriteChannel();
+    return runToSuccess(sshfs);
+}
+
+void clickToMounted(benchmark::State &state)
+{
+    SSHFSController controller(SystemProfile::current());
+    const QString mountPoint = QDir(environment->root()).filePath(u"mnt"_s);
+    const SSHFSShare share = server->share(SshServer::Login::Key, u"bench"_s, u"data"_s, mountPoint);
+    MountGuard guard(mountPoint);
+    double appTotal = 0;
+    double referenceTotal = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const bool mounted = mountThroughController(controller, share);
+        const double seconds = secondsOf(timer);
+        unmountLazily(mountPoint);
+        timer.restart();
+        const bool byHand = mountByHand(controller, share);
+        referenceTotal += secondsOf(timer);
+        unmountLazily(mountPoint);
+        if (!mounted || !byHand) {
+            state.SkipWithError(mounted ? "the mount by hand failed" : "the controller's mount failed");
+            return;
+        }
+        state.SetIterationTime(seconds);
+        appTotal += seconds;
+    }
+    state.counters["reference_s"] = benchmark::Counter(referenceTotal, benchmark::Counter::kAvgIterations);
+    state.counters["overhead_s"] =
+        benchmark::Counter(appTotal - referenceTotal, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = referenceTotal / appTotal;
+}
+
+} // namespace
+
+BENCHMARK(clickToMounted)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    if (!QFileInfo::exists(u"/dev/fuse"_s)) {
+        std::fputs("FUSE is not available here (/dev/fuse is missing)\n", stderr);
+        return 1;
+    }
+    environment = std::make_unique<TestEnvironment>();
+    SshServer sshd;
+    if (!sshd.start() || !sshd.makeRemoteDir(u"data"_s)) {
+        std::fprintf(stderr, "sshd: %s\n", qPrintable(sshd.errorString()));
+        return 1;
+    }
+    server = &sshd;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

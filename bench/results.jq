@@ -1,0 +1,52 @@
+# Turns the benchmark programs' output and the idle measurement into bench/results/latest.json:
+# the raw numbers and one row per measurement, ratio = value / reference.
+def ms: . * 1000 * 100 | round / 100;
+def fixed(n): . * pow(10; n) | round / pow(10; n);
+def ratio(a; b): if b > 0 then (a / b | fixed(3)) else null end;
+def yes(x): if x then "yes" else "no" end;
+def arg(name; key): name | capture(key + ":(?<v>[0-9]+)").v | tonumber;
+
+($menu[0].benchmarks | map({shares: arg(.name; "shares"), entries: arg(.name; "entries"),
+    app_s: (.real_time / 1000), reference_s: .reference_s})) as $rebuilds
+| ($mount[0].benchmarks[0] | {app_s: (.real_time / 1000), reference_s: .reference_s}) as $click
+| ($scan[0].benchmarks | map({processes: arg(.name; "processes"), app_s: (.real_time / 1000),
+    reference_s: .reference_s})) as $scans
+| $idle[0] as $i
+| ([$click.reference_s * 0.05, 0.020] | max) as $allowed
+| {
+    context: $menu[0].context,
+    menu_rebuild: $rebuilds, click_to_mounted: $click, process_scan: $scans, idle: $i,
+    rows: (
+      [$rebuilds[] | {
+          measurement: "Menu rebuild, \(.shares) shares, \(.entries) mounted",
+          value: "\(.app_s | ms) ms", reference: "\(.reference_s | ms) ms",
+          ratio: ratio(.app_s; .reference_s),
+          target: (if .shares == 100 then "< 5 ms" else "-" end),
+          met: (if .shares == 100 then yes(.app_s < 0.005) else "-" end)}]
+      + [$rebuilds | group_by(.entries)[]
+          | (map(select(.shares == 100))[0]) as $hundred | (map(select(.shares == 1000))[0]) as $thousand
+          | {measurement: "Menu growth 100 -> 1000 shares, \($hundred.entries) mounted",
+             value: "\(ratio($thousand.app_s; $hundred.app_s))x", reference: "10x",
+             ratio: ratio($thousand.app_s / $hundred.app_s; 10),
+             target: "linear: <= 12x", met: yes($thousand.app_s / $hundred.app_s <= 12)}]
+      + [{measurement: "Click to mounted (key login)",
+          value: "\($click.app_s | ms) ms", reference: "\($click.reference_s | ms) ms",
+          ratio: ratio($click.app_s; $click.reference_s),
+          target: "adds < \($allowed | ms) ms",
+          met: yes($click.app_s - $click.reference_s < $allowed)}]
+      + [$scans[] | {measurement: "Process scan, \(.processes) extra processes",
+          value: "\(.app_s | ms) ms", reference: "\(.reference_s | ms) ms",
+          ratio: ratio(.app_s; .reference_s), target: "-", met: "-"}]
+      + [{measurement: "Idle CPU over \($i.seconds) s",
+          value: "\($i.app_cpu_percent | fixed(2)) %", reference: "\($i.minimal_cpu_percent | fixed(2)) %",
+          ratio: ratio($i.app_cpu_percent; $i.minimal_cpu_percent),
+          target: "< 0.5 % of a core", met: yes($i.app_cpu_percent < 0.5)},
+         {measurement: "Idle CPU of its finished children (ps)",
+          value: "\($i.app_children_cpu_percent | fixed(2)) %", reference: "-", ratio: null,
+          target: "-", met: "-"},
+         {measurement: "Idle peak memory (VmHWM)",
+          value: "\($i.app_peak_kib) KiB", reference: "\($i.minimal_peak_kib) KiB",
+          ratio: ratio($i.app_peak_kib; $i.minimal_peak_kib),
+          target: "< 1.5x", met: yes($i.app_peak_kib < 1.5 * $i.minimal_peak_kib)}]
+      | map(.ratio |= (if . == null then "-" else tostring end)))
+  }

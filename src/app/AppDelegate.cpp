@@ -70,6 +70,9 @@ AppDelegate::AppDelegate(ShareStore &shareStore, SSHFSController &sshfsControlle
     , m_shareStore(shareStore)
     , m_sshfsController(sshfsController)
     , m_updaterController(std::make_unique<UpdaterController>())
+    , m_markedDot(markedImageForState(SSHFSConnectionState::connected))
+    , m_dots{imageForState(SSHFSConnectionState::disconnected),
+             imageForState(SSHFSConnectionState::connecting), imageForState(SSHFSConnectionState::connected)}
 {
     registerResources();
 }
@@ -216,7 +219,7 @@ void AppDelegate::addUpdateItem(QMenu *menu)
 void AppDelegate::updateMenuItem(QAction *item, const SSHFSShare &share, SSHFSConnectionState state)
 {
     item->setText(share.name);
-    item->setIcon(imageForState(state));
+    item->setIcon(m_dots[int(state)]);
     item->setData(QVariant::fromValue(share));
     // One connection per item, however often its look changes.
     disconnect(item, &QAction::triggered, this, nullptr);
@@ -227,7 +230,7 @@ void AppDelegate::markCondition(QAction *item, ConnectionHealth::Condition condi
 {
     if (condition == ConnectionHealth::Condition::healthy)
         return;
-    item->setIcon(markedImageForState(SSHFSConnectionState::connected));
+    item->setIcon(m_markedDot);
     item->setToolTip(condition == ConnectionHealth::Condition::lost ? tr("Connection lost")
                                                                     : tr("Not responding"));
 }

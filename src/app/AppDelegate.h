@@ -3,14 +3,15 @@
 #include "model/SSHFSShare.h"
 #include "mount/ConnectionHealth.h"
 
+#include <QIcon>
 #include <QObject>
 #include <QPointer>
 
+#include <array>
 #include <memory>
 
 class PreferencesWindowController;
 class QAction;
-class QIcon;
 class QMenu;
 class QSystemTrayIcon;
 class QTimer;
@@ -73,4 +74,7 @@ private:
     std::unique_ptr<PreferencesWindowController> m_preferencesWindowController;
     std::unique_ptr<UpdaterController> m_updaterController;
     std::unique_ptr<QMenu> m_menu;
+    // Drawn once: a rebuild every few seconds need not paint a dot per share.
+    QIcon m_markedDot;
+    std::array<QIcon, 3> m_dots;
 };

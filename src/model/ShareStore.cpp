@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QMutexLocker>
 #include <QSaveFile>
 
 using nlohmann::ordered_json;
@@ -93,7 +94,25 @@ std::optional<QList<SSHFSShare>> ShareStore::readShares(QString *error) const
             *error = QStringLiteral("the stored value is not a byte array");
         return std::nullopt;
     }
-    return decode(value.toByteArray(), error);
+    return decodeRemembered(value.toByteArray(), error);
+}
+
+std::optional<QList<SSHFSShare>> ShareStore::decodeRemembered(const QByteArray &document,
+                                                              QString *error) const
+{
+    // The document is read anew every time; only decoding the very same bytes again is spared.
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (!m_lastDocument.isNull() && document == m_lastDocument)
+            return m_lastShares;
+    }
+    auto shares = decode(document, error);
+    if (shares) {
+        const QMutexLocker lock(&m_mutex);
+        m_lastDocument = document;
+        m_lastShares = *shares;
+    }
+    return shares;
 }
 
 QList<SSHFSShare> ShareStore::loadShares() const

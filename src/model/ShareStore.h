@@ -4,12 +4,14 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMutex>
 #include <QString>
 
 #include <optional>
 
-// The user's share list, one JSON document in the settings store. No cache: every read decodes
-// the stored document again, so changes by other processes are seen at once.
+// The user's share list, one JSON document in the settings store. Every read takes the stored
+// document anew, so changes by other processes are seen at once; only the same bytes are not
+// decoded twice.
 class ShareStore
 {
 public:
@@ -31,4 +33,10 @@ public:
 
 private:
     ShareStore() = default;
+    std::optional<QList<SSHFSShare>> decodeRemembered(const QByteArray &document, QString *error) const;
+
+    // The last document decoded and its shares; the process scan reads from its own thread.
+    mutable QMutex m_mutex;
+    mutable QByteArray m_lastDocument;
+    mutable QList<SSHFSShare> m_lastShares;
 };

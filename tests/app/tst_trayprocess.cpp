@@ -164,24 +164,24 @@ void TestTrayProcess::dockedInARealTray()
     QVERIFY(startApp(app, env));
 
     // Docked: the tray host holds a window of ours.
-    QString trayWindow;
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            trayWindow =
-                x(u"xdotool"_s, {u"search"_s, u"--classname"_s, u"hollowmere"_s}).split(u'\n').first();
-            return !trayWindow.isEmpty() &&
-                   x(u"xwininfo"_s, {u"-id"_s, trayWindow}).contains(u"IsViewable"_s);
-        },
-        15'000));
     const auto visibleWindows = [&] {
         return x(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--classname"_s, u"hollowmere"_s})
-            .split(u'\n', Qt::SkipEmptyParts)
-            .size();
+            .split(u'\n', Qt::SkipEmptyParts);
     };
-    const qsizetype before = visibleWindows();
-    x(u"xdotool"_s, {u"mousemove"_s, u"--window"_s, trayWindow, u"5"_s, u"5"_s, u"click"_s, u"1"_s});
-    // The menu opens as a popup window of its own.
-    QVERIFY(QTest::qWaitFor([&] { return visibleWindows() > before; }, 10'000));
+    QStringList docked;
+    QVERIFY(QTest::qWaitFor([&] { return !(docked = visibleWindows()).isEmpty(); }, 15'000));
+    // The menu opens as a popup window of its own. A slow start (sanitizers) may miss a click
+    // that comes right after docking, so the icon gets a moment and, if need be, a second click.
+    QTest::qWait(1000);
+    docked = visibleWindows();
+    bool opened = false;
+    for (int attempt = 0; attempt < 2 && !opened; ++attempt) {
+        x(u"xdotool"_s, {u"mousemove"_s, u"--window"_s, docked.first(), u"5"_s, u"5"_s});
+        QTest::qWait(200);
+        x(u"xdotool"_s, {u"click"_s, u"1"_s});
+        opened = QTest::qWaitFor([&] { return visibleWindows().size() > docked.size(); }, 10'000);
+    }
+    QVERIFY(opened);
     QTest::qWait(300);
     const QString artifacts = QStringLiteral(HOLLOWMERE_ARTIFACTS);
     QDir().mkpath(artifacts);

@@ -29,13 +29,20 @@ inline QProcessEnvironment withoutSessionBus()
     return environment;
 }
 
+// The program built beside the tests, or an installed one named by HOLLOWMERE_CLI (the package check).
+inline QString cliProgram()
+{
+    const QString installed = qEnvironmentVariable("HOLLOWMERE_CLI");
+    return installed.isEmpty() ? QStringLiteral(HOLLOWMERE_CLI_PROGRAM) : installed;
+}
+
 // Waits with the event loop running, so that a test's timers and bus listeners work meanwhile.
 inline CliRun runCli(const QStringList &arguments, const QByteArray &input = {},
                      const QProcessEnvironment &environment = cliEnvironment())
 {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(HOLLOWMERE_CLI_PROGRAM), arguments);
+    process.start(cliProgram(), arguments);
     if (!process.waitForStarted())
         return {};
     process.write(input);

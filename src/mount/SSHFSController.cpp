@@ -154,6 +154,21 @@ QProcess *SSHFSController::newChild(const QString &program, const QStringList &a
     return process;
 }
 
+void SSHFSController::startChild(QProcess *process, const QString &failureLog, Completion completion)
+{
+    // A child that cannot start never finishes: its completion is given here instead.
+    connect(process, &QProcess::errorOccurred, this,
+            [this, process, failureLog, completion](QProcess::ProcessError error) {
+                if (error != QProcess::FailedToStart)
+                    return;
+                if (!failureLog.isEmpty())
+                    logLine(logPrefix + failureLog + process->errorString());
+                process->deleteLater();
+                finishLater(completion, false);
+            });
+    process->start();
+}
+
 void SSHFSController::finishLater(Completion completion, bool result)
 {
     QMetaObject::invokeMethod(
@@ -193,15 +208,7 @@ void SSHFSController::checkSSHConnectionAndRemoteDirectory(const SSHFSShare &sha
                                              success ? QStringLiteral("true") : QStringLiteral("false")));
                 completion(success);
             });
-    connect(
-        process, &QProcess::errorOccurred, this, [this, process, completion](QProcess::ProcessError error) {
-            if (error != QProcess::FailedToStart)
-                return;
-            logLine(logPrefix + QStringLiteral("Failed to run SSH check process: ") + process->errorString());
-            process->deleteLater();
-            finishLater(completion, false);
-        });
-    process->start();
+    startChild(process, QStringLiteral("Failed to run SSH check process: "), completion);
 }
 
 void SSHFSController::mount(const SSHFSShare &share, Completion completion)
@@ -264,15 +271,7 @@ void SSHFSController::startSshfs(const SSHFSShare &share, const QString &sshfs, 
                                         .arg(status == QProcess::NormalExit ? exitCode : -1));
                 reportMountResult(share, completion);
             });
-    connect(process, &QProcess::errorOccurred, this,
-            [this, process, completion](QProcess::ProcessError error) {
-                if (error != QProcess::FailedToStart)
-                    return;
-                logLine(logPrefix + QStringLiteral("Failed to run sshfs: ") + process->errorString());
-                process->deleteLater();
-                finishLater(completion, false);
-            });
-    process->start();
+    startChild(process, QStringLiteral("Failed to run sshfs: "), completion);
 }
 
 bool SSHFSController::canStartSshfs(const SSHFSShare &share) const
@@ -323,14 +322,7 @@ void SSHFSController::unmount(const SSHFSShare &share, Completion completion)
     connect(process, &QProcess::finished, this, [this, share, completion] {
         m_background.start([this, share, completion] { finishLater(completion, !isMounted(share)); });
     });
-    connect(process, &QProcess::errorOccurred, this,
-            [this, process, completion](QProcess::ProcessError error) {
-                if (error != QProcess::FailedToStart)
-                    return;
-                process->deleteLater();
-                finishLater(completion, false);
-            });
-    process->start();
+    startChild(process, QString(), completion);
 }
 
 void SSHFSController::recover(const SSHFSShare &share, Completion completion)

@@ -73,6 +73,8 @@ private:
     void reportMountResult(const SSHFSShare &share, Completion completion);
     void finishLater(Completion completion, bool result);
     QProcess *newChild(const QString &program, const QStringList &arguments);
+    // Starts it; when it cannot start, logs failureLog (if any) with the reason and completes false.
+    void startChild(QProcess *process, const QString &failureLog, Completion completion);
     std::optional<QStringList> processLines() const;
     QSet<QString> runningTagsIn(const QStringList &lines, const QList<SSHFSShare> &shares) const;
 

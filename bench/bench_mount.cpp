@@ -36,7 +36,8 @@ bool mountThroughController(SSHFSController &controller, const SSHFSShare &share
 {
     QEventLoop loop;
     bool mounted = false;
-    controller.mount(share, [&](bool ok) {
+    controller.mount(share, [&](const MountOutcome &outcome) {
+        const bool ok = outcome.succeeded();
         mounted = ok;
         loop.quit();
     });

@@ -299,15 +299,18 @@ void AppDelegate::toggleShare(QAction *item)
             Qt::QueuedConnection);
     };
     if (mounted && m_sshfsController.health().condition(share) != ConnectionHealth::Condition::healthy) {
-        m_sshfsController.recover(share, [show](bool ok) {
+        m_sshfsController.recover(share, [show](const MountOutcome &outcome) {
+            const bool ok = outcome.succeeded();
             show(ok ? SSHFSConnectionState::connected : SSHFSConnectionState::disconnected);
         });
     } else if (!mounted) {
-        m_sshfsController.mount(share, [show](bool ok) {
+        m_sshfsController.mount(share, [show](const MountOutcome &outcome) {
+            const bool ok = outcome.succeeded();
             show(ok ? SSHFSConnectionState::connected : SSHFSConnectionState::disconnected);
         });
     } else {
-        m_sshfsController.unmount(share, [show](bool ok) {
+        m_sshfsController.unmount(share, [show](const MountOutcome &outcome) {
+            const bool ok = outcome.succeeded();
             show(ok ? SSHFSConnectionState::disconnected : SSHFSConnectionState::connected);
         });
     }
@@ -347,7 +350,7 @@ void AppDelegate::mountSharesWithAutoMount()
                     QStringLiteral(" ist bereits gemountet, Automount wird übersprungen."));
             continue;
         }
-        m_sshfsController.mount(share, [](bool) {});
+        m_sshfsController.mount(share, [](const MountOutcome &) {});
     }
 }
 
@@ -355,7 +358,7 @@ void AppDelegate::autoMountEnabledShares()
 {
     for (const SSHFSShare &share : m_shareStore.loadShares()) {
         if (share.autoMountOnLogin && !m_sshfsController.isMounted(share))
-            m_sshfsController.mount(share, [this](bool) { rebuildMenu(); });
+            m_sshfsController.mount(share, [this](const MountOutcome &) { rebuildMenu(); });
     }
 }
 

@@ -22,7 +22,8 @@ void MountCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> &,
         finished(failure);
         return;
     }
-    const auto report = [&context, share, finished](bool mounted) {
+    const auto report = [&context, share, finished](const MountOutcome &outcome) {
+        const bool mounted = outcome.succeeded();
         if (mounted)
             context.print(tr("Mounted %1 at %2").arg(share.name, share.localMountPoint));
         else

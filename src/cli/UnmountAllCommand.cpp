@@ -41,11 +41,13 @@ void UnmountAllCommand::execute(const QCommandLineParser &, CommandContext &cont
     };
     const auto progress = std::make_shared<Progress>(Progress{.pending = mounted.size()});
     for (const SSHFSShare &share : std::as_const(mounted)) {
-        context.controller()->unmount(share, [&context, share, progress, finished](bool unmounted) {
-            UnmountCommand::report(context, share, unmounted);
-            progress->allUnmounted = progress->allUnmounted && unmounted;
-            if (--progress->pending == 0)
-                finished(progress->allUnmounted ? success : failure);
-        });
+        context.controller()->unmount(share,
+                                      [&context, share, progress, finished](const MountOutcome &outcome) {
+                                          const bool unmounted = outcome.succeeded();
+                                          UnmountCommand::report(context, share, unmounted);
+                                          progress->allUnmounted = progress->allUnmounted && unmounted;
+                                          if (--progress->pending == 0)
+                                              finished(progress->allUnmounted ? success : failure);
+                                      });
     }
 }

@@ -25,7 +25,8 @@ void UnmountCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> 
         finished(success);
         return;
     }
-    context.controller()->unmount(share, [&context, share, finished](bool unmounted) {
+    context.controller()->unmount(share, [&context, share, finished](const MountOutcome &outcome) {
+        const bool unmounted = outcome.succeeded();
         report(context, share, unmounted);
         finished(unmounted ? success : failure);
     });

@@ -164,22 +164,23 @@ void SSHFSController::startChild(QProcess *process, const QString &failureLog, C
                 if (!failureLog.isEmpty())
                     logLine(logPrefix + failureLog + process->errorString());
                 process->deleteLater();
-                finishLater(completion, false);
+                finishLater(completion, MountOutcome::failure(MountOutcome::Reason::programMissing,
+                                                              process->errorString()));
             });
     process->start();
 }
 
-void SSHFSController::finishLater(Completion completion, bool result)
+void SSHFSController::finishLater(Completion completion, MountOutcome outcome)
 {
     QMetaObject::invokeMethod(
-        this, [completion = std::move(completion), result] { completion(result); }, Qt::QueuedConnection);
+        this, [completion = std::move(completion), outcome] { completion(outcome); }, Qt::QueuedConnection);
 }
 
 void SSHFSController::checkSSHConnectionAndRemoteDirectory(const SSHFSShare &share, Completion completion)
 {
     const QString sshpass = m_profile.resourcePath(m_profile.sshpassResource);
     if (sshpass.isEmpty()) {
-        completion(false);
+        completion(MountOutcome::failure(MountOutcome::Reason::programMissing, QStringLiteral("sshpass")));
         return;
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -206,20 +207,33 @@ void SSHFSController::checkSSHConnectionAndRemoteDirectory(const SSHFSShare &sha
                                                    "stderr: %3, final success: %4")
                                         .arg(name, QString::number(code), output->trimmed(),
                                              success ? QStringLiteral("true") : QStringLiteral("false")));
-                completion(success);
+                completion(success
+                               ? MountOutcome::success()
+                               : MountOutcome::failure(MountOutcome::Reason::sshfsFailed, output->trimmed()));
             });
     startChild(process, QStringLiteral("Failed to run SSH check process: "), completion);
 }
 
+SSHFSController::Completion SSHFSController::tracked(const SSHFSShare &share, Run run, Completion completion)
+{
+    m_state.setBusy(share.id, true);
+    return [this, id = share.id, run, completion = std::move(completion)](const MountOutcome &outcome) {
+        m_state.setBusy(id, false);
+        m_state.setMounted(id, outcome.succeeded() == (run == Run::mount));
+        completion(outcome);
+    };
+}
+
 void SSHFSController::mount(const SSHFSShare &share, Completion completion)
 {
-    checkSSHConnectionAndRemoteDirectory(share, [this, share, completion](bool reachable) {
-        if (!reachable) {
+    completion = tracked(share, Run::mount, std::move(completion));
+    checkSSHConnectionAndRemoteDirectory(share, [this, share, completion](const MountOutcome &reachable) {
+        if (!reachable.succeeded()) {
             present(tr("SSH-Verbindung oder Verzeichnis ungültig.", "Fehler SSH Preflight"),
                     tr("Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. "
                        "Bitte überprüfe die Einstellungen.",
                        "SSH Preflight Problem"),
-                    tr("OK", "OK"), completion);
+                    tr("OK", "OK"), reachable, completion);
             return;
         }
         continueMount(share, completion);
@@ -234,12 +248,14 @@ void SSHFSController::continueMount(const SSHFSShare &share, Completion completi
                 tr("Another share is already mounted at this local path. Please choose a different mount "
                    "point.",
                    "Message when trying to mount a share to a local path that is already used"),
-                tr("OK", "OK button title"), completion);
+                tr("OK", "OK button title"),
+                MountOutcome::failure(MountOutcome::Reason::mountPointInUse, share.localMountPoint),
+                completion);
         return;
     }
     const QString sshfs = m_profile.resourcePath(m_profile.sshfsResource);
     if (sshfs.isEmpty()) {
-        completion(false);
+        completion(MountOutcome::failure(MountOutcome::Reason::programMissing, QStringLiteral("sshfs")));
         return;
     }
     startSshfs(share, sshfs, completion);
@@ -253,7 +269,8 @@ void SSHFSController::startSshfs(const SSHFSShare &share, const QString &sshfs, 
             (QStringList{sshfs} + arguments).join(QLatin1Char(' ')));
     if (!canStartSshfs(share)) {
         logLine(logPrefix + QStringLiteral("Mount result for %1: FAILED").arg(share.name));
-        finishLater(completion, false);
+        finishLater(completion,
+                    MountOutcome::failure(MountOutcome::Reason::mountPointUnusable, share.localMountPoint));
         return;
     }
 
@@ -291,43 +308,49 @@ void SSHFSController::reportMountResult(const SSHFSShare &share, Completion comp
         logLine(logPrefix +
                 QStringLiteral("Mount result for %1: %2")
                     .arg(share.name, mounted ? QStringLiteral("SUCCESS") : QStringLiteral("FAILED")));
-        finishLater(completion, mounted);
+        finishLater(completion, mounted ? MountOutcome::success()
+                                        : MountOutcome::failure(MountOutcome::Reason::sshfsFailed));
     });
 }
 
 void SSHFSController::present(const QString &message, const QString &information, const QString &button,
-                              Completion completion)
+                              const MountOutcome &outcome, Completion completion)
 {
     const AlertPresenter::Alert alert{message, information, button};
     // Shown from the main queue, as the refusal may be found inside the caller's own call.
     QMetaObject::invokeMethod(
         this,
-        [this, alert, completion] {
+        [this, alert, outcome, completion] {
             if (!m_alerts) {
                 logLine(logPrefix + alert.messageText + QLatin1Char(' ') + alert.informativeText);
-                completion(false);
+                completion(outcome);
                 return;
             }
-            m_alerts->present(alert, [completion] { completion(false); });
+            m_alerts->present(alert, [completion, outcome] { completion(outcome); });
         },
         Qt::QueuedConnection);
 }
 
 void SSHFSController::unmount(const SSHFSShare &share, Completion completion)
 {
+    completion = tracked(share, Run::unmount, std::move(completion));
     QProcess *process = newChild(m_profile.unmountProgram, m_profile.unmountArguments(share.localMountPoint));
     process->setStandardInputFile(QProcess::nullDevice());
     relayOutput(process,
                 QStringLiteral("[%1 stdout/stderr] ").arg(QFileInfo(m_profile.unmountProgram).fileName()));
     connect(process, &QProcess::finished, this, [this, share, completion] {
-        m_background.start([this, share, completion] { finishLater(completion, !isMounted(share)); });
+        m_background.start([this, share, completion] {
+            finishLater(completion, isMounted(share)
+                                        ? MountOutcome::failure(MountOutcome::Reason::unmountFailed)
+                                        : MountOutcome::success());
+        });
     });
     startChild(process, QString(), completion);
 }
 
 void SSHFSController::recover(const SSHFSShare &share, Completion completion)
 {
-    unmount(share, [this, share, completion](bool) { mount(share, completion); });
+    unmount(share, [this, share, completion](const MountOutcome &) { mount(share, completion); });
 }
 
 void SSHFSController::unmountAllShares(ChildLifetime lifetime)
@@ -336,7 +359,7 @@ void SSHFSController::unmountAllShares(ChildLifetime lifetime)
         if (!isMounted(share))
             continue;
         if (lifetime == ChildLifetime::endsWithProgram)
-            unmount(share, [](bool) {});
+            unmount(share, [](const MountOutcome &) {});
         else
             QProcess::startDetached(m_profile.unmountProgram,
                                     m_profile.unmountArguments(share.localMountPoint));
@@ -357,8 +380,9 @@ void SSHFSController::refreshRunningProcesses(std::function<void()> completion)
         const auto lines = processLines();
         std::optional<QSet<QString>> found;
         QList<SSHFSShare> mounted;
+        QList<SSHFSShare> shares;
         if (lines) {
-            const QList<SSHFSShare> shares = ShareStore::shared().loadShares();
+            shares = ShareStore::shared().loadShares();
             found = runningTagsIn(*lines, shares);
             const auto table = mountTable();
             for (const SSHFSShare &share : shares) {
@@ -368,16 +392,28 @@ void SSHFSController::refreshRunningProcesses(std::function<void()> completion)
         }
         QMetaObject::invokeMethod(
             this,
-            [this, found, mounted, completion] {
+            [this, found, shares, mounted, completion] {
                 if (found) {
                     m_runningTags = *found;
                     m_health.update(mounted, m_runningTags);
+                    updateState(shares, mounted);
                 }
                 if (completion)
                     completion();
             },
             Qt::QueuedConnection);
     });
+}
+
+void SSHFSController::updateState(const QList<SSHFSShare> &shares, const QList<SSHFSShare> &mounted)
+{
+    for (const SSHFSShare &share : shares) {
+        const bool listed = std::any_of(mounted.cbegin(), mounted.cend(),
+                                        [&](const SSHFSShare &other) { return other.id == share.id; });
+        m_state.setMounted(share.id, listed);
+        if (listed)
+            m_state.setCondition(share.id, m_health.condition(share));
+    }
 }
 
 QSet<QString> SSHFSController::runningTagsIn(const QStringList &lines, const QList<SSHFSShare> &shares) const

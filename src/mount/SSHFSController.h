@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ConnectionHealth.h"
+#include "MountOutcome.h"
+#include "MountState.h"
 #include "model/SSHFSShare.h"
 #include "platform/MountTable.h"
 #include "platform/SystemProfile.h"
@@ -21,7 +23,7 @@ class SSHFSController : public QObject
 {
     Q_OBJECT
 public:
-    using Completion = std::function<void(bool)>;
+    using Completion = std::function<void(const MountOutcome &)>;
     using RandomSource = std::function<int(int low, int high)>;
     // A child started while the program quits must finish its work after the program has gone.
     enum class ChildLifetime { endsWithProgram, outlivesProgram };
@@ -53,6 +55,9 @@ public:
     // Updated with each completed process scan.
     ConnectionHealth &health() { return m_health; }
     const ConnectionHealth &health() const { return m_health; }
+    // What the scans, probes and runs found, per share id.
+    MountState &state() { return m_state; }
+    const MountState &state() const { return m_state; }
 
     bool isMounted(const SSHFSShare &share) const;
     // One read of the mount table for callers that ask about many shares at once.
@@ -65,13 +70,17 @@ public:
     ConnectionHealth::Condition conditionNow(const SSHFSShare &share) const;
 
 private:
+    enum class Run { mount, unmount };
+    // Marks the share busy until the run ends, then records what it left mounted.
+    Completion tracked(const SSHFSShare &share, Run run, Completion completion);
+    void updateState(const QList<SSHFSShare> &shares, const QList<SSHFSShare> &mounted);
     void continueMount(const SSHFSShare &share, Completion completion);
     void startSshfs(const SSHFSShare &share, const QString &sshfs, Completion completion);
     void present(const QString &message, const QString &information, const QString &button,
-                 Completion completion);
+                 const MountOutcome &outcome, Completion completion);
     bool canStartSshfs(const SSHFSShare &share) const;
     void reportMountResult(const SSHFSShare &share, Completion completion);
-    void finishLater(Completion completion, bool result);
+    void finishLater(Completion completion, MountOutcome outcome);
     QProcess *newChild(const QString &program, const QStringList &arguments);
     // Starts it; when it cannot start, logs failureLog (if any) with the reason and completes false.
     void startChild(QProcess *process, const QString &failureLog, Completion completion);
@@ -84,6 +93,7 @@ private:
     RandomSource m_random;
     QSet<QString> m_runningTags;
     ConnectionHealth m_health;
+    MountState m_state;
     // Declared last so that they are drained before anything their tasks touch goes away.
     QThreadPool m_processScanQueue;
     QThreadPool m_background;

@@ -155,7 +155,10 @@ void TestTrayMounts::lostShareIsMarkedAndRecovered()
     m_guards << std::make_shared<MountGuard>(share.localMountPoint);
     ShareStore::shared().saveShares({share});
     std::optional<bool> mounted;
-    m_controller->mount(share, [&](bool ok) { mounted = ok; });
+    m_controller->mount(share, [&](const MountOutcome &outcome) {
+        const bool ok = outcome.succeeded();
+        mounted = ok;
+    });
     QTRY_VERIFY_WITH_TIMEOUT(mounted.has_value() && *mounted, 30'000);
     AppDelegate app(ShareStore::shared(), *m_controller);
     app.applicationDidFinishLaunching();

@@ -120,7 +120,10 @@ void TestTrayProcess::quitUnmountsEverythingWhenAsked()
     SSHFSController controller(SystemProfile::current());
     for (const SSHFSShare &share : std::as_const(shares)) {
         std::optional<bool> mounted;
-        controller.mount(share, [&](bool ok) { mounted = ok; });
+        controller.mount(share, [&](const MountOutcome &outcome) {
+            const bool ok = outcome.succeeded();
+            mounted = ok;
+        });
         QTRY_VERIFY_WITH_TIMEOUT(mounted.has_value(), 30'000);
         QVERIFY(*mounted);
     }

@@ -74,7 +74,10 @@ SSHFSShare TestConnectionHealth::mountedShare(const QString &name)
     ShareStore::shared().addOrUpdate(share);
     m_guards << std::make_shared<MountGuard>(share.localMountPoint);
     std::optional<bool> mounted;
-    m_controller->mount(share, [&](bool ok) { mounted = ok; });
+    m_controller->mount(share, [&](const MountOutcome &outcome) {
+        const bool ok = outcome.succeeded();
+        mounted = ok;
+    });
     if (!QTest::qWaitFor([&] { return mounted.has_value(); }, 30'000) || !*mounted)
         qWarning("the share did not mount");
     return share;
@@ -119,7 +122,10 @@ void TestConnectionHealth::killedProcessIsLostAndRecovers()
     QCOMPARE(unhealthy.first().at(1).value<Condition>(), Condition::lost);
 
     std::optional<bool> recovered;
-    m_controller->recover(share, [&](bool ok) { recovered = ok; });
+    m_controller->recover(share, [&](const MountOutcome &outcome) {
+        const bool ok = outcome.succeeded();
+        recovered = ok;
+    });
     QTRY_VERIFY_WITH_TIMEOUT(recovered.has_value(), 30'000);
     QVERIFY(*recovered);
     QFile file(share.localMountPoint + u"/file.txt"_s);
@@ -162,7 +168,10 @@ void TestConnectionHealth::unmountedShareHasNoCondition()
 {
     const SSHFSShare share = mountedShare(u"plain"_s);
     std::optional<bool> unmounted;
-    m_controller->unmount(share, [&](bool ok) { unmounted = ok; });
+    m_controller->unmount(share, [&](const MountOutcome &outcome) {
+        const bool ok = outcome.succeeded();
+        unmounted = ok;
+    });
     QTRY_VERIFY(unmounted.has_value());
     scan();
     QCOMPARE(m_controller->health().condition(share), Condition::healthy);

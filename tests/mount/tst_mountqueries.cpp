@@ -260,7 +260,10 @@ void TestMountQueries::preflightWithoutSshpassFailsAtOnce()
     linux.resourceDir = resources.path();
     SSHFSController noSshpass(linux);
     std::optional<bool> result;
-    noSshpass.checkSSHConnectionAndRemoteDirectory(makeShare(), [&](bool ok) { result = ok; });
+    noSshpass.checkSSHConnectionAndRemoteDirectory(makeShare(), [&](const MountOutcome &outcome) {
+        const bool ok = outcome.succeeded();
+        result = ok;
+    });
     QCOMPARE(result, std::optional<bool>(false));
 }
 

@@ -91,7 +91,8 @@ std::optional<bool> TestSSHFSController::mount(const SSHFSShare &share)
 {
     m_guards << std::make_shared<MountGuard>(share.localMountPoint);
     std::optional<bool> result;
-    m_controller->mount(share, [&](bool ok) {
+    m_controller->mount(share, [&](const MountOutcome &outcome) {
+        const bool ok = outcome.succeeded();
         [&] { QCOMPARE(QThread::currentThread(), qApp->thread()); }();
         QVERIFY2(!result, "completion called twice");
         result = ok;
@@ -104,7 +105,10 @@ std::optional<bool> TestSSHFSController::mount(const SSHFSShare &share)
 std::optional<bool> TestSSHFSController::unmount(const SSHFSShare &share)
 {
     std::optional<bool> result;
-    m_controller->unmount(share, [&](bool ok) { result = ok; });
+    m_controller->unmount(share, [&](const MountOutcome &outcome) {
+        const bool ok = outcome.succeeded();
+        result = ok;
+    });
     [[maybe_unused]] const bool done = QTest::qWaitFor([&] { return result.has_value(); }, 30'000);
     return result;
 }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+// What a check, a mount or an unmount came to. A failure carries its reason, so that an alert
+// or the command line can say why, and the outside program's own words where it gave some.
+class MountOutcome
+{
+    Q_DECLARE_TR_FUNCTIONS(MountOutcome)
+public:
+    enum class Reason {
+        none,
+        authenticationRefused,
+        connectionRefused,
+        noAnswer,
+        hostUnknown,
+        hostKeyUnknown,
+        hostKeyChanged,
+        remoteFolderMissing,
+        mountPointInUse,
+        mountPointUnusable,
+        optionRefused,
+        programMissing,
+        sshfsFailed,
+        unmountFailed,
+        cancelled,
+    };
+
+    static MountOutcome success() { return MountOutcome(); }
+    static MountOutcome failure(Reason reason, QString detail = {});
+
+    bool succeeded() const { return m_reason == Reason::none; }
+    Reason reason() const { return m_reason; }
+    // The outside program's words, a path or a fingerprint: shown after the reason.
+    QString detail() const { return m_detail; }
+    // One translated line: the reason and, when there is one, the detail.
+    QString description() const;
+    static QString reasonText(Reason reason);
+
+    bool operator==(const MountOutcome &other) const = default;
+
+private:
+    Reason m_reason = Reason::none;
+    QString m_detail;
+};

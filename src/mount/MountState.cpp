@@ -1,0 +1,59 @@
+#include "MountState.h"
+
+MountState::MountState(QObject *parent)
+    : QObject(parent)
+{}
+
+MountState::Entry MountState::entry(const QUuid &id) const
+{
+    Entry entry;
+    if (m_busy.contains(id))
+        entry.connection = Connection::connecting;
+    else if (m_mounted.value(id))
+        entry.connection = Connection::connected;
+    // A health marker only means something on a mounted share.
+    if (entry.connection == Connection::connected)
+        entry.condition = m_conditions.value(id, ConnectionHealth::Condition::healthy);
+    return entry;
+}
+
+void MountState::store(const QUuid &id, const Entry &before)
+{
+    if (entry(id) != before)
+        Q_EMIT changed(id);
+}
+
+void MountState::setBusy(const QUuid &id, bool busy)
+{
+    const Entry before = entry(id);
+    if (busy)
+        m_busy.insert(id);
+    else
+        m_busy.remove(id);
+    store(id, before);
+}
+
+void MountState::setMounted(const QUuid &id, bool mounted)
+{
+    const Entry before = entry(id);
+    m_mounted.insert(id, mounted);
+    if (!mounted)
+        m_conditions.remove(id);
+    store(id, before);
+}
+
+void MountState::setCondition(const QUuid &id, ConnectionHealth::Condition condition)
+{
+    const Entry before = entry(id);
+    m_conditions.insert(id, condition);
+    store(id, before);
+}
+
+void MountState::forget(const QUuid &id)
+{
+    const Entry before = entry(id);
+    m_mounted.remove(id);
+    m_conditions.remove(id);
+    m_busy.remove(id);
+    store(id, before);
+}

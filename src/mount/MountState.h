@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ConnectionHealth.h"
+
+#include <QHash>
+#include <QObject>
+#include <QUuid>
+
+// Per share id, what is known of its mount now. The process scan, the mount table, the health
+// probes and the mount runs feed it; the tray menu and the preferences window only read it.
+// Lives on the main thread.
+class MountState : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Connection { disconnected, connecting, connected };
+    Q_ENUM(Connection)
+
+    struct Entry {
+        Connection connection = Connection::disconnected;
+        ConnectionHealth::Condition condition = ConnectionHealth::Condition::healthy;
+        bool operator==(const Entry &other) const = default;
+    };
+
+    explicit MountState(QObject *parent = nullptr);
+
+    Entry entry(const QUuid &id) const;
+    Connection connection(const QUuid &id) const { return entry(id).connection; }
+    ConnectionHealth::Condition condition(const QUuid &id) const { return entry(id).condition; }
+
+    // While a mount or unmount run is under way the share shows as connecting, whatever the
+    // mount table says meanwhile.
+    void setBusy(const QUuid &id, bool busy);
+    bool isBusy(const QUuid &id) const { return m_busy.contains(id); }
+    void setMounted(const QUuid &id, bool mounted);
+    void setCondition(const QUuid &id, ConnectionHealth::Condition condition);
+    // The share is gone from the list.
+    void forget(const QUuid &id);
+
+Q_SIGNALS:
+    // Only when what entry(id) returns really changed.
+    void changed(const QUuid &id);
+
+private:
+    void store(const QUuid &id, const Entry &before);
+
+    QHash<QUuid, bool> m_mounted;
+    QHash<QUuid, ConnectionHealth::Condition> m_conditions;
+    QSet<QUuid> m_busy;
+};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUuid>
 
 #include <functional>
 
@@ -13,6 +14,11 @@ public:
         QString messageText;
         QString informativeText;
         QString buttonTitle;
+        // The share it is about (a new alert for the same share replaces the one shown) and
+        // what failed, for the alert's detail.
+        QUuid shareId;
+        QString shareName;
+        QString reason;
     };
 
     virtual ~AlertPresenter() = default;

@@ -233,7 +233,7 @@ void SSHFSController::mount(const SSHFSShare &share, Completion completion)
                     tr("Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. "
                        "Bitte überprüfe die Einstellungen.",
                        "SSH Preflight Problem"),
-                    tr("OK", "OK"), reachable, completion);
+                    tr("OK", "OK"), share, reachable, completion);
             return;
         }
         continueMount(share, completion);
@@ -248,7 +248,7 @@ void SSHFSController::continueMount(const SSHFSShare &share, Completion completi
                 tr("Another share is already mounted at this local path. Please choose a different mount "
                    "point.",
                    "Message when trying to mount a share to a local path that is already used"),
-                tr("OK", "OK button title"),
+                tr("OK", "OK button title"), share,
                 MountOutcome::failure(MountOutcome::Reason::mountPointInUse, share.localMountPoint),
                 completion);
         return;
@@ -314,9 +314,10 @@ void SSHFSController::reportMountResult(const SSHFSShare &share, Completion comp
 }
 
 void SSHFSController::present(const QString &message, const QString &information, const QString &button,
-                              const MountOutcome &outcome, Completion completion)
+                              const SSHFSShare &share, const MountOutcome &outcome, Completion completion)
 {
-    const AlertPresenter::Alert alert{message, information, button};
+    const AlertPresenter::Alert alert{message,  information, button,
+                                      share.id, share.name,  outcome.description()};
     // Shown from the main queue, as the refusal may be found inside the caller's own call.
     QMetaObject::invokeMethod(
         this,

@@ -77,7 +77,7 @@ private:
     void continueMount(const SSHFSShare &share, Completion completion);
     void startSshfs(const SSHFSShare &share, const QString &sshfs, Completion completion);
     void present(const QString &message, const QString &information, const QString &button,
-                 const MountOutcome &outcome, Completion completion);
+                 const SSHFSShare &share, const MountOutcome &outcome, Completion completion);
     bool canStartSshfs(const SSHFSShare &share) const;
     void reportMountResult(const SSHFSShare &share, Completion completion);
     void finishLater(Completion completion, MountOutcome outcome);

@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 #include "MessageBoxAlertPresenter.h"
+#include "ProgramVersion.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
 #include "platform/Log.h"
@@ -27,6 +28,8 @@ bool hasDisplay()
 
 int main(int argc, char *argv[])
 {
+    if (printedProgramVersion(argc, argv, "hollowmere"))
+        return 0;
     if (!hasDisplay()) {
         std::fputs(
             "Hollowmere needs a desktop session, but no display was found (DISPLAY and WAYLAND_DISPLAY "
@@ -39,7 +42,7 @@ int main(int argc, char *argv[])
     QuitSignals quitSignals;
     QApplication::setOrganizationName(QStringLiteral("Hollowmere"));
     QApplication::setApplicationName(QStringLiteral("Hollowmere"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setApplicationVersion(QStringLiteral(HOLLOWMERE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.hollowmere.Hollowmere"));
     QApplication::setQuitOnLastWindowClosed(false);
     const auto translator = Translations::load();

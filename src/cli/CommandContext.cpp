@@ -28,7 +28,7 @@ void CommandContext::error(const QString &line)
 
 void CommandContext::keychainError(const KeychainError &failure)
 {
-    error(tr("the keychain could not be used (%1), so nothing was changed; is a Secret Service running "
+    error(tr("the keyring could not be used (%1), so nothing was changed; is a Secret Service running "
              "on the session bus?")
               .arg(failure.description()));
 }

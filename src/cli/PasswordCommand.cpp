@@ -6,7 +6,7 @@
 #include "platform/ShareChangeBus.h"
 
 PasswordCommand::PasswordCommand()
-    : ShareCommand(QStringLiteral("password"), tr("Set or remove a share's password in the keychain."))
+    : ShareCommand(QStringLiteral("password"), tr("Set or remove a share's password in the keyring."))
 {}
 
 QString PasswordCommand::details() const

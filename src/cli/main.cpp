@@ -12,6 +12,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("hollowmere-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(HOLLOWMERE_VERSION));
     // Standard output carries data (--json); the engine's log joins standard error with --verbose.
     setLogDestination(LogDestination::none);
 

@@ -493,7 +493,7 @@ void TestCli::unreachableKeychainChangesNothing()
     const CliRun run = runCli(arguments, input, withoutSessionBus());
     verifyOneErrorLineAndNoChange(run, before);
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains("keychain"), run.err.constData());
+    QVERIFY2(run.err.contains("keyring"), run.err.constData());
     QCOMPARE(storedPassword(share), std::optional(u"old"_s));
     KeychainService::deletePassword(share.keychainAccount());
 }

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void thirdColumn();
     void commandLineChangesShowAtOnce();
     void commandLineEditSurvivesSave();
+    void commandLineEditWhileEditing();
     void keyboard();
     void controlsAreNamedAndHaveMnemonics();
     void doubleClickBelowRowsDoesNothing();
@@ -457,6 +458,30 @@ void TestPreferencesWindow::commandLineEditSurvivesSave()
     QCOMPARE(shares[1].name, QStringLiteral("B2"));
 }
 
+// Both edit the same share: each field keeps the change of whoever touched it.
+void TestPreferencesWindow::commandLineEditWhileEditing()
+{
+    storeShares({makeShare(QStringLiteral("A"))});
+    openWindow();
+    doubleClick(rowCentre(0));
+    ShareDetailWindowController *editor = waitForEditor();
+    QVERIFY(editor);
+    auto *name = editor->findChild<QLineEdit *>(QStringLiteral("nameField"));
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("From window"));
+
+    QCOMPARE(runCli({u"edit"_s, u"A"_s, u"--port"_s, u"2222"_s, u"--name"_s, u"From CLI"_s}).exitCode, 0);
+    auto *port = editor->findChild<QLineEdit *>(QStringLiteral("portField"));
+    QTRY_COMPARE_WITH_TIMEOUT(port->text(), QStringLiteral("2222"), 1000);
+    QCOMPARE(name->text(), QStringLiteral("From window"));
+    QTest::keyClick(name, Qt::Key_Return);
+
+    const QList<SSHFSShare> shares = ShareStore::shared().loadShares();
+    QCOMPARE(shares.size(), 1);
+    QCOMPARE(shares[0].port, 2222);
+    QCOMPARE(shares[0].name, QStringLiteral("From window"));
+}
+
 void TestPreferencesWindow::keyboard()
 {
     storeShares({makeShare(QStringLiteral("A")), makeShare(QStringLiteral("B"))});
@@ -577,7 +602,7 @@ void TestPreferencesWindow::rightClickSelectsRowUnderPointer()
     rightClick(rowCentre(1));
     const QList<QAction *> actions = menu->actions();
     const auto edit = std::find_if(actions.cbegin(), actions.cend(), [](const QAction *action) {
-        return action->text() == QStringLiteral("Edit…");
+        return action->text() == QStringLiteral("&Edit…");
     });
     QVERIFY(edit != actions.cend());
     (*edit)->trigger();

@@ -6,6 +6,7 @@
 #include "platform/NotificationCenter.h"
 #include "ui_ShareDetailWindowController.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -75,6 +76,19 @@ const std::array checkedFields = {
     CheckedField{&Form::cacheTimeout, QT_TRANSLATE_NOOP("ShareDetailWindowController", "Cache timeout"),
                  &ShareFieldRules::numberProblem},
 };
+
+// A control still showing what it was filled with shows the new value instead.
+void follow(QLineEdit *field, const QString &before, const QString &now)
+{
+    if (field->text() == before)
+        field->setText(now);
+}
+
+void follow(QCheckBox *checkBox, bool before, bool now)
+{
+    if (checkBox->isChecked() == before)
+        checkBox->setChecked(now);
+}
 
 // The first of ~/.sshfs and ~/.ssh that exists; empty leaves the dialog's own default.
 QString identityFileFolder()
@@ -171,6 +185,23 @@ void ShareDetailWindowController::windowDidLoad()
         // Shown as empty, without a message; savePassword() then keeps the stored one.
         m_storedPasswordUnreadable = true;
     }
+}
+
+void ShareDetailWindowController::followStoredShare(const SSHFSShare &current)
+{
+    if (!m_loaded || !m_share) {
+        m_share = current;
+        return;
+    }
+    const SSHFSShare before = *std::exchange(m_share, current);
+    for (const auto &[field, member] : textFields)
+        follow(m_ui.get()->*field, before.*member, current.*member);
+    follow(m_ui->identityFilePathField, before.identityFilePath.value_or(QString()),
+           current.identityFilePath.value_or(QString()));
+    for (const auto &[field, member] : numberFields)
+        follow(m_ui.get()->*field, QString::number(before.*member), QString::number(current.*member));
+    for (const auto &[checkBox, member] : checkBoxes)
+        follow(m_ui.get()->*checkBox, before.*member, current.*member);
 }
 
 void ShareDetailWindowController::chooseIdentityFile()

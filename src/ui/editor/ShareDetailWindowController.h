@@ -34,6 +34,9 @@ public:
     // Set both before the window is first shown: the form is filled once, then.
     const std::optional<SSHFSShare> &share() const { return m_share; }
     void setShare(const SSHFSShare &share) { m_share = share; }
+    // The share as stored now, changed elsewhere while the editor is open: every control the
+    // user has not changed takes the new value, so saving keeps both changes.
+    void followStoredShare(const SSHFSShare &current);
     void setOnSave(SaveCallback onSave) { m_onSave = std::move(onSave); }
     void setSaveCheck(SaveCheck check) { m_saveCheck = std::move(check); }
 

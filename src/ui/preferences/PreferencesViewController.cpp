@@ -194,6 +194,17 @@ void PreferencesViewController::reloadTable()
     if (selected)
         selectShare(selected->id);
     updateShareButtons();
+    followInEditor();
+}
+
+void PreferencesViewController::followInEditor()
+{
+    if (!m_detailWindowController || !m_detailWindowController->share())
+        return;
+    const int row = m_model->rowOf(m_detailWindowController->share()->id);
+    // A share removed meanwhile is reported when the editor saves.
+    if (row >= 0)
+        m_detailWindowController->followStoredShare(m_model->shares().at(row));
 }
 
 void PreferencesViewController::selectShare(const QUuid &id)

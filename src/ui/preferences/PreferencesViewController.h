@@ -82,6 +82,7 @@ private:
     void showVersion();
 
     void reloadTable();
+    void followInEditor();
     void selectShare(const QUuid &id);
     std::optional<SSHFSShare> selectedShare() const;
     void updateShareButtons();

@@ -857,10 +857,10 @@ void TestPreferencesWindow::launchAtLogin()
 void TestPreferencesWindow::screenshot()
 {
     storeShares({makeShare(QStringLiteral("Projects")), makeShare(QStringLiteral("Photos"))});
-    writeMountTable({ShareStore::shared().loadShares().first()});
+    // What the tray app writes at its first start.
+    UserSettings::open()->setValue(QStringLiteral("connectionInterval"), 3);
     openWindow();
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(0));
-    QTRY_COMPARE(control<QPushButton>("mountButton")->text(), QStringLiteral("&Unmount"));
     saveScreenshot(m_window.get(), QStringLiteral("preferences-window.png"));
 }
 

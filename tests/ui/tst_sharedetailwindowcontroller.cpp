@@ -603,7 +603,7 @@ void TestShareDetailWindowController::screenshot()
 {
     SSHFSShare share = makeShare(QStringLiteral("Projects"));
     share.identityFilePath = QStringLiteral("/home/alice/.ssh/id_ed25519");
-    openEditor(share);
+    openEditor(share, SystemProfile::current().dialect);
     saveScreenshot(m_editor.get(), QStringLiteral("share-editor.png"));
 }
 

@@ -96,7 +96,7 @@ QVariant ShareTableModel::data(const QModelIndex &index, int role) const
     const SSHFSShare &share = m_shares.at(index.row());
     const QString &column = m_columns.at(index.column());
     if (role == Qt::DecorationRole && column == stateColumn)
-        return StateDot::icon(m_state.connection(share.id));
+        return StateDot::icon(m_state.entry(share.id));
     if (role != Qt::DisplayRole)
         return {};
     return cellText(share, column);

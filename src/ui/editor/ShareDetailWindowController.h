@@ -9,8 +9,6 @@
 #include <memory>
 #include <optional>
 
-class QLineEdit;
-
 namespace Ui {
 class ShareDetailWindowController;
 }
@@ -56,8 +54,6 @@ private:
     void windowDidLoad();
     void hideUnusedOptions(SshfsDialect dialect);
     void checkFields();
-    // The reason field's text is refused, empty when it is fine.
-    QString problemOf(const QLineEdit *field) const;
     SSHFSShare editedShare() const;
     void finishSave(const SSHFSShare &share);
     void savePassword(const QString &account) const;

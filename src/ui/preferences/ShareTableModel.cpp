@@ -107,8 +107,6 @@ QVariant ShareTableModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || section < 0 || section >= m_columns.size())
         return QAbstractTableModel::headerData(section, orientation, role);
     const QString &column = m_columns.at(section);
-    if (role == ColumnIdentifierRole)
-        return column;
     if (role != Qt::DisplayRole)
         return {};
     if (column == nameColumn)

@@ -8,24 +8,19 @@
 #include <QHash>
 #include <QList>
 
-// The share list as the preferences table shows it: one row per share, one column per
-// identifier in columnIdentifiers(), the last one the share's mount state as a dot and a text.
+// The share list as the preferences table shows it: one row per share; the columns are its name,
+// server, volume name or mount point, and its mount state as a dot and a text.
 class ShareTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    // headerData() under this role gives a column's identifier.
-    static constexpr int ColumnIdentifierRole = Qt::UserRole;
-
     ShareTableModel(const MountState &state, SshfsDialect dialect, QObject *parent = nullptr);
 
-    const QStringList &columnIdentifiers() const { return m_columns; }
     // Replaces the list; views keep their selection by id, not by row (see rowOf()).
     void setShares(const QList<SSHFSShare> &shares);
     const QList<SSHFSShare> &shares() const { return m_shares; }
     // -1 when no row shows that share.
     int rowOf(const QUuid &id) const;
-    QString stateText(const QUuid &id) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -34,6 +29,7 @@ public:
 
 private:
     QString cellText(const SSHFSShare &share, const QString &columnIdentifier) const;
+    QString stateText(const QUuid &id) const;
     void remember(const QUuid &id);
     void stateChanged(const QUuid &id);
 

@@ -1,9 +1,11 @@
 #include "Screenshot.h"
+#include "cli/CliRun.h"
 #include "fixtures/LogRecorder.h"
 #include "fixtures/Shares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"
 #include "model/NewShareDefaults.h"
+#include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
 #include "platform/LoginItems.h"
@@ -14,8 +16,10 @@
 #include "ui/preferences/PreferencesWindowController.h"
 #include "ui/preferences/ShareTableModel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +31,8 @@
 #include <QtTest>
 
 #include <limits>
+
+using namespace Qt::Literals::StringLiterals;
 
 // The preferences window driven with input events: its share list against the real settings
 // store and Secret Service, mount state read from a mount table file of the test's own.
@@ -40,9 +46,18 @@ private Q_SLOTS:
 
     void windowTitleFlagsAndRememberedSize();
     void addTwice();
+    void addShareOfTheWindow();
     void deleteShare_data();
     void deleteShare();
-    void mountedShare();
+    void stateColumnAndShareButtons();
+    void openFolder();
+    void thirdColumn_data();
+    void thirdColumn();
+    void commandLineChangesShowAtOnce();
+    void commandLineEditSurvivesSave();
+    void commandLineEditWhileEditing();
+    void keyboard();
+    void controlsAreNamedAndHaveMnemonics();
     void doubleClickBelowRowsDoesNothing();
     void rightClickSelectsRowUnderPointer();
     void editSavesBackToSameRow();
@@ -61,8 +76,14 @@ private Q_SLOTS:
     void launchAtLogin();
     void screenshot();
 
+public Q_SLOTS:
+    // Stands in for the desktop's file manager, which does not run here.
+    void openLocalUrl(const QUrl &url) { m_opened << url; }
+
 private:
     PreferencesWindowController *openWindow();
+    ShareDetailWindowController *waitForEditor() const;
+    static void expectNamedAndMnemonics(QWidget *window);
     void writeMountTable(const QList<SSHFSShare> &mounted);
     QTableView *table() const;
     template <typename T> T *control(const char *name) const;
@@ -77,12 +98,15 @@ private:
     std::unique_ptr<SSHFSController> m_controller;
     std::unique_ptr<PreferencesWindowController> m_window;
     QString m_mountInfo;
+    QList<QUrl> m_opened;
 };
 
 void TestPreferencesWindow::initTestCase()
 {
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // As the tray app does: follow what other processes write.
+    ShareList::shared().watch();
 }
 
 void TestPreferencesWindow::init()
@@ -154,6 +178,12 @@ int TestPreferencesWindow::selectedRow() const
     return rows.size() == 1 ? rows.first().row() : -1;
 }
 
+ShareDetailWindowController *TestPreferencesWindow::waitForEditor() const
+{
+    ShareDetailWindowController *editor = m_window->viewController()->detailWindowController();
+    return editor && QTest::qWaitForWindowExposed(editor) ? editor : nullptr;
+}
+
 QMessageBox *TestPreferencesWindow::waitForAlert() const
 {
     QMessageBox *alert = nullptr;
@@ -198,10 +228,16 @@ void TestPreferencesWindow::addTwice()
     QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
     auto *add = control<QPushButton>("addButton");
 
-    QTest::mouseClick(add, Qt::LeftButton);
-    QCOMPARE(selectedRow(), 0);
-    QTest::mouseClick(add, Qt::LeftButton);
-    QCOMPARE(selectedRow(), 1);
+    for (int row : {0, 1}) {
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCOMPARE(selectedRow(), row);
+        // The editor opens on the new share at once.
+        ShareDetailWindowController *editor = waitForEditor();
+        QVERIFY(editor);
+        QCOMPARE(editor->share()->id, m_window->viewController()->shares().at(row).id);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_VERIFY(!m_window->viewController()->detailWindowController());
+    }
 
     const QList<SSHFSShare> shares = m_window->viewController()->shares();
     QCOMPARE(shares.size(), 2);
@@ -228,16 +264,33 @@ void TestPreferencesWindow::addTwice()
     QCOMPARE(NewShareDefaults::forMacOS().makeShare().localMountPoint, QStringLiteral("/Volumes/NewShare"));
 }
 
+// What the tray's "Add Share…" calls, with the window closed.
+void TestPreferencesWindow::addShareOfTheWindow()
+{
+    m_window = std::make_unique<PreferencesWindowController>(*m_controller);
+    m_window->addShare();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    ShareDetailWindowController *editor = waitForEditor();
+    QVERIFY(editor);
+    QCOMPARE(ShareStore::shared().loadShares().size(), 1);
+    QCOMPARE(editor->share()->id, ShareStore::shared().loadShares().first().id);
+}
+
 void TestPreferencesWindow::deleteShare_data()
 {
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<QString>("button"); // empty: Return
     QTest::addColumn<bool>("deleted");
-    QTest::newRow("confirmed") << QStringLiteral("Delete") << true;
-    QTest::newRow("cancelled") << QStringLiteral("Cancel") << false;
+    QTest::newRow("button, confirmed") << false << u"Delete"_s << true;
+    QTest::newRow("button, cancelled") << false << u"Cancel"_s << false;
+    QTest::newRow("Delete key, confirmed") << true << u"Delete"_s << true;
+    // Cancel is the default: a hasty Return deletes nothing.
+    QTest::newRow("Delete key, Return") << true << QString() << false;
 }
 
 void TestPreferencesWindow::deleteShare()
 {
+    QFETCH(bool, byKey);
     QFETCH(QString, button);
     QFETCH(bool, deleted);
     const QList<SSHFSShare> stored =
@@ -248,16 +301,23 @@ void TestPreferencesWindow::deleteShare()
 
     // The last row: deleting it leaves no selection behind.
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(1));
-    QTest::mouseClick(control<QPushButton>("minusButton"), Qt::LeftButton);
+    if (byKey)
+        QTest::keyClick(table(), Qt::Key_Delete);
+    else
+        QTest::mouseClick(control<QPushButton>("minusButton"), Qt::LeftButton);
     QMessageBox *alert = waitForAlert();
     QVERIFY(alert);
     QCOMPARE(alert->windowModality(), Qt::WindowModal);
     QCOMPARE(alert->icon(), QMessageBox::Warning);
-    QCOMPARE(alert->text(), QStringLiteral("Delete share?"));
+    QCOMPARE(alert->text(), QStringLiteral("Delete the share “B”?"));
     QCOMPARE(
         alert->informativeText(),
         QStringLiteral("Do you really want to delete the selected share? This action cannot be undone."));
-    clickButton(alert, button);
+    QCOMPARE(alert->defaultButton()->text(), QStringLiteral("Cancel"));
+    if (button.isEmpty())
+        QTest::keyClick(alert, Qt::Key_Return);
+    else
+        clickButton(alert, button);
 
     const QList<SSHFSShare> remaining = deleted ? stored.mid(0, 1) : stored;
     QCOMPARE(m_window->viewController()->shares(), remaining);
@@ -270,43 +330,236 @@ void TestPreferencesWindow::deleteShare()
     QVERIFY(control<QPushButton>("minusButton")->isEnabled());
 }
 
-void TestPreferencesWindow::mountedShare()
+// The mount table says A is mounted; the table and the buttons follow the mount state.
+void TestPreferencesWindow::stateColumnAndShareButtons()
 {
     const QList<SSHFSShare> stored =
         storeShares({makeShare(QStringLiteral("A")), makeShare(QStringLiteral("B"))});
     writeMountTable({stored[0]});
     openWindow();
-    auto *hint = control<QLabel>("statusHintLabel");
-    auto *edit = control<QPushButton>("editButton");
-    auto *minus = control<QPushButton>("minusButton");
-    const auto expectMountedState = [&](bool mounted) {
-        QCOMPARE(hint->isVisible(), mounted);
-        QCOMPARE(edit->isEnabled(), !mounted);
-        QCOMPARE(minus->isEnabled(), !mounted);
+    const int stateColumn = table()->model()->columnCount() - 1;
+    QCOMPARE(table()->model()->headerData(stateColumn, Qt::Horizontal).toString(), QStringLiteral("State"));
+    const auto stateText = [&](int row) {
+        return table()->model()->index(row, stateColumn).data().toString();
     };
+    // Listed in the mount table, but no sshfs of ours runs for it.
+    QTRY_COMPARE(stateText(0), QStringLiteral("Connection lost"));
+    QCOMPARE(stateText(1), QStringLiteral("Not mounted"));
+    QVERIFY(!table()->model()->index(0, stateColumn).data(Qt::DecorationRole).value<QIcon>().isNull());
+    auto *mount = control<QPushButton>("mountButton");
+    auto *open = control<QPushButton>("openFolderButton");
+    QVERIFY(!mount->isEnabled());
 
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(0));
-    expectMountedState(true);
-    QCOMPARE(hint->text(), QStringLiteral("Please unmount share first before editing."));
+    QCOMPARE(mount->text(), QStringLiteral("&Unmount"));
+    QVERIFY(mount->isEnabled());
+    QVERIFY(open->isEnabled());
+    // Editing and deleting a mounted share are allowed: the window unmounts first where needed.
+    QVERIFY(control<QPushButton>("editButton")->isEnabled());
+    QVERIFY(control<QPushButton>("minusButton")->isEnabled());
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(1));
-    expectMountedState(false);
+    QCOMPARE(mount->text(), QStringLiteral("&Mount"));
+    QVERIFY(!open->isEnabled());
 
+    writeMountTable({stored[1]});
+    m_controller->refreshRunningProcesses();
+    QTRY_COMPARE(stateText(1), QStringLiteral("Connection lost"));
+    QCOMPARE(stateText(0), QStringLiteral("Not mounted"));
+    QCOMPARE(mount->text(), QStringLiteral("&Unmount"));
+}
+
+void TestPreferencesWindow::openFolder()
+{
+    const QList<SSHFSShare> stored = storeShares({makeShare(QStringLiteral("A"))});
+    writeMountTable(stored);
+    QDesktopServices::setUrlHandler(u"file"_s, this, "openLocalUrl");
+    const auto restore = qScopeGuard([] { QDesktopServices::unsetUrlHandler(u"file"_s); });
+    openWindow();
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(0));
+    auto *open = control<QPushButton>("openFolderButton");
+    QTRY_VERIFY(open->isEnabled());
+    QTest::mouseClick(open, Qt::LeftButton);
+    QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(stored[0].localMountPoint)});
+}
+
+void TestPreferencesWindow::thirdColumn_data()
+{
+    QTest::addColumn<SshfsDialect>("dialect");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("macFUSE") << SshfsDialect::macFuse << u"Volume Name"_s << u"A"_s;
+    // libfuse's sshfs takes no volume name: the mount point says more.
+    QTest::newRow("libfuse") << SshfsDialect::libfuse3 << u"Mount Point"_s << u"/home/alice/Remote/A"_s;
+}
+
+void TestPreferencesWindow::thirdColumn()
+{
+    QFETCH(SshfsDialect, dialect);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    SystemProfile profile = m_controller->profile();
+    profile.dialect = dialect;
+    m_controller = std::make_unique<SSHFSController>(profile);
+    storeShares({makeShare(QStringLiteral("A"))});
+    openWindow();
+    QCOMPARE(table()->model()->headerData(2, Qt::Horizontal).toString(), title);
+    QCOMPARE(table()->model()->index(0, 2).data().toString(), text);
+}
+
+// Another process writes the list: the window shows it without being told by this process,
+// and its own changes afterwards keep what the other wrote.
+void TestPreferencesWindow::commandLineChangesShowAtOnce()
+{
+    const QList<SSHFSShare> stored =
+        storeShares({makeShare(QStringLiteral("A")), makeShare(QStringLiteral("B"))});
+    openWindow();
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(1));
+
+    QCOMPARE(runCli({u"add"_s, u"--name"_s, u"From CLI"_s}).exitCode, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(table()->model()->rowCount(), 3, 1000);
+    QCOMPARE(table()->model()->index(2, 0).data().toString(), QStringLiteral("From CLI"));
+    // The first row goes: the selection stays with B, now one row up.
+    QCOMPARE(runCli({u"remove"_s, u"A"_s}).exitCode, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(table()->model()->rowCount(), 2, 1000);
+    QCOMPARE(selectedRow(), 0);
+    QCOMPARE(m_window->viewController()->shares().first().id, stored[1].id);
+
+    QTest::mouseClick(control<QPushButton>("addButton"), Qt::LeftButton);
+    ShareDetailWindowController *editor = waitForEditor();
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QStringList names;
+    for (const SSHFSShare &share : ShareStore::shared().loadShares())
+        names << share.name;
+    QCOMPARE(names, (QStringList{u"B"_s, u"From CLI"_s, u"New Share"_s}));
+}
+
+void TestPreferencesWindow::commandLineEditSurvivesSave()
+{
+    storeShares({makeShare(QStringLiteral("A")), makeShare(QStringLiteral("B"))});
+    openWindow();
+    QCOMPARE(runCli({u"edit"_s, u"A"_s, u"--port"_s, u"2222"_s}).exitCode, 0);
+
+    // Saving another share, and writing A back with the window's own action.
+    doubleClick(rowCentre(1));
+    ShareDetailWindowController *editor = waitForEditor();
+    QVERIFY(editor);
+    auto *name = editor->findChild<QLineEdit *>(QStringLiteral("nameField"));
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("B2"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QTRY_VERIFY(!m_window->viewController()->detailWindowController());
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(0));
+    QTest::keyClick(table(), Qt::Key_S, Qt::ControlModifier);
+
+    const QList<SSHFSShare> shares = ShareStore::shared().loadShares();
+    QCOMPARE(shares.size(), 2);
+    QCOMPARE(shares[0].port, 2222);
+    QCOMPARE(shares[1].name, QStringLiteral("B2"));
+}
+
+// Both edit the same share: each field keeps the change of whoever touched it.
+void TestPreferencesWindow::commandLineEditWhileEditing()
+{
+    storeShares({makeShare(QStringLiteral("A"))});
+    openWindow();
     doubleClick(rowCentre(0));
-    expectMountedState(true);
+    ShareDetailWindowController *editor = waitForEditor();
+    QVERIFY(editor);
+    auto *name = editor->findChild<QLineEdit *>(QStringLiteral("nameField"));
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("From window"));
+
+    QCOMPARE(runCli({u"edit"_s, u"A"_s, u"--port"_s, u"2222"_s, u"--name"_s, u"From CLI"_s}).exitCode, 0);
+    auto *port = editor->findChild<QLineEdit *>(QStringLiteral("portField"));
+    QTRY_COMPARE_WITH_TIMEOUT(port->text(), QStringLiteral("2222"), 1000);
+    QCOMPARE(name->text(), QStringLiteral("From window"));
+    QTest::keyClick(name, Qt::Key_Return);
+
+    const QList<SSHFSShare> shares = ShareStore::shared().loadShares();
+    QCOMPARE(shares.size(), 1);
+    QCOMPARE(shares[0].port, 2222);
+    QCOMPARE(shares[0].name, QStringLiteral("From window"));
+}
+
+void TestPreferencesWindow::keyboard()
+{
+    storeShares({makeShare(QStringLiteral("A")), makeShare(QStringLiteral("B"))});
+    openWindow();
+    table()->setFocus();
+    QTest::keyClick(table(), Qt::Key_Down);
+    QTest::keyClick(table(), Qt::Key_Down);
+    QCOMPARE(selectedRow(), 1);
+
+    // Tab leaves the table instead of walking its cells.
+    QTest::keyClick(table(), Qt::Key_Tab);
+    QVERIFY(!table()->hasFocus());
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>("addButton"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QVERIFY(table()->hasFocus());
+
+    QTest::keyClick(table(), Qt::Key_Return);
+    ShareDetailWindowController *editor = waitForEditor();
+    QVERIFY(editor);
+    QCOMPARE(editor->share()->name, QStringLiteral("B"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!m_window->viewController()->detailWindowController());
+    QVERIFY(m_window->isVisible());
+
+    QTest::keyClick(table(), Qt::Key_Delete);
     QMessageBox *alert = waitForAlert();
     QVERIFY(alert);
-    QCOMPARE(alert->windowModality(), Qt::ApplicationModal);
-    QCOMPARE(alert->icon(), QMessageBox::Information);
-    QCOMPARE(alert->text(), QStringLiteral("Share is mounted"));
-    QCOMPARE(alert->informativeText(),
-             QStringLiteral("Please unmount this share before you can edit its settings."));
-    QVERIFY(!m_window->findChild<ShareDetailWindowController *>());
-    clickButton(alert, QStringLiteral("OK"));
+    QCOMPARE(alert->text(), QStringLiteral("Delete the share “B”?"));
+    QTest::keyClick(alert, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(ShareStore::shared().loadShares().size(), 2);
 
-    doubleClick(rowCentre(1));
-    expectMountedState(false);
-    QVERIFY(m_window->viewController()->detailWindowController());
+    QTest::keyClick(table(), Qt::Key_Escape);
+    QVERIFY(!m_window->isVisible());
+}
+
+void TestPreferencesWindow::expectNamedAndMnemonics(QWidget *window)
+{
+    QSet<QChar> mnemonics;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window) || qobject_cast<QMenu *>(widget))
+            continue;
+        const bool control = qobject_cast<QAbstractButton *>(widget) || qobject_cast<QLineEdit *>(widget) ||
+                             qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QTableView *>(widget);
+        if (!control || widget->parent()->inherits("QAbstractSpinBox"))
+            continue;
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(),
+                 qPrintable(widget->objectName()));
+        const auto *button = qobject_cast<QAbstractButton *>(widget);
+        if (!button || button->text() == QStringLiteral("Cancel"))
+            continue; // Escape is Cancel's key
+        const qsizetype amp = button->text().indexOf(u'&');
+        QVERIFY2(amp >= 0 && amp + 1 < button->text().size(), qPrintable(button->text()));
+        const QChar key = button->text().at(amp + 1).toLower();
+        QVERIFY2(!mnemonics.contains(key), qPrintable(button->text()));
+        mnemonics << key;
+    }
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->buddy() && label->isVisibleTo(window)) {
+            const qsizetype amp = label->text().indexOf(u'&');
+            QVERIFY2(amp >= 0, qPrintable(label->text()));
+            const QChar key = label->text().at(amp + 1).toLower();
+            QVERIFY2(!mnemonics.contains(key), qPrintable(label->text()));
+            mnemonics << key;
+        }
+    }
+}
+
+void TestPreferencesWindow::controlsAreNamedAndHaveMnemonics()
+{
+    storeShares({makeShare()});
+    openWindow();
+    expectNamedAndMnemonics(m_window.get());
+    doubleClick(rowCentre(0));
+    ShareDetailWindowController *editor = waitForEditor();
+    QVERIFY(editor);
+    expectNamedAndMnemonics(editor);
 }
 
 void TestPreferencesWindow::doubleClickBelowRowsDoesNothing()
@@ -349,7 +602,7 @@ void TestPreferencesWindow::rightClickSelectsRowUnderPointer()
     rightClick(rowCentre(1));
     const QList<QAction *> actions = menu->actions();
     const auto edit = std::find_if(actions.cbegin(), actions.cend(), [](const QAction *action) {
-        return action->text() == QStringLiteral("Edit…");
+        return action->text() == QStringLiteral("&Edit…");
     });
     QVERIFY(edit != actions.cend());
     (*edit)->trigger();
@@ -463,44 +716,47 @@ void TestPreferencesWindow::stepperUpdatesFieldOnce()
 
 void TestPreferencesWindow::intervalField_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<qint64>("seconds");
-    QTest::newRow("number") << QStringLiteral("10") << qint64(10);
-    // Read as a control reads its integer: leading blanks skipped, trailing text ignored.
-    QTest::newRow("leading blanks, trailing text") << QStringLiteral("  12abc") << qint64(12);
-    QTest::newRow("negative") << QStringLiteral("-5") << qint64(-5);
-    QTest::newRow("plus sign") << QStringLiteral("+7") << qint64(7);
-    QTest::newRow("no digits") << QStringLiteral("abc") << qint64(0);
-    QTest::newRow("empty") << QString() << qint64(0);
-    QTest::newRow("digits after text") << QStringLiteral("x5") << qint64(0);
-    // Saturated like the C library's reading; the stepper stops at its own maximum.
-    QTest::newRow("beyond 64 bits") << QStringLiteral("99999999999999999999")
-                                    << std::numeric_limits<qint64>::max();
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("posts"); // 0: nothing changed
+    QTest::newRow("number") << u"10"_s << u"10"_s << 1;
+    QTest::newRow("zero turns checks off") << u"0"_s << u"0"_s << 1;
+    QTest::newRow("emptied means zero") << QString() << u"0"_s << 1;
+    // Anything but digits is refused as it is typed.
+    QTest::newRow("letters") << u"abc"_s << u"3"_s << 0;
+    QTest::newRow("trailing letter") << u"22x"_s << u"22"_s << 1;
+    QTest::newRow("minus sign") << u"-5"_s << u"5"_s << 1;
+    QTest::newRow("too many digits") << u"123456789012"_s << u"123456789"_s << 1;
 }
 
 void TestPreferencesWindow::intervalField()
 {
-    QFETCH(QString, text);
-    QFETCH(qint64, seconds);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, posts);
     UserSettings::open()->setValue(QStringLiteral("connectionInterval"), 3);
     openWindow();
     auto *field = control<QLineEdit>("intervalTextField");
+    auto *off = control<QLabel>("intervalOffLabel");
+    QVERIFY(!off->isVisible());
     QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::intervalChanged);
 
     field->setFocus();
     field->selectAll();
-    QTest::keyClicks(field, text);
-    if (text.isEmpty())
+    if (typed.isEmpty())
         QTest::keyClick(field, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(field, typed);
     QTest::keyClick(field, Qt::Key_Return);
     // Leaving the field after confirming announces nothing more.
     control<QPushButton>("addButton")->setFocus();
 
-    QCOMPARE(qint64(control<QSpinBox>("intervalStepper")->value()),
-             std::min<qint64>(seconds, std::numeric_limits<int>::max()));
-    QCOMPARE(field->text(), QString::number(seconds));
-    QCOMPARE(UserSettings::open()->value(QStringLiteral("connectionInterval")).toLongLong(), seconds);
-    QCOMPARE(posted.count(), 1);
+    QCOMPARE(field->text(), shown);
+    QCOMPARE(control<QSpinBox>("intervalStepper")->value(), shown.toInt());
+    QCOMPARE(UserSettings::open()->value(QStringLiteral("connectionInterval")).toLongLong(),
+             shown.toLongLong());
+    QCOMPARE(posted.count(), posts);
+    QCOMPARE(off->isVisible(), shown == u"0"_s);
 }
 
 void TestPreferencesWindow::checkBoxSettings_data()
@@ -601,6 +857,8 @@ void TestPreferencesWindow::launchAtLogin()
 void TestPreferencesWindow::screenshot()
 {
     storeShares({makeShare(QStringLiteral("Projects")), makeShare(QStringLiteral("Photos"))});
+    // What the tray app writes at its first start.
+    UserSettings::open()->setValue(QStringLiteral("connectionInterval"), 3);
     openWindow();
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(0));
     saveScreenshot(m_window.get(), QStringLiteral("preferences-window.png"));

@@ -47,7 +47,7 @@ void TestShareDetailKeychainFailure::cleanup()
 
 void TestShareDetailKeychainFailure::openEditor()
 {
-    m_editor = std::make_unique<ShareDetailWindowController>();
+    m_editor = std::make_unique<ShareDetailWindowController>(SshfsDialect::libfuse3);
     m_editor->setShare(m_share);
     m_editor->setOnSave([this](const SSHFSShare &saved) { m_saved << saved; });
     m_editor->show();

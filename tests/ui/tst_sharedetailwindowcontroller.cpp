@@ -8,11 +8,14 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
 
 // The share editor against the session's Secret Service: how the form is filled from a share
 // and read back into one, and what reaches the keychain.
@@ -26,8 +29,13 @@ private Q_SLOTS:
     void fillsFormFromShare_data();
     void fillsFormFromShare();
     void withoutShareNothingHappens();
-    void wholeNumberRule_data();
-    void wholeNumberRule();
+    void fieldChecks_data();
+    void fieldChecks();
+    void storedWrongValueIsShownAndBlocksSave();
+    void saveCheck_data();
+    void saveCheck();
+    void optionsOfTheDialect_data();
+    void optionsOfTheDialect();
     void identityFilePath_data();
     void identityFilePath();
     void textsStoredAsTyped();
@@ -46,7 +54,9 @@ private Q_SLOTS:
 
 private:
     static void accept(QDialog *dialog) { dialog->accept(); } // the file dialog's own is protected
-    ShareDetailWindowController *openEditor(const std::optional<SSHFSShare> &share);
+    ShareDetailWindowController *openEditor(const std::optional<SSHFSShare> &share,
+                                            SshfsDialect dialect = SshfsDialect::macFuse);
+    QPushButton *saveButton() const;
     QLineEdit *field(const char *name) const;
     QCheckBox *checkBox(const char *name) const;
     void save();
@@ -85,9 +95,9 @@ void TestShareDetailWindowController::cleanup()
 }
 
 ShareDetailWindowController *
-TestShareDetailWindowController::openEditor(const std::optional<SSHFSShare> &share)
+TestShareDetailWindowController::openEditor(const std::optional<SSHFSShare> &share, SshfsDialect dialect)
 {
-    m_editor = std::make_unique<ShareDetailWindowController>();
+    m_editor = std::make_unique<ShareDetailWindowController>(dialect);
     if (share)
         m_editor->setShare(*share);
     m_editor->setOnSave([this](const SSHFSShare &saved) { m_saved << saved; });
@@ -113,10 +123,14 @@ QCheckBox *TestShareDetailWindowController::checkBox(const char *name) const
     return found;
 }
 
+QPushButton *TestShareDetailWindowController::saveButton() const
+{
+    return m_editor->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save);
+}
+
 void TestShareDetailWindowController::save()
 {
-    QTest::mouseClick(m_editor->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save),
-                      Qt::LeftButton);
+    QTest::mouseClick(saveButton(), Qt::LeftButton);
 }
 
 // Every field differs from the defaults, so a field left out of the form shows up.
@@ -129,7 +143,7 @@ SSHFSShare TestShareDetailWindowController::richShare()
                       .identityFilePath = std::nullopt,
                       .remotePath = QStringLiteral("/remote"),
                       .localMountPoint = QStringLiteral("/mnt/local"),
-                      .port = -1,
+                      .port = 2201,
                       .volumeName = QStringLiteral("Volume"),
                       .options = QStringLiteral("-o allow_other"),
                       .reconnect = false,
@@ -174,7 +188,7 @@ void TestShareDetailWindowController::fillsFormFromShare()
     QCOMPARE(field("passwordField")->text(), storedPassword);
     QCOMPARE(field("passwordField")->echoMode(), QLineEdit::Password);
     QCOMPARE(field("identityFilePathField")->text(), QString());
-    QCOMPARE(field("portField")->text(), QStringLiteral("-1"));
+    QCOMPARE(field("portField")->text(), QStringLiteral("2201"));
     QCOMPARE(field("remotePathField")->text(), share.remotePath);
     QCOMPARE(field("localPathField")->text(), share.localMountPoint);
     QCOMPARE(field("volumeNameField")->text(), share.volumeName);
@@ -200,55 +214,151 @@ void TestShareDetailWindowController::withoutShareNothingHappens()
     QVERIFY(m_editor->isVisible());
 }
 
-void TestShareDetailWindowController::wholeNumberRule_data()
+void TestShareDetailWindowController::fieldChecks_data()
 {
+    QTest::addColumn<QString>("fieldName");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<std::optional<qint64>>("number"); // none: the field keeps its previous value
-    QTest::newRow("digits") << QStringLiteral("2222") << std::optional<qint64>(2222);
-    QTest::newRow("plus sign") << QStringLiteral("+22") << std::optional<qint64>(22);
-    QTest::newRow("leading zeros") << QStringLiteral("0022") << std::optional<qint64>(22);
-    // Leading zeros do not count towards the range.
-    QTest::newRow("many leading zeros")
-        << QStringLiteral("000000000000000000000022") << std::optional<qint64>(22);
-    QTest::newRow("negative") << QStringLiteral("-1") << std::optional<qint64>(-1);
-    QTest::newRow("zero") << QStringLiteral("0") << std::optional<qint64>(0);
-    QTest::newRow("smallest") << QStringLiteral("-9223372036854775808")
-                              << std::optional<qint64>(std::numeric_limits<qint64>::min());
-    QTest::newRow("largest") << QStringLiteral("9223372036854775807")
-                             << std::optional<qint64>(std::numeric_limits<qint64>::max());
-    QTest::newRow("empty") << QString() << std::optional<qint64>();
-    QTest::newRow("leading blank") << QStringLiteral(" 22") << std::optional<qint64>();
-    QTest::newRow("trailing blank") << QStringLiteral("22 ") << std::optional<qint64>();
-    QTest::newRow("trailing newline") << QStringLiteral("22\n") << std::optional<qint64>();
-    QTest::newRow("decimal point") << QStringLiteral("2.2") << std::optional<qint64>();
-    QTest::newRow("letters") << QStringLiteral("abc") << std::optional<qint64>();
-    QTest::newRow("sign alone") << QStringLiteral("+") << std::optional<qint64>();
-    QTest::newRow("two signs") << QStringLiteral("+-2") << std::optional<qint64>();
-    QTest::newRow("grouping") << QStringLiteral("2,222") << std::optional<qint64>();
+    QTest::addColumn<QString>("problem"); // empty: accepted
+    const QString noServer = QStringLiteral("A server is required.");
+    const QString badPort = QStringLiteral("The port is a number from 1 to 65535.");
+    const QString digitsOnly = QStringLiteral("Only the digits 0 to 9.");
+    QTest::newRow("server") << u"hostField"_s << u"files.example.org"_s << QString();
+    QTest::newRow("server empty") << u"hostField"_s << u""_s << noServer;
+    QTest::newRow("server blanks") << u"hostField"_s << u"   "_s << noServer;
+    QTest::newRow("server with a blank")
+        << u"hostField"_s << u"files example"_s << u"A server name has no blanks."_s;
+    // ssh would read it as an option.
+    QTest::newRow("server like an option")
+        << u"hostField"_s << u"-oProxyCommand=x"_s << u"A server name cannot start with “-”."_s;
+    QTest::newRow("port 22") << u"portField"_s << u"22"_s << QString();
+    QTest::newRow("port 1") << u"portField"_s << u"1"_s << QString();
+    QTest::newRow("port 65535") << u"portField"_s << u"65535"_s << QString();
+    QTest::newRow("port leading zeros") << u"portField"_s << u"0022"_s << QString();
+    QTest::newRow("port 0") << u"portField"_s << u"0"_s << badPort;
+    QTest::newRow("port 65536") << u"portField"_s << u"65536"_s << badPort;
+    QTest::newRow("port 99999") << u"portField"_s << u"99999"_s << badPort;
+    QTest::newRow("port 22x") << u"portField"_s << u"22x"_s << badPort;
+    QTest::newRow("port abc") << u"portField"_s << u"abc"_s << badPort;
+    QTest::newRow("port empty") << u"portField"_s << u""_s << badPort;
+    QTest::newRow("port signed") << u"portField"_s << u"+22"_s << badPort;
+    QTest::newRow("port blank first") << u"portField"_s << u" 22"_s << badPort;
+    QTest::newRow("interval 0") << u"serverAliveInterval"_s << u"0"_s << QString();
+    QTest::newRow("interval 120") << u"serverAliveInterval"_s << u"120"_s << QString();
+    QTest::newRow("interval negative") << u"serverAliveInterval"_s << u"-1"_s << digitsOnly;
+    QTest::newRow("interval decimal") << u"serverAliveInterval"_s << u"2.5"_s << digitsOnly;
+    QTest::newRow("count letters") << u"serverAliveCountMax"_s << u"abc"_s << digitsOnly;
+    QTest::newRow("count empty") << u"serverAliveCountMax"_s << u""_s << digitsOnly;
     // Not ASCII digits, though Unicode calls them digits.
-    QTest::newRow("Arabic-Indic digits") << QStringLiteral("\u0662\u0662") << std::optional<qint64>();
-    QTest::newRow("twenty digits") << QStringLiteral("12345678901234567890") << std::optional<qint64>();
-    QTest::newRow("one above the range") << QStringLiteral("9223372036854775808") << std::optional<qint64>();
-    QTest::newRow("one below the range") << QStringLiteral("-9223372036854775809") << std::optional<qint64>();
+    QTest::newRow("count Arabic-Indic digits") << u"serverAliveCountMax"_s << u"\u0662\u0662"_s << digitsOnly;
+    QTest::newRow("timeout largest") << u"cacheTimeout"_s << u"9223372036854775807"_s << QString();
+    QTest::newRow("timeout twenty digits")
+        << u"cacheTimeout"_s << u"12345678901234567890"_s << u"The number is too large."_s;
 }
 
-void TestShareDetailWindowController::wholeNumberRule()
+void TestShareDetailWindowController::fieldChecks()
 {
+    QFETCH(QString, fieldName);
     QFETCH(QString, text);
-    QFETCH(std::optional<qint64>, number);
+    QFETCH(QString, problem);
+    openEditor(richShare());
+    QVERIFY(saveButton()->isEnabled());
+    QLineEdit *edited = field(fieldName.toLatin1().constData());
+    edited->setFocus();
+    edited->selectAll();
+    // QTest types Latin-1 only.
+    if (text.toLatin1() != text.toUtf8())
+        edited->insert(text);
+    else
+        QTest::keyClicks(edited, text);
+    if (text.isEmpty())
+        QTest::keyClick(edited, Qt::Key_Backspace);
+
+    // Checked while typing: the field says why, and Save waits.
+    QCOMPARE(edited->toolTip(), problem);
+    QCOMPARE(saveButton()->isEnabled(), problem.isEmpty());
+    auto *problems = m_editor->findChild<QLabel *>(QStringLiteral("problemLabel"));
+    QCOMPARE(problems->isVisible(), !problem.isEmpty());
+    if (!problem.isEmpty())
+        QVERIFY2(problems->text().contains(problem), qPrintable(problems->text()));
+    QTest::keyClick(edited, Qt::Key_Return);
+    QCOMPARE(m_saved.size(), problem.isEmpty() ? 1 : 0);
+    QCOMPARE(m_editor->isVisible(), !problem.isEmpty());
+    if (problem.isEmpty() && fieldName == QLatin1String("portField"))
+        QCOMPARE(m_saved.first().port, text.toLongLong());
+}
+
+void TestShareDetailWindowController::storedWrongValueIsShownAndBlocksSave()
+{
     SSHFSShare share = richShare();
-    share.port = 2200;
+    share.port = -1;
     openEditor(share);
-    for (const char *name : {"portField", "serverAliveInterval", "serverAliveCountMax", "cacheTimeout"})
-        field(name)->setText(text);
+    QCOMPARE(field("portField")->text(), QStringLiteral("-1"));
+    QVERIFY(!saveButton()->isEnabled());
+    field("portField")->setText(QStringLiteral("22"));
+    QVERIFY(saveButton()->isEnabled());
+}
+
+void TestShareDetailWindowController::saveCheck_data()
+{
+    QTest::addColumn<bool>("proceed");
+    QTest::newRow("allowed") << true;
+    QTest::newRow("refused") << false;
+}
+
+void TestShareDetailWindowController::saveCheck()
+{
+    QFETCH(bool, proceed);
+    const SSHFSShare share = richShare();
+    openEditor(share);
+    std::function<void(bool)> answer;
+    QList<SSHFSShare> asked;
+    m_editor->setSaveCheck([&](const SSHFSShare &edited, std::function<void(bool)> proceedWith) {
+        asked << edited;
+        answer = std::move(proceedWith);
+    });
+    field("localPathField")->setText(QStringLiteral("/mnt/elsewhere"));
+    field("passwordField")->setText(QStringLiteral("typed"));
     save();
 
+    // Nothing is stored while the check has not answered, and Save cannot be pressed twice.
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().localMountPoint, QStringLiteral("/mnt/elsewhere"));
+    QVERIFY(m_saved.isEmpty());
+    QVERIFY(!saveButton()->isEnabled());
+    QCOMPARE(KeychainService::loadPassword(share.keychainAccount()), std::nullopt);
+    answer(proceed);
+
+    QCOMPARE(m_saved.size(), proceed ? 1 : 0);
+    QCOMPARE(m_editor->isVisible(), !proceed);
+    QCOMPARE(saveButton()->isEnabled(), true);
+    QCOMPARE(KeychainService::loadPassword(share.keychainAccount()),
+             proceed ? std::optional(QStringLiteral("typed")) : std::nullopt);
+}
+
+void TestShareDetailWindowController::optionsOfTheDialect_data()
+{
+    QTest::addColumn<SshfsDialect>("dialect");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("macFUSE") << SshfsDialect::macFuse << true;
+    // libfuse's sshfs refuses these options.
+    QTest::newRow("libfuse") << SshfsDialect::libfuse3 << false;
+}
+
+void TestShareDetailWindowController::optionsOfTheDialect()
+{
+    QFETCH(SshfsDialect, dialect);
+    QFETCH(bool, shown);
+    const SSHFSShare share = richShare();
+    openEditor(share, dialect);
+    QCOMPARE(checkBox("noAppleDoubleCheck")->isVisible(), shown);
+    QCOMPARE(checkBox("deferPermissions")->isVisible(), shown);
+    QCOMPARE(field("volumeNameField")->isVisible(), shown);
+    QCOMPARE(m_editor->findChild<QLabel *>(QStringLiteral("volumeNameLabel"))->isVisible(), shown);
+    QVERIFY(checkBox("kernelCacheCheck")->isVisible());
+    save();
+    // Hidden or not, the stored values come back unchanged.
     QCOMPARE(m_saved.size(), 1);
-    const SSHFSShare &saved = m_saved.first();
-    QCOMPARE(saved.port, number.value_or(2200));
-    QCOMPARE(saved.serverAliveInterval, number.value_or(42));
-    QCOMPARE(saved.serverAliveCountMax, number.value_or(7));
-    QCOMPARE(saved.cacheTimeout, number.value_or(301));
+    QCOMPARE(m_saved.first(), share);
 }
 
 void TestShareDetailWindowController::identityFilePath_data()
@@ -280,7 +390,6 @@ void TestShareDetailWindowController::textsStoredAsTyped()
 {
     openEditor(richShare());
     field("nameField")->setText(QStringLiteral(" Name "));
-    field("hostField")->setText(QStringLiteral("  host"));
     field("loginField")->setText(QStringLiteral("login\t"));
     field("remotePathField")->clear();
     field("localPathField")->clear();
@@ -290,7 +399,6 @@ void TestShareDetailWindowController::textsStoredAsTyped()
     QCOMPARE(m_saved.size(), 1);
     const SSHFSShare &saved = m_saved.first();
     QCOMPARE(saved.name, QStringLiteral(" Name "));
-    QCOMPARE(saved.host, QStringLiteral("  host"));
     QCOMPARE(saved.user, QStringLiteral("login\t"));
     QCOMPARE(saved.remotePath, QString());
     QCOMPARE(saved.localMountPoint, QString());
@@ -495,7 +603,7 @@ void TestShareDetailWindowController::screenshot()
 {
     SSHFSShare share = makeShare(QStringLiteral("Projects"));
     share.identityFilePath = QStringLiteral("/home/alice/.ssh/id_ed25519");
-    openEditor(share);
+    openEditor(share, SystemProfile::current().dialect);
     saveScreenshot(m_editor.get(), QStringLiteral("share-editor.png"));
 }
 

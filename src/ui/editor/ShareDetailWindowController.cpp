@@ -1,16 +1,19 @@
 #include "ShareDetailWindowController.h"
 
-#include "model/IntegerText.h"
 #include "model/KeychainService.h"
+#include "model/ShareFieldRules.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "ui_ShareDetailWindowController.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -52,6 +55,41 @@ const std::array checkBoxes = {
     std::pair{&Form::autoMountCheck, &SSHFSShare::autoMount},
 };
 
+// What each typed field must hold before the share can be saved.
+struct CheckedField {
+    QLineEdit *Form::*field;
+    const char *name;
+    QString (*problem)(const QString &);
+};
+
+const std::array checkedFields = {
+    CheckedField{&Form::hostField, QT_TRANSLATE_NOOP("ShareDetailWindowController", "Server"),
+                 &ShareFieldRules::hostProblem},
+    CheckedField{&Form::portField, QT_TRANSLATE_NOOP("ShareDetailWindowController", "Port"),
+                 &ShareFieldRules::portProblem},
+    CheckedField{&Form::serverAliveInterval,
+                 QT_TRANSLATE_NOOP("ShareDetailWindowController", "Server alive interval"),
+                 &ShareFieldRules::numberProblem},
+    CheckedField{&Form::serverAliveCountMax,
+                 QT_TRANSLATE_NOOP("ShareDetailWindowController", "Server alive count max"),
+                 &ShareFieldRules::numberProblem},
+    CheckedField{&Form::cacheTimeout, QT_TRANSLATE_NOOP("ShareDetailWindowController", "Cache timeout"),
+                 &ShareFieldRules::numberProblem},
+};
+
+// A control still showing what it was filled with shows the new value instead.
+void follow(QLineEdit *field, const QString &before, const QString &now)
+{
+    if (field->text() == before)
+        field->setText(now);
+}
+
+void follow(QCheckBox *checkBox, bool before, bool now)
+{
+    if (checkBox->isChecked() == before)
+        checkBox->setChecked(now);
+}
+
 // The first of ~/.sshfs and ~/.ssh that exists; empty leaves the dialog's own default.
 QString identityFileFolder()
 {
@@ -65,11 +103,17 @@ QString identityFileFolder()
 
 } // namespace
 
-ShareDetailWindowController::ShareDetailWindowController(QWidget *parent)
+ShareDetailWindowController::ShareDetailWindowController(SshfsDialect dialect, QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::ShareDetailWindowController>())
 {
     m_ui->setupUi(this);
+    m_ui->buttonBox->button(QDialogButtonBox::Save)->setText(tr("Sa&ve"));
+    hideUnusedOptions(dialect);
+    for (const CheckedField &checked : checkedFields)
+        connect(m_ui.get()->*checked.field, &QLineEdit::textChanged, this,
+                &ShareDetailWindowController::checkFields);
+    checkFields();
     connect(m_ui->chooseIdentityFileButton, &QPushButton::clicked, this,
             &ShareDetailWindowController::chooseIdentityFile);
     connect(m_ui->chooseLocalPathButton, &QPushButton::clicked, this,
@@ -79,6 +123,40 @@ ShareDetailWindowController::ShareDetailWindowController(QWidget *parent)
 }
 
 ShareDetailWindowController::~ShareDetailWindowController() = default;
+
+void ShareDetailWindowController::hideUnusedOptions(SshfsDialect dialect)
+{
+    // libfuse's sshfs refuses these options, so the Linux profile never passes them.
+    const bool macOnly = dialect == SshfsDialect::macFuse;
+    m_ui->noAppleDoubleCheck->setVisible(macOnly);
+    m_ui->deferPermissions->setVisible(macOnly);
+    m_ui->connectionLayout->setRowVisible(m_ui->volumeNameField, macOnly);
+}
+
+void ShareDetailWindowController::checkFields()
+{
+    QStringList problems;
+    for (const CheckedField &checked : checkedFields) {
+        QLineEdit *field = m_ui.get()->*checked.field;
+        const QString problem = checked.problem(field->text());
+        field->setToolTip(problem);
+        field->setAccessibleDescription(problem);
+        field->setStyleSheet(problem.isEmpty() ? QString()
+                                               : QStringLiteral("QLineEdit { border: 1px solid #d0312d; }"));
+        if (!problem.isEmpty())
+            problems << tr(checked.name) + QStringLiteral(": ") + problem;
+    }
+    m_ui->problemLabel->setText(problems.join(u'\n'));
+    m_ui->problemLabel->setVisible(!problems.isEmpty());
+    m_ui->buttonBox->button(QDialogButtonBox::Save)->setEnabled(problems.isEmpty() && !m_checking);
+}
+
+bool ShareDetailWindowController::isFormValid() const
+{
+    return std::all_of(checkedFields.cbegin(), checkedFields.cend(), [this](const CheckedField &checked) {
+        return checked.problem((m_ui.get()->*checked.field)->text()).isEmpty();
+    });
+}
 
 void ShareDetailWindowController::showEvent(QShowEvent *event)
 {
@@ -107,6 +185,23 @@ void ShareDetailWindowController::windowDidLoad()
         // Shown as empty, without a message; savePassword() then keeps the stored one.
         m_storedPasswordUnreadable = true;
     }
+}
+
+void ShareDetailWindowController::followStoredShare(const SSHFSShare &current)
+{
+    if (!m_loaded || !m_share) {
+        m_share = current;
+        return;
+    }
+    const SSHFSShare before = *std::exchange(m_share, current);
+    for (const auto &[field, member] : textFields)
+        follow(m_ui.get()->*field, before.*member, current.*member);
+    follow(m_ui->identityFilePathField, before.identityFilePath.value_or(QString()),
+           current.identityFilePath.value_or(QString()));
+    for (const auto &[field, member] : numberFields)
+        follow(m_ui.get()->*field, QString::number(before.*member), QString::number(current.*member));
+    for (const auto &[checkBox, member] : checkBoxes)
+        follow(m_ui.get()->*checkBox, before.*member, current.*member);
 }
 
 void ShareDetailWindowController::chooseIdentityFile()
@@ -143,7 +238,7 @@ SSHFSShare ShareDetailWindowController::editedShare() const
     const QString identityFile = m_ui->identityFilePathField->text();
     share.identityFilePath = identityFile.isEmpty() ? std::nullopt : std::optional(identityFile);
     for (const auto &[field, member] : numberFields)
-        share.*member = parseInteger((m_ui.get()->*field)->text()).value_or(share.*member);
+        share.*member = ShareFieldRules::digitsValue((m_ui.get()->*field)->text()).value_or(share.*member);
     // The mixed state counts as off.
     for (const auto &[checkBox, member] : checkBoxes)
         share.*member = (m_ui.get()->*checkBox)->checkState() == Qt::Checked;
@@ -168,9 +263,28 @@ void ShareDetailWindowController::savePassword(const QString &account) const
 
 void ShareDetailWindowController::save()
 {
-    if (!m_share)
+    if (!m_share || m_checking || !isFormValid())
         return;
     const SSHFSShare share = editedShare();
+    if (!m_saveCheck) {
+        finishSave(share);
+        return;
+    }
+    // Save stays disabled until the check has answered.
+    m_checking = true;
+    checkFields();
+    m_saveCheck(share, [self = QPointer(this), share](bool proceed) {
+        if (!self)
+            return;
+        self->m_checking = false;
+        self->checkFields();
+        if (proceed)
+            self->finishSave(share);
+    });
+}
+
+void ShareDetailWindowController::finishSave(const SSHFSShare &share)
+{
     savePassword(share.keychainAccount());
     NotificationCenter::defaultCenter().post(NotificationCenter::sshfsSharesDidChange);
     if (m_onSave)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/SSHFSShare.h"
+#include "platform/SystemProfile.h"
 
 #include <QDialog>
 
@@ -19,14 +20,26 @@ class ShareDetailWindowController : public QDialog
     Q_OBJECT
 public:
     using SaveCallback = std::function<void(const SSHFSShare &)>;
+    // Asked with the edited share before anything is stored; calls proceed(true) to go on with
+    // the save, proceed(false) to keep the editor open. It may answer later.
+    using SaveCheck = std::function<void(const SSHFSShare &, std::function<void(bool)> proceed)>;
 
-    explicit ShareDetailWindowController(QWidget *parent = nullptr);
+    // The dialect decides which options are offered: those sshfs never gets there are hidden,
+    // their stored values kept.
+    explicit ShareDetailWindowController(SshfsDialect dialect, QWidget *parent = nullptr);
     ~ShareDetailWindowController() override;
 
     // Set both before the window is first shown: the form is filled once, then.
     const std::optional<SSHFSShare> &share() const { return m_share; }
     void setShare(const SSHFSShare &share) { m_share = share; }
+    // The share as stored now, changed elsewhere while the editor is open: every control the
+    // user has not changed takes the new value, so saving keeps both changes.
+    void followStoredShare(const SSHFSShare &current);
     void setOnSave(SaveCallback onSave) { m_onSave = std::move(onSave); }
+    void setSaveCheck(SaveCheck check) { m_saveCheck = std::move(check); }
+
+    // Whether every field holds what it may; Save is enabled exactly then.
+    bool isFormValid() const;
 
 public Q_SLOTS:
     void chooseIdentityFile();
@@ -39,12 +52,17 @@ protected:
 
 private:
     void windowDidLoad();
+    void hideUnusedOptions(SshfsDialect dialect);
+    void checkFields();
     SSHFSShare editedShare() const;
+    void finishSave(const SSHFSShare &share);
     void savePassword(const QString &account) const;
 
     std::unique_ptr<Ui::ShareDetailWindowController> m_ui;
     std::optional<SSHFSShare> m_share;
     SaveCallback m_onSave;
+    SaveCheck m_saveCheck;
     bool m_loaded = false;
     bool m_storedPasswordUnreadable = false;
+    bool m_checking = false;
 };

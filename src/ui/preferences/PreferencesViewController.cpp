@@ -2,7 +2,7 @@
 
 #include "ShareTableModel.h"
 #include "model/NewShareDefaults.h"
-#include "model/ShareStore.h"
+#include "model/ShareList.h"
 #include "mount/SSHFSController.h"
 #include "platform/ActivationPolicy.h"
 #include "platform/Log.h"
@@ -13,14 +13,17 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <QUrl>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -30,32 +33,8 @@ const QString unmountOnQuitKey = QStringLiteral("UnmountOnQuit");
 const QString loginItemKey = QStringLiteral("LoginItemEnabled");
 // Written by the self-update facility; only read here.
 const QString lastCheckTimeKey = QStringLiteral("SULastCheckTime");
-
-void postSharesDidChange()
-{
-    NotificationCenter::defaultCenter().post(NotificationCenter::sshfsSharesDidChange);
-}
-
-// How a control reads its integer value: leading white space is skipped, then an optional sign
-// and the leading digits are taken; text without them gives 0.
-qint64 leadingInteger(const QString &text)
-{
-    static const QRegularExpression leading(QStringLiteral("\\A\\s*([+-]?[0-9]+)"));
-    const QString digits = leading.match(text).captured(1);
-    if (digits.isEmpty())
-        return 0;
-    bool ok = false;
-    const qint64 value = digits.toLongLong(&ok, 10);
-    if (ok)
-        return value;
-    // Out of range: saturate, as the C library's reading does.
-    return digits.startsWith(u'-') ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
-}
-
-int clampedToInt(qint64 value)
-{
-    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
+// Nine digits, so that every interval fits the stepper.
+constexpr int maximumInterval = 999'999'999;
 
 // Qt has no medium date style. The locale's long date without the weekday and with abbreviated
 // month names comes closest to it ("Jan 5, 2024" in American English, "5. Jan. 2024" in German).
@@ -73,8 +52,8 @@ PreferencesViewController::PreferencesViewController(SSHFSController &controller
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::PreferencesViewController>())
     , m_controller(controller)
-    , m_store(ShareStore::shared())
-    , m_model(new ShareTableModel(this))
+    , m_list(ShareList::shared())
+    , m_model(new ShareTableModel(controller.state(), controller.profile().dialect, this))
     , m_contextMenu(new QMenu(this))
     , m_launcherPath(LoginItems::defaultLauncherPath())
 {
@@ -84,9 +63,13 @@ PreferencesViewController::PreferencesViewController(SSHFSController &controller
 
 PreferencesViewController::~PreferencesViewController() = default;
 
+const QList<SSHFSShare> &PreferencesViewController::shares() const
+{
+    return m_model->shares();
+}
+
 void PreferencesViewController::viewDidLoad()
 {
-    m_shares = m_store.loadShares();
     setUpTable();
     connectListActions();
     setUpGeneralSettings();
@@ -96,9 +79,10 @@ void PreferencesViewController::viewDidLoad()
 
 void PreferencesViewController::setUpTable()
 {
-    m_model->setShares(m_shares);
+    m_model->setShares(m_list.shares());
     m_ui->tableView->setModel(m_model);
     m_ui->tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_ui->tableView->installEventFilter(this);
     connect(m_ui->tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &PreferencesViewController::tableViewSelectionDidChange);
     connect(m_ui->tableView, &QTableView::doubleClicked, this,
@@ -106,6 +90,10 @@ void PreferencesViewController::setUpTable()
     connect(m_ui->tableView, &QWidget::customContextMenuRequested, this,
             &PreferencesViewController::showContextMenu);
     m_contextMenu->addActions({m_ui->editEntryAction, m_ui->deleteEntryAction});
+    connect(&m_list, &ShareList::changed, this, &PreferencesViewController::reloadTable);
+    connect(&m_controller.state(), &MountState::changed, this,
+            &PreferencesViewController::updateShareButtons);
+    updateShareButtons();
 }
 
 void PreferencesViewController::connectListActions()
@@ -113,6 +101,8 @@ void PreferencesViewController::connectListActions()
     connect(m_ui->addButton, &QPushButton::clicked, this, &PreferencesViewController::addShare);
     connect(m_ui->minusButton, &QPushButton::clicked, this, &PreferencesViewController::deleteShare);
     connect(m_ui->editButton, &QPushButton::clicked, this, &PreferencesViewController::editSelectedShare);
+    connect(m_ui->mountButton, &QPushButton::clicked, this, &PreferencesViewController::toggleMount);
+    connect(m_ui->openFolderButton, &QPushButton::clicked, this, &PreferencesViewController::openFolder);
     connect(m_ui->unmountAllButton, &QPushButton::clicked, this, &PreferencesViewController::unmountAll);
     connect(m_ui->editEntryAction, &QAction::triggered, this, &PreferencesViewController::editEntry);
     connect(m_ui->deleteEntryAction, &QAction::triggered, this, &PreferencesViewController::deleteEntry);
@@ -123,8 +113,11 @@ void PreferencesViewController::connectListActions()
 void PreferencesViewController::setUpGeneralSettings()
 {
     const qint64 interval = UserSettings::open()->value(intervalKey, 0).toLongLong();
+    m_ui->intervalTextField->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]*")), m_ui->intervalTextField));
     m_ui->intervalTextField->setText(QString::number(interval));
-    m_ui->intervalStepper->setValue(clampedToInt(interval));
+    m_ui->intervalStepper->setValue(int(std::clamp<qint64>(interval, 0, maximumInterval)));
+    showIntervalOff(interval);
     connect(m_ui->intervalStepper, &QSpinBox::valueChanged, this,
             &PreferencesViewController::stepperValueChanged);
     connect(m_ui->intervalTextField, &QLineEdit::editingFinished, this,
@@ -141,6 +134,31 @@ void PreferencesViewController::setUpGeneralSettings()
     m_ui->loginCheckbox->setChecked(UserSettings::open()->value(loginItemKey, false).toBool());
     connect(m_ui->loginCheckbox, &QCheckBox::toggled, this,
             &PreferencesViewController::loginItemCheckboxToggled);
+}
+
+void PreferencesViewController::showEvent(QShowEvent *event)
+{
+    // The mount states shown are as fresh as the last scan; the tray may not be scanning.
+    m_controller.refreshRunningProcesses();
+    QWidget::showEvent(event);
+}
+
+bool PreferencesViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_ui->tableView || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (selectedShare())
+            editSelectedShare();
+        return true;
+    case Qt::Key_Delete:
+        deleteShare();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void PreferencesViewController::loginItemCheckboxToggled()
@@ -171,21 +189,78 @@ void PreferencesViewController::bindCheckBox(QCheckBox *checkBox, const QString 
 
 void PreferencesViewController::reloadTable()
 {
-    m_model->setShares(m_shares);
+    const std::optional<SSHFSShare> selected = selectedShare();
+    m_model->setShares(m_list.shares());
+    if (selected)
+        selectShare(selected->id);
+    updateShareButtons();
+    followInEditor();
 }
 
-int PreferencesViewController::selectedRow() const
+void PreferencesViewController::followInEditor()
+{
+    if (!m_detailWindowController || !m_detailWindowController->share())
+        return;
+    const int row = m_model->rowOf(m_detailWindowController->share()->id);
+    // A share removed meanwhile is reported when the editor saves.
+    if (row >= 0)
+        m_detailWindowController->followStoredShare(m_model->shares().at(row));
+}
+
+void PreferencesViewController::selectShare(const QUuid &id)
+{
+    const int row = m_model->rowOf(id);
+    if (row < 0)
+        return;
+    m_ui->tableView->selectRow(row);
+    m_ui->tableView->scrollTo(m_model->index(row, 0));
+}
+
+std::optional<SSHFSShare> PreferencesViewController::selectedShare() const
 {
     const QModelIndexList rows = m_ui->tableView->selectionModel()->selectedRows();
-    if (rows.isEmpty() || rows.first().row() >= m_shares.size())
-        return -1;
-    return rows.first().row();
+    if (rows.isEmpty() || rows.first().row() >= m_model->shares().size())
+        return std::nullopt;
+    return m_model->shares().at(rows.first().row());
+}
+
+void PreferencesViewController::updateShareButtons()
+{
+    const std::optional<SSHFSShare> share = selectedShare();
+    const MountState::Connection connection =
+        share ? m_controller.state().connection(share->id) : MountState::Connection::disconnected;
+    const bool mounted = connection == MountState::Connection::connected;
+    m_ui->mountButton->setText(mounted ? tr("&Unmount") : tr("&Mount"));
+    m_ui->mountButton->setAccessibleName(mounted ? tr("Unmount Share") : tr("Mount Share"));
+    m_ui->mountButton->setEnabled(share && connection != MountState::Connection::connecting);
+    m_ui->openFolderButton->setEnabled(mounted);
+}
+
+void PreferencesViewController::showStatus(const QString &text)
+{
+    m_ui->statusHintLabel->setText(text);
+    m_ui->statusHintLabel->setVisible(!text.isEmpty());
+}
+
+void PreferencesViewController::showOutcome(const QString &text, const SSHFSShare &share,
+                                            const MountOutcome &outcome)
+{
+    showStatus(outcome.succeeded() ? QString() : text.arg(share.name, outcome.description()));
+}
+
+void PreferencesViewController::showListFailure(const QString &message, const QString &error)
+{
+    QMessageBox *alert = newAlert(QMessageBox::Warning, message, error, Qt::WindowModal);
+    alert->addButton(tr("OK"), QMessageBox::AcceptRole);
+    alert->show();
 }
 
 QMessageBox *PreferencesViewController::newAlert(QMessageBox::Icon icon, const QString &message,
-                                                 const QString &information, Qt::WindowModality modality)
+                                                 const QString &information, Qt::WindowModality modality,
+                                                 QWidget *parent)
 {
-    auto *alert = new QMessageBox(icon, QString(), message, QMessageBox::NoButton, window());
+    auto *alert =
+        new QMessageBox(icon, QString(), message, QMessageBox::NoButton, parent ? parent : window());
     alert->setInformativeText(information);
     // Shown with show(), not open(): open() would make every alert a sheet of the window.
     alert->setWindowModality(modality);
@@ -193,77 +268,116 @@ QMessageBox *PreferencesViewController::newAlert(QMessageBox::Icon icon, const Q
     return alert;
 }
 
-void PreferencesViewController::tableViewSelectionDidChange()
+void PreferencesViewController::ask(QWidget *parent, const QString &message, const QString &information,
+                                    const QString &action, std::function<void()> confirmed,
+                                    std::function<void()> cancelled)
 {
-    const int row = selectedRow();
-    if (row < 0) {
-        m_ui->statusHintLabel->hide();
-        return;
-    }
-    showMountedHint(m_controller.isMounted(m_shares.at(row)));
-}
-
-void PreferencesViewController::showMountedHint(bool mounted)
-{
-    m_ui->statusHintLabel->setText(tr("Please unmount share first before editing."));
-    m_ui->statusHintLabel->setVisible(mounted);
-    m_ui->editButton->setEnabled(!mounted);
-    m_ui->minusButton->setEnabled(!mounted);
-}
-
-void PreferencesViewController::addShare()
-{
-    m_shares.append(NewShareDefaults::current().makeShare());
-    m_store.saveShares(m_shares);
-    reloadTable();
-    m_ui->tableView->selectRow(int(m_shares.size()) - 1);
-    m_ui->tableView->scrollToBottom();
-    postSharesDidChange();
-}
-
-void PreferencesViewController::deleteShare()
-{
-    const int row = selectedRow();
-    if (row < 0)
-        return;
-    const SSHFSShare share = m_shares.at(row);
-    QMessageBox *alert =
-        newAlert(QMessageBox::Warning, tr("Delete share?"),
-                 tr("Do you really want to delete the selected share? This action cannot be undone."),
-                 Qt::WindowModal);
-    QPushButton *deleteButton = alert->addButton(tr("Delete"), QMessageBox::AcceptRole);
-    alert->addButton(tr("Cancel"), QMessageBox::RejectRole);
-    alert->setDefaultButton(deleteButton);
-    connect(alert, &QMessageBox::finished, this, [this, alert, deleteButton, row, share] {
-        if (alert->clickedButton() != deleteButton)
-            return;
-        m_shares.removeAt(row);
-        m_store.deleteShare(share);
-        reloadTable();
-        postSharesDidChange();
+    QMessageBox *alert = newAlert(QMessageBox::Warning, message, information, Qt::WindowModal, parent);
+    QPushButton *actionButton = alert->addButton(action, QMessageBox::AcceptRole);
+    // Nothing is lost by a hasty Return.
+    QPushButton *cancelButton = alert->addButton(tr("Cancel"), QMessageBox::RejectRole);
+    alert->setDefaultButton(cancelButton);
+    alert->setEscapeButton(cancelButton);
+    connect(alert, &QMessageBox::finished, this, [alert, actionButton, confirmed, cancelled] {
+        if (alert->clickedButton() == actionButton)
+            confirmed();
+        else if (cancelled)
+            cancelled();
     });
     alert->show();
 }
 
+void PreferencesViewController::tableViewSelectionDidChange()
+{
+    updateShareButtons();
+}
+
+void PreferencesViewController::addShare()
+{
+    const SSHFSShare share = NewShareDefaults::current().makeShare();
+    QString error;
+    if (!m_list.add(share, &error)) {
+        showListFailure(tr("The new share could not be added."), error);
+        return;
+    }
+    // At once, even if the list announces its change later.
+    reloadTable();
+    selectShare(share.id);
+    openEditor(share);
+}
+
+void PreferencesViewController::deleteShare()
+{
+    const std::optional<SSHFSShare> share = selectedShare();
+    if (!share)
+        return;
+    const bool mounted = m_controller.isMounted(*share);
+    const QString information =
+        mounted ? tr("“%1” is mounted at %2 and is unmounted first. This action cannot be undone.")
+                      .arg(share->name, share->localMountPoint)
+                : tr("Do you really want to delete the selected share? This action cannot be undone.");
+    ask(window(), tr("Delete the share “%1”?").arg(share->name), information,
+        mounted ? tr("Unmount and Delete") : tr("Delete"),
+        [this, share = *share, mounted] { removeShare(share, mounted); });
+}
+
+void PreferencesViewController::removeShare(const SSHFSShare &share, bool mounted)
+{
+    if (!mounted) {
+        removeStored(share);
+        return;
+    }
+    // Removed only once unmounted: a mount whose share is gone could never be unmounted here.
+    unmountThen(share, [this, share] { removeStored(share); });
+}
+
+void PreferencesViewController::removeStored(const SSHFSShare &share)
+{
+    QString error;
+    if (!m_list.remove(share.id, &error))
+        showListFailure(tr("“%1” could not be deleted.").arg(share.name), error);
+}
+
+void PreferencesViewController::unmountThen(const SSHFSShare &share, std::function<void()> next,
+                                            std::function<void()> failed)
+{
+    showStatus(tr("Unmounting “%1”…").arg(share.name));
+    m_controller.unmount(share, [self = QPointer(this), share, next, failed](const MountOutcome &outcome) {
+        if (!self)
+            return;
+        self->showOutcome(tr("“%1” could not be unmounted: %2"), share, outcome);
+        if (outcome.succeeded())
+            next();
+        else if (failed)
+            failed();
+    });
+}
+
 void PreferencesViewController::editSelectedShare()
 {
-    const int row = selectedRow();
-    if (row < 0) {
+    const std::optional<SSHFSShare> share = selectedShare();
+    if (!share) {
         QMessageBox *alert = newAlert(QMessageBox::Warning, tr("No selection"),
                                       tr("Please add or select a share"), Qt::WindowModal);
         alert->addButton(tr("OK"), QMessageBox::AcceptRole);
         alert->show();
         return;
     }
-    auto *editor = new ShareDetailWindowController(window());
-    editor->setShare(m_shares.at(row));
-    editor->setOnSave([self = QPointer(this), row](const SSHFSShare &edited) {
-        if (!self)
-            return;
-        self->m_shares[row] = edited;
-        self->m_store.addOrUpdate(edited);
-        self->reloadTable();
-        postSharesDidChange();
+    openEditor(*share);
+}
+
+void PreferencesViewController::openEditor(const SSHFSShare &share)
+{
+    auto *editor = new ShareDetailWindowController(m_controller.profile().dialect, window());
+    editor->setShare(share);
+    editor->setSaveCheck(
+        [self = QPointer(this)](const SSHFSShare &edited, std::function<void(bool)> proceed) {
+            if (self)
+                self->checkMountPointChange(edited, proceed);
+        });
+    editor->setOnSave([self = QPointer(this)](const SSHFSShare &edited) {
+        if (self)
+            self->storeEdited(edited);
     });
     m_detailWindowController = editor;
     connect(editor, &QDialog::finished, this, [this, editor] {
@@ -273,21 +387,40 @@ void PreferencesViewController::editSelectedShare()
     editor->open();
 }
 
-void PreferencesViewController::tableViewDoubleClicked(const QModelIndex &index)
+void PreferencesViewController::checkMountPointChange(const SSHFSShare &edited,
+                                                      const std::function<void(bool)> &proceed)
 {
-    if (!index.isValid() || index.row() >= m_shares.size())
-        return;
-    const bool mounted = m_controller.isMounted(m_shares.at(index.row()));
-    showMountedHint(mounted);
-    if (!mounted) {
-        editSelectedShare();
+    const std::optional<SSHFSShare> stored = m_list.share(edited.id);
+    if (!stored || stored->localMountPoint == edited.localMountPoint || !m_controller.isMounted(*stored)) {
+        proceed(true);
         return;
     }
-    QMessageBox *alert =
-        newAlert(QMessageBox::Information, tr("Share is mounted"),
-                 tr("Please unmount this share before you can edit its settings."), Qt::ApplicationModal);
-    alert->addButton(tr("OK"), QMessageBox::AcceptRole);
-    alert->show();
+    // Asked over the editor, which stays open when the answer is no.
+    ask(
+        m_detailWindowController, tr("Unmount “%1”?").arg(stored->name),
+        tr("“%1” is mounted at %2. It is unmounted before its mount point becomes %3.")
+            .arg(stored->name, stored->localMountPoint, edited.localMountPoint),
+        tr("Unmount and Save"),
+        [this, stored = *stored, proceed] {
+            unmountThen(
+                stored, [proceed] { proceed(true); }, [proceed] { proceed(false); });
+        },
+        [proceed] { proceed(false); });
+}
+
+void PreferencesViewController::storeEdited(const SSHFSShare &edited)
+{
+    QString error;
+    if (!m_list.update(edited, &error))
+        showListFailure(tr("“%1” could not be saved.").arg(edited.name),
+                        error.isEmpty() ? tr("It is no longer in the share list.") : error);
+}
+
+void PreferencesViewController::tableViewDoubleClicked(const QModelIndex &index)
+{
+    // The click before the double click selected the row.
+    if (index.isValid())
+        editSelectedShare();
 }
 
 void PreferencesViewController::showContextMenu(const QPoint &position)
@@ -303,24 +436,49 @@ void PreferencesViewController::showContextMenu(const QPoint &position)
 
 void PreferencesViewController::editEntry()
 {
-    if (selectedRow() >= 0)
+    if (selectedShare())
         editSelectedShare();
 }
 
 void PreferencesViewController::deleteEntry()
 {
-    if (selectedRow() >= 0)
-        deleteShare();
+    deleteShare();
 }
 
 void PreferencesViewController::saveShare()
 {
-    const int row = selectedRow();
-    if (row < 0)
+    const std::optional<SSHFSShare> shown = selectedShare();
+    // Written back as stored now, never as shown: the list may have changed since.
+    const std::optional<SSHFSShare> stored = shown ? m_list.share(shown->id) : std::nullopt;
+    QString error;
+    if (stored && !m_list.update(*stored, &error))
+        showListFailure(tr("“%1” could not be saved.").arg(stored->name), error);
+}
+
+void PreferencesViewController::toggleMount()
+{
+    const std::optional<SSHFSShare> shown = selectedShare();
+    const std::optional<SSHFSShare> share = shown ? m_list.share(shown->id) : std::nullopt;
+    if (!share)
         return;
-    m_store.addOrUpdate(m_shares.at(row));
-    reloadTable();
-    postSharesDidChange();
+    if (m_controller.state().connection(share->id) == MountState::Connection::connected) {
+        unmountThen(*share, [] {});
+        return;
+    }
+    showStatus(tr("Mounting “%1”…").arg(share->name));
+    m_controller.mount(*share, [self = QPointer(this), share = *share](const MountOutcome &outcome) {
+        if (self)
+            self->showOutcome(tr("“%1” could not be mounted: %2"), share, outcome);
+    });
+}
+
+void PreferencesViewController::openFolder()
+{
+    const std::optional<SSHFSShare> share = selectedShare();
+    if (!share)
+        return;
+    const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(share->localMountPoint));
+    showStatus(opened ? QString() : tr("The folder %1 could not be opened.").arg(share->localMountPoint));
 }
 
 void PreferencesViewController::unmountAll()
@@ -343,12 +501,13 @@ void PreferencesViewController::intervalFieldChanged()
     // The field also reports leaving it after the stepper wrote into it: only typing counts.
     if (!m_ui->intervalTextField->isModified())
         return;
-    const qint64 value = leadingInteger(m_ui->intervalTextField->text());
+    // Digits only, at most nine of them; an emptied field means 0.
+    const qint64 value = m_ui->intervalTextField->text().toLongLong();
     // Shown as read, so that field and stepper show the same number; this also ends the edit.
     m_ui->intervalTextField->setText(QString::number(value));
     {
         const QSignalBlocker quiet(m_ui->intervalStepper);
-        m_ui->intervalStepper->setValue(clampedToInt(value));
+        m_ui->intervalStepper->setValue(int(value));
     }
     storeInterval(value);
 }
@@ -358,7 +517,14 @@ void PreferencesViewController::storeInterval(qint64 seconds)
     const auto settings = UserSettings::open();
     settings->setValue(intervalKey, seconds);
     settings->sync();
+    showIntervalOff(seconds);
     notifyIntervalChange();
+}
+
+void PreferencesViewController::showIntervalOff(qint64 seconds)
+{
+    // The tray checks nothing below one second.
+    m_ui->intervalOffLabel->setVisible(seconds < 1);
 }
 
 void PreferencesViewController::notifyIntervalChange()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/SSHFSShare.h"
+#include "mount/MountOutcome.h"
 #include "ui/editor/ShareDetailWindowController.h"
 
 #include <QList>
@@ -8,13 +9,15 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QMenu;
 class QModelIndex;
 class SSHFSController;
-class ShareStore;
+class ShareList;
 class ShareTableModel;
 
 namespace Ui {
@@ -22,8 +25,8 @@ class PreferencesViewController;
 }
 
 // The content of the preferences window: the share list with its actions and the general
-// settings. Every change of the list goes through the share store and is announced with
-// sshfsSharesDidChange.
+// settings. It shows the share list as ShareList has it, again after every change from anywhere,
+// and changes it only through ShareList, one share by id at a time.
 class PreferencesViewController : public QWidget
 {
     Q_OBJECT
@@ -31,13 +34,15 @@ public:
     explicit PreferencesViewController(SSHFSController &controller, QWidget *parent = nullptr);
     ~PreferencesViewController() override;
 
-    const QList<SSHFSShare> &shares() const { return m_shares; }
+    // What the table shows now.
+    const QList<SSHFSShare> &shares() const;
     // The open share editor, or null.
     ShareDetailWindowController *detailWindowController() const { return m_detailWindowController; }
     // The launcher registered for login; the one installed beside the program unless a test says.
     void setLauncherPath(const QString &path) { m_launcherPath = path; }
 
 public Q_SLOTS:
+    // Adds a share with the default values and opens the editor on it.
     void addShare();
     void deleteShare();
     void editSelectedShare();
@@ -45,11 +50,17 @@ public Q_SLOTS:
     void unmountAll();
     void editEntry();
     void deleteEntry();
+    void toggleMount();
+    void openFolder();
     void setLaunchAtLogin(bool enabled);
 
 Q_SIGNALS:
     // The Dock setting was applied; the window should come back to the front.
     void activationPolicyChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void viewDidLoad();
@@ -60,26 +71,42 @@ private:
     void showContextMenu(const QPoint &position);
     void tableViewSelectionDidChange();
     void tableViewDoubleClicked(const QModelIndex &index);
-    void showMountedHint(bool mounted);
     void stepperValueChanged(int value);
     void intervalFieldChanged();
     void storeInterval(qint64 seconds);
+    void showIntervalOff(qint64 seconds);
     void notifyIntervalChange();
     void dockCheckboxToggled();
     void loginItemCheckboxToggled();
     void updateLastUpdateCheckField();
     void showVersion();
+
     void reloadTable();
-    int selectedRow() const;
+    void followInEditor();
+    void selectShare(const QUuid &id);
+    std::optional<SSHFSShare> selectedShare() const;
+    void updateShareButtons();
+    void openEditor(const SSHFSShare &share);
+    void checkMountPointChange(const SSHFSShare &edited, const std::function<void(bool)> &proceed);
+    void storeEdited(const SSHFSShare &edited);
+    void removeShare(const SSHFSShare &share, bool mounted);
+    void removeStored(const SSHFSShare &share);
+    // Unmounts share, then runs next; a failure is shown instead.
+    void unmountThen(const SSHFSShare &share, std::function<void()> next, std::function<void()> failed = {});
+    void showStatus(const QString &text);
+    void showOutcome(const QString &text, const SSHFSShare &share, const MountOutcome &outcome);
+    void showListFailure(const QString &message, const QString &error);
     QMessageBox *newAlert(QMessageBox::Icon icon, const QString &message, const QString &information,
-                          Qt::WindowModality modality);
+                          Qt::WindowModality modality, QWidget *parent = nullptr);
+    // A question whose Cancel is the default; calls confirmed when the other button is chosen.
+    void ask(QWidget *parent, const QString &message, const QString &information, const QString &action,
+             std::function<void()> confirmed, std::function<void()> cancelled = {});
 
     std::unique_ptr<Ui::PreferencesViewController> m_ui;
     SSHFSController &m_controller;
-    ShareStore &m_store;
+    ShareList &m_list;
     ShareTableModel *m_model;
     QMenu *m_contextMenu;
-    QList<SSHFSShare> m_shares;
     QPointer<ShareDetailWindowController> m_detailWindowController;
     QString m_launcherPath;
 };

@@ -3,6 +3,7 @@
 #include "PreferencesViewController.h"
 #include "platform/UserSettings.h"
 
+#include <QKeyEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -36,6 +37,22 @@ void PreferencesWindowController::showWindow()
     show();
     raise();
     activateWindow();
+}
+
+void PreferencesWindowController::addShare()
+{
+    showWindow();
+    m_viewController->addShare();
+}
+
+void PreferencesWindowController::keyPressEvent(QKeyEvent *event)
+{
+    // As a dialog does: Escape that no control took closes the window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PreferencesWindowController::hideEvent(QHideEvent *event)

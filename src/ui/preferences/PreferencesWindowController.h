@@ -20,8 +20,11 @@ public:
 
     // Shows the window centred on its screen, in front and active.
     void showWindow();
+    // Shows the window and adds a share there, with the editor open on it.
+    void addShare();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:

@@ -1,27 +1,82 @@
 #include "ShareTableModel.h"
 
-const QStringList ShareTableModel::columnIdentifiers = {
-    QStringLiteral("NameColumn"), QStringLiteral("HostColumn"), QStringLiteral("VolumeNameColumn")};
+#include "StateDot.h"
+
+namespace {
+
+const QString nameColumn = QStringLiteral("NameColumn");
+const QString hostColumn = QStringLiteral("HostColumn");
+const QString volumeNameColumn = QStringLiteral("VolumeNameColumn");
+const QString mountPointColumn = QStringLiteral("MountPointColumn");
+const QString stateColumn = QStringLiteral("StateColumn");
+
+} // namespace
+
+ShareTableModel::ShareTableModel(const MountState &state, SshfsDialect dialect, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_state(state)
+    // libfuse's sshfs takes no volume name, so the place of the mount says more there.
+    , m_columns{nameColumn, hostColumn,
+                dialect == SshfsDialect::macFuse ? volumeNameColumn : mountPointColumn, stateColumn}
+{
+    connect(&m_state, &MountState::changed, this, &ShareTableModel::stateChanged);
+}
 
 void ShareTableModel::setShares(const QList<SSHFSShare> &shares)
 {
-    // Rows are only added or taken at the end and the rest changed in place: a model reset
-    // would drop the selection without telling anyone.
-    const int oldCount = rowCount();
-    const int newCount = int(shares.size());
-    if (newCount < oldCount) {
-        beginRemoveRows({}, newCount, oldCount - 1);
-        m_shares = shares;
-        endRemoveRows();
-    } else if (newCount > oldCount) {
-        beginInsertRows({}, oldCount, newCount - 1);
-        m_shares = shares;
-        endInsertRows();
-    } else {
-        m_shares = shares;
+    beginResetModel();
+    m_shares = shares;
+    for (const SSHFSShare &share : m_shares)
+        remember(share.id);
+    endResetModel();
+}
+
+int ShareTableModel::rowOf(const QUuid &id) const
+{
+    for (qsizetype row = 0; row < m_shares.size(); ++row) {
+        if (m_shares.at(row).id == id)
+            return int(row);
     }
-    if (newCount > 0)
-        Q_EMIT dataChanged(index(0, 0), index(newCount - 1, columnCount() - 1));
+    return -1;
+}
+
+void ShareTableModel::remember(const QUuid &id)
+{
+    const MountState::Connection connection = m_state.connection(id);
+    if (connection != MountState::Connection::connecting)
+        m_settled.insert(id, connection);
+}
+
+void ShareTableModel::stateChanged(const QUuid &id)
+{
+    remember(id);
+    const int row = rowOf(id);
+    if (row >= 0) {
+        const QModelIndex cell = index(row, int(m_columns.size()) - 1);
+        Q_EMIT dataChanged(cell, cell);
+    }
+}
+
+QString ShareTableModel::stateText(const QUuid &id) const
+{
+    const MountState::Entry entry = m_state.entry(id);
+    switch (entry.connection) {
+    case MountState::Connection::disconnected:
+        return tr("Not mounted");
+    case MountState::Connection::connecting:
+        return m_settled.value(id) == MountState::Connection::connected ? tr("Unmounting…") : tr("Mounting…");
+    case MountState::Connection::connected:
+        break;
+    }
+    switch (entry.condition) {
+    case ConnectionHealth::Condition::lost:
+        return tr("Connection lost");
+    case ConnectionHealth::Condition::notResponding:
+        return tr("Not responding");
+    case ConnectionHealth::Condition::healthy:
+        break;
+    }
+    return tr("Mounted");
 }
 
 int ShareTableModel::rowCount(const QModelIndex &parent) const
@@ -31,35 +86,51 @@ int ShareTableModel::rowCount(const QModelIndex &parent) const
 
 int ShareTableModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(columnIdentifiers.size());
+    return parent.isValid() ? 0 : int(m_columns.size());
 }
 
 QVariant ShareTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole)
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    return cellText(m_shares.at(index.row()), columnIdentifiers.at(index.column()));
+    const SSHFSShare &share = m_shares.at(index.row());
+    const QString &column = m_columns.at(index.column());
+    if (role == Qt::DecorationRole && column == stateColumn)
+        return StateDot::icon(m_state.entry(share.id));
+    if (role != Qt::DisplayRole)
+        return {};
+    return cellText(share, column);
 }
 
 QVariant ShareTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= columnIdentifiers.size())
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_columns.size())
         return QAbstractTableModel::headerData(section, orientation, role);
-    if (role == ColumnIdentifierRole)
-        return columnIdentifiers.at(section);
+    const QString &column = m_columns.at(section);
     if (role != Qt::DisplayRole)
         return {};
-    const QStringList titles = {tr("Name"), tr("Server"), tr("Volume Name")};
-    return titles.at(section);
+    if (column == nameColumn)
+        return tr("Name");
+    if (column == hostColumn)
+        return tr("Server");
+    if (column == volumeNameColumn)
+        return tr("Volume Name");
+    if (column == mountPointColumn)
+        return tr("Mount Point");
+    return tr("State");
 }
 
-QString ShareTableModel::cellText(const SSHFSShare &share, const QString &columnIdentifier)
+QString ShareTableModel::cellText(const SSHFSShare &share, const QString &columnIdentifier) const
 {
-    if (columnIdentifier == QLatin1String("NameColumn"))
+    if (columnIdentifier == nameColumn)
         return share.name;
-    if (columnIdentifier == QLatin1String("HostColumn"))
+    if (columnIdentifier == hostColumn)
         return share.host;
-    if (columnIdentifier == QLatin1String("VolumeNameColumn"))
+    if (columnIdentifier == volumeNameColumn)
         return share.volumeName;
+    if (columnIdentifier == mountPointColumn)
+        return share.localMountPoint;
+    if (columnIdentifier == stateColumn)
+        return stateText(share.id);
     return {};
 }

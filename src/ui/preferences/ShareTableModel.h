@@ -1,25 +1,26 @@
 #pragma once
 
 #include "model/SSHFSShare.h"
+#include "mount/MountState.h"
+#include "platform/SystemProfile.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 
-// The share list as the preferences table shows it: one row per share, one column per
-// identifier in columnIdentifiers.
+// The share list as the preferences table shows it: one row per share; the columns are its name,
+// server, volume name or mount point, and its mount state as a dot and a text.
 class ShareTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    // headerData() under this role gives a column's identifier.
-    static constexpr int ColumnIdentifierRole = Qt::UserRole;
-    static const QStringList columnIdentifiers;
+    ShareTableModel(const MountState &state, SshfsDialect dialect, QObject *parent = nullptr);
 
-    using QAbstractTableModel::QAbstractTableModel;
-
-    // Shows shares in place of the current list. Rows keep their numbers, so a selected row
-    // that still exists stays selected.
+    // Replaces the list; views keep their selection by id, not by row (see rowOf()).
     void setShares(const QList<SSHFSShare> &shares);
+    const QList<SSHFSShare> &shares() const { return m_shares; }
+    // -1 when no row shows that share.
+    int rowOf(const QUuid &id) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -27,7 +28,14 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    static QString cellText(const SSHFSShare &share, const QString &columnIdentifier);
+    QString cellText(const SSHFSShare &share, const QString &columnIdentifier) const;
+    QString stateText(const QUuid &id) const;
+    void remember(const QUuid &id);
+    void stateChanged(const QUuid &id);
 
+    const MountState &m_state;
+    QStringList m_columns;
     QList<SSHFSShare> m_shares;
+    // Whether each share was mounted when its last run began, so a run under way can say which it is.
+    QHash<QUuid, MountState::Connection> m_settled;
 };

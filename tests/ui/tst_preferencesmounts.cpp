@@ -1,0 +1,237 @@
+#include "fixtures/MountGuard.h"
+#include "fixtures/RecordingAlertPresenter.h"
+#include "fixtures/SshServer.h"
+#include "fixtures/TestEnvironment.h"
+#include "model/ShareStore.h"
+#include "mount/SSHFSController.h"
+#include "ui/editor/ShareDetailWindowController.h"
+#include "ui/preferences/PreferencesViewController.h"
+#include "ui/preferences/PreferencesWindowController.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+// The preferences window with real sshfs mounts on the test server: mounting from the window,
+// and deleting or moving a mounted share, which must leave no mount behind.
+class TestPreferencesMounts : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void mountAndUnmountFromTheWindow();
+    void mountFailureShowsItsReason();
+    void deletingAMountedShareUnmountsIt();
+    void movingAMountedShare_data();
+    void movingAMountedShare();
+
+private:
+    SSHFSShare storedShare(const QString &name, const QString &remote = u"one"_s);
+    bool mountNow(const SSHFSShare &share);
+    void openWindowOnRow(int row);
+    QTableView *table() const { return m_window->findChild<QTableView *>(u"tableView"_s); }
+    QPushButton *button(const QString &name) const { return m_window->findChild<QPushButton *>(name); }
+    QString stateText(int row) const;
+    static QMessageBox *waitForAlert();
+    static void clickButton(QMessageBox *alert, const QString &text);
+
+    SshServer m_server;
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<SSHFSController> m_controller;
+    std::unique_ptr<PreferencesWindowController> m_window;
+    RecordingAlertPresenter m_alerts;
+    QList<std::shared_ptr<MountGuard>> m_guards;
+};
+
+void TestPreferencesMounts::initTestCase()
+{
+    if (!QFileInfo::exists(u"/dev/fuse"_s))
+        QSKIP("FUSE is not available here (/dev/fuse is missing)");
+    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+    QVERIFY(m_server.makeRemoteDir(u"one"_s));
+}
+
+void TestPreferencesMounts::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    m_controller = std::make_unique<SSHFSController>(SystemProfile::current());
+    m_controller->setAlertPresenter(&m_alerts);
+}
+
+void TestPreferencesMounts::cleanup()
+{
+    m_window.reset();
+    m_guards.clear();
+    m_controller.reset();
+    m_env.reset();
+}
+
+SSHFSShare TestPreferencesMounts::storedShare(const QString &name, const QString &remote)
+{
+    const SSHFSShare share =
+        m_server.share(SshServer::Login::Key, name, remote, QDir(m_env->root()).filePath(name));
+    m_guards << std::make_shared<MountGuard>(share.localMountPoint);
+    QList<SSHFSShare> shares = ShareStore::shared().loadShares();
+    shares << share;
+    ShareStore::shared().saveShares(shares);
+    return share;
+}
+
+bool TestPreferencesMounts::mountNow(const SSHFSShare &share)
+{
+    std::optional<bool> mounted;
+    m_controller->mount(share, [&](const MountOutcome &outcome) { mounted = outcome.succeeded(); });
+    return QTest::qWaitFor([&] { return mounted.has_value(); }, 30'000) && *mounted &&
+           MountGuard::isMounted(share.localMountPoint);
+}
+
+void TestPreferencesMounts::openWindowOnRow(int row)
+{
+    m_window = std::make_unique<PreferencesWindowController>(*m_controller);
+    m_window->showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const QPoint centre = table()->visualRect(table()->model()->index(row, 0)).center();
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, centre);
+}
+
+QString TestPreferencesMounts::stateText(int row) const
+{
+    const int column = table()->model()->columnCount() - 1;
+    return table()->model()->index(row, column).data().toString();
+}
+
+QMessageBox *TestPreferencesMounts::waitForAlert()
+{
+    QMessageBox *alert = nullptr;
+    return QTest::qWaitFor(
+               [&] { return (alert = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())); })
+               ? alert
+               : nullptr;
+}
+
+void TestPreferencesMounts::clickButton(QMessageBox *alert, const QString &text)
+{
+    for (QAbstractButton *button : alert->buttons()) {
+        if (button->text() == text) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    QFAIL(qPrintable(u"no button "_s + text));
+}
+
+void TestPreferencesMounts::mountAndUnmountFromTheWindow()
+{
+    const SSHFSShare share = storedShare(u"button"_s);
+    openWindowOnRow(0);
+    QPushButton *mount = button(u"mountButton"_s);
+    QCOMPARE(mount->text(), u"&Mount"_s);
+    QVERIFY(!button(u"openFolderButton"_s)->isEnabled());
+
+    QTest::mouseClick(mount, Qt::LeftButton);
+    QCOMPARE(stateText(0), u"Mounting…"_s);
+    QVERIFY(!mount->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(stateText(0), u"Mounted"_s, 30'000);
+    QVERIFY(MountGuard::isMounted(share.localMountPoint));
+    QCOMPARE(mount->text(), u"&Unmount"_s);
+    QVERIFY(button(u"openFolderButton"_s)->isEnabled());
+
+    QTest::mouseClick(mount, Qt::LeftButton);
+    QCOMPARE(stateText(0), u"Unmounting…"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(stateText(0), u"Not mounted"_s, 30'000);
+    QVERIFY(!MountGuard::isMounted(share.localMountPoint));
+    QVERIFY(!m_window->findChild<QLabel *>(u"statusHintLabel"_s)->isVisible());
+}
+
+void TestPreferencesMounts::mountFailureShowsItsReason()
+{
+    const SSHFSShare share = storedShare(u"missing"_s, u"no-such-folder"_s);
+    openWindowOnRow(0);
+    QTest::mouseClick(button(u"mountButton"_s), Qt::LeftButton);
+    auto *status = m_window->findChild<QLabel *>(u"statusHintLabel"_s);
+    const QString prefix = u"“missing” could not be mounted: "_s;
+    QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(prefix), 30'000);
+    QVERIFY(status->isVisible());
+    // The outcome's own reason follows.
+    QVERIFY2(status->text().size() > prefix.size(), qPrintable(status->text()));
+    QCOMPARE(stateText(0), u"Not mounted"_s);
+}
+
+void TestPreferencesMounts::deletingAMountedShareUnmountsIt()
+{
+    const SSHFSShare share = storedShare(u"deleted"_s);
+    QVERIFY(mountNow(share));
+    openWindowOnRow(0);
+    QTest::keyClick(table(), Qt::Key_Delete);
+    QMessageBox *alert = waitForAlert();
+    QVERIFY(alert);
+    QCOMPARE(alert->text(), u"Delete the share “deleted”?"_s);
+    QVERIFY2(alert->informativeText().contains(u"is mounted at "_s + share.localMountPoint),
+             qPrintable(alert->informativeText()));
+    QCOMPARE(alert->defaultButton()->text(), u"Cancel"_s);
+    clickButton(alert, u"Unmount and Delete"_s);
+
+    QTRY_VERIFY_WITH_TIMEOUT(ShareStore::shared().loadShares().isEmpty(), 30'000);
+    QVERIFY(!MountGuard::isMounted(share.localMountPoint));
+    QCOMPARE(table()->model()->rowCount(), 0);
+}
+
+void TestPreferencesMounts::movingAMountedShare_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("unmount and save") << u"Unmount and Save"_s << true;
+    QTest::newRow("cancel") << u"Cancel"_s << false;
+}
+
+void TestPreferencesMounts::movingAMountedShare()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, moved);
+    const SSHFSShare share = storedShare(u"moved"_s);
+    const QString elsewhere = QDir(m_env->root()).filePath(u"elsewhere"_s);
+    m_guards << std::make_shared<MountGuard>(elsewhere);
+    QVERIFY(mountNow(share));
+    openWindowOnRow(0);
+    QTest::keyClick(table(), Qt::Key_Return);
+    QPointer<ShareDetailWindowController> editor = m_window->viewController()->detailWindowController();
+    QVERIFY(editor);
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    auto *path = editor->findChild<QLineEdit *>(u"localPathField"_s);
+    path->selectAll();
+    QTest::keyClicks(path, elsewhere);
+    QTest::mouseClick(editor->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save),
+                      Qt::LeftButton);
+
+    QMessageBox *question = waitForAlert();
+    QVERIFY(question);
+    QCOMPARE(question->text(), u"Unmount “moved”?"_s);
+    QCOMPARE(question->parentWidget(), editor.data());
+    QCOMPARE(question->defaultButton()->text(), u"Cancel"_s);
+    clickButton(question, answer);
+
+    if (moved) {
+        QTRY_VERIFY_WITH_TIMEOUT(!editor, 30'000);
+        QVERIFY(!MountGuard::isMounted(share.localMountPoint));
+        QCOMPARE(ShareStore::shared().loadShares().first().localMountPoint, elsewhere);
+    } else {
+        QTRY_VERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == editor);
+        QVERIFY(editor && editor->isVisible());
+        QVERIFY(MountGuard::isMounted(share.localMountPoint));
+        QCOMPARE(ShareStore::shared().loadShares(), QList<SSHFSShare>{share});
+    }
+    QVERIFY(!MountGuard::isMounted(elsewhere));
+}
+
+QTEST_MAIN(TestPreferencesMounts)
+#include "tst_preferencesmounts.moc"

@@ -2,6 +2,7 @@
 #include "app/UpdaterController.h"
 #include "fixtures/Shares.h"
 #include "fixtures/TestEnvironment.h"
+#include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
 #include "platform/ListingProgram.h"
@@ -97,7 +98,7 @@ void rebuildMenu(benchmark::State &state)
     const QList<SSHFSShare> shares = storeShares(int(state.range(0)));
     writeMountTable(shares, int(state.range(1)));
     SSHFSController controller(profile());
-    AppDelegate app(ShareStore::shared(), controller);
+    AppDelegate app(ShareList::shared(), controller);
     double appTotal = 0;
     double referenceTotal = 0;
     for (auto _ : state) {

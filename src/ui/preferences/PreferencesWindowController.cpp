@@ -38,6 +38,13 @@ void PreferencesWindowController::showWindow()
     activateWindow();
 }
 
+void PreferencesWindowController::addShare()
+{
+    showWindow();
+    m_viewController->addShare();
+    m_viewController->editSelectedShare();
+}
+
 void PreferencesWindowController::hideEvent(QHideEvent *event)
 {
     saveSize();

@@ -20,6 +20,8 @@ public:
 
     // Shows the window centred on its screen, in front and active.
     void showWindow();
+    // Shows the window and opens the editor on a new share.
+    void addShare();
 
 protected:
     void hideEvent(QHideEvent *event) override;

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QtTest>
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void timerFollowsTheInterval();
     void autoMountSkipsMountedShares();
     void deletedShareIsIgnored();
+    void aboutShowsTheVersion();
 
 private:
     SystemProfile profile() const;
@@ -391,6 +393,22 @@ void TestAppDelegate::deletedShareIsIgnored()
     item->trigger();
     QCOMPARE(dotColor(item), colorOf(State::disconnected));
     QVERIFY(log.lines().isEmpty());
+}
+
+void TestAppDelegate::aboutShowsTheVersion()
+{
+    SSHFSController controller(profile());
+    AppDelegate app(ShareList::shared(), controller);
+    QCoreApplication::setApplicationVersion(u"2.7.1"_s);
+    app.openAbout();
+    QMessageBox *about = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+            about = box;
+    }
+    QVERIFY(about);
+    QVERIFY2(about->informativeText().startsWith(u"Version 2.7.1\n"_s), qPrintable(about->informativeText()));
+    about->close();
 }
 
 QTEST_MAIN(TestAppDelegate)

@@ -24,6 +24,7 @@
 namespace {
 
 const QString intervalKey = QStringLiteral("connectionInterval");
+constexpr int trayGraceMilliseconds = 2000;
 
 bool settingIsOn(const QString &key)
 {
@@ -117,10 +118,13 @@ void AppDelegate::applicationDidFinishLaunching()
     mountSharesWithAutoMount();
     ActivationPolicy::apply(settingIsOn(QStringLiteral("hideDockIcon")));
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        // Without a tray host the window is the only way in.
         logLine(
             QStringLiteral("No system tray is running; the Hollowmere icon appears as soon as one starts."));
-        openPreferences();
+        // At login the panel may come up a moment after us; after that the window is the only way in.
+        QTimer::singleShot(trayGraceMilliseconds, this, [this] {
+            if (!QSystemTrayIcon::isSystemTrayAvailable())
+                openPreferences();
+        });
     }
 }
 

@@ -192,7 +192,9 @@ void TestAppDelegate::menuStaysOpenAcrossTicks()
     UserSettings::open()->setValue(u"connectionInterval"_s, 1);
     SSHFSController controller(profile());
     AppDelegate app(ShareList::shared(), controller);
-    app.applicationDidFinishLaunching();
+    // Not launched: offscreen there is no tray, and the window that opens for that would close the menu.
+    app.rebuildMenu();
+    app.startConnectionCheckTimer();
     app.menu()->popup(QPoint(10, 10));
     QVERIFY(QTest::qWaitForWindowExposed(app.menu()));
     QAction *item = app.menu()->actions().first();
@@ -204,7 +206,6 @@ void TestAppDelegate::menuStaysOpenAcrossTicks()
     QCOMPARE(app.menu()->actions().first(), item);
     QVERIFY(destroyed.isEmpty());
     app.menu()->hide();
-    app.applicationWillTerminate();
 }
 
 void TestAppDelegate::itemSaysItsState_data()

@@ -3,135 +3,141 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="83" />
+        <location filename="../src/app/AppDelegate.cpp" line="84" />
         <source>SSHFS</source>
         <comment>Accessible name of the tray icon and its menu</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="188" />
+        <location filename="../src/app/AppDelegate.cpp" line="192" />
         <source>Add Share…</source>
         <comment>Menu item when no share exists yet</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="191" />
+        <location filename="../src/app/AppDelegate.cpp" line="195" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="196" />
-        <location filename="../src/app/AppDelegate.cpp" line="484" />
+        <location filename="../src/app/AppDelegate.cpp" line="200" />
+        <location filename="../src/app/AppDelegate.cpp" line="490" />
         <source>About Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="197" />
-        <location filename="../src/app/AppDelegate.cpp" line="216" />
+        <location filename="../src/app/AppDelegate.cpp" line="201" />
+        <location filename="../src/app/AppDelegate.cpp" line="220" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="205" />
+        <location filename="../src/app/AppDelegate.cpp" line="209" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="206" />
+        <location filename="../src/app/AppDelegate.cpp" line="210" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="209" />
+        <location filename="../src/app/AppDelegate.cpp" line="213" />
         <source>Install it with: sudo apt install fuse3</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="211" />
+        <location filename="../src/app/AppDelegate.cpp" line="215" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="212" />
+        <location filename="../src/app/AppDelegate.cpp" line="216" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="222" />
+        <location filename="../src/app/AppDelegate.cpp" line="226" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="315" />
+        <location filename="../src/app/AppDelegate.cpp" line="319" />
         <source>connecting</source>
         <comment>State of a share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="317" />
+        <location filename="../src/app/AppDelegate.cpp" line="321" />
         <source>not mounted</source>
         <comment>State of a share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="323" />
+        <location filename="../src/app/AppDelegate.cpp" line="327" />
         <source>connection lost</source>
         <comment>State of a share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="325" />
+        <location filename="../src/app/AppDelegate.cpp" line="329" />
         <source>not responding</source>
         <comment>State of a share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="329" />
+        <location filename="../src/app/AppDelegate.cpp" line="333" />
         <source>mounted</source>
         <comment>State of a share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="365" />
+        <location filename="../src/app/AppDelegate.cpp" line="363" />
+        <source>Hollowmere: no shares yet</source>
+        <comment>Tooltip of the tray icon</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="371" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="368" />
+        <location filename="../src/app/AppDelegate.cpp" line="374" />
         <source>Hollowmere: %1 of %2 shares mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="379" />
+        <location filename="../src/app/AppDelegate.cpp" line="385" />
         <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="380" />
+        <location filename="../src/app/AppDelegate.cpp" line="386" />
         <source>%1 is not responding. Choose it in the menu to reconnect.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="381" />
+        <location filename="../src/app/AppDelegate.cpp" line="387" />
         <source>Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="482" />
+        <location filename="../src/app/AppDelegate.cpp" line="488" />
         <source>Made by the Hollowmere developers.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="487" />
+        <location filename="../src/app/AppDelegate.cpp" line="493" />
         <source>Version %1</source>
         <translation type="unfinished" />
     </message>

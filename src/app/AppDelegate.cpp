@@ -359,6 +359,8 @@ void AppDelegate::updateStatusIcon()
 
 QString AppDelegate::statusSummary() const
 {
+    if (m_order.isEmpty())
+        return tr("Hollowmere: no shares yet", "Tooltip of the tray icon");
     const MountState &states = m_sshfsController.state();
     int mounted = 0;
     QStringList broken;

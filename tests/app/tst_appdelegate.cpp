@@ -139,10 +139,13 @@ void TestAppDelegate::menuWithoutShares()
     // No feed address is built in, so the update command waits for one.
     QVERIFY(!actions[3]->isEnabled());
 
+    app.applicationDidFinishLaunching();
+    QCOMPARE(app.statusItem()->toolTip(), u"Hollowmere: no shares yet"_s);
     // "Add Share…" opens the editor on a new share.
     actions[0]->trigger();
     QVERIFY(app.preferencesWindowController() && app.preferencesWindowController()->isVisible());
     QVERIFY(app.preferencesWindowController()->viewController()->detailWindowController());
+    app.applicationWillTerminate();
 }
 
 void TestAppDelegate::menuWithSharesShowsMountedOnesGreen()

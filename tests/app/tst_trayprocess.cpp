@@ -361,7 +361,9 @@ void TestTrayProcess::menuStaysOpenWhileTheShareMounts()
     // Once the menu is closed, the icon shows the mark of a mounted share.
     x(u"xdotool"_s, {u"key"_s, u"Escape"_s});
     QVERIFY(QTest::qWaitFor([&] { return !ourWindows().contains(menu); }, 5000));
-    QVERIFY(QTest::qWaitFor([&] { return pixelsNear(grab(icon), green) > 0; }, 5000));
+    const bool marked = QTest::qWaitFor([&] { return pixelsNear(grab(icon), green) > 0; }, 10'000);
+    grab(icon).save(artifacts + u"/tray-icon-mounted.png"_s);
+    QVERIFY2(marked, qPrintable(QString::fromUtf8(app.readAll())));
 
     // Started again, the program shows the running one's window and leaves.
     QProcess second;

@@ -38,6 +38,8 @@ private Q_SLOTS:
     void shareWithEmptyNameStillToggles();
     void dots_data();
     void dots();
+    void trayIconMarks_data();
+    void trayIconMarks();
     void launchSettlesTheInterval();
     void timerFollowsTheInterval();
     void autoMountSkipsMountedShares();
@@ -324,6 +326,36 @@ void TestAppDelegate::dots()
     QCOMPARE(sharp.size(), QSize(20, 20));
     QCOMPARE(sharp.devicePixelRatio(), 2.0);
     QCOMPARE(sharp.toImage().pixelColor(1, 10), color);
+}
+
+void TestAppDelegate::trayIconMarks_data()
+{
+    QTest::addColumn<TrayImages::Mark>("mark");
+    QTest::addColumn<bool>("green");
+    QTest::addColumn<bool>("orange");
+    QTest::newRow("nothing mounted") << TrayImages::Mark::none << false << false;
+    QTest::newRow("something mounted") << TrayImages::Mark::mounted << true << false;
+    QTest::newRow("something broken") << TrayImages::Mark::warning << false << true;
+}
+
+void TestAppDelegate::trayIconMarks()
+{
+    QFETCH(TrayImages::Mark, mark);
+    QFETCH(bool, green);
+    QFETCH(bool, orange);
+    const QImage image = TrayImages::statusIcon(mark).pixmap(QSize(22, 22), 2.0).toImage();
+    QCOMPARE(image.size(), QSize(44, 44));
+    bool seenGreen = false;
+    bool seenOrange = false;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            seenGreen |= pixel.rgb() == TrayImages::colorForState(State::connected).rgb();
+            seenOrange |= pixel.rgb() == TrayImages::colorForState(State::connecting).rgb();
+        }
+    }
+    QCOMPARE(seenGreen, green);
+    QCOMPARE(seenOrange, orange);
 }
 
 void TestAppDelegate::launchSettlesTheInterval()

@@ -2,10 +2,12 @@
 #include "app/UpdaterController.h"
 #include "fixtures/Shares.h"
 #include "fixtures/TestEnvironment.h"
+#include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
 #include "platform/ListingProgram.h"
 #include "platform/MountTable.h"
+#include "platform/UserSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,9 +76,11 @@ void referenceRebuild(AppDelegate &app)
     QMenu menu;
     menu.setToolTipsVisible(true);
     const QList<SSHFSShare> shares = ShareStore::shared().loadShares();
-    for (const SSHFSShare &share : shares)
+    for (const SSHFSShare &share : shares) {
+        const bool listed = listedByMountProgram(share);
         app.updateMenuItem(menu.addAction(QString()), share,
-                           listedByMountProgram(share) ? State::connected : State::disconnected);
+                           {.connection = listed ? State::connected : State::disconnected});
+    }
     menu.addSeparator();
     menu.addSeparator();
     menu.addAction(u"Preferences…"_s)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
@@ -85,6 +89,31 @@ void referenceRebuild(AppDelegate &app)
     menu.addSeparator();
     menu.addAction(u"About Hollowmere"_s);
     menu.addAction(u"Quit"_s)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+// What every tick did before the menu was changed in place: a whole new menu from the stored
+// list and one read of the mount table, the old one deleted.
+std::unique_ptr<QMenu> fullRebuild(AppDelegate &app, SSHFSController &controller)
+{
+    auto menu = std::make_unique<QMenu>();
+    menu->setToolTipsVisible(true);
+    const QList<SSHFSShare> shares = ShareStore::shared().loadShares();
+    const auto table = controller.mountTable();
+    for (const SSHFSShare &share : shares) {
+        const bool listed = table && SSHFSController::isListed(share, *table);
+        QAction *item = menu->addAction(QString());
+        app.updateMenuItem(item, share, {.connection = listed ? State::connected : State::disconnected});
+        QObject::connect(item, &QAction::triggered, &app, [&app, item] { app.toggleShare(item); });
+    }
+    menu->addSeparator();
+    menu->addSeparator();
+    menu->addAction(u"Preferences…"_s)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    menu->addSeparator();
+    menu->addAction(u"Check for Updates…"_s)->setEnabled(app.updaterController().canCheckForUpdates());
+    menu->addSeparator();
+    menu->addAction(u"About Hollowmere"_s);
+    menu->addAction(u"Quit"_s)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    return menu;
 }
 
 double secondsOf(const QElapsedTimer &timer)
@@ -97,7 +126,7 @@ void rebuildMenu(benchmark::State &state)
     const QList<SSHFSShare> shares = storeShares(int(state.range(0)));
     writeMountTable(shares, int(state.range(1)));
     SSHFSController controller(profile());
-    AppDelegate app(ShareStore::shared(), controller);
+    AppDelegate app(ShareList::shared(), controller);
     double appTotal = 0;
     double referenceTotal = 0;
     for (auto _ : state) {
@@ -110,6 +139,41 @@ void rebuildMenu(benchmark::State &state)
         appTotal += seconds;
         timer.restart();
         referenceRebuild(app);
+        referenceTotal += secondsOf(timer);
+    }
+    state.counters["reference_s"] = benchmark::Counter(referenceTotal, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = referenceTotal / appTotal;
+}
+
+// One share's state changes (as a scan or a mount run finds it): the menu updates that item
+// and the icon, against building the whole menu anew as every tick once did.
+void stateChange(benchmark::State &state)
+{
+    const QList<SSHFSShare> shares = storeShares(int(state.range(0)));
+    writeMountTable(shares, 0);
+    SSHFSController controller(profile());
+    UserSettings::open()->setValue(u"connectionInterval"_s, 0); // no ticks of its own meanwhile
+    AppDelegate app(ShareList::shared(), controller);
+    // Launched, so that the tray icon and its tooltip follow the change too.
+    app.applicationDidFinishLaunching();
+    QCoreApplication::processEvents();
+    const QUuid changing = shares[shares.size() / 2].id;
+    bool mounted = false;
+    std::unique_ptr<QMenu> old;
+    double appTotal = 0;
+    double referenceTotal = 0;
+    for (auto _ : state) {
+        mounted = !mounted;
+        QElapsedTimer timer;
+        timer.start();
+        controller.state().setMounted(changing, mounted);
+        const double seconds = secondsOf(timer);
+        state.SetIterationTime(seconds);
+        appTotal += seconds;
+        timer.restart();
+        auto menu = fullRebuild(app, controller);
+        old.reset(); // the menu before goes, as the rebuild deleted it
+        old = std::move(menu);
         referenceTotal += secondsOf(timer);
     }
     state.counters["reference_s"] = benchmark::Counter(referenceTotal, benchmark::Counter::kAvgIterations);
@@ -129,10 +193,17 @@ void registerBenchmarks()
                 ->Iterations(std::max(5, 1000 / shares));
         }
     }
+    for (const int shares : {100, 1000}) {
+        benchmark::RegisterBenchmark("stateChange", stateChange)
+            ->Args({shares})
+            ->ArgNames({"shares"})
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(std::max(20, 20'000 / shares));
+    }
 }
 
 } // namespace
-
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

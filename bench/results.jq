@@ -6,7 +6,9 @@ def ratio(a; b): if b > 0 then (a / b | fixed(3)) else null end;
 def yes(x): if x then "yes" else "no" end;
 def arg(name; key): name | capture(key + ":(?<v>[0-9]+)").v | tonumber;
 
-($menu[0].benchmarks | map({shares: arg(.name; "shares"), entries: arg(.name; "entries"),
+($menu[0].benchmarks | map(select(.name | startswith("stateChange")) | {shares: arg(.name; "shares"),
+    app_s: (.real_time / 1e6), reference_s: .reference_s})) as $changes
+| ($menu[0].benchmarks | map(select(.name | startswith("rebuildMenu")) | {shares: arg(.name; "shares"), entries: arg(.name; "entries"),
     app_s: (.real_time / 1000), reference_s: .reference_s})) as $rebuilds
 | ($mount[0].benchmarks[0] | {app_s: (.real_time / 1000), reference_s: .reference_s}) as $click
 | ($scan[0].benchmarks | map({processes: arg(.name; "processes"), app_s: (.real_time / 1000),
@@ -15,7 +17,7 @@ def arg(name; key): name | capture(key + ":(?<v>[0-9]+)").v | tonumber;
 | ([$click.reference_s * 0.05, 0.020] | max) as $allowed
 | {
     context: $menu[0].context,
-    menu_rebuild: $rebuilds, click_to_mounted: $click, process_scan: $scans, idle: $i,
+    menu_rebuild: $rebuilds, menu_state_change: $changes, click_to_mounted: $click, process_scan: $scans, idle: $i,
     rows: (
       [$rebuilds[] | {
           measurement: "Menu rebuild, \(.shares) shares, \(.entries) mounted",
@@ -29,6 +31,10 @@ def arg(name; key): name | capture(key + ":(?<v>[0-9]+)").v | tonumber;
              value: "\(ratio($thousand.app_s; $hundred.app_s))x", reference: "10x",
              ratio: ratio($thousand.app_s / $hundred.app_s; 10),
              target: "linear: <= 12x", met: yes($thousand.app_s / $hundred.app_s <= 12)}]
+      + [$changes[] | {
+          measurement: "Menu update, 1 of \(.shares) shares changes state",
+          value: "\(.app_s * 1e6 | fixed(1)) us", reference: "\(.reference_s | ms) ms (full rebuild)",
+          ratio: ratio(.app_s; .reference_s), target: "-", met: "-"}]
       + [{measurement: "Click to mounted (key login)",
           value: "\($click.app_s | ms) ms", reference: "\($click.reference_s | ms) ms",
           ratio: ratio($click.app_s; $click.reference_s),
@@ -37,12 +43,20 @@ def arg(name; key): name | capture(key + ":(?<v>[0-9]+)").v | tonumber;
       + [$scans[] | {measurement: "Process scan, \(.processes) extra processes",
           value: "\(.app_s | ms) ms", reference: "\(.reference_s | ms) ms",
           ratio: ratio(.app_s; .reference_s), target: "-", met: "-"}]
-      + [{measurement: "Idle CPU over \($i.seconds) s",
-          value: "\($i.app_cpu_percent | fixed(2)) %", reference: "\($i.minimal_cpu_percent | fixed(2)) %",
-          ratio: ratio($i.app_cpu_percent; $i.minimal_cpu_percent),
-          target: "< 0.5 % of a core", met: yes($i.app_cpu_percent < 0.5)},
-         {measurement: "Idle CPU of its finished children (ps)",
-          value: "\($i.app_children_cpu_percent | fixed(2)) %", reference: "-", ratio: null,
+      + [{measurement: "Idle CPU with children, none mounted, \($i.seconds) s",
+          value: "\($i.total_cpu_percent | fixed(3)) %", reference: "\($i.minimal_cpu_percent | fixed(3)) %",
+          ratio: ratio($i.total_cpu_percent; $i.minimal_cpu_percent),
+          target: "< 0.1 % of a core", met: yes($i.total_cpu_percent < 0.1)},
+         {measurement: "  of which its children (ps)",
+          value: "\($i.app_children_cpu_percent | fixed(3)) %", reference: "-", ratio: null,
+          target: "-", met: "-"},
+         {measurement: "Idle CPU with children, \($i.mounted_shares) mounted, \($i.seconds) s",
+          value: "\($i.mounted5_total_cpu_percent | fixed(3)) %",
+          reference: "\($i.mounted5_minimal_cpu_percent | fixed(3)) %",
+          ratio: ratio($i.mounted5_total_cpu_percent; $i.mounted5_minimal_cpu_percent),
+          target: "< 0.3 % of a core", met: yes($i.mounted5_total_cpu_percent < 0.3)},
+         {measurement: "  of which its children (ps)",
+          value: "\($i.mounted5_children_cpu_percent | fixed(3)) %", reference: "-", ratio: null,
           target: "-", met: "-"},
          {measurement: "Idle peak memory (VmHWM)",
           value: "\($i.app_peak_kib) KiB", reference: "\($i.minimal_peak_kib) KiB",

@@ -3,92 +3,243 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="181" />
+        <location filename="../src/app/AppDelegate.cpp" line="84" />
+        <source>SSHFS</source>
+        <comment>Accessible name of the tray icon and its menu</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="192" />
+        <source>Add Share…</source>
+        <comment>Menu item when no share exists yet</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="195" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="186" />
-        <location filename="../src/app/AppDelegate.cpp" line="372" />
+        <location filename="../src/app/AppDelegate.cpp" line="200" />
+        <location filename="../src/app/AppDelegate.cpp" line="490" />
         <source>About Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="187" />
-        <location filename="../src/app/AppDelegate.cpp" line="205" />
+        <location filename="../src/app/AppDelegate.cpp" line="201" />
+        <location filename="../src/app/AppDelegate.cpp" line="220" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="194" />
+        <location filename="../src/app/AppDelegate.cpp" line="209" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="195" />
+        <location filename="../src/app/AppDelegate.cpp" line="210" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="198" />
+        <location filename="../src/app/AppDelegate.cpp" line="213" />
         <source>Install it with: sudo apt install fuse3</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="200" />
+        <location filename="../src/app/AppDelegate.cpp" line="215" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="201" />
+        <location filename="../src/app/AppDelegate.cpp" line="216" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="211" />
+        <location filename="../src/app/AppDelegate.cpp" line="226" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="231" />
-        <source>Connection lost</source>
+        <location filename="../src/app/AppDelegate.cpp" line="319" />
+        <source>connecting</source>
+        <comment>State of a share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="232" />
-        <source>Not responding</source>
+        <location filename="../src/app/AppDelegate.cpp" line="321" />
+        <source>not mounted</source>
+        <comment>State of a share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="240" />
+        <location filename="../src/app/AppDelegate.cpp" line="327" />
+        <source>connection lost</source>
+        <comment>State of a share</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="329" />
+        <source>not responding</source>
+        <comment>State of a share</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="333" />
+        <source>mounted</source>
+        <comment>State of a share</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="363" />
+        <source>Hollowmere: no shares yet</source>
+        <comment>Tooltip of the tray icon</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="371" />
+        <source>%1: %2</source>
+        <comment>Share name: its state</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="374" />
+        <source>Hollowmere: %1 of %2 shares mounted</source>
+        <comment>Tooltip of the tray icon</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="385" />
         <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="241" />
+        <location filename="../src/app/AppDelegate.cpp" line="386" />
         <source>%1 is not responding. Choose it in the menu to reconnect.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="242" />
+        <location filename="../src/app/AppDelegate.cpp" line="387" />
         <source>Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="370" />
+        <location filename="../src/app/AppDelegate.cpp" line="488" />
         <source>Made by the Hollowmere developers.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="375" />
+        <location filename="../src/app/AppDelegate.cpp" line="493" />
         <source>Version %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MessageBoxAlertPresenter</name>
+    <message>
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="9" />
+        <source>Share: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="11" />
+        <source>Reason: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="21" />
+        <source>Hollowmere</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MountOutcome</name>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="15" />
+        <source>succeeded</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="17" />
+        <source>authentication refused</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="19" />
+        <source>connection refused</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="21" />
+        <source>no answer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="23" />
+        <source>host unknown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="25" />
+        <source>host key not known</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="27" />
+        <source>host key changed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="29" />
+        <source>remote folder missing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="31" />
+        <source>mount point in use</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="33" />
+        <source>mount point not usable</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="35" />
+        <source>option refused</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="37" />
+        <source>program missing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="39" />
+        <source>sshfs failed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="41" />
+        <source>unmount failed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="43" />
+        <source>cancelled</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="51" />
+        <source>%1: %2</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -275,37 +426,37 @@
 <context>
     <name>SSHFSController</name>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="211" />
+        <location filename="../src/mount/SSHFSController.cpp" line="232" />
         <source>SSH-Verbindung oder Verzeichnis ungültig.</source>
         <comment>Fehler SSH Preflight</comment>
         <translation>SSH connection or directory invalid.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="212" />
+        <location filename="../src/mount/SSHFSController.cpp" line="233" />
         <source>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</source>
         <comment>SSH Preflight Problem</comment>
         <translation>The remote host or the directory cannot be reached or does not exist. Please check the settings.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="215" />
+        <location filename="../src/mount/SSHFSController.cpp" line="236" />
         <source>OK</source>
         <comment>OK</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="225" />
+        <location filename="../src/mount/SSHFSController.cpp" line="246" />
         <source>Mount point already in use</source>
         <comment>Title when trying to mount a share to a local path that is already used</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="227" />
+        <location filename="../src/mount/SSHFSController.cpp" line="248" />
         <source>Another share is already mounted at this local path. Please choose a different mount point.</source>
         <comment>Message when trying to mount a share to a local path that is already used</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="230" />
+        <location filename="../src/mount/SSHFSController.cpp" line="251" />
         <source>OK</source>
         <comment>OK button title</comment>
         <translation type="unfinished" />

@@ -1,7 +1,7 @@
 #include "AppDelegate.h"
 
 #include "UpdaterController.h"
-#include "model/ShareStore.h"
+#include "model/ShareList.h"
 #include "mount/SSHFSController.h"
 #include "platform/ActivationPolicy.h"
 #include "platform/Log.h"
@@ -15,7 +15,7 @@
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -24,26 +24,7 @@
 namespace {
 
 const QString intervalKey = QStringLiteral("connectionInterval");
-
-QColor colorForState(AppDelegate::SSHFSConnectionState state)
-{
-    switch (state) {
-    case AppDelegate::SSHFSConnectionState::connecting:
-        return QColor(0xFF, 0x95, 0x00);
-    case AppDelegate::SSHFSConnectionState::connected:
-        return QColor(0x28, 0xCD, 0x41);
-    case AppDelegate::SSHFSConnectionState::disconnected:
-        break;
-    }
-    return QColor(0xFF, 0x3B, 0x30);
-}
-
-QIcon driveIcon()
-{
-    // The theme's symbolic icon follows the panel's colours; the bundled one is monochrome too.
-    return QIcon::fromTheme(QStringLiteral("drive-harddisk-symbolic"),
-                            QIcon(QStringLiteral(":/icons/hollowmere-drive.svg")));
-}
+constexpr int trayGraceMilliseconds = 2000;
 
 bool settingIsOn(const QString &key)
 {
@@ -57,6 +38,26 @@ int intervalMilliseconds(qint64 seconds)
     return int(std::min(seconds, longest) * 1000);
 }
 
+bool isBroken(MountState::Entry state)
+{
+    return state.connection == MountState::Connection::connected &&
+           state.condition != ConnectionHealth::Condition::healthy;
+}
+
+// A share's name as a menu shows it: an "&" stays an "&", not a keyboard mnemonic.
+QString menuText(const QString &name)
+{
+    QString text = name;
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+void setIconOnce(QAction *item, const QIcon &icon)
+{
+    // Every setIcon() makes the menu lay itself out again, also for the same picture.
+    if (item->icon().cacheKey() != icon.cacheKey())
+        item->setIcon(icon);
+}
+
 } // namespace
 
 // The icons live in this static library, whose resources are not registered on their own.
@@ -65,16 +66,23 @@ static void registerResources()
     Q_INIT_RESOURCE(app);
 }
 
-AppDelegate::AppDelegate(ShareStore &shareStore, SSHFSController &sshfsController, QObject *parent)
+AppDelegate::AppDelegate(ShareList &shareList, SSHFSController &sshfsController, QObject *parent)
     : QObject(parent)
-    , m_shareStore(shareStore)
+    , m_shareList(shareList)
     , m_sshfsController(sshfsController)
     , m_updaterController(std::make_unique<UpdaterController>())
+    , m_menu(std::make_unique<QMenu>())
     , m_markedDot(markedImageForState(SSHFSConnectionState::connected))
     , m_dots{imageForState(SSHFSConnectionState::disconnected),
              imageForState(SSHFSConnectionState::connecting), imageForState(SSHFSConnectionState::connected)}
 {
     registerResources();
+    m_statusIcons = {TrayImages::statusIcon(TrayImages::Mark::none),
+                     TrayImages::statusIcon(TrayImages::Mark::mounted),
+                     TrayImages::statusIcon(TrayImages::Mark::warning)};
+    m_menu->setToolTipsVisible(true);
+    m_menu->setAccessibleName(tr("SSHFS", "Accessible name of the tray icon and its menu"));
+    connect(&m_sshfsController.state(), &MountState::changed, this, &AppDelegate::shareStateChanged);
 }
 
 AppDelegate::~AppDelegate() = default;
@@ -96,35 +104,41 @@ void AppDelegate::applicationDidFinishLaunching()
     createStatusItem();
     auto &center = NotificationCenter::defaultCenter();
     connect(&center, &NotificationCenter::intervalChanged, this, &AppDelegate::connectionIntervalDidChange);
+    // The window announces through the notification centre until it changes the list here.
     connect(&center, &NotificationCenter::sharesDidChange, this, &AppDelegate::sharesDidChange);
-    connect(&m_sshfsController.health(), &ConnectionHealth::changed, this, &AppDelegate::rebuildMenu);
+    connect(&m_shareList, &ShareList::changed, this, &AppDelegate::sharesDidChange);
     connect(&m_sshfsController.health(), &ConnectionHealth::becameUnhealthy, this,
             &AppDelegate::notifyUnhealthy);
     rebuildMenu();
     m_sshfsController.refreshRunningProcesses([self = QPointer<AppDelegate>(this)] {
-        if (!self)
-            return;
-        self->rebuildMenu();
-        self->autoMountEnabledShares();
+        if (self)
+            self->autoMountEnabledShares();
     });
     startConnectionCheckTimer();
     mountSharesWithAutoMount();
     ActivationPolicy::apply(settingIsOn(QStringLiteral("hideDockIcon")));
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        logLine(
+            QStringLiteral("No system tray is running; the Hollowmere icon appears as soon as one starts."));
+        // At login the panel may come up a moment after us; after that the window is the only way in.
+        QTimer::singleShot(trayGraceMilliseconds, this, [this] {
+            if (!QSystemTrayIcon::isSystemTrayAvailable())
+                openPreferences();
+        });
+    }
 }
 
 void AppDelegate::createStatusItem()
 {
-    m_statusItem = new QSystemTrayIcon(driveIcon(), this);
-    m_statusItem->setToolTip(QStringLiteral("SSHFS"));
+    m_statusItem = new QSystemTrayIcon(m_statusIcons[0], this);
+    m_statusItem->setContextMenu(m_menu.get());
     // The context menu answers a right click; a left click opens the same menu.
     connect(m_statusItem, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::Trigger && m_menu)
+                if (reason == QSystemTrayIcon::Trigger)
                     m_menu->popup(QCursor::pos());
             });
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
-        logLine(
-            QStringLiteral("No system tray is running; the Hollowmere icon appears as soon as one starts."));
+    updateStatusIcon();
     m_statusItem->show();
 }
 
@@ -133,6 +147,7 @@ void AppDelegate::applicationWillTerminate()
     if (m_connectionCheckTimer)
         m_connectionCheckTimer->stop();
     NotificationCenter::defaultCenter().disconnect(this);
+    m_shareList.disconnect(this);
     m_sshfsController.health().disconnect(this);
     if (settingIsOn(QStringLiteral("UnmountOnQuit")))
         m_sshfsController.unmountAllShares(SSHFSController::ChildLifetime::outlivesProgram);
@@ -150,89 +165,216 @@ void AppDelegate::sharesDidChange()
 
 void AppDelegate::rebuildMenu()
 {
-    auto menu = std::make_unique<QMenu>();
-    menu->setToolTipsVisible(true);
-    if (m_sshfsController.isMacFUSEAvailable())
-        addShareItems(menu.get());
-    else
-        addFuseMissingItems(menu.get());
-    if (m_statusItem)
-        m_statusItem->setContextMenu(menu.get());
-    // The old menu may be on screen or running a toggle's action right now.
-    if (m_menu)
-        m_menu.release()->deleteLater();
-    m_menu = std::move(menu);
+    const bool fuseAvailable = m_sshfsController.isMacFUSEAvailable();
+    if (m_builtForFuse != fuseAvailable)
+        buildFixedItems(fuseAvailable);
+    if (fuseAvailable)
+        syncShareItems(m_shareList.shares());
+    updateStatusIcon();
 }
 
-void AppDelegate::addShareItems(QMenu *menu)
+void AppDelegate::buildFixedItems(bool fuseAvailable)
 {
-    const QList<SSHFSShare> shares = m_shareStore.loadShares();
-    const auto table = m_sshfsController.mountTable();
-    for (const SSHFSShare &share : shares) {
-        const bool mounted = table && SSHFSController::isListed(share, *table);
-        QAction *item = menu->addAction(QString());
-        updateMenuItem(item, share,
-                       mounted ? SSHFSConnectionState::connected : SSHFSConnectionState::disconnected);
-        if (mounted)
-            markCondition(item, m_sshfsController.health().condition(share));
-    }
-    if (!shares.isEmpty()) {
-        menu->addSeparator();
-        menu->addSeparator();
-    }
+    m_menu->clear();
+    m_shareItems.clear();
+    m_order.clear();
+    m_builtForFuse = fuseAvailable;
+    if (fuseAvailable)
+        addShareSection();
+    else
+        addFuseMissingItems();
+}
+
+void AppDelegate::addShareSection()
+{
+    m_sharesEnd = m_menu->addSeparator();
+    m_secondSeparator = m_menu->addSeparator();
+    m_addShareItem = m_menu->addAction(tr("Add Share…", "Menu item when no share exists yet"), this,
+                                       &AppDelegate::addShare);
     QAction *preferences =
-        menu->addAction(tr("Preferences…", "Preferences menu item"), this, &AppDelegate::openPreferences);
+        m_menu->addAction(tr("Preferences…", "Preferences menu item"), this, &AppDelegate::openPreferences);
     preferences->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    menu->addSeparator();
-    addUpdateItem(menu);
-    menu->addSeparator();
-    menu->addAction(tr("About Hollowmere"), this, &AppDelegate::openAbout);
-    menu->addAction(tr("Quit", "Quit menu item"), this, &AppDelegate::quit)
+    m_menu->addSeparator();
+    addUpdateItem();
+    m_menu->addSeparator();
+    m_menu->addAction(tr("About Hollowmere"), this, &AppDelegate::openAbout);
+    m_menu->addAction(tr("Quit", "Quit menu item"), this, &AppDelegate::quit)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
-void AppDelegate::addFuseMissingItems(QMenu *menu)
+void AppDelegate::addFuseMissingItems()
 {
+    m_sharesEnd = m_secondSeparator = m_addShareItem = nullptr;
     const bool macFuse = m_sshfsController.profile().dialect == SshfsDialect::macFuse;
-    QAction *warning = menu->addAction(macFuse ? tr("macFUSE is missing", "Warning when macFUSE is missing")
-                                               : tr("FUSE is missing", "Warning when FUSE is missing"));
+    QAction *warning = m_menu->addAction(macFuse ? tr("macFUSE is missing", "Warning when macFUSE is missing")
+                                                 : tr("FUSE is missing", "Warning when FUSE is missing"));
     warning->setEnabled(false);
     if (!macFuse)
         warning->setToolTip(tr("Install it with: sudo apt install fuse3"));
-    menu->addSeparator();
-    menu->addAction(macFuse ? tr("Download macFUSE…", "Download macFUSE menu item")
-                            : tr("Download FUSE…", "Download FUSE menu item"),
-                    this, &AppDelegate::openMacFUSEDownload);
-    menu->addSeparator();
-    addUpdateItem(menu);
-    menu->addAction(tr("Quit", "Quit menu item"), this, &AppDelegate::quit)
+    m_menu->addSeparator();
+    m_menu->addAction(macFuse ? tr("Download macFUSE…", "Download macFUSE menu item")
+                              : tr("Download FUSE…", "Download FUSE menu item"),
+                      this, &AppDelegate::openMacFUSEDownload);
+    m_menu->addSeparator();
+    addUpdateItem();
+    m_menu->addAction(tr("Quit", "Quit menu item"), this, &AppDelegate::quit)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
-void AppDelegate::addUpdateItem(QMenu *menu)
+void AppDelegate::addUpdateItem()
 {
-    QAction *update = menu->addAction(tr("Check for Updates…", "Check for Updates menu item"),
-                                      m_updaterController.get(), &UpdaterController::checkForUpdates);
+    QAction *update = m_menu->addAction(tr("Check for Updates…", "Check for Updates menu item"),
+                                        m_updaterController.get(), &UpdaterController::checkForUpdates);
     update->setEnabled(m_updaterController->canCheckForUpdates());
 }
 
-void AppDelegate::updateMenuItem(QAction *item, const SSHFSShare &share, SSHFSConnectionState state)
+void AppDelegate::syncShareItems(const QList<SSHFSShare> &shares)
 {
-    item->setText(share.name);
-    item->setIcon(m_dots[int(state)]);
-    item->setData(QVariant::fromValue(share));
-    // One connection per item, however often its look changes.
-    disconnect(item, &QAction::triggered, this, nullptr);
-    connect(item, &QAction::triggered, this, [this, item] { toggleShare(item); });
+    QHash<QUuid, QAction *> items;
+    QList<QUuid> order;
+    order.reserve(shares.size());
+    for (const SSHFSShare &share : shares) {
+        if (items.contains(share.id))
+            continue; // a second record with the same id shows once
+        QAction *item = m_shareItems.take(share.id);
+        if (!item)
+            item = newShareItem();
+        updateMenuItem(item, share, m_sshfsController.state().entry(share.id));
+        items.insert(share.id, item);
+        order << share.id;
+    }
+    qDeleteAll(m_shareItems); // the shares that are gone; deleting takes them out of the menu
+    m_shareItems = std::move(items);
+    if (order != m_order)
+        placeShareItems(order);
+    const bool any = !order.isEmpty();
+    m_sharesEnd->setVisible(any);
+    m_secondSeparator->setVisible(any);
+    m_addShareItem->setVisible(!any);
 }
 
-void AppDelegate::markCondition(QAction *item, ConnectionHealth::Condition condition)
+void AppDelegate::placeShareItems(const QList<QUuid> &order)
 {
-    if (condition == ConnectionHealth::Condition::healthy)
+    QList<QUuid> kept;
+    for (const QUuid &id : std::as_const(m_order)) {
+        if (m_shareItems.contains(id))
+            kept << id;
+    }
+    const QSet<QUuid> keptIds(kept.cbegin(), kept.cend());
+    QList<QUuid> stayed;
+    for (const QUuid &id : order) {
+        if (keptIds.contains(id))
+            stayed << id;
+    }
+    m_order = order;
+    if (stayed == kept) {
+        // Only added items: each goes before its successor, the rest stay where they are.
+        QAction *before = m_sharesEnd;
+        for (auto id = order.crbegin(); id != order.crend(); ++id) {
+            QAction *item = m_shareItems.value(*id);
+            if (!keptIds.contains(*id))
+                m_menu->insertAction(before, item);
+            before = item;
+        }
         return;
-    item->setIcon(m_markedDot);
-    item->setToolTip(condition == ConnectionHealth::Condition::lost ? tr("Connection lost")
-                                                                    : tr("Not responding"));
+    }
+    QList<QAction *> inOrder;
+    for (const QUuid &id : order) {
+        QAction *item = m_shareItems.value(id);
+        m_menu->removeAction(item);
+        inOrder << item;
+    }
+    m_menu->insertActions(m_sharesEnd, inOrder);
+}
+
+QAction *AppDelegate::newShareItem()
+{
+    auto *item = new QAction(m_menu.get());
+    connect(item, &QAction::triggered, this, [this, item] { toggleShare(item); });
+    return item;
+}
+
+void AppDelegate::shareStateChanged(const QUuid &id)
+{
+    if (QAction *item = m_shareItems.value(id)) {
+        updateMenuItem(item, item->data().value<SSHFSShare>(), m_sshfsController.state().entry(id));
+        updateStatusIcon();
+    }
+}
+
+void AppDelegate::updateMenuItem(QAction *item, const SSHFSShare &share, MountState::Entry state)
+{
+    const QString status = stateText(state);
+    // After the tab the menu shows the state as text in a column of its own: not by colour alone.
+    item->setText(menuText(share.name) + QLatin1Char('\t') + status);
+    item->setToolTip(status);
+    setIconOnce(item, isBroken(state) ? m_markedDot : m_dots[int(state.connection)]);
+    item->setData(QVariant::fromValue(share));
+}
+
+QString AppDelegate::stateText(MountState::Entry state)
+{
+    switch (state.connection) {
+    case SSHFSConnectionState::connecting:
+        return tr("connecting", "State of a share");
+    case SSHFSConnectionState::disconnected:
+        return tr("not mounted", "State of a share");
+    case SSHFSConnectionState::connected:
+        break;
+    }
+    switch (state.condition) {
+    case ConnectionHealth::Condition::lost:
+        return tr("connection lost", "State of a share");
+    case ConnectionHealth::Condition::notResponding:
+        return tr("not responding", "State of a share");
+    case ConnectionHealth::Condition::healthy:
+        break;
+    }
+    return tr("mounted", "State of a share");
+}
+
+void AppDelegate::updateStatusIcon()
+{
+    if (!m_statusItem)
+        return;
+    const MountState &states = m_sshfsController.state();
+    TrayImages::Mark mark = TrayImages::Mark::none;
+    for (const QUuid &id : std::as_const(m_order)) {
+        const MountState::Entry state = states.entry(id);
+        if (isBroken(state)) {
+            mark = TrayImages::Mark::warning;
+            break;
+        }
+        if (state.connection == SSHFSConnectionState::connected)
+            mark = TrayImages::Mark::mounted;
+    }
+    if (mark != m_mark) {
+        m_mark = mark;
+        m_statusItem->setIcon(m_statusIcons[int(mark)]);
+    }
+    const QString summary = statusSummary();
+    if (m_statusItem->toolTip() != summary)
+        m_statusItem->setToolTip(summary);
+}
+
+QString AppDelegate::statusSummary() const
+{
+    if (m_order.isEmpty())
+        return tr("Hollowmere: no shares yet", "Tooltip of the tray icon");
+    const MountState &states = m_sshfsController.state();
+    int mounted = 0;
+    QStringList broken;
+    for (const QUuid &id : std::as_const(m_order)) {
+        const MountState::Entry state = states.entry(id);
+        mounted += state.connection == SSHFSConnectionState::connected ? 1 : 0;
+        if (isBroken(state))
+            broken << tr("%1: %2", "Share name: its state")
+                          .arg(m_shareItems.value(id)->data().value<SSHFSShare>().name, stateText(state));
+    }
+    QStringList lines{tr("Hollowmere: %1 of %2 shares mounted", "Tooltip of the tray icon")
+                          .arg(mounted)
+                          .arg(m_order.size())};
+    return (lines + broken).join(QLatin1Char('\n'));
 }
 
 void AppDelegate::notifyUnhealthy(const SSHFSShare &share, ConnectionHealth::Condition condition)
@@ -247,73 +389,31 @@ void AppDelegate::notifyUnhealthy(const SSHFSShare &share, ConnectionHealth::Con
 
 QIcon AppDelegate::markedImageForState(SSHFSConnectionState state)
 {
-    QPixmap dot(10, 10);
-    dot.fill(Qt::transparent);
-    QPainter painter(&dot);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colorForState(SSHFSConnectionState::disconnected), 1.6));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(QRectF(0.8, 0.8, 8.4, 8.4));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colorForState(state));
-    painter.drawEllipse(QRectF(3, 3, 4, 4));
-    painter.end();
-    return QIcon(dot);
+    return TrayImages::markedDot(state);
 }
 
 QIcon AppDelegate::imageForState(SSHFSConnectionState state)
 {
-    QPixmap dot(10, 10);
-    dot.fill(Qt::transparent);
-    QPainter painter(&dot);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colorForState(state));
-    painter.drawEllipse(QRectF(0, 0, 10, 10));
-    painter.end();
-    return QIcon(dot);
+    return TrayImages::dot(state);
 }
 
 void AppDelegate::toggleShare(QAction *item)
 {
     if (!item->data().canConvert<SSHFSShare>())
         return;
-    const QUuid id = item->data().value<SSHFSShare>().id;
-    const QList<SSHFSShare> shares = m_shareStore.loadShares();
-    const auto stored =
-        std::find_if(shares.cbegin(), shares.cend(), [&](const SSHFSShare &s) { return s.id == id; });
-    if (stored == shares.cend())
+    const auto stored = m_shareList.share(item->data().value<SSHFSShare>().id);
+    if (!stored)
         return;
-    const SSHFSShare share = *stored;
+    const SSHFSShare &share = *stored;
     item->setData(QVariant::fromValue(share));
-    const bool mounted = m_sshfsController.isMounted(share);
-    updateMenuItem(item, share, SSHFSConnectionState::connecting);
-    const QPointer<QAction> target(item);
-    const auto show = [this, target, share](SSHFSConnectionState state) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, target, share, state] {
-                if (target) // gone when a rebuild replaced the menu meanwhile
-                    updateMenuItem(target, share, state);
-            },
-            Qt::QueuedConnection);
-    };
-    if (mounted && m_sshfsController.health().condition(share) != ConnectionHealth::Condition::healthy) {
-        m_sshfsController.recover(share, [show](const MountOutcome &outcome) {
-            const bool ok = outcome.succeeded();
-            show(ok ? SSHFSConnectionState::connected : SSHFSConnectionState::disconnected);
-        });
-    } else if (!mounted) {
-        m_sshfsController.mount(share, [show](const MountOutcome &outcome) {
-            const bool ok = outcome.succeeded();
-            show(ok ? SSHFSConnectionState::connected : SSHFSConnectionState::disconnected);
-        });
-    } else {
-        m_sshfsController.unmount(share, [show](const MountOutcome &outcome) {
-            const bool ok = outcome.succeeded();
-            show(ok ? SSHFSConnectionState::disconnected : SSHFSConnectionState::connected);
-        });
-    }
+    // The item follows the mount state from here: connecting now, then what the run left.
+    const auto ignore = [](const MountOutcome &) {};
+    if (!m_sshfsController.isMounted(share))
+        m_sshfsController.mount(share, ignore);
+    else if (m_sshfsController.state().condition(share.id) != ConnectionHealth::Condition::healthy)
+        m_sshfsController.recover(share, ignore);
+    else
+        m_sshfsController.unmount(share, ignore);
 }
 
 void AppDelegate::startConnectionCheckTimer()
@@ -334,15 +434,17 @@ void AppDelegate::startConnectionCheckTimer()
 
 void AppDelegate::checkShareConnections()
 {
+    // The scan updates the mount state, and the state the items; the menu changes only when
+    // FUSE came or went.
     m_sshfsController.refreshRunningProcesses([self = QPointer<AppDelegate>(this)] {
-        if (self)
+        if (self && self->m_builtForFuse != self->m_sshfsController.isMacFUSEAvailable())
             self->rebuildMenu();
     });
 }
 
 void AppDelegate::mountSharesWithAutoMount()
 {
-    for (const SSHFSShare &share : m_shareStore.loadShares()) {
+    for (const SSHFSShare &share : m_shareList.shares()) {
         if (!share.autoMount)
             continue;
         if (m_sshfsController.isMounted(share)) {
@@ -356,9 +458,13 @@ void AppDelegate::mountSharesWithAutoMount()
 
 void AppDelegate::autoMountEnabledShares()
 {
-    for (const SSHFSShare &share : m_shareStore.loadShares()) {
-        if (share.autoMountOnLogin && !m_sshfsController.isMounted(share))
-            m_sshfsController.mount(share, [this](const MountOutcome &) { rebuildMenu(); });
+    for (const SSHFSShare &share : m_shareList.shares()) {
+        // A share marked for both was requested at start already; asking again only meets
+        // its own mount point in use.
+        if (!share.autoMountOnLogin || share.autoMount || m_sshfsController.state().isBusy(share.id))
+            continue;
+        if (!m_sshfsController.isMounted(share))
+            m_sshfsController.mount(share, [](const MountOutcome &) {});
     }
 }
 
@@ -367,6 +473,12 @@ void AppDelegate::openPreferences()
     if (!m_preferencesWindowController)
         m_preferencesWindowController = std::make_unique<PreferencesWindowController>(m_sshfsController);
     m_preferencesWindowController->showWindow();
+}
+
+void AppDelegate::addShare()
+{
+    openPreferences();
+    m_preferencesWindowController->addShare();
 }
 
 void AppDelegate::openAbout()
@@ -378,7 +490,8 @@ void AppDelegate::openAbout()
     auto *about = new QMessageBox(QMessageBox::NoIcon, tr("About Hollowmere"), QStringLiteral("Hollowmere"));
     about->setAttribute(Qt::WA_DeleteOnClose);
     about->setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
-    about->setInformativeText(tr("Version %1").arg(QStringLiteral("1.0")) + QStringLiteral("\n\n") + credits);
+    about->setInformativeText(tr("Version %1").arg(QCoreApplication::applicationVersion()) +
+                              QStringLiteral("\n\n") + credits);
     about->open();
 }
 

@@ -1,35 +1,39 @@
 #pragma once
 
+#include "TrayImages.h"
 #include "model/SSHFSShare.h"
 #include "mount/ConnectionHealth.h"
+#include "mount/MountState.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QObject>
-#include <QPointer>
+#include <QUuid>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class PreferencesWindowController;
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
 class QTimer;
-class ShareStore;
+class ShareList;
 class SSHFSController;
 class UpdaterController;
 
 // Drives the tray program from the main thread: settles the settings at launch, owns the tray
-// icon and its menu, toggles shares, mounts automatically and keeps the menu in step with the
-// mount table.
+// icon and its menu, toggles shares and mounts automatically. The menu is a view of the share
+// list and of the mount state: it is built once and then changed in place, item by item, so a
+// menu the user has open stays open.
 class AppDelegate : public QObject
 {
     Q_OBJECT
 public:
-    enum class SSHFSConnectionState { disconnected, connecting, connected };
-    Q_ENUM(SSHFSConnectionState)
+    using SSHFSConnectionState = MountState::Connection;
 
-    AppDelegate(ShareStore &shareStore, SSHFSController &sshfsController, QObject *parent = nullptr);
+    AppDelegate(ShareList &shareList, SSHFSController &sshfsController, QObject *parent = nullptr);
     ~AppDelegate() override;
 
     void applicationDidFinishLaunching();
@@ -40,41 +44,66 @@ public:
     void checkShareConnections();
     void mountSharesWithAutoMount();
     void autoMountEnabledShares();
+    // Brings the menu in step with the share list: items are added, removed, moved and
+    // retitled; the menu itself stays.
     void rebuildMenu();
     void sharesDidChange();
 
     void toggleShare(QAction *item);
     void openPreferences();
+    void addShare();
     void openAbout();
     void openMacFUSEDownload();
     void quit();
 
-    void updateMenuItem(QAction *item, const SSHFSShare &share, SSHFSConnectionState state);
+    void updateMenuItem(QAction *item, const SSHFSShare &share, MountState::Entry state);
     static QIcon imageForState(SSHFSConnectionState state);
     // The state's dot inside a red ring, for a mount whose connection broke.
     static QIcon markedImageForState(SSHFSConnectionState state);
+    // What a share item says of its state, for its tooltip and for screen readers.
+    static QString stateText(MountState::Entry state);
 
     QSystemTrayIcon *statusItem() const { return m_statusItem; }
     QMenu *menu() const;
     QTimer *connectionCheckTimer() const { return m_connectionCheckTimer; }
     UpdaterController &updaterController() const { return *m_updaterController; }
+    PreferencesWindowController *preferencesWindowController() const
+    {
+        return m_preferencesWindowController.get();
+    }
 
 private:
     void createStatusItem();
-    void addShareItems(QMenu *menu);
-    void addFuseMissingItems(QMenu *menu);
-    void addUpdateItem(QMenu *menu);
-    void markCondition(QAction *item, ConnectionHealth::Condition condition);
+    void buildFixedItems(bool fuseAvailable);
+    void addShareSection();
+    void addFuseMissingItems();
+    void addUpdateItem();
+    void syncShareItems(const QList<SSHFSShare> &shares);
+    void placeShareItems(const QList<QUuid> &order);
+    QAction *newShareItem();
+    void shareStateChanged(const QUuid &id);
+    void updateStatusIcon();
+    QString statusSummary() const;
     void notifyUnhealthy(const SSHFSShare &share, ConnectionHealth::Condition condition);
 
     QSystemTrayIcon *m_statusItem = nullptr;
-    ShareStore &m_shareStore;
+    ShareList &m_shareList;
     SSHFSController &m_sshfsController;
     QTimer *m_connectionCheckTimer = nullptr;
     std::unique_ptr<PreferencesWindowController> m_preferencesWindowController;
     std::unique_ptr<UpdaterController> m_updaterController;
     std::unique_ptr<QMenu> m_menu;
-    // Drawn once: a rebuild every few seconds need not paint a dot per share.
+    // Which of the two menus is built: with FUSE (shares and the fixed items) or the warning.
+    std::optional<bool> m_builtForFuse;
+    // Share items by id, and their order in the menu; they stand before m_sharesEnd.
+    QHash<QUuid, QAction *> m_shareItems;
+    QList<QUuid> m_order;
+    QAction *m_sharesEnd = nullptr;
+    QAction *m_secondSeparator = nullptr;
+    QAction *m_addShareItem = nullptr;
+    TrayImages::Mark m_mark = TrayImages::Mark::none;
+    // Drawn once: an update need not paint a dot per share.
     QIcon m_markedDot;
     std::array<QIcon, 3> m_dots;
+    std::array<QIcon, 3> m_statusIcons;
 };

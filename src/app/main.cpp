@@ -1,11 +1,10 @@
 #include "AppDelegate.h"
 #include "MessageBoxAlertPresenter.h"
 #include "ProgramVersion.h"
-#include "model/ShareStore.h"
+#include "model/ShareList.h"
 #include "mount/SSHFSController.h"
 #include "platform/Log.h"
 #include "platform/QuitSignals.h"
-#include "platform/ShareChangeBus.h"
 #include "platform/SingleInstance.h"
 #include "platform/Translations.h"
 #include "platform/WakeWatcher.h"
@@ -22,6 +21,12 @@ bool hasDisplay()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// The desktop entry's "Preferences" action starts the program with this.
+bool preferencesAsked()
+{
+    return QCoreApplication::arguments().contains(QStringLiteral("--preferences"));
 }
 
 } // namespace
@@ -45,25 +50,28 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(HOLLOWMERE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.hollowmere.Hollowmere"));
     QApplication::setQuitOnLastWindowClosed(false);
-    const auto translator = Translations::load();
-    if (translator)
-        QApplication::installTranslator(translator.get());
+    const auto translator = Translations::install();
 
-    if (!SingleInstance::claim()) {
+    SingleInstance instance;
+    if (!instance.claim()) {
         logLine(QStringLiteral("Hollowmere is already running."));
+        // Started again from the application menu: the running one shows its window.
+        SingleInstance::showPreferencesOfRunningInstance();
         return 0;
     }
 
     MessageBoxAlertPresenter alerts;
     SSHFSController::shared().setAlertPresenter(&alerts);
-    AppDelegate delegate(ShareStore::shared(), SSHFSController::shared());
+    AppDelegate delegate(ShareList::shared(), SSHFSController::shared());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.hollowmere.Hollowmere.svg")));
-    ShareChangeBus bus;
-    QObject::connect(&bus, &ShareChangeBus::sharesChanged, &delegate, &AppDelegate::sharesDidChange);
-    bus.listen();
+    ShareList::shared().watch();
+    QObject::connect(&instance, &SingleInstance::preferencesRequested, &delegate,
+                     &AppDelegate::openPreferences);
     WakeWatcher wake;
     QObject::connect(&wake, &WakeWatcher::worthChecking, &delegate, &AppDelegate::checkShareConnections);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
     QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
+    if (preferencesAsked())
+        QTimer::singleShot(0, &delegate, &AppDelegate::openPreferences);
     return QApplication::exec();
 }

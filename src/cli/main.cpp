@@ -1,5 +1,6 @@
 #include "Cli.h"
 #include "platform/Log.h"
+#include "platform/Translations.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(HOLLOWMERE_VERSION));
     // Standard output carries data (--json); the engine's log joins standard error with --verbose.
     setLogDestination(LogDestination::none);
+    const auto translations = Translations::install();
 
     QTextStream out(stdout);
     QTextStream err(stderr);

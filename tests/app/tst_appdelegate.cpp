@@ -2,13 +2,17 @@
 #include "fixtures/LogRecorder.h"
 #include "fixtures/Shares.h"
 #include "fixtures/TestEnvironment.h"
+#include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserSettings.h"
+#include "ui/preferences/PreferencesViewController.h"
+#include "ui/preferences/PreferencesWindowController.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QtTest>
@@ -26,19 +30,27 @@ private Q_SLOTS:
     void cleanup();
     void menuWithoutShares();
     void menuWithSharesShowsMountedOnesGreen();
+    void menuStaysOpenAcrossTicks();
+    void itemSaysItsState_data();
+    void itemSaysItsState();
     void fuseMissing_data();
     void fuseMissing();
     void shareWithEmptyNameStillToggles();
     void dots_data();
     void dots();
+    void trayIconMarks_data();
+    void trayIconMarks();
     void launchSettlesTheInterval();
     void timerFollowsTheInterval();
     void autoMountSkipsMountedShares();
     void deletedShareIsIgnored();
+    void aboutShowsTheVersion();
 
 private:
     SystemProfile profile() const;
     void writeMountTable(const QList<SSHFSShare> &mounted);
+    static void scan(SSHFSController &controller);
+    static QList<QAction *> visibleActions(const QMenu *menu);
     static QStringList titles(const QMenu *menu);
     static QColor dotColor(const QAction *action);
     static QColor colorOf(State state)
@@ -80,11 +92,31 @@ void TestAppDelegate::writeMountTable(const QList<SSHFSShare> &mounted)
                    share.processTag().toUtf8() + " rw\n");
 }
 
+void TestAppDelegate::scan(SSHFSController &controller)
+{
+    bool done = false;
+    controller.refreshRunningProcesses([&done] { done = true; });
+    QTRY_VERIFY(done);
+}
+
+QList<QAction *> TestAppDelegate::visibleActions(const QMenu *menu)
+{
+    QList<QAction *> result;
+    for (QAction *action : menu->actions()) {
+        if (action->isVisible())
+            result << action;
+    }
+    return result;
+}
+
+// What the menu shows as titles, without the state column of share items.
 QStringList TestAppDelegate::titles(const QMenu *menu)
 {
     QStringList result;
-    for (const QAction *action : menu->actions())
-        result << (action->isSeparator() ? u"---"_s : action->text());
+    for (const QAction *action : visibleActions(menu)) {
+        const QString title = action->text().section(u'\t', 0, 0).replace(u"&&"_s, u"&"_s);
+        result << (action->isSeparator() ? u"---"_s : title);
+    }
     return result;
 }
 
@@ -96,16 +128,26 @@ QColor TestAppDelegate::dotColor(const QAction *action)
 void TestAppDelegate::menuWithoutShares()
 {
     SSHFSController controller(profile());
-    AppDelegate app(ShareStore::shared(), controller);
+    AppDelegate app(ShareList::shared(), controller);
     app.rebuildMenu();
-    QCOMPARE(titles(app.menu()), (QStringList{u"Preferences…"_s, u"---"_s, u"Check for Updates…"_s, u"---"_s,
-                                              u"About Hollowmere"_s, u"Quit"_s}));
-    const QList<QAction *> actions = app.menu()->actions();
-    QCOMPARE(actions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    QCOMPARE(actions[5]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    QVERIFY(actions[2]->shortcut().isEmpty() && actions[4]->shortcut().isEmpty());
+    QCOMPARE(titles(app.menu()),
+             (QStringList{u"Add Share…"_s, u"Preferences…"_s, u"---"_s, u"Check for Updates…"_s, u"---"_s,
+                          u"About Hollowmere"_s, u"Quit"_s}));
+    const QList<QAction *> actions = visibleActions(app.menu());
+    QCOMPARE(actions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    QCOMPARE(actions[6]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QVERIFY(actions[0]->shortcut().isEmpty() && actions[3]->shortcut().isEmpty() &&
+            actions[5]->shortcut().isEmpty());
     // No feed address is built in, so the update command waits for one.
-    QVERIFY(!actions[2]->isEnabled());
+    QVERIFY(!actions[3]->isEnabled());
+
+    app.applicationDidFinishLaunching();
+    QCOMPARE(app.statusItem()->toolTip(), u"Hollowmere: no shares yet"_s);
+    // "Add Share…" opens the editor on a new share.
+    actions[0]->trigger();
+    QVERIFY(app.preferencesWindowController() && app.preferencesWindowController()->isVisible());
+    QVERIFY(app.preferencesWindowController()->viewController()->detailWindowController());
+    app.applicationWillTerminate();
 }
 
 void TestAppDelegate::menuWithSharesShowsMountedOnesGreen()
@@ -114,8 +156,9 @@ void TestAppDelegate::menuWithSharesShowsMountedOnesGreen()
     ShareStore::shared().saveShares(shares);
     writeMountTable({shares[0]});
     SSHFSController controller(profile());
-    AppDelegate app(ShareStore::shared(), controller);
-    app.rebuildMenu();
+    scan(controller);
+    AppDelegate app(ShareList::shared(), controller);
+    app.applicationDidFinishLaunching();
     QCOMPARE(titles(app.menu()),
              (QStringList{u"One"_s, u"Two"_s, u"Three"_s, u"---"_s, u"---"_s, u"Preferences…"_s, u"---"_s,
                           u"Check for Updates…"_s, u"---"_s, u"About Hollowmere"_s, u"Quit"_s}));
@@ -124,12 +167,93 @@ void TestAppDelegate::menuWithSharesShowsMountedOnesGreen()
     QCOMPARE(dotColor(actions[1]), colorOf(State::disconnected));
     QCOMPARE(actions[2]->data().value<SSHFSShare>(), shares[2]);
     QVERIFY(actions[0]->shortcut().isEmpty());
+    // Listed but served by no sshfs process: the mount is broken, and the tooltip names it.
+    QCOMPARE(app.statusItem()->toolTip(), u"Hollowmere: 1 of 3 shares mounted\nOne: connection lost"_s);
 
-    // The menu follows the stored list when the change is announced.
-    ShareStore::shared().saveShares({shares[1]});
-    app.applicationDidFinishLaunching();
+    // The list changes: the items that stay are the same items, in the new order.
+    QMenu *menu = app.menu();
+    QAction *three = actions[2];
+    SSHFSShare renamed = shares[1];
+    renamed.name = u"Two & more"_s;
+    QVERIFY(ShareList::shared().remove(shares[0].id));
+    QVERIFY(ShareList::shared().update(renamed));
+    const SSHFSShare four = makeShare(u"Four"_s);
+    QVERIFY(ShareList::shared().add(four));
+    QCOMPARE(app.menu(), menu);
+    QCOMPARE(titles(menu).mid(0, 4), (QStringList{u"Two & more"_s, u"Three"_s, u"Four"_s, u"---"_s}));
+    QCOMPARE(menu->actions()[1], three);
+    QCOMPARE(app.statusItem()->toolTip(), u"Hollowmere: 0 of 3 shares mounted"_s);
+    ShareStore::shared().saveShares({four, shares[2]}); // another order, written by another program
     NotificationCenter::defaultCenter().post(NotificationCenter::sshfsSharesDidChange);
-    QCOMPARE(titles(app.menu()).first(), u"Two"_s);
+    QCOMPARE(titles(menu).mid(0, 3), (QStringList{u"Four"_s, u"Three"_s, u"---"_s}));
+    QCOMPARE(menu->actions()[1], three);
+    app.applicationWillTerminate();
+}
+
+void TestAppDelegate::menuStaysOpenAcrossTicks()
+{
+    const SSHFSShare share = makeShare(u"One"_s);
+    ShareStore::shared().saveShares({share});
+    UserSettings::open()->setValue(u"connectionInterval"_s, 1);
+    SSHFSController controller(profile());
+    AppDelegate app(ShareList::shared(), controller);
+    // Not launched: offscreen there is no tray, and the window that opens for that would close the menu.
+    app.rebuildMenu();
+    app.startConnectionCheckTimer();
+    app.menu()->popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(app.menu()));
+    QAction *item = app.menu()->actions().first();
+    QSignalSpy destroyed(item, &QObject::destroyed);
+    writeMountTable({share}); // mounted meanwhile, by another program
+    QTRY_COMPARE_WITH_TIMEOUT(dotColor(item), colorOf(State::connected), 5000);
+    QTest::qWait(2500);
+    QVERIFY(app.menu()->isVisible());
+    QCOMPARE(app.menu()->actions().first(), item);
+    QVERIFY(destroyed.isEmpty());
+    app.menu()->hide();
+}
+
+void TestAppDelegate::itemSaysItsState_data()
+{
+    QTest::addColumn<bool>("mounted");
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<ConnectionHealth::Condition>("condition");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("summary");
+    const auto healthy = ConnectionHealth::Condition::healthy;
+    const QString none = u"Hollowmere: 0 of 1 shares mounted"_s;
+    const QString one = u"Hollowmere: 1 of 1 shares mounted"_s;
+    QTest::newRow("not mounted") << false << false << healthy << u"not mounted"_s << none;
+    QTest::newRow("connecting") << false << true << healthy << u"connecting"_s << none;
+    QTest::newRow("mounted") << true << false << healthy << u"mounted"_s << one;
+    QTest::newRow("lost") << true << false << ConnectionHealth::Condition::lost << u"connection lost"_s
+                          << one + u"\nOne: connection lost"_s;
+    QTest::newRow("not responding") << true << false << ConnectionHealth::Condition::notResponding
+                                    << u"not responding"_s << one + u"\nOne: not responding"_s;
+}
+
+void TestAppDelegate::itemSaysItsState()
+{
+    QFETCH(bool, mounted);
+    QFETCH(bool, busy);
+    QFETCH(ConnectionHealth::Condition, condition);
+    QFETCH(QString, text);
+    QFETCH(QString, summary);
+    const SSHFSShare share = makeShare(u"One"_s);
+    ShareStore::shared().saveShares({share});
+    SSHFSController controller(profile());
+    AppDelegate app(ShareList::shared(), controller);
+    app.applicationDidFinishLaunching();
+    // The engine's own feed; set here for the states a test server will not produce on demand.
+    MountState &state = controller.state();
+    state.setMounted(share.id, mounted);
+    state.setCondition(share.id, condition);
+    state.setBusy(share.id, busy);
+    QAction *item = app.menu()->actions().first();
+    // After the tab: the state as text, which screen readers read with the name.
+    QCOMPARE(item->text(), u"One\t"_s + text);
+    QCOMPARE(item->toolTip(), text);
+    QCOMPARE(app.statusItem()->toolTip(), summary);
     app.applicationWillTerminate();
 }
 
@@ -152,7 +276,7 @@ void TestAppDelegate::fuseMissing()
     missing.fuseRequiredPaths = {u"/nonexistent/fuse"_s};
     missing.mountInfoPath = m_mountInfo;
     SSHFSController controller(missing);
-    AppDelegate app(ShareStore::shared(), controller);
+    AppDelegate app(ShareList::shared(), controller);
     app.rebuildMenu();
     QCOMPARE(titles(app.menu()),
              (QStringList{warning, u"---"_s, download, u"---"_s, u"Check for Updates…"_s, u"Quit"_s}));
@@ -167,10 +291,10 @@ void TestAppDelegate::shareWithEmptyNameStillToggles()
     unnamed.port = 1; // nothing listens: the preflight fails quickly
     ShareStore::shared().saveShares({unnamed});
     SSHFSController controller(profile());
-    AppDelegate app(ShareStore::shared(), controller);
+    AppDelegate app(ShareList::shared(), controller);
     app.rebuildMenu();
     QAction *item = app.menu()->actions().first();
-    QCOMPARE(item->text(), QString());
+    QCOMPARE(titles(app.menu()).first(), QString());
     LogRecorder log;
     item->trigger();
     QCOMPARE(dotColor(item), colorOf(State::connecting));
@@ -197,13 +321,48 @@ void TestAppDelegate::dots()
     const QImage image = icon.pixmap(10, 10).toImage();
     QCOMPARE(image.pixelColor(5, 5), color);
     QCOMPARE(image.pixelColor(0, 0).alpha(), 0); // a round dot: the corners stay clear
+    // At scale 2 the dot is drawn with twice the pixels, not a small one scaled up and blurred.
+    const QPixmap sharp = icon.pixmap(QSize(10, 10), 2.0);
+    QCOMPARE(sharp.size(), QSize(20, 20));
+    QCOMPARE(sharp.devicePixelRatio(), 2.0);
+    QCOMPARE(sharp.toImage().pixelColor(1, 10), color);
+}
+
+void TestAppDelegate::trayIconMarks_data()
+{
+    QTest::addColumn<TrayImages::Mark>("mark");
+    QTest::addColumn<bool>("green");
+    QTest::addColumn<bool>("orange");
+    QTest::newRow("nothing mounted") << TrayImages::Mark::none << false << false;
+    QTest::newRow("something mounted") << TrayImages::Mark::mounted << true << false;
+    QTest::newRow("something broken") << TrayImages::Mark::warning << false << true;
+}
+
+void TestAppDelegate::trayIconMarks()
+{
+    QFETCH(TrayImages::Mark, mark);
+    QFETCH(bool, green);
+    QFETCH(bool, orange);
+    const QImage image = TrayImages::statusIcon(mark).pixmap(QSize(22, 22), 2.0).toImage();
+    QCOMPARE(image.size(), QSize(44, 44));
+    bool seenGreen = false;
+    bool seenOrange = false;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            seenGreen |= pixel.rgb() == TrayImages::colorForState(State::connected).rgb();
+            seenOrange |= pixel.rgb() == TrayImages::colorForState(State::connecting).rgb();
+        }
+    }
+    QCOMPARE(seenGreen, green);
+    QCOMPARE(seenOrange, orange);
 }
 
 void TestAppDelegate::launchSettlesTheInterval()
 {
     SSHFSController controller(profile());
     {
-        AppDelegate app(ShareStore::shared(), controller);
+        AppDelegate app(ShareList::shared(), controller);
         app.applicationDidFinishLaunching();
         QCOMPARE(UserSettings::open()->value(u"connectionInterval"_s).toInt(), 3);
         QVERIFY(app.statusItem());
@@ -211,7 +370,7 @@ void TestAppDelegate::launchSettlesTheInterval()
         app.applicationWillTerminate();
     }
     UserSettings::open()->setValue(u"connectionInterval"_s, 0);
-    AppDelegate app(ShareStore::shared(), controller);
+    AppDelegate app(ShareList::shared(), controller);
     app.applicationDidFinishLaunching();
     QCOMPARE(UserSettings::open()->value(u"connectionInterval"_s).toInt(), 0);
     QVERIFY(!app.connectionCheckTimer());
@@ -221,7 +380,7 @@ void TestAppDelegate::launchSettlesTheInterval()
 void TestAppDelegate::timerFollowsTheInterval()
 {
     SSHFSController controller(profile());
-    AppDelegate app(ShareStore::shared(), controller);
+    AppDelegate app(ShareList::shared(), controller);
     app.applicationDidFinishLaunching();
     QVERIFY(app.connectionCheckTimer());
     QCOMPARE(app.connectionCheckTimer()->interval(), 3000);
@@ -249,7 +408,7 @@ void TestAppDelegate::autoMountSkipsMountedShares()
     ShareStore::shared().saveShares({mounted, manual});
     writeMountTable({mounted});
     SSHFSController controller(profile());
-    AppDelegate app(ShareStore::shared(), controller);
+    AppDelegate app(ShareList::shared(), controller);
     LogRecorder log;
     app.mountSharesWithAutoMount();
     app.autoMountEnabledShares();
@@ -262,7 +421,7 @@ void TestAppDelegate::deletedShareIsIgnored()
     const SSHFSShare share = makeShare();
     ShareStore::shared().saveShares({share});
     SSHFSController controller(profile());
-    AppDelegate app(ShareStore::shared(), controller);
+    AppDelegate app(ShareList::shared(), controller);
     app.rebuildMenu();
     QAction *item = app.menu()->actions().first();
     ShareStore::shared().saveShares({});
@@ -270,6 +429,22 @@ void TestAppDelegate::deletedShareIsIgnored()
     item->trigger();
     QCOMPARE(dotColor(item), colorOf(State::disconnected));
     QVERIFY(log.lines().isEmpty());
+}
+
+void TestAppDelegate::aboutShowsTheVersion()
+{
+    SSHFSController controller(profile());
+    AppDelegate app(ShareList::shared(), controller);
+    QCoreApplication::setApplicationVersion(u"2.7.1"_s);
+    app.openAbout();
+    QMessageBox *about = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+            about = box;
+    }
+    QVERIFY(about);
+    QVERIFY2(about->informativeText().startsWith(u"Version 2.7.1\n"_s), qPrintable(about->informativeText()));
+    about->close();
 }
 
 QTEST_MAIN(TestAppDelegate)

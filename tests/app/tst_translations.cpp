@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "fixtures/TestEnvironment.h"
+#include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
 #include "platform/Translations.h"
@@ -31,6 +32,10 @@ void TestTranslations::texts_data()
         << u"de_DE"_s << u"AppDelegate"_s << u"Preferences…"_s << u"Einstellungen…"_s;
     QTest::newRow("German text, English desktop")
         << u"en_US"_s << u"SSHFSController"_s << preflight << u"SSH connection or directory invalid."_s;
+    QTest::newRow("German text, C locale")
+        << u"C"_s << u"SSHFSController"_s << preflight << u"SSH connection or directory invalid."_s;
+    QTest::newRow("German text, French desktop")
+        << u"fr_FR"_s << u"SSHFSController"_s << preflight << u"SSH connection or directory invalid."_s;
     QTest::newRow("German text, German desktop")
         << u"de_AT"_s << u"SSHFSController"_s << preflight << preflight;
     QTest::newRow("German panel title, English desktop")
@@ -59,13 +64,15 @@ void TestTranslations::menuInGerman()
     SystemProfile profile = SystemProfile::current();
     profile.fuseRequiredPaths = {};
     SSHFSController controller(profile);
-    AppDelegate app(ShareStore::shared(), controller);
+    AppDelegate app(ShareList::shared(), controller);
     app.rebuildMenu();
     QStringList titles;
-    for (const QAction *action : app.menu()->actions())
-        titles << action->text();
-    QCOMPARE(titles, (QStringList{u"Einstellungen…"_s, QString(), u"Nach Updates suchen…"_s, QString(),
-                                  u"Über Hollowmere"_s, u"Beenden"_s}));
+    for (const QAction *action : app.menu()->actions()) {
+        if (action->isVisible())
+            titles << action->text();
+    }
+    QCOMPARE(titles, (QStringList{u"Freigabe hinzufügen…"_s, u"Einstellungen…"_s, QString(),
+                                  u"Nach Updates suchen…"_s, QString(), u"Über Hollowmere"_s, u"Beenden"_s}));
     QCoreApplication::removeTranslator(translator.get());
 }
 

@@ -4,11 +4,13 @@
 #include "fixtures/Shares.h"
 #include "fixtures/SshServer.h"
 #include "fixtures/TestEnvironment.h"
+#include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QSystemTrayIcon>
 #include <QtTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -93,7 +95,7 @@ void TestTrayMounts::toggleMountsAndUnmounts()
     const SSHFSShare share = shareFor(u"toggled"_s);
     m_guards << std::make_shared<MountGuard>(share.localMountPoint);
     ShareStore::shared().saveShares({share});
-    AppDelegate app(ShareStore::shared(), *m_controller);
+    AppDelegate app(ShareList::shared(), *m_controller);
     app.rebuildMenu();
     QAction *item = itemFor(app, share);
     QVERIFY(item);
@@ -103,9 +105,9 @@ void TestTrayMounts::toggleMountsAndUnmounts()
     QTRY_COMPARE_WITH_TIMEOUT(dotColor(item), colorOf(State::connected), 30'000);
     QVERIFY(m_controller->isMounted(share));
 
-    // A rebuild shows the truth from the mount table.
-    app.rebuildMenu();
-    item = itemFor(app, share);
+    // The same item after a connection check, as the mount state says.
+    app.checkShareConnections();
+    QCOMPARE(itemFor(app, share), item);
     QCOMPARE(dotColor(item), colorOf(State::connected));
     item->trigger();
     QCOMPARE(dotColor(item), colorOf(State::connecting));
@@ -119,7 +121,7 @@ void TestTrayMounts::toggleUsesTheStoredRecord()
     SSHFSShare share = shareFor(u"edited"_s);
     m_guards << std::make_shared<MountGuard>(share.localMountPoint);
     ShareStore::shared().saveShares({share});
-    AppDelegate app(ShareStore::shared(), *m_controller);
+    AppDelegate app(ShareList::shared(), *m_controller);
     app.rebuildMenu();
     QAction *item = itemFor(app, share);
     share.remotePath = m_server.remotePath(u"two"_s); // edited after the menu was built
@@ -136,15 +138,22 @@ void TestTrayMounts::autoMountAtLaunch()
     atStart.autoMount = true;
     SSHFSShare afterScan = shareFor(u"after-scan"_s);
     afterScan.autoMountOnLogin = true;
+    SSHFSShare both = shareFor(u"both"_s);
+    both.autoMount = both.autoMountOnLogin = true;
     const SSHFSShare manual = shareFor(u"manual"_s);
-    for (const SSHFSShare &share : {atStart, afterScan, manual})
+    for (const SSHFSShare &share : {atStart, afterScan, both, manual})
         m_guards << std::make_shared<MountGuard>(share.localMountPoint);
-    ShareStore::shared().saveShares({atStart, afterScan, manual});
-    AppDelegate app(ShareStore::shared(), *m_controller);
+    ShareStore::shared().saveShares({atStart, afterScan, both, manual});
+    AppDelegate app(ShareList::shared(), *m_controller);
     app.applicationDidFinishLaunching();
-    QTRY_VERIFY_WITH_TIMEOUT(m_controller->isMounted(atStart) && m_controller->isMounted(afterScan), 30'000);
-    // The routine that follows the first scan rebuilds the menu when its mount is done.
+    QTRY_VERIFY_WITH_TIMEOUT(m_controller->isMounted(atStart) && m_controller->isMounted(afterScan) &&
+                                 m_controller->isMounted(both),
+                             30'000);
     QTRY_COMPARE_WITH_TIMEOUT(dotColor(itemFor(app, afterScan)), colorOf(State::connected), 10'000);
+    QTRY_COMPARE_WITH_TIMEOUT(dotColor(itemFor(app, both)), colorOf(State::connected), 10'000);
+    // Requested once: a second request would meet its own mount point in use.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_controller->state().isBusy(both.id), 10'000);
+    QCOMPARE(m_alerts.messages, QStringList());
     QVERIFY(!m_controller->isMounted(manual));
     app.applicationWillTerminate();
 }
@@ -160,24 +169,22 @@ void TestTrayMounts::lostShareIsMarkedAndRecovered()
         mounted = ok;
     });
     QTRY_VERIFY_WITH_TIMEOUT(mounted.has_value() && *mounted, 30'000);
-    AppDelegate app(ShareStore::shared(), *m_controller);
+    AppDelegate app(ShareList::shared(), *m_controller);
     app.applicationDidFinishLaunching();
-    QSignalSpy rebuilt(&m_controller->health(), &ConnectionHealth::changed);
     QProcess::execute(u"pkill"_s, {u"-KILL"_s, u"-f"_s, share.processTag()});
     app.checkShareConnections();
-    QTRY_VERIFY_WITH_TIMEOUT(!rebuilt.isEmpty(), 10'000);
     QAction *item = itemFor(app, share);
-    QCOMPARE(item->toolTip(), u"Connection lost"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(item->toolTip(), u"connection lost"_s, 10'000);
     QCOMPARE(item->icon().pixmap(10, 10).toImage(),
              AppDelegate::markedImageForState(State::connected).pixmap(10, 10).toImage());
+    QVERIFY(app.statusItem()->toolTip().endsWith(u"\nlost: connection lost"_s));
 
     item->trigger(); // recovers: a lazy unmount, then the usual mount
     QCOMPARE(dotColor(item), colorOf(State::connecting));
     QTRY_COMPARE_WITH_TIMEOUT(dotColor(item), colorOf(State::connected), 30'000);
     QVERIFY(QFile::exists(share.localMountPoint));
     app.checkShareConnections();
-    // QAction falls back to its text when no tooltip of its own is set.
-    QTRY_COMPARE_WITH_TIMEOUT(itemFor(app, share)->toolTip(), share.name, 10'000);
+    QTRY_COMPARE_WITH_TIMEOUT(itemFor(app, share)->toolTip(), u"mounted"_s, 10'000);
     QCOMPARE(dotColor(itemFor(app, share)), colorOf(State::connected));
     app.applicationWillTerminate();
 }

@@ -1,3 +1,4 @@
+#include "app/TrayImages.h"
 #include "fixtures/MountGuard.h"
 #include "fixtures/Shares.h"
 #include "fixtures/SshServer.h"
@@ -9,9 +10,12 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QImage>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <cmath>
 #include <csignal>
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,14 +31,37 @@ private Q_SLOTS:
     void withoutDisplayItSaysSo();
     void secondInstanceLeavesAtOnce();
     void quitUnmountsEverythingWhenAsked();
-    void dockedInARealTray();
+    void menuStaysOpenWhileTheShareMounts();
+    void iconReadsOnThePanel_data();
+    void iconReadsOnThePanel();
+    void withoutTrayTheWindowOpens();
 
 private:
     QProcessEnvironment environment(const QString &platform) const;
     bool startApp(QProcess &app, const QProcessEnvironment &env);
     static bool busNameOwned();
+    void stop(QProcess &app);
+
+    // An X server of the test's own, and a tray host on it.
+    bool startDisplay();
+    bool startTray(const QString &color);
+    void stopDisplay();
+    QProcessEnvironment displayEnvironment() const;
+    QString x(const QString &program, const QStringList &arguments) const;
+    QStringList visibleWindows(const QStringList &search) const;
+    QStringList ourWindows() const;
+    bool preferencesShown() const;
+    QImage grab(const QString &window) const;
+    QString dockedIcon(QProcess &app);
+    QString openMenu(const QString &icon);
+    static int pixelsNear(const QImage &image, const QColor &color);
+    static double contrast(const QColor &a, const QColor &b);
 
     std::unique_ptr<TestEnvironment> m_env;
+    QString m_display;
+    QString m_missingTool;
+    std::unique_ptr<QProcess> m_xvfb;
+    std::unique_ptr<QProcess> m_trayer;
 };
 
 void TestTrayProcess::init()
@@ -44,6 +71,7 @@ void TestTrayProcess::init()
 
 void TestTrayProcess::cleanup()
 {
+    stopDisplay();
     m_env.reset();
 }
 
@@ -137,67 +165,256 @@ void TestTrayProcess::quitUnmountsEverythingWhenAsked()
     QTRY_VERIFY_WITH_TIMEOUT(!controller.isMounted(shares[0]) && !controller.isMounted(shares[1]), 10'000);
 }
 
-void TestTrayProcess::dockedInARealTray()
+bool TestTrayProcess::startDisplay()
 {
     for (const QString &tool : {u"Xvfb"_s, u"trayer"_s, u"xdotool"_s, u"xwininfo"_s, u"import"_s}) {
-        if (QStandardPaths::findExecutable(tool).isEmpty())
-            QSKIP(qPrintable(tool + u" is not installed"_s));
+        if (QStandardPaths::findExecutable(tool).isEmpty()) {
+            m_missingTool = tool;
+            return false;
+        }
     }
-    const QString display = u":%1"_s.arg(90 + QCoreApplication::applicationPid() % 800);
-    QProcess xvfb;
-    xvfb.start(u"Xvfb"_s, {display, u"-screen"_s, u"0"_s, u"800x600x24"_s, u"-nolisten"_s, u"tcp"_s});
-    QVERIFY(xvfb.waitForStarted());
-    QProcessEnvironment env = environment(u"xcb"_s);
-    env.insert(u"DISPLAY"_s, display);
-    const auto x = [&](const QString &program, const QStringList &arguments) {
-        QProcess tool;
-        tool.setProcessEnvironment(env);
-        tool.start(program, arguments);
-        tool.waitForFinished(10'000);
-        return QString::fromUtf8(tool.readAllStandardOutput());
-    };
-    QVERIFY(QTest::qWaitFor([&] { return x(u"xwininfo"_s, {u"-root"_s}).contains(u"Window id"_s); }, 10'000));
-    QProcess trayer;
-    trayer.setProcessEnvironment(env);
-    trayer.start(u"trayer"_s, {u"--edge"_s, u"top"_s, u"--align"_s, u"right"_s, u"--widthtype"_s,
-                               u"request"_s, u"--height"_s, u"24"_s, u"--transparent"_s, u"false"_s});
-    QVERIFY(trayer.waitForStarted());
-    ShareStore::shared().saveShares({makeShare(u"Projects"_s), makeShare(u"Photos"_s)});
-    QProcess app;
-    QVERIFY(startApp(app, env));
+    m_display = u":%1"_s.arg(90 + QCoreApplication::applicationPid() % 800);
+    m_xvfb = std::make_unique<QProcess>();
+    m_xvfb->start(u"Xvfb"_s, {m_display, u"-screen"_s, u"0"_s, u"800x600x24"_s, u"-nolisten"_s, u"tcp"_s});
+    return m_xvfb->waitForStarted() &&
+           QTest::qWaitFor([&] { return x(u"xwininfo"_s, {u"-root"_s}).contains(u"Window id"_s); }, 10'000);
+}
 
-    // Docked: the tray host holds a window of ours.
-    const auto visibleWindows = [&] {
-        return x(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--classname"_s, u"hollowmere"_s})
-            .split(u'\n', Qt::SkipEmptyParts);
+// A panel of the given colour at the top right, holding tray icons.
+bool TestTrayProcess::startTray(const QString &color)
+{
+    m_trayer = std::make_unique<QProcess>();
+    m_trayer->setProcessEnvironment(displayEnvironment());
+    m_trayer->start(u"trayer"_s, {u"--edge"_s, u"top"_s, u"--align"_s, u"right"_s, u"--widthtype"_s,
+                                  u"request"_s, u"--height"_s, u"24"_s, u"--transparent"_s, u"true"_s,
+                                  u"--alpha"_s, u"0"_s, u"--tint"_s, u"0x"_s + color.mid(1)});
+    return m_trayer->waitForStarted();
+}
+
+void TestTrayProcess::stopDisplay()
+{
+    for (auto *process : {m_trayer.get(), m_xvfb.get()}) {
+        if (process) {
+            process->terminate();
+            process->waitForFinished();
+        }
+    }
+    m_trayer.reset();
+    m_xvfb.reset();
+}
+
+QProcessEnvironment TestTrayProcess::displayEnvironment() const
+{
+    QProcessEnvironment env = environment(u"xcb"_s);
+    env.insert(u"DISPLAY"_s, m_display);
+    return env;
+}
+
+QString TestTrayProcess::x(const QString &program, const QStringList &arguments) const
+{
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"DISPLAY"_s, m_display);
+    tool.setProcessEnvironment(env);
+    tool.start(program, arguments);
+    tool.waitForFinished(10'000);
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+QStringList TestTrayProcess::visibleWindows(const QStringList &search) const
+{
+    return x(u"xdotool"_s, QStringList{u"search"_s, u"--onlyvisible"_s} + search)
+        .split(u'\n', Qt::SkipEmptyParts);
+}
+
+QStringList TestTrayProcess::ourWindows() const
+{
+    return visibleWindows({u"--classname"_s, u"hollowmere"_s});
+}
+
+bool TestTrayProcess::preferencesShown() const
+{
+    return !visibleWindows({u"--name"_s, u"Hollowmere Preferences"_s}).isEmpty();
+}
+
+// What the window shows, taken from the screen.
+QImage TestTrayProcess::grab(const QString &window) const
+{
+    const QString info = x(u"xwininfo"_s, {u"-id"_s, window});
+    const auto number = [&](const QString &label) {
+        const QRegularExpressionMatch match = QRegularExpression(label + u":\\s+(-?\\d+)"_s).match(info);
+        return match.captured(1);
     };
+    const QString file = QDir(m_env->root()).filePath(u"grab.png"_s);
+    x(u"import"_s,
+      {u"-window"_s, u"root"_s, u"-crop"_s,
+       u"%1x%2+%3+%4"_s.arg(number(u"Width"_s), number(u"Height"_s), number(u"Absolute upper-left X"_s),
+                            number(u"Absolute upper-left Y"_s)),
+       file});
+    return QImage(file).convertToFormat(QImage::Format_RGB32);
+}
+
+int TestTrayProcess::pixelsNear(const QImage &image, const QColor &color)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green()) +
+                    std::abs(pixel.blue() - color.blue()) <
+                40)
+                ++count;
+        }
+    }
+    return count;
+}
+
+// The contrast ratio of two colours as the accessibility guidelines define it (1 to 21).
+double TestTrayProcess::contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QString TestTrayProcess::dockedIcon(QProcess &app)
+{
     QStringList docked;
-    QVERIFY(QTest::qWaitFor([&] { return !(docked = visibleWindows()).isEmpty(); }, 15'000));
-    // The menu opens as a popup window of its own. A slow start (sanitizers) may miss a click
-    // that comes right after docking, so the icon gets a moment and, if need be, a second click.
+    if (!startApp(app, displayEnvironment()) ||
+        !QTest::qWaitFor([&] { return !(docked = ourWindows()).isEmpty(); }, 15'000))
+        return QString();
+    // A slow start (sanitizers) may not have drawn the icon yet.
     QTest::qWait(1000);
-    docked = visibleWindows();
-    bool opened = false;
-    for (int attempt = 0; attempt < 2 && !opened; ++attempt) {
-        x(u"xdotool"_s, {u"mousemove"_s, u"--window"_s, docked.first(), u"5"_s, u"5"_s});
+    return ourWindows().value(0);
+}
+
+QString TestTrayProcess::openMenu(const QString &icon)
+{
+    const QStringList before = ourWindows();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        x(u"xdotool"_s, {u"mousemove"_s, u"--window"_s, icon, u"5"_s, u"5"_s});
         QTest::qWait(200);
         x(u"xdotool"_s, {u"click"_s, u"1"_s});
-        opened = QTest::qWaitFor([&] { return visibleWindows().size() > docked.size(); }, 10'000);
+        QStringList now;
+        if (QTest::qWaitFor([&] { return (now = ourWindows()).size() > before.size(); }, 10'000)) {
+            for (const QString &window : std::as_const(now)) {
+                if (!before.contains(window))
+                    return window;
+            }
+        }
     }
-    QVERIFY(opened);
-    QTest::qWait(300);
+    return QString();
+}
+
+void TestTrayProcess::stop(QProcess &app)
+{
+    ::kill(pid_t(app.processId()), SIGTERM);
+    QVERIFY(app.waitForFinished(15'000));
+}
+
+void TestTrayProcess::menuStaysOpenWhileTheShareMounts()
+{
+    if (!QFileInfo::exists(u"/dev/fuse"_s))
+        QSKIP("FUSE is not available here (/dev/fuse is missing)");
+    if (!startDisplay())
+        QSKIP(qPrintable(m_missingTool + u" is not installed"_s));
+    QVERIFY(startTray(u"#dcdad5"_s));
+    SshServer server;
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+    QVERIFY(server.makeRemoteDir(u"data"_s));
+    const SSHFSShare share = server.share(SshServer::Login::Key, u"Projects"_s, u"data"_s,
+                                          QDir(m_env->root()).filePath(u"projects"_s));
+    MountGuard guard(share.localMountPoint);
+    ShareStore::shared().saveShares({share, makeShare(u"Photos"_s)});
+    UserSettings::open()->setValue(u"connectionInterval"_s, 1);
+    QProcess app;
+    const QString icon = dockedIcon(app);
+    QVERIFY(!icon.isEmpty());
+    QVERIFY(!preferencesShown());
+    const QColor green = TrayImages::colorForState(MountState::Connection::connected);
+    QCOMPARE(pixelsNear(grab(icon), green), 0);
+    const QString menu = openMenu(icon);
+    QVERIFY(!menu.isEmpty());
+    QVERIFY(pixelsNear(grab(menu), TrayImages::colorForState(MountState::Connection::disconnected)) > 0);
+
+    // Mounted by the engine of another program while the menu is open.
+    SSHFSController controller(SystemProfile::current());
+    std::optional<bool> mounted;
+    controller.mount(share, [&](const MountOutcome &outcome) { mounted = outcome.succeeded(); });
+    QTRY_VERIFY_WITH_TIMEOUT(mounted.has_value(), 30'000);
+    QVERIFY(*mounted);
+    QVERIFY(QTest::qWaitFor([&] { return pixelsNear(grab(menu), green) > 0; }, 10'000));
+    for (int tick = 0; tick < 3; ++tick) {
+        QTest::qWait(1100);
+        QVERIFY2(ourWindows().contains(menu), "the menu closed at a tick");
+    }
     const QString artifacts = QStringLiteral(HOLLOWMERE_ARTIFACTS);
     QDir().mkpath(artifacts);
     x(u"import"_s,
       {u"-window"_s, u"root"_s, u"-crop"_s, u"320x200+480+0"_s, artifacts + u"/tray-menu.png"_s});
-    QVERIFY(QFileInfo(artifacts + u"/tray-menu.png"_s).size() > 0);
+    // Once the menu is closed, the icon shows the mark of a mounted share.
+    x(u"xdotool"_s, {u"key"_s, u"Escape"_s});
+    QVERIFY(QTest::qWaitFor([&] { return !ourWindows().contains(menu); }, 5000));
+    const bool marked = QTest::qWaitFor([&] { return pixelsNear(grab(icon), green) > 0; }, 10'000);
+    grab(icon).save(artifacts + u"/tray-icon-mounted.png"_s);
+    QVERIFY2(marked, qPrintable(QString::fromUtf8(app.readAll())));
 
-    ::kill(pid_t(app.processId()), SIGTERM);
-    QVERIFY(app.waitForFinished(15'000));
-    trayer.terminate();
-    trayer.waitForFinished();
-    xvfb.terminate();
-    xvfb.waitForFinished();
+    // Started again, the program shows the running one's window and leaves.
+    QProcess second;
+    second.setProcessEnvironment(displayEnvironment());
+    second.start(QStringLiteral(HOLLOWMERE_APP), {});
+    QVERIFY(second.waitForFinished(15'000));
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(QTest::qWaitFor([&] { return preferencesShown(); }, 10'000));
+    stop(app);
+    stopDisplay();
+}
+
+void TestTrayProcess::iconReadsOnThePanel_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("light panel") << u"#dcdad5"_s;
+    QTest::newRow("dark panel") << u"#2e3436"_s;
+}
+
+void TestTrayProcess::iconReadsOnThePanel()
+{
+    QFETCH(QString, panel);
+    if (!startDisplay())
+        QSKIP(qPrintable(m_missingTool + u" is not installed"_s));
+    QVERIFY(startTray(panel));
+    QProcess app;
+    const QString icon = dockedIcon(app);
+    QVERIFY(!icon.isEmpty());
+    const QImage image = grab(icon);
+    QVERIFY(!image.isNull());
+    int readable = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            readable += contrast(image.pixelColor(x, y), QColor(panel)) >= 3.0 ? 1 : 0;
+    }
+    // 3:1 is what the accessibility guidelines ask of a graphic; a tenth of the icon must reach it.
+    QVERIFY2(readable * 10 >= image.width() * image.height(),
+             qPrintable(u"%1 of %2 pixels stand out"_s.arg(readable).arg(image.width() * image.height())));
+    stop(app);
+    stopDisplay();
+}
+
+void TestTrayProcess::withoutTrayTheWindowOpens()
+{
+    if (!startDisplay())
+        QSKIP(qPrintable(m_missingTool + u" is not installed"_s));
+    QProcess app;
+    QVERIFY(startApp(app, displayEnvironment()));
+    QVERIFY(QTest::qWaitFor([&] { return preferencesShown(); }, 15'000));
+    stop(app);
+    stopDisplay();
 }
 
 QTEST_GUILESS_MAIN(TestTrayProcess)

@@ -156,7 +156,8 @@ void TestCliMount::refusedMountIsReported()
     // The engine's alert, then what became of the share: a line each.
     const QStringList lines = run.errLines();
     QCOMPARE(lines.size(), 2);
-    QVERIFY2(lines.at(0).startsWith(u"hollowmere-cli: SSH-Verbindung oder Verzeichnis ungültig. "_s),
+    // In English under every locale but German, as in the tray program.
+    QVERIFY2(lines.at(0).startsWith(u"hollowmere-cli: SSH connection or directory invalid. "_s),
              qPrintable(lines.at(0)));
     QVERIFY2(lines.at(1).contains(u"nowhere was not mounted"_s), qPrintable(lines.at(1)));
     QVERIFY(!MountGuard::isMounted(mountPoint(u"nowhere"_s)));

@@ -8,6 +8,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserSettings.h"
 #include "ui/preferences/PreferencesWindowController.h"
+#include "ui/preferences/StateDot.h"
 
 #include <QAction>
 #include <QApplication>
@@ -389,12 +390,12 @@ void AppDelegate::notifyUnhealthy(const SSHFSShare &share, ConnectionHealth::Con
 
 QIcon AppDelegate::markedImageForState(SSHFSConnectionState state)
 {
-    return TrayImages::markedDot(state);
+    return StateDot::markedDot(state);
 }
 
 QIcon AppDelegate::imageForState(SSHFSConnectionState state)
 {
-    return TrayImages::dot(state);
+    return StateDot::dot(state);
 }
 
 void AppDelegate::toggleShare(QAction *item)

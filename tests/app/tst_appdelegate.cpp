@@ -9,6 +9,7 @@
 #include "platform/UserSettings.h"
 #include "ui/preferences/PreferencesViewController.h"
 #include "ui/preferences/PreferencesWindowController.h"
+#include "ui/preferences/StateDot.h"
 
 #include <QAction>
 #include <QMenu>
@@ -350,8 +351,8 @@ void TestAppDelegate::trayIconMarks()
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
-            seenGreen |= pixel.rgb() == TrayImages::colorForState(State::connected).rgb();
-            seenOrange |= pixel.rgb() == TrayImages::colorForState(State::connecting).rgb();
+            seenGreen |= pixel.rgb() == StateDot::color(State::connected).rgb();
+            seenOrange |= pixel.rgb() == StateDot::color(State::connecting).rgb();
         }
     }
     QCOMPARE(seenGreen, green);

@@ -7,6 +7,7 @@
 #include "mount/SSHFSController.h"
 #include "platform/SingleInstance.h"
 #include "platform/UserSettings.h"
+#include "ui/preferences/StateDot.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -337,11 +338,11 @@ void TestTrayProcess::menuStaysOpenWhileTheShareMounts()
     const QString icon = dockedIcon(app);
     QVERIFY(!icon.isEmpty());
     QVERIFY(!preferencesShown());
-    const QColor green = TrayImages::colorForState(MountState::Connection::connected);
+    const QColor green = StateDot::color(MountState::Connection::connected);
     QCOMPARE(pixelsNear(grab(icon), green), 0);
     const QString menu = openMenu(icon);
     QVERIFY(!menu.isEmpty());
-    QVERIFY(pixelsNear(grab(menu), TrayImages::colorForState(MountState::Connection::disconnected)) > 0);
+    QVERIFY(pixelsNear(grab(menu), StateDot::color(MountState::Connection::disconnected)) > 0);
 
     // Mounted by the engine of another program while the menu is open.
     SSHFSController controller(SystemProfile::current());

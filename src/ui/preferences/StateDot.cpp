@@ -1,7 +1,14 @@
 #include "StateDot.h"
 
+#include "ui/PaintedIconEngine.h"
+
 #include <QPainter>
-#include <QPixmap>
+
+namespace {
+
+const QList<QSize> dotSizes{QSize(10, 10)};
+
+} // namespace
 
 QColor StateDot::color(MountState::Connection connection)
 {
@@ -16,20 +23,33 @@ QColor StateDot::color(MountState::Connection connection)
     return QColor(0xFF, 0x3B, 0x30);
 }
 
+QIcon StateDot::dot(MountState::Connection connection)
+{
+    const QColor fill = color(connection);
+    return QIcon(new PaintedIconEngine(dotSizes, [fill](QPainter &painter, const QRectF &rect) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawEllipse(rect);
+    }));
+}
+
+QIcon StateDot::markedDot(MountState::Connection connection)
+{
+    const QColor ring = color(MountState::Connection::disconnected);
+    const QColor fill = color(connection);
+    return QIcon(new PaintedIconEngine(dotSizes, [ring, fill](QPainter &painter, const QRectF &rect) {
+        const qreal unit = rect.width() / 10;
+        painter.setPen(QPen(ring, 1.6 * unit));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(rect.adjusted(0.8 * unit, 0.8 * unit, -0.8 * unit, -0.8 * unit));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawEllipse(rect.adjusted(3 * unit, 3 * unit, -3 * unit, -3 * unit));
+    }));
+}
+
 QIcon StateDot::icon(const MountState::Entry &entry)
 {
-    QPixmap dot(10, 10);
-    dot.fill(Qt::transparent);
-    QPainter painter(&dot);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (entry.condition != ConnectionHealth::Condition::healthy) {
-        painter.setPen(QPen(color(MountState::Connection::disconnected), 1.6));
-        painter.drawEllipse(QRectF(0.8, 0.8, 8.4, 8.4));
-    }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color(entry.connection));
-    painter.drawEllipse(entry.condition == ConnectionHealth::Condition::healthy ? QRectF(1, 1, 8, 8)
-                                                                                : QRectF(3, 3, 4, 4));
-    painter.end();
-    return QIcon(dot);
+    return entry.condition == ConnectionHealth::Condition::healthy ? dot(entry.connection)
+                                                                   : markedDot(entry.connection);
 }

@@ -6,7 +6,7 @@
 #include "platform/ActivationPolicy.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
-#include "platform/UserSettings.h"
+#include "platform/Setting.h"
 #include "ui/preferences/PreferencesWindowController.h"
 #include "ui/preferences/StateDot.h"
 
@@ -24,13 +24,7 @@
 
 namespace {
 
-const QString intervalKey = QStringLiteral("connectionInterval");
 constexpr int trayGraceMilliseconds = 2000;
-
-bool settingIsOn(const QString &key)
-{
-    return UserSettings::open()->value(key).toBool();
-}
 
 int intervalMilliseconds(qint64 seconds)
 {
@@ -95,13 +89,8 @@ QMenu *AppDelegate::menu() const
 
 void AppDelegate::applicationDidFinishLaunching()
 {
-    {
-        const auto settings = UserSettings::open();
-        if (!settings->contains(intervalKey)) {
-            settings->setValue(intervalKey, 3);
-            settings->sync();
-        }
-    }
+    if (!Settings::connectionInterval.isStored())
+        Settings::connectionInterval.setValue(Settings::connectionInterval.defaultValue);
     createStatusItem();
     auto &center = NotificationCenter::defaultCenter();
     connect(&center, &NotificationCenter::intervalChanged, this, &AppDelegate::connectionIntervalDidChange);
@@ -117,7 +106,7 @@ void AppDelegate::applicationDidFinishLaunching()
     });
     startConnectionCheckTimer();
     mountSharesWithAutoMount();
-    ActivationPolicy::apply(settingIsOn(QStringLiteral("hideDockIcon")));
+    ActivationPolicy::apply(Settings::hideDockIcon.value().toBool());
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         logLine(
             QStringLiteral("No system tray is running; the Hollowmere icon appears as soon as one starts."));
@@ -150,7 +139,7 @@ void AppDelegate::applicationWillTerminate()
     NotificationCenter::defaultCenter().disconnect(this);
     m_shareList.disconnect(this);
     m_sshfsController.health().disconnect(this);
-    if (settingIsOn(QStringLiteral("UnmountOnQuit")))
+    if (Settings::unmountOnQuit.value().toBool())
         m_sshfsController.unmountAllShares(SSHFSController::ChildLifetime::outlivesProgram);
 }
 
@@ -424,7 +413,7 @@ void AppDelegate::startConnectionCheckTimer()
         m_connectionCheckTimer->deleteLater();
         m_connectionCheckTimer = nullptr;
     }
-    const qint64 seconds = UserSettings::open()->value(intervalKey).toLongLong();
+    const qint64 seconds = Settings::connectionInterval.value().toLongLong();
     if (seconds < 1)
         return;
     m_connectionCheckTimer = new QTimer(this);
@@ -484,10 +473,8 @@ void AppDelegate::addShare()
 
 void AppDelegate::openAbout()
 {
-    const QString credits =
-        UserSettings::open()
-            ->value(QStringLiteral("AboutCredits"), tr("Made by the Hollowmere developers."))
-            .toString();
+    const QVariant stored = Settings::aboutCredits.value();
+    const QString credits = stored.isValid() ? stored.toString() : tr("Made by the Hollowmere developers.");
     auto *about = new QMessageBox(QMessageBox::NoIcon, tr("About Hollowmere"), QStringLiteral("Hollowmere"));
     about->setAttribute(Qt::WA_DeleteOnClose);
     about->setIconPixmap(QApplication::windowIcon().pixmap(64, 64));

@@ -1,6 +1,6 @@
 #include "UpdaterController.h"
 
-#include "platform/UserSettings.h"
+#include "platform/Setting.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -28,7 +28,7 @@ UpdaterController::UpdaterController(QObject *parent)
 
 QUrl UpdaterController::feedAddress()
 {
-    return QUrl(UserSettings::open()->value(feedKey).toString());
+    return QUrl(Settings::updateFeedUrl.value().toString());
 }
 
 bool UpdaterController::canCheckForUpdates() const
@@ -55,7 +55,7 @@ void UpdaterController::finish(QNetworkReply *reply)
         result.error = reply->errorString();
     } else {
         result = readFeed(reply->readAll());
-        UserSettings::open()->setValue(lastCheckKey, QDateTime::currentDateTime());
+        Settings::lastUpdateCheck.setValue(QDateTime::currentDateTime());
     }
     present(result);
     Q_EMIT checkFinished(result);

@@ -12,9 +12,6 @@ class UpdaterController : public QObject
 {
     Q_OBJECT
 public:
-    static inline const QString feedKey = QStringLiteral("UpdateFeedURL");
-    static inline const QString lastCheckKey = QStringLiteral("SULastCheckTime");
-
     struct Result {
         enum class Kind { newerVersion, upToDate, failed };
         Kind kind = Kind::failed;

@@ -1,6 +1,6 @@
 #include "app/UpdaterController.h"
 #include "fixtures/TestEnvironment.h"
-#include "platform/UserSettings.h"
+#include "platform/Setting.h"
 
 #include <QMessageBox>
 #include <QTcpServer>
@@ -76,7 +76,7 @@ void TestUpdaterController::withoutFeedTheCommandIsUnavailable()
     UpdaterController updater;
     QVERIFY(!updater.canCheckForUpdates());
     // Only web addresses count as a feed.
-    UserSettings::open()->setValue(UpdaterController::feedKey, u"file:///etc/passwd"_s);
+    Settings::updateFeedUrl.setValue(u"file:///etc/passwd"_s);
     QVERIFY(!updater.canCheckForUpdates());
 }
 
@@ -110,7 +110,7 @@ void TestUpdaterController::check()
     QFETCH(QByteArray, body);
     QFETCH(Kind, kind);
     QFETCH(bool, recorded);
-    UserSettings::open()->setValue(UpdaterController::feedKey, serve(status, body).toString());
+    Settings::updateFeedUrl.setValue(serve(status, body).toString());
     UpdaterController updater;
     QVERIFY(updater.canCheckForUpdates());
     QSignalSpy finished(&updater, &UpdaterController::checkFinished);
@@ -118,7 +118,7 @@ void TestUpdaterController::check()
     QVERIFY(finished.wait(15'000));
     const auto result = finished.first().first().value<UpdaterController::Result>();
     QCOMPARE(result.kind, kind);
-    QCOMPARE(UserSettings::open()->value(UpdaterController::lastCheckKey).toDateTime().isValid(), recorded);
+    QCOMPARE(Settings::lastUpdateCheck.value().toDateTime().isValid(), recorded);
     QTRY_VERIFY(QApplication::activeModalWidget() || !QApplication::topLevelWidgets().isEmpty());
 }
 
@@ -126,7 +126,7 @@ void TestUpdaterController::unreachableServerGivesAnAlert()
 {
     const QUrl feed = serve("200 OK", "{}");
     m_server.close(); // nothing listens there any more
-    UserSettings::open()->setValue(UpdaterController::feedKey, feed.toString());
+    Settings::updateFeedUrl.setValue(feed.toString());
     UpdaterController updater;
     QSignalSpy finished(&updater, &UpdaterController::checkFinished);
     updater.checkForUpdates();

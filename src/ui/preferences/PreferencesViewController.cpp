@@ -8,7 +8,7 @@
 #include "platform/Log.h"
 #include "platform/LoginItems.h"
 #include "platform/NotificationCenter.h"
-#include "platform/UserSettings.h"
+#include "platform/Setting.h"
 #include "ui_PreferencesViewController.h"
 
 #include <QCoreApplication>
@@ -27,12 +27,6 @@
 
 namespace {
 
-const QString intervalKey = QStringLiteral("connectionInterval");
-const QString hideDockIconKey = QStringLiteral("hideDockIcon");
-const QString unmountOnQuitKey = QStringLiteral("UnmountOnQuit");
-const QString loginItemKey = QStringLiteral("LoginItemEnabled");
-// Written by the self-update facility; only read here.
-const QString lastCheckTimeKey = QStringLiteral("SULastCheckTime");
 // Nine digits, so that every interval fits the stepper.
 constexpr int maximumInterval = 999'999'999;
 
@@ -112,7 +106,7 @@ void PreferencesViewController::connectListActions()
 
 void PreferencesViewController::setUpGeneralSettings()
 {
-    const qint64 interval = UserSettings::open()->value(intervalKey, 0).toLongLong();
+    const qint64 interval = Settings::connectionInterval.value().toLongLong();
     m_ui->intervalTextField->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]*")), m_ui->intervalTextField));
     m_ui->intervalTextField->setText(QString::number(interval));
@@ -124,14 +118,14 @@ void PreferencesViewController::setUpGeneralSettings()
             &PreferencesViewController::intervalFieldChanged);
 
     // Bound first, so the setting is stored before the Dock action reads it.
-    bindCheckBox(m_ui->hideDockCheckbox, hideDockIconKey);
-    bindCheckBox(m_ui->unmountOnQuitCheckbox, unmountOnQuitKey);
+    bindCheckBox(m_ui->hideDockCheckbox, Settings::hideDockIcon);
+    bindCheckBox(m_ui->unmountOnQuitCheckbox, Settings::unmountOnQuit);
     connect(m_ui->hideDockCheckbox, &QCheckBox::toggled, this,
             &PreferencesViewController::dockCheckboxToggled);
     m_ui->hideDockCheckbox->setVisible(ActivationPolicy::platformHasDock());
 
     // Shows what was last set; the login items themselves are not asked.
-    m_ui->loginCheckbox->setChecked(UserSettings::open()->value(loginItemKey, false).toBool());
+    m_ui->loginCheckbox->setChecked(Settings::loginItemEnabled.value().toBool());
     connect(m_ui->loginCheckbox, &QCheckBox::toggled, this,
             &PreferencesViewController::loginItemCheckboxToggled);
 }
@@ -169,7 +163,7 @@ void PreferencesViewController::loginItemCheckboxToggled()
 void PreferencesViewController::setLaunchAtLogin(bool enabled)
 {
     const bool done = LoginItems::setEnabled(enabled, m_launcherPath);
-    UserSettings::open()->setValue(loginItemKey, done ? enabled : !enabled);
+    Settings::loginItemEnabled.setValue(done ? enabled : !enabled);
     if (done)
         logLine(QStringLiteral("Login-Helper wurde erfolgreich ") +
                 (enabled ? QStringLiteral("aktiviert") : QStringLiteral("deaktiviert")) +
@@ -180,11 +174,10 @@ void PreferencesViewController::setLaunchAtLogin(bool enabled)
                 QStringLiteral(" des Login-Helpers!"));
 }
 
-void PreferencesViewController::bindCheckBox(QCheckBox *checkBox, const QString &key)
+void PreferencesViewController::bindCheckBox(QCheckBox *checkBox, const Setting &setting)
 {
-    checkBox->setChecked(UserSettings::open()->value(key, false).toBool());
-    connect(checkBox, &QCheckBox::toggled, this,
-            [key](bool checked) { UserSettings::open()->setValue(key, checked); });
+    checkBox->setChecked(setting.value().toBool());
+    connect(checkBox, &QCheckBox::toggled, this, [setting](bool checked) { setting.setValue(checked); });
 }
 
 void PreferencesViewController::reloadTable()
@@ -514,9 +507,7 @@ void PreferencesViewController::intervalFieldChanged()
 
 void PreferencesViewController::storeInterval(qint64 seconds)
 {
-    const auto settings = UserSettings::open();
-    settings->setValue(intervalKey, seconds);
-    settings->sync();
+    Settings::connectionInterval.setValue(seconds);
     showIntervalOff(seconds);
     notifyIntervalChange();
 }
@@ -534,13 +525,13 @@ void PreferencesViewController::notifyIntervalChange()
 
 void PreferencesViewController::dockCheckboxToggled()
 {
-    ActivationPolicy::apply(UserSettings::open()->value(hideDockIconKey, false).toBool());
+    ActivationPolicy::apply(Settings::hideDockIcon.value().toBool());
     Q_EMIT activationPolicyChanged();
 }
 
 void PreferencesViewController::updateLastUpdateCheckField()
 {
-    const QVariant value = UserSettings::open()->value(lastCheckTimeKey);
+    const QVariant value = Settings::lastUpdateCheck.value();
     const bool recorded = value.typeId() == QMetaType::QDateTime && value.toDateTime().isValid();
     m_ui->lastUpdateCheck->setText(recorded ? mediumDateShortTime(value.toDateTime().toLocalTime(), QLocale())
                                             : tr("Never"));

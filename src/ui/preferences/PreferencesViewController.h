@@ -16,6 +16,7 @@
 class QCheckBox;
 class QMenu;
 class QModelIndex;
+struct Setting;
 class SSHFSController;
 class ShareList;
 class ShareTableModel;
@@ -67,7 +68,7 @@ private:
     void setUpTable();
     void connectListActions();
     void setUpGeneralSettings();
-    void bindCheckBox(QCheckBox *checkBox, const QString &key);
+    void bindCheckBox(QCheckBox *checkBox, const Setting &setting);
     void showContextMenu(const QPoint &position);
     void tableViewSelectionDidChange();
     void tableViewDoubleClicked(const QModelIndex &index);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// One key of the user's settings and the value a reader takes when none is stored.
+struct Setting {
+    QString key;
+    QVariant defaultValue;
+
+    // Fresh from the store, so a value another process wrote is seen.
+    QVariant value() const;
+    // Stored and synced at once: the other programs read the same file.
+    void setValue(const QVariant &value) const;
+    bool isStored() const;
+};
+
+// Every setting the programs read or write, with its default: the one place to look them up.
+namespace Settings {
+// Seconds between two checks of what is mounted; below 1, no checks.
+inline const Setting connectionInterval{QStringLiteral("connectionInterval"), 3};
+inline const Setting hideDockIcon{QStringLiteral("hideDockIcon"), false};
+inline const Setting unmountOnQuit{QStringLiteral("UnmountOnQuit"), false};
+// What the launch-at-login check box last set; the autostart entry is the truth.
+inline const Setting loginItemEnabled{QStringLiteral("LoginItemEnabled"), false};
+// The update feed's address; none is built in, and without one updates are not checked.
+inline const Setting updateFeedUrl{QStringLiteral("UpdateFeedURL"), QString()};
+// Written after each update check that the server answered.
+inline const Setting lastUpdateCheck{QStringLiteral("SULastCheckTime"), QVariant()};
+// Shown in the About box; the default is translated where it is shown.
+inline const Setting aboutCredits{QStringLiteral("AboutCredits"), QVariant()};
+} // namespace Settings

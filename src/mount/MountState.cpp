@@ -33,12 +33,25 @@ void MountState::setBusy(const QUuid &id, bool busy)
     store(id, before);
 }
 
-void MountState::setMounted(const QUuid &id, bool mounted)
+void MountState::recordMounted(const QUuid &id, bool mounted)
 {
-    const Entry before = entry(id);
     m_mounted.insert(id, mounted);
     if (!mounted)
         m_conditions.remove(id);
+}
+
+void MountState::setMounted(const QUuid &id, bool mounted)
+{
+    const Entry before = entry(id);
+    recordMounted(id, mounted);
+    store(id, before);
+}
+
+void MountState::finishRun(const QUuid &id, bool mounted)
+{
+    const Entry before = entry(id);
+    m_busy.remove(id);
+    recordMounted(id, mounted);
     store(id, before);
 }
 
@@ -56,4 +69,14 @@ void MountState::forget(const QUuid &id)
     m_conditions.remove(id);
     m_busy.remove(id);
     store(id, before);
+}
+
+QSet<QUuid> MountState::ids() const
+{
+    QSet<QUuid> known = m_busy;
+    for (auto it = m_mounted.cbegin(); it != m_mounted.cend(); ++it)
+        known.insert(it.key());
+    for (auto it = m_conditions.cbegin(); it != m_conditions.cend(); ++it)
+        known.insert(it.key());
+    return known;
 }

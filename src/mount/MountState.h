@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QUuid>
 
 // Per share id, what is known of its mount now. The process scan, the mount table, the health
@@ -33,15 +34,20 @@ public:
     void setBusy(const QUuid &id, bool busy);
     bool isBusy(const QUuid &id) const { return m_busy.contains(id); }
     void setMounted(const QUuid &id, bool mounted);
+    // A run has ended: not busy any more, and mounted or not, in one change.
+    void finishRun(const QUuid &id, bool mounted);
     void setCondition(const QUuid &id, ConnectionHealth::Condition condition);
     // The share is gone from the list.
     void forget(const QUuid &id);
+    // Every id something is known about.
+    QSet<QUuid> ids() const;
 
 Q_SIGNALS:
     // Only when what entry(id) returns really changed.
     void changed(const QUuid &id);
 
 private:
+    void recordMounted(const QUuid &id, bool mounted);
     void store(const QUuid &id, const Entry &before);
 
     QHash<QUuid, bool> m_mounted;

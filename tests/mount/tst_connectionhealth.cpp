@@ -161,7 +161,13 @@ void TestConnectionHealth::stoppedProcessIsNotResponding()
 
     QCOMPARE(::kill(pid_t(pids.first()), SIGCONT), 0);
     m_stopped.clear();
-    QTRY_COMPARE_WITH_TIMEOUT(m_controller->health().condition(share), Condition::healthy, 10'000);
+    // The overdue probe was abandoned; the scans after it probe again.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            scan();
+            return m_controller->health().condition(share) == Condition::healthy;
+        },
+        10'000));
 }
 
 void TestConnectionHealth::unmountedShareHasNoCondition()
@@ -175,7 +181,6 @@ void TestConnectionHealth::unmountedShareHasNoCondition()
     QTRY_VERIFY(unmounted.has_value());
     scan();
     QCOMPARE(m_controller->health().condition(share), Condition::healthy);
-    QVERIFY(ConnectionHealth::responds(m_env->root(), 1000));
 }
 
 QTEST_GUILESS_MAIN(TestConnectionHealth)

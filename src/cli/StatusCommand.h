@@ -19,6 +19,6 @@ protected:
 
 private:
     static QString mountedText(bool mounted, ConnectionHealth::Condition condition);
-    static void print(CommandContext &context, const SSHFSController &controller, const QList<SSHFSShare> &shares,
-                      const QList<SSHFSShare> &mounted, bool json);
+    static void print(CommandContext &context, const SSHFSController &controller,
+                      const QList<SSHFSShare> &shares, const QList<SSHFSShare> &mounted, bool json);
 };

@@ -42,12 +42,12 @@ void UnmountAllCommand::execute(const QCommandLineParser &, CommandContext &cont
     };
     const auto progress = std::make_shared<Progress>(Progress{.pending = mounted.size()});
     for (const SSHFSShare &share : std::as_const(mounted)) {
-        context.controller()->unmount(share,
-                                      [&context, share, progress, finished](const MountOutcome &outcome) {
-                                          UnmountCommand::report(context, share, outcome);
-                                          progress->allUnmounted = progress->allUnmounted && outcome.succeeded();
-                                          if (--progress->pending == 0)
-                                              finished(progress->allUnmounted ? success : failure);
-                                      });
+        context.controller()->unmount(
+            share, [&context, share, progress, finished](const MountOutcome &outcome) {
+                UnmountCommand::report(context, share, outcome);
+                progress->allUnmounted = progress->allUnmounted && outcome.succeeded();
+                if (--progress->pending == 0)
+                    finished(progress->allUnmounted ? success : failure);
+            });
     }
 }

@@ -36,6 +36,6 @@ void UnmountCommand::report(CommandContext &context, const SSHFSShare &share, co
     if (outcome.succeeded())
         context.print(tr("Unmounted %1").arg(share.name));
     else
-        context.error(
-            tr("%1 is still mounted at %2: %3").arg(share.name, share.localMountPoint, outcome.description()));
+        context.error(tr("%1 is still mounted at %2: %3")
+                          .arg(share.name, share.localMountPoint, outcome.description()));
 }

@@ -17,7 +17,8 @@ QUuid taggedId(const QString &source)
 
 SSHFSShare standIn(const QUuid &id, const QString &mountPoint, const QList<SSHFSShare> &stored)
 {
-    const auto same = std::find_if(stored.cbegin(), stored.cend(), [&](const SSHFSShare &s) { return s.id == id; });
+    const auto same =
+        std::find_if(stored.cbegin(), stored.cend(), [&](const SSHFSShare &s) { return s.id == id; });
     SSHFSShare share = same == stored.cend() ? SSHFSShare() : *same;
     share.id = id;
     share.localMountPoint = mountPoint;

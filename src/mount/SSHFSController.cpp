@@ -317,7 +317,8 @@ MountOutcome SSHFSController::canStartSshfs(const SSHFSShare &share) const
         return MountOutcome::failure(MountOutcome::Reason::optionRefused,
                                      tr("a login or host that starts with \"-\""));
     }
-    return m_profile.createsMissingMountPoint ? createMountPoint(share.localMountPoint) : MountOutcome::success();
+    return m_profile.createsMissingMountPoint ? createMountPoint(share.localMountPoint)
+                                              : MountOutcome::success();
 }
 
 void SSHFSController::reportMountResult(const SSHFSShare &share, Completion completion)
@@ -327,10 +328,11 @@ void SSHFSController::reportMountResult(const SSHFSShare &share, Completion comp
         logLine(logPrefix +
                 QStringLiteral("Mount result for %1: %2")
                     .arg(share.name, mounted ? QStringLiteral("SUCCESS") : QStringLiteral("FAILED")));
-        finishLater(completion, mounted ? MountOutcome::success()
-                                        : MountOutcome::failure(MountOutcome::Reason::sshfsFailed,
-                                                                tr("the mount table does not list %1")
-                                                                    .arg(share.localMountPoint)));
+        finishLater(completion, mounted
+                                    ? MountOutcome::success()
+                                    : MountOutcome::failure(
+                                          MountOutcome::Reason::sshfsFailed,
+                                          tr("the mount table does not list %1").arg(share.localMountPoint)));
     });
 }
 
@@ -360,7 +362,8 @@ void SSHFSController::unmount(const SSHFSShare &share, Completion completion)
     process->setStandardInputFile(QProcess::nullDevice());
     auto words = std::make_shared<QString>();
     relayAndKeepOutput(
-        process, QStringLiteral("[%1 stdout/stderr] ").arg(QFileInfo(m_profile.unmountProgram).fileName()), words);
+        process, QStringLiteral("[%1 stdout/stderr] ").arg(QFileInfo(m_profile.unmountProgram).fileName()),
+        words);
     connect(process, &QProcess::finished, this, [this, share, completion, words] {
         m_background.start([this, share, completion, words] {
             const auto table = mountTable();
@@ -399,8 +402,8 @@ void SSHFSController::unmountAllShares(ChildLifetime lifetime)
         if (lifetime == ChildLifetime::endsWithProgram)
             unmount(share, [](const MountOutcome &) {});
         else
-            QProcess::startDetached(m_profile.unmountProgram,
-                                    m_profile.unmountArguments(canonicalMountPoint(share.localMountPoint, *table)));
+            QProcess::startDetached(m_profile.unmountProgram, m_profile.unmountArguments(canonicalMountPoint(
+                                                                  share.localMountPoint, *table)));
     }
 }
 

@@ -53,9 +53,8 @@ QString MountPointPath::canonical(const QString &path, const IsMountPoint &isMou
         const QString target = linkTarget(candidate);
         if (target.isEmpty())
             return candidate;
-        current = QDir::cleanPath(QDir::isAbsolutePath(target)
-                                      ? target
-                                      : joined(QFileInfo(candidate).path(), target));
+        current = QDir::cleanPath(QDir::isAbsolutePath(target) ? target
+                                                               : joined(QFileInfo(candidate).path(), target));
     }
     return current;
 }

@@ -18,8 +18,8 @@ void MountPointProbe::start(const SystemProfile &profile, const QString &mountPo
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->setStandardInputFile(QProcess::nullDevice());
     auto overdue = std::make_shared<bool>(false);
-    const auto report = [done = std::move(done), receiver = QPointer<const QObject>(context)](
-                            Answer answer, const QString &detail) {
+    const auto report = [done = std::move(done),
+                         receiver = QPointer<const QObject>(context)](Answer answer, const QString &detail) {
         if (receiver)
             done(answer, detail);
     };
@@ -33,12 +33,13 @@ void MountPointProbe::start(const SystemProfile &profile, const QString &mountPo
                              report(*overdue ? Answer::abandoned : Answer::failed, words);
                          process->deleteLater();
                      });
-    QObject::connect(process, &QProcess::errorOccurred, process, [process, report](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
-        report(Answer::failed, process->errorString());
-        process->deleteLater();
-    });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, report](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         report(Answer::failed, process->errorString());
+                         process->deleteLater();
+                     });
     QTimer::singleShot(limitMs, process, [process, report, overdue] {
         *overdue = true;
         report(Answer::overdue, QString());

@@ -14,7 +14,7 @@ struct SystemProfile {
     QString sshfsResource;
     QString sshpassResource;
     QString sshfsProcessMarker; // a running sshfs of ours has this in its command line
-    QString processTablePath; // where running processes are read without a child; else ps
+    QString processTablePath;   // where running processes are read without a child; else ps
     QString psProgram;
     QStringList psArguments;
     MountTableFormat mountTableFormat;

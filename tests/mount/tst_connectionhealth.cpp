@@ -101,7 +101,8 @@ void TestConnectionHealth::scan()
 
 void TestConnectionHealth::stopServer(const SshServer &server)
 {
-    const QList<qint64> pids = QList<qint64>{server.processId()} + ProcessTree::descendants(server.processId());
+    const QList<qint64> pids =
+        QList<qint64>{server.processId()} + ProcessTree::descendants(server.processId());
     for (qint64 pid : pids) {
         if (::kill(pid_t(pid), SIGSTOP) == 0)
             m_stopped << pid;

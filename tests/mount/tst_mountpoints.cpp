@@ -60,7 +60,8 @@ void TestMountPoints::cleanup()
 {
     m_guards.clear();
     // Qt cannot name a folder that is not UTF-8, so it is removed here.
-    if (!m_foreign.isEmpty() && (::umount2(m_foreign.constData(), MNT_DETACH) != 0 || ::rmdir(m_foreign.constData()) != 0))
+    if (!m_foreign.isEmpty() &&
+        (::umount2(m_foreign.constData(), MNT_DETACH) != 0 || ::rmdir(m_foreign.constData()) != 0))
         qWarning("could not take off the foreign mount");
     m_foreign.clear();
     m_env.reset();
@@ -70,8 +71,8 @@ QString TestMountPoints::addShare(const QString &name, const QString &mountPoint
 {
     const CliRun run = runCli({u"add"_s, u"--name"_s, name, u"--host"_s, m_server.host(), u"--port"_s,
                                QString::number(m_server.port()), u"--user"_s, m_server.user(),
-                               u"--remote-path"_s, m_server.remotePath(u"data"_s), u"--mount-point"_s, mountPoint,
-                               u"--identity-file"_s, m_server.identityFile()});
+                               u"--remote-path"_s, m_server.remotePath(u"data"_s), u"--mount-point"_s,
+                               mountPoint, u"--identity-file"_s, m_server.identityFile()});
     return run.exitCode == 0 ? QString::fromUtf8(run.out.trimmed()) : QString();
 }
 
@@ -130,7 +131,8 @@ void TestMountPoints::regularFileIsNoMountPoint()
     const QString id = addShare(u"filed"_s, file);
     const CliRun run = runCli({u"mount"_s, id});
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains("filed was not mounted: mount point not usable: not a folder"), run.err.constData());
+    QVERIFY2(run.err.contains("filed was not mounted: mount point not usable: not a folder"),
+             run.err.constData());
     QCOMPARE(mountsAt(file), 0);
 }
 

@@ -164,8 +164,7 @@ void TestMountQueries::processScan()
     linux.processTablePath = writeProcessTable({
         arguments({sshfs, "-p", "22", "x@y:/", "/mnt/A", "-o", "fsname=" + tag(a)}),
         // a tag without the sshfs path is some other program
-        arguments({"/usr/bin/vim", tag(b)}),
-        arguments({sshfs, tag(c), tag(d)}),
+        arguments({"/usr/bin/vim", tag(b)}), arguments({sshfs, tag(c), tag(d)}),
         // one process with an argument that is not UTF-8 is skipped, not the whole table
         arguments({sshfs, "\xff", tag(e)}),
         QByteArray(), // a kernel thread
@@ -192,7 +191,8 @@ void TestMountQueries::processScanKeepsTagsWhenTableIsGone()
     ShareStore::shared().saveShares({a});
     SystemProfile linux = profile();
     SSHFSController probe(linux);
-    linux.processTablePath = writeProcessTable({arguments({probe.sshfsPath().toUtf8(), a.processTag().toUtf8()})});
+    linux.processTablePath =
+        writeProcessTable({arguments({probe.sshfsPath().toUtf8(), a.processTag().toUtf8()})});
     SSHFSController controller(linux);
     bool done = false;
     controller.refreshRunningProcesses([&] { done = true; });

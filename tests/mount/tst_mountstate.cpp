@@ -23,7 +23,7 @@ void TestMountState::changedOnlyOnRealChange()
     MountState state;
     const QUuid id = QUuid::createUuid();
     QSignalSpy changed(&state, &MountState::changed);
-    state.setMounted(id, false); // as unknown: disconnected already
+    state.setMounted(id, false);             // as unknown: disconnected already
     state.setCondition(id, Condition::lost); // no marker on a share that is not mounted
     QCOMPARE(changed.size(), 0);
 

@@ -204,7 +204,8 @@ void TestMountTable::undecodableLineIsSkipped_data()
     // a sequence cut off at the end of a field must not pass for complete text
     QTest::newRow("mountinfo: cut-off sequence at the end of a field")
         << false << good + mountinfoLine("/m/\xc3", "s");
-    QTest::newRow("program: stray byte") << true << QByteArray("printf 's on /m/\\377 (x)\\ns on /good (x)\\n'\n");
+    QTest::newRow("program: stray byte")
+        << true << QByteArray("printf 's on /m/\\377 (x)\\ns on /good (x)\\n'\n");
     QTest::newRow("program: cut-off sequence at the end")
         << true << QByteArray("printf 's on /good (x)\\ns on /m (x)\\303'\n");
 }

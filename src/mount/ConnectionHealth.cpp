@@ -1,7 +1,5 @@
 #include "ConnectionHealth.h"
 
-#include "platform/MountPointProbe.h"
-
 ConnectionHealth::ConnectionHealth(SystemProfile profile, QObject *parent)
     : QObject(parent)
     , m_profile(std::move(profile))
@@ -44,19 +42,33 @@ void ConnectionHealth::probe(const SSHFSShare &share)
     m_undecided.insert(tag);
     MountPointProbe::start(m_profile, share.localMountPoint, m_timeLimit, this,
                            [this, tag](MountPointProbe::Answer answer, const QString &detail) {
-                               if (answer != MountPointProbe::Answer::overdue)
-                                   m_pending.remove(tag);
-                               // The next scan probes again.
-                               if (answer != MountPointProbe::Answer::abandoned)
-                                   probeEnded(tag, answer == MountPointProbe::Answer::answered, detail);
+                               probeReported(tag, answer, detail);
                            });
+}
+
+void ConnectionHealth::probeReported(const QString &tag, MountPointProbe::Answer answer,
+                                     const QString &detail)
+{
+    switch (answer) {
+    case MountPointProbe::Answer::answered:
+    case MountPointProbe::Answer::failed:
+        m_pending.remove(tag);
+        probeEnded(tag, answer == MountPointProbe::Answer::answered, detail);
+        break;
+    case MountPointProbe::Answer::overdue:
+        probeEnded(tag, false, tr("no answer within %1 s").arg(m_timeLimit / 1000.0));
+        break;
+    case MountPointProbe::Answer::abandoned:
+        m_pending.remove(tag); // the next scan probes again
+        break;
+    }
 }
 
 void ConnectionHealth::probeEnded(const QString &tag, bool answered, const QString &detail)
 {
     // Until an overdue probe's child has ended, none is started for the share.
     if (m_shares.contains(tag) && m_conditions.value(tag) != Condition::lost) {
-        m_details.insert(tag, answered ? QString() : detail);
+        m_details.insert(tag, answered ? QString() : detail.simplified());
         setCondition(m_shares.value(tag), answered ? Condition::healthy : Condition::notResponding);
     }
     decided(tag);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/SSHFSShare.h"
+#include "platform/MountPointProbe.h"
 #include "platform/SystemProfile.h"
 
 #include <QHash>
@@ -41,6 +42,7 @@ Q_SIGNALS:
 
 private:
     void probe(const SSHFSShare &share);
+    void probeReported(const QString &tag, MountPointProbe::Answer answer, const QString &detail);
     void probeEnded(const QString &tag, bool answered, const QString &detail);
     void decided(const QString &tag);
     void setCondition(const SSHFSShare &share, Condition condition);

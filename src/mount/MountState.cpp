@@ -17,15 +17,20 @@ MountState::Entry MountState::entry(const QUuid &id) const
     return entry;
 }
 
-void MountState::store(const QUuid &id, const Entry &before)
+QString MountState::detail(const QUuid &id) const
 {
-    if (entry(id) != before)
+    return condition(id) == ConnectionHealth::Condition::healthy ? QString() : m_details.value(id);
+}
+
+void MountState::store(const QUuid &id, const Seen &before)
+{
+    if (seen(id) != before)
         Q_EMIT changed(id);
 }
 
 void MountState::setBusy(const QUuid &id, bool busy)
 {
-    const Entry before = entry(id);
+    const Seen before = seen(id);
     if (busy)
         m_busy.insert(id);
     else
@@ -36,37 +41,41 @@ void MountState::setBusy(const QUuid &id, bool busy)
 void MountState::recordMounted(const QUuid &id, bool mounted)
 {
     m_mounted.insert(id, mounted);
-    if (!mounted)
+    if (!mounted) {
         m_conditions.remove(id);
+        m_details.remove(id);
+    }
 }
 
 void MountState::setMounted(const QUuid &id, bool mounted)
 {
-    const Entry before = entry(id);
+    const Seen before = seen(id);
     recordMounted(id, mounted);
     store(id, before);
 }
 
 void MountState::finishRun(const QUuid &id, bool mounted)
 {
-    const Entry before = entry(id);
+    const Seen before = seen(id);
     m_busy.remove(id);
     recordMounted(id, mounted);
     store(id, before);
 }
 
-void MountState::setCondition(const QUuid &id, ConnectionHealth::Condition condition)
+void MountState::setCondition(const QUuid &id, ConnectionHealth::Condition condition, const QString &detail)
 {
-    const Entry before = entry(id);
+    const Seen before = seen(id);
     m_conditions.insert(id, condition);
+    m_details.insert(id, detail);
     store(id, before);
 }
 
 void MountState::forget(const QUuid &id)
 {
-    const Entry before = entry(id);
+    const Seen before = seen(id);
     m_mounted.remove(id);
     m_conditions.remove(id);
+    m_details.remove(id);
     m_busy.remove(id);
     store(id, before);
 }

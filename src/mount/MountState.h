@@ -28,6 +28,8 @@ public:
     Entry entry(const QUuid &id) const;
     Connection connection(const QUuid &id) const { return entry(id).connection; }
     ConnectionHealth::Condition condition(const QUuid &id) const { return entry(id).condition; }
+    // Why a connected share is not healthy, in the probe's own words where it gave some.
+    QString detail(const QUuid &id) const;
 
     // While a mount or unmount run is under way the share shows as connecting, whatever the
     // mount table says meanwhile.
@@ -36,21 +38,28 @@ public:
     void setMounted(const QUuid &id, bool mounted);
     // A run has ended: not busy any more, and mounted or not, in one change.
     void finishRun(const QUuid &id, bool mounted);
-    void setCondition(const QUuid &id, ConnectionHealth::Condition condition);
+    void setCondition(const QUuid &id, ConnectionHealth::Condition condition, const QString &detail = {});
     // The share is gone from the list.
     void forget(const QUuid &id);
     // Every id something is known about.
     QSet<QUuid> ids() const;
 
 Q_SIGNALS:
-    // Only when what entry(id) returns really changed.
+    // Only when what entry(id) or detail(id) returns really changed.
     void changed(const QUuid &id);
 
 private:
+    struct Seen {
+        Entry entry;
+        QString detail;
+        bool operator==(const Seen &other) const = default;
+    };
+    Seen seen(const QUuid &id) const { return {entry(id), detail(id)}; }
     void recordMounted(const QUuid &id, bool mounted);
-    void store(const QUuid &id, const Entry &before);
+    void store(const QUuid &id, const Seen &before);
 
     QHash<QUuid, bool> m_mounted;
     QHash<QUuid, ConnectionHealth::Condition> m_conditions;
+    QHash<QUuid, QString> m_details;
     QSet<QUuid> m_busy;
 };

@@ -134,7 +134,7 @@ SSHFSController::SSHFSController(SystemProfile profile, QObject *parent)
     // A probe's verdict shows at once, not only at the next scan.
     connect(&m_health, &ConnectionHealth::conditionChanged, this,
             [this](const SSHFSShare &share, ConnectionHealth::Condition condition) {
-                m_state.setCondition(share.id, condition);
+                m_state.setCondition(share.id, condition, m_health.detail(share));
             });
     connect(&ShareList::shared(), &ShareList::changed, this,
             [this] { forgetRemovedShares(ShareList::shared().shares()); });
@@ -372,7 +372,7 @@ void SSHFSController::unmount(const SSHFSShare &share, Completion completion)
                                                               tr("the mount table cannot be read")));
             else if (isListed(share, *table))
                 finishLater(completion,
-                            MountOutcome::failure(MountOutcome::Reason::unmountFailed, words->trimmed()));
+                            MountOutcome::failure(MountOutcome::Reason::unmountFailed, words->simplified()));
             else
                 finishLater(completion, MountOutcome::success());
         });
@@ -451,7 +451,7 @@ void SSHFSController::updateState(const QList<SSHFSShare> &shares, const QList<S
                                         [&](const SSHFSShare &other) { return other.id == share.id; });
         m_state.setMounted(share.id, listed);
         if (listed)
-            m_state.setCondition(share.id, m_health.condition(share));
+            m_state.setCondition(share.id, m_health.condition(share), m_health.detail(share));
     }
 }
 

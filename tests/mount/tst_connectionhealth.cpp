@@ -262,7 +262,9 @@ void TestConnectionHealth::goneServerIsNotHealthy()
         },
         20'000));
     QVERIFY(m_controller->hasRunningProcess(share));
-    qInfo("the probe said: %s", qPrintable(m_controller->health().detail(share)));
+    // The tooltip's words.
+    QVERIFY2(m_controller->state().detail(share.id).contains(u"Input/output error"_s),
+             qPrintable(m_controller->state().detail(share.id)));
 }
 
 QTEST_GUILESS_MAIN(TestConnectionHealth)

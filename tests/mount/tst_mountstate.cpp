@@ -39,10 +39,15 @@ void TestMountState::changedOnlyOnRealChange()
     state.setMounted(id, true);
     QCOMPARE(changed.size(), 2);
 
-    state.setCondition(id, Condition::healthy);
-    QCOMPARE(changed.size(), 3);
-    state.forget(id);
+    state.setCondition(id, Condition::notResponding, QStringLiteral("no answer"));
+    state.setCondition(id, Condition::notResponding, QStringLiteral("Input/output error"));
     QCOMPARE(changed.size(), 4);
+    QCOMPARE(state.detail(id), QStringLiteral("Input/output error"));
+    state.setCondition(id, Condition::healthy);
+    QCOMPARE(changed.size(), 5);
+    QCOMPARE(state.detail(id), QString());
+    state.forget(id);
+    QCOMPARE(changed.size(), 6);
     QCOMPARE(state.ids(), QSet<QUuid>());
     QCOMPARE(changed.last().first().value<QUuid>(), id);
 }

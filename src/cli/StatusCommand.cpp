@@ -17,9 +17,10 @@ QString StatusCommand::details() const
 {
     return tr("One line per share in stored order: name, \"mounted\" when the mount table lists it or\n"
               "\"not mounted\", \"running\" when its sshfs process runs or \"not running\", and id,\n"
-              "separated by tabs. A mounted share whose sshfs has died is \"lost\", one whose file\n"
-              "system does not answer within a few seconds \"not responding\", in place of \"mounted\";\n"
-              "mount SHARE reconnects either.\n\n") +
+              "separated by tabs. A mounted share whose sshfs has died is \"lost\"; one whose file system\n"
+              "does not answer within a few seconds, or answers with an error, is \"not responding\";\n"
+              "either stands in place of \"mounted\", and mount SHARE reconnects it. All shares are\n"
+              "probed at once, so the answer comes within those seconds however many are stuck.\n\n") +
            ShareJson::description();
 }
 

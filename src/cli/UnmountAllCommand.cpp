@@ -2,7 +2,6 @@
 
 #include "CommandContext.h"
 #include "UnmountCommand.h"
-#include "mount/MountedShares.h"
 #include "mount/SSHFSController.h"
 
 #include <memory>
@@ -30,7 +29,7 @@ void UnmountAllCommand::execute(const QCommandLineParser &, CommandContext &cont
         return;
     }
     // Also the mounts of shares gone from the list, found by their process tag.
-    const QList<SSHFSShare> mounted = mountedShares(*shares, *table);
+    const QList<SSHFSShare> mounted = context.controller()->mountedShares(*shares, *table);
     if (mounted.isEmpty()) {
         finished(success);
         return;

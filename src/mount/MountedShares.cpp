@@ -29,7 +29,8 @@ SSHFSShare standIn(const QUuid &id, const QString &mountPoint, const QList<SSHFS
 
 } // namespace
 
-QList<SSHFSShare> mountedShares(const QList<SSHFSShare> &stored, const QList<MountEntry> &table)
+QList<SSHFSShare> sharesMountedIn(const QList<MountEntry> &table, const QList<SSHFSShare> &stored,
+                                  const std::function<bool(const QString &tag)> &isOurs)
 {
     QList<SSHFSShare> mounted;
     std::copy_if(stored.cbegin(), stored.cend(), std::back_inserter(mounted),
@@ -42,7 +43,7 @@ QList<SSHFSShare> mountedShares(const QList<SSHFSShare> &stored, const QList<Mou
             return share.id == id &&
                    SSHFSController::canonicalMountPoint(share.localMountPoint, table) == entry.mountPoint;
         });
-        if (!claimed)
+        if (!claimed && isOurs(entry.source))
             mounted << standIn(id, entry.mountPoint, stored);
     }
     return mounted;

@@ -489,6 +489,17 @@ QString SSHFSController::canonicalMountPoint(const QString &path, const QList<Mo
     });
 }
 
+QList<SSHFSShare> SSHFSController::mountedShares(const QList<SSHFSShare> &stored,
+                                                 const QList<MountEntry> &table) const
+{
+    // The settings file is found through these two.
+    static const QStringList settingsLocation{QStringLiteral("HOME"), QStringLiteral("XDG_CONFIG_HOME")};
+    return sharesMountedIn(table, stored, [this](const QString &tag) {
+        return ProcessList::runsLikeThisProgram(m_profile, {m_profile.sshfsProcessMarker, tag},
+                                                settingsLocation);
+    });
+}
+
 bool SSHFSController::isListed(const SSHFSShare &share, const QList<MountEntry> &table)
 {
     // Linux lists an sshfs mount under its fsname, which is the share's process tag.

@@ -65,6 +65,10 @@ public:
     // Mount points are compared as the table writes them: see MountPointPath.
     static bool isListed(const SSHFSShare &share, const QList<MountEntry> &table);
     static QString canonicalMountPoint(const QString &path, const QList<MountEntry> &table);
+    // The stored shares the table lists, and stand-ins for the tagged mounts of shares gone from
+    // the list (or moved) whose sshfs runs as this user with this program's settings; the mounts
+    // of other users and of other settings (a second session, say) are theirs to keep.
+    QList<SSHFSShare> mountedShares(const QList<SSHFSShare> &stored, const QList<MountEntry> &table) const;
     // Also true when the table cannot be read, so that nothing is mounted on top of a mount.
     bool isMountPointInUse(const QString &path) const;
     bool isMacFUSEAvailable() const;

@@ -2,6 +2,7 @@
 #include "fixtures/MountGuard.h"
 #include "fixtures/SshServer.h"
 #include "fixtures/TestEnvironment.h"
+#include "model/ShareStore.h"
 
 #include <QDir>
 #include <QtTest>
@@ -69,11 +70,10 @@ void TestMountPoints::cleanup()
 
 QString TestMountPoints::addShare(const QString &name, const QString &mountPoint)
 {
-    const CliRun run = runCli({u"add"_s, u"--name"_s, name, u"--host"_s, m_server.host(), u"--port"_s,
-                               QString::number(m_server.port()), u"--user"_s, m_server.user(),
-                               u"--remote-path"_s, m_server.remotePath(u"data"_s), u"--mount-point"_s,
-                               mountPoint, u"--identity-file"_s, m_server.identityFile()});
-    return run.exitCode == 0 ? QString::fromUtf8(run.out.trimmed()) : QString();
+    // Stored directly: the command line's add would announce it to the other tests on the bus.
+    const SSHFSShare share = m_server.share(SshServer::Login::Key, name, u"data"_s, mountPoint);
+    ShareStore::shared().addOrUpdate(share);
+    return share.idText();
 }
 
 int TestMountPoints::mountsAt(const QString &path)
@@ -160,23 +160,24 @@ void TestMountPoints::foreignMountWithByteName()
 
 void TestMountPoints::unmountAllLeavesNothing_data()
 {
-    QTest::addColumn<QStringList>("change"); // what the list went through while the share was mounted
-    QTest::newRow("share removed") << QStringList{u"remove"_s};
-    QTest::newRow("share moved to a new mount point")
-        << QStringList{u"edit"_s, u"--mount-point"_s, u"@/elsewhere"_s};
+    QTest::addColumn<bool>("removed"); // or else moved to a new mount point while mounted
+    QTest::newRow("share removed") << true;
+    QTest::newRow("share moved to a new mount point") << false;
 }
 
 void TestMountPoints::unmountAllLeavesNothing()
 {
-    QFETCH(QStringList, change);
+    QFETCH(bool, removed);
     const QString mountPoint = root() + u"/left"_s;
     m_guards << std::make_shared<MountGuard>(mountPoint);
     const QString id = addShare(u"left"_s, mountPoint);
     QCOMPARE(runCli({u"mount"_s, id}).exitCode, 0);
-    change.insert(1, id);
-    change.replaceInStrings(u"@"_s, root());
-    const CliRun changed = runCli(change);
-    QVERIFY2(changed.exitCode == 0, changed.err.constData());
+    QList<SSHFSShare> shares = ShareStore::shared().loadShares();
+    if (removed)
+        shares.clear();
+    else
+        shares.first().localMountPoint = root() + u"/elsewhere"_s;
+    QVERIFY(ShareStore::shared().saveShares(shares));
     QCOMPARE(mountsAt(mountPoint), 1);
 
     const CliRun run = runCli({u"unmount-all"_s});

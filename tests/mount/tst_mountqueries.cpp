@@ -30,8 +30,10 @@ private Q_SLOTS:
 private:
     SystemProfile profile() const;
     QString writeFile(const QString &name, const QByteArray &content) const;
-    // A process table with one process per command line, arguments separated by NUL bytes.
-    QString writeProcessTable(const QList<QByteArray> &commandLines) const;
+    // A process table with one process per command line, arguments separated by NUL bytes, and
+    // the environment at the same index, if there is one.
+    QString writeProcessTable(const QList<QByteArray> &commandLines,
+                              const QList<QByteArray> &environments = {}) const;
     // As /proc/<pid>/cmdline holds them: each argument ends in a NUL byte.
     static QByteArray arguments(const QList<QByteArray> &arguments) { return arguments.join('\0') + '\0'; }
     static QByteArray mountinfoLine(const QString &source, const QString &mountPoint);
@@ -59,7 +61,8 @@ QString TestMountQueries::writeFile(const QString &name, const QByteArray &conte
     return path;
 }
 
-QString TestMountQueries::writeProcessTable(const QList<QByteArray> &commandLines) const
+QString TestMountQueries::writeProcessTable(const QList<QByteArray> &commandLines,
+                                            const QList<QByteArray> &environments) const
 {
     const QString root = QDir(m_env->root()).filePath(QStringLiteral("proc"));
     QDir(root).removeRecursively();
@@ -68,6 +71,7 @@ QString TestMountQueries::writeProcessTable(const QList<QByteArray> &commandLine
         const QString dir = QStringLiteral("%1/%2").arg(root).arg(pid + 100);
         QDir().mkpath(dir);
         writeFile(QStringLiteral("proc/%1/cmdline").arg(pid + 100), commandLines.at(pid));
+        writeFile(QStringLiteral("proc/%1/environ").arg(pid + 100), environments.value(pid));
     }
     return root;
 }
@@ -292,14 +296,28 @@ void TestMountQueries::unmountAllStartsOnlyForMountedShares()
     const SSHFSShare b = makeShare(QStringLiteral("B"));
     const SSHFSShare c = makeShare(QStringLiteral("C"));
     const SSHFSShare removed = makeShare(QStringLiteral("D"));
+    const SSHFSShare otherSession = makeShare(QStringLiteral("E"));
+    const SSHFSShare gone = makeShare(QStringLiteral("F"));
     ShareStore::shared().saveShares({a, b, c});
     SystemProfile linux = profile();
+    // Whose the tagged mounts are that the list does not name: their sshfs processes tell.
+    const QByteArray home = "HOME=" + qgetenv("HOME");
+    const QByteArray ours = arguments({home, "XDG_CONFIG_HOME=" + qgetenv("XDG_CONFIG_HOME")});
+    const QByteArray sshfs = SSHFSController(linux).sshfsPath().toUtf8();
+    linux.processTablePath = writeProcessTable(
+        {arguments({sshfs, "fsname=" + b.processTag().toUtf8()}),
+         arguments({sshfs, "fsname=" + removed.processTag().toUtf8()}),
+         arguments({sshfs, "fsname=" + otherSession.processTag().toUtf8()})},
+        {ours, arguments({"LANG=C"}) + ours, arguments({home, "XDG_CONFIG_HOME=/elsewhere"})});
     const QString lowerCaseTag = u"Hollowmere-"_s + removed.id.toString(QUuid::WithoutBraces);
     linux.mountInfoPath = writeFile(
         QStringLiteral("mountinfo"),
         mountinfoLine(a.processTag(), a.localMountPoint) + mountinfoLine(c.processTag(), c.localMountPoint) +
             // ours, though the list no longer says so: B was moved, D removed while mounted
             mountinfoLine(b.processTag(), u"/old/B"_s) + mountinfoLine(removed.processTag(), u"/mnt/D"_s) +
+            // tagged too, but another session's, and one whose sshfs has gone
+            mountinfoLine(otherSession.processTag(), u"/mnt/E"_s) +
+            mountinfoLine(gone.processTag(), u"/mnt/F"_s) +
             // not tags of ours
             mountinfoLine(u"Hollowmere-x"_s, u"/mnt/x"_s) + mountinfoLine(lowerCaseTag, u"/mnt/y"_s) +
             mountinfoLine(u"alice@elsewhere:/"_s, u"/mnt/z"_s));

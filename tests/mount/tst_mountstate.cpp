@@ -1,6 +1,7 @@
 #include "fixtures/Shares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/ShareList.h"
+#include "model/ShareStore.h"
 #include "mount/MountState.h"
 #include "mount/SSHFSController.h"
 
@@ -57,13 +58,15 @@ void TestMountState::removedShareIsForgotten()
     TestEnvironment env;
     const SSHFSShare kept = makeShare(QStringLiteral("kept"));
     const SSHFSShare removed = makeShare(QStringLiteral("removed"));
-    QVERIFY(ShareList::shared().add(kept));
-    QVERIFY(ShareList::shared().add(removed));
+    QVERIFY(ShareStore::shared().saveShares({kept, removed}));
     SSHFSController controller(SystemProfile::current());
     controller.state().setMounted(kept.id, true);
     controller.state().setMounted(removed.id, true);
     QSignalSpy changed(&controller.state(), &MountState::changed);
-    QVERIFY(ShareList::shared().remove(removed.id));
+    // As the list says it when another program removed the share; through ShareList::remove it
+    // would also go out on the session bus, where the other tests of the session listen.
+    QVERIFY(ShareStore::shared().saveShares({kept}));
+    Q_EMIT ShareList::shared().changed();
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.first().first().value<QUuid>(), removed.id);
     QCOMPARE(controller.state().ids(), QSet<QUuid>{kept.id});

@@ -115,7 +115,13 @@ void TestTrayIdle::quitsWithAStuckShare()
     app.setProcessChannelMode(QProcess::ForwardedChannels);
     app.start(QStringLiteral(HOLLOWMERE_APP), {});
     QVERIFY(app.waitForStarted());
-    QTest::qWait(4'000); // a few ticks, each with a probe of the stuck share
+    // Its probe of the stuck share hangs in the kernel.
+    const auto probing = [&] {
+        const QList<qint64> children = ProcessTree::descendants(app.processId());
+        return std::any_of(children.cbegin(), children.cend(),
+                           [](qint64 pid) { return ProcessTree::name(pid) == u"stat"_s; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(probing(), 15'000);
     QCOMPARE(app.state(), QProcess::Running);
     QElapsedTimer clock;
     clock.start();

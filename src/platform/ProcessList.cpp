@@ -48,14 +48,14 @@ bool sameEnvironment(const QByteArray &environment, const QStringList &variables
 {
     const QList<QByteArray> entries = environment.split('\0');
     return std::all_of(variables.cbegin(), variables.cend(), [&](const QString &variable) {
-        const QByteArray prefix = variable.toUtf8() + '=';
+        const QByteArray name = variable.toUtf8();
+        const QByteArray prefix = name + '=';
         const auto found = std::find_if(entries.cbegin(), entries.cend(),
                                         [&](const QByteArray &entry) { return entry.startsWith(prefix); });
-        const QByteArray name = variable.toUtf8();
+        const bool setHere = qEnvironmentVariableIsSet(name.constData());
         if (found == entries.cend())
-            return !qEnvironmentVariableIsSet(name.constData());
-        return qEnvironmentVariableIsSet(name.constData()) &&
-               qgetenv(name.constData()) == found->mid(prefix.size());
+            return !setHere;
+        return setHere && qgetenv(name.constData()) == found->mid(prefix.size());
     });
 }
 

@@ -128,6 +128,7 @@ void TestTrayIdle::quitsWithAStuckShare()
     app.terminate();
     QVERIFY(app.waitForFinished(30'000));
     qInfo("quitting took %lld ms", clock.elapsed());
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit); // the abandoned probe is no crash either
 }
 
 QTEST_GUILESS_MAIN(TestTrayIdle)

@@ -29,7 +29,8 @@ void scan(SSHFSController &controller)
     loop.exec();
 }
 
-// One scan as the timer starts it, with 20 stored shares, against the bare process listing.
+// One scan as the timer starts it, with 20 stored shares: read from /proc, against one run of
+// `ps ax -o command=`, which is what a scan used to start on every tick.
 void processScan(benchmark::State &state)
 {
     QList<SSHFSShare> shares;
@@ -48,8 +49,7 @@ void processScan(benchmark::State &state)
         state.SetIterationTime(seconds);
         appTotal += seconds;
         timer.restart();
-        benchmark::DoNotOptimize(
-            ListingProgram::run(controller.profile().psProgram, controller.profile().psArguments));
+        benchmark::DoNotOptimize(ListingProgram::run(u"/bin/ps"_s, {u"ax"_s, u"-o"_s, u"command="_s}));
         referenceTotal += secondsOf(timer);
     }
     state.counters["children"] = double(children.count());

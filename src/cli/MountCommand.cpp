@@ -22,23 +22,26 @@ void MountCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> &,
         finished(failure);
         return;
     }
+    SSHFSController *controller = context.controller();
     const auto report = [&context, share, finished](const MountOutcome &outcome) {
         const bool mounted = outcome.succeeded();
         if (mounted)
             context.print(tr("Mounted %1 at %2").arg(share.name, share.localMountPoint));
         else
-            context.error(tr("%1 was not mounted; --verbose shows the engine's log").arg(share.name));
+            context.error(tr("%1 was not mounted: %2").arg(share.name, outcome.description()));
         finished(mounted ? success : failure);
     };
     if (!SSHFSController::isListed(share, *table)) {
-        context.controller()->mount(share, report);
+        controller->mount(share, report);
         return;
     }
-    // A broken mount is mended; a working one is what was asked for.
-    if (context.controller()->conditionNow(share) != ConnectionHealth::Condition::healthy) {
-        context.controller()->recover(share, report);
-        return;
-    }
-    context.print(tr("%1 is already mounted at %2").arg(share.name, share.localMountPoint));
-    finished(success);
+    controller->conditionNow({share}, [&context, controller, share, report, finished] {
+        // A broken mount is mended; a working one is what was asked for.
+        if (controller->health().condition(share) != ConnectionHealth::Condition::healthy) {
+            controller->recover(share, report);
+            return;
+        }
+        context.print(tr("%1 is already mounted at %2").arg(share.name, share.localMountPoint));
+        finished(success);
+    });
 }

@@ -17,9 +17,10 @@ QString StatusCommand::details() const
 {
     return tr("One line per share in stored order: name, \"mounted\" when the mount table lists it or\n"
               "\"not mounted\", \"running\" when its sshfs process runs or \"not running\", and id,\n"
-              "separated by tabs. A mounted share whose sshfs has died is \"lost\", one whose file\n"
-              "system does not answer within a few seconds \"not responding\", in place of \"mounted\";\n"
-              "mount SHARE reconnects either.\n\n") +
+              "separated by tabs. A mounted share whose sshfs has died is \"lost\"; one whose file system\n"
+              "does not answer within a few seconds, or answers with an error, is \"not responding\";\n"
+              "either stands in place of \"mounted\", and mount SHARE reconnects it. All shares are\n"
+              "probed at once, so the answer comes within those seconds however many are stuck.\n\n") +
            ShareJson::description();
 }
 
@@ -51,23 +52,34 @@ void StatusCommand::execute(const QCommandLineParser &parser, CommandContext &co
         finished(failure);
         return;
     }
-    const SSHFSController *controller = context.controller();
+    QList<SSHFSShare> mounted;
+    std::copy_if(shares->cbegin(), shares->cend(), std::back_inserter(mounted),
+                 [&](const SSHFSShare &share) { return SSHFSController::isListed(share, *table); });
+    SSHFSController *controller = context.controller();
     const bool json = parser.isSet(QStringLiteral("json"));
+    controller->conditionNow(mounted, [&context, controller, shares = *shares, mounted, json, finished] {
+        print(context, *controller, shares, mounted, json);
+        finished(success);
+    });
+}
+
+void StatusCommand::print(CommandContext &context, const SSHFSController &controller,
+                          const QList<SSHFSShare> &shares, const QList<SSHFSShare> &mounted, bool json)
+{
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
-    for (const SSHFSShare &share : *shares) {
-        const bool mounted = SSHFSController::isListed(share, *table);
-        const bool running = controller->hasRunningProcess(share);
-        const auto condition =
-            mounted ? controller->conditionNow(share) : ConnectionHealth::Condition::healthy;
+    for (const SSHFSShare &share : shares) {
+        const bool isMounted = mounted.contains(share);
+        const bool running = controller.hasRunningProcess(share);
+        const auto condition = controller.health().condition(share);
         if (json) {
             nlohmann::ordered_json object = ShareJson::object(share);
-            object["mounted"] = mounted;
+            object["mounted"] = isMounted;
             object["processRunning"] = running;
-            object["lost"] = condition == ConnectionHealth::Condition::lost;
-            object["notResponding"] = condition == ConnectionHealth::Condition::notResponding;
+            object["lost"] = isMounted && condition == ConnectionHealth::Condition::lost;
+            object["notResponding"] = isMounted && condition == ConnectionHealth::Condition::notResponding;
             array.push_back(std::move(object));
         } else {
-            context.print(QStringList{share.name, mountedText(mounted, condition),
+            context.print(QStringList{share.name, mountedText(isMounted, condition),
                                       running ? tr("running") : tr("not running"), share.idText()}
                               .join(u'\t'));
         }
@@ -76,5 +88,4 @@ void StatusCommand::execute(const QCommandLineParser &parser, CommandContext &co
         context.streams().out << ShareJson::text(array);
         context.streams().out.flush();
     }
-    finished(success);
 }

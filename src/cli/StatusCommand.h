@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Command.h"
+#include "model/SSHFSShare.h"
 #include "mount/ConnectionHealth.h"
+
+class SSHFSController;
 
 // `status [--json]`: for each share whether it is mounted and whether its sshfs runs.
 class StatusCommand : public Command
@@ -16,4 +19,6 @@ protected:
 
 private:
     static QString mountedText(bool mounted, ConnectionHealth::Condition condition);
+    static void print(CommandContext &context, const SSHFSController &controller,
+                      const QList<SSHFSShare> &shares, const QList<SSHFSShare> &mounted, bool json);
 };

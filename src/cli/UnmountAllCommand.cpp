@@ -12,7 +12,8 @@ UnmountAllCommand::UnmountAllCommand()
 
 QString UnmountAllCommand::details() const
 {
-    return tr("Exits with 0 when no share is mounted any more, 1 otherwise.");
+    return tr("Also unmounts what this program mounted for shares that were removed since. Exits with 0\n"
+              "when none is mounted any more, 1 otherwise.");
 }
 
 void UnmountAllCommand::execute(const QCommandLineParser &, CommandContext &context, Finished finished)
@@ -27,9 +28,8 @@ void UnmountAllCommand::execute(const QCommandLineParser &, CommandContext &cont
         finished(failure);
         return;
     }
-    QList<SSHFSShare> mounted;
-    std::copy_if(shares->cbegin(), shares->cend(), std::back_inserter(mounted),
-                 [&](const SSHFSShare &share) { return SSHFSController::isListed(share, *table); });
+    // Also the mounts of shares gone from the list, found by their process tag.
+    const QList<SSHFSShare> mounted = context.controller()->mountedShares(*shares, *table);
     if (mounted.isEmpty()) {
         finished(success);
         return;
@@ -41,13 +41,12 @@ void UnmountAllCommand::execute(const QCommandLineParser &, CommandContext &cont
     };
     const auto progress = std::make_shared<Progress>(Progress{.pending = mounted.size()});
     for (const SSHFSShare &share : std::as_const(mounted)) {
-        context.controller()->unmount(share,
-                                      [&context, share, progress, finished](const MountOutcome &outcome) {
-                                          const bool unmounted = outcome.succeeded();
-                                          UnmountCommand::report(context, share, unmounted);
-                                          progress->allUnmounted = progress->allUnmounted && unmounted;
-                                          if (--progress->pending == 0)
-                                              finished(progress->allUnmounted ? success : failure);
-                                      });
+        context.controller()->unmount(
+            share, [&context, share, progress, finished](const MountOutcome &outcome) {
+                UnmountCommand::report(context, share, outcome);
+                progress->allUnmounted = progress->allUnmounted && outcome.succeeded();
+                if (--progress->pending == 0)
+                    finished(progress->allUnmounted ? success : failure);
+            });
     }
 }

@@ -26,16 +26,16 @@ void UnmountCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> 
         return;
     }
     context.controller()->unmount(share, [&context, share, finished](const MountOutcome &outcome) {
-        const bool unmounted = outcome.succeeded();
-        report(context, share, unmounted);
-        finished(unmounted ? success : failure);
+        report(context, share, outcome);
+        finished(outcome.succeeded() ? success : failure);
     });
 }
 
-void UnmountCommand::report(CommandContext &context, const SSHFSShare &share, bool unmounted)
+void UnmountCommand::report(CommandContext &context, const SSHFSShare &share, const MountOutcome &outcome)
 {
-    if (unmounted)
+    if (outcome.succeeded())
         context.print(tr("Unmounted %1").arg(share.name));
     else
-        context.error(tr("%1 is still mounted at %2").arg(share.name, share.localMountPoint));
+        context.error(tr("%1 is still mounted at %2: %3")
+                          .arg(share.name, share.localMountPoint, outcome.description()));
 }

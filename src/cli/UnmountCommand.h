@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ShareCommand.h"
+#include "mount/MountOutcome.h"
 
 // `unmount SHARE`: unmounts the share with the engine and waits for the outcome.
 class UnmountCommand : public ShareCommand
@@ -9,7 +10,7 @@ public:
     UnmountCommand();
 
     // The line that tells the outcome of one unmount.
-    static void report(CommandContext &context, const SSHFSShare &share, bool unmounted);
+    static void report(CommandContext &context, const SSHFSShare &share, const MountOutcome &outcome);
 
 protected:
     QString details() const override;

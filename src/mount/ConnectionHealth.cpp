@@ -1,45 +1,9 @@
 #include "ConnectionHealth.h"
 
-#include <QFile>
-#include <QMutex>
-#include <QTimer>
-
-#include <condition_variable>
-#include <mutex>
-#include <sys/vfs.h>
-#include <thread>
-
-// Probe threads outlive the watcher when a mount hangs; they answer through this box, which
-// forgets the watcher when it goes.
-struct ConnectionHealth::Inbox {
-    QMutex mutex;
-    ConnectionHealth *health = nullptr;
-};
-
-namespace {
-
-// Returns once the file system has answered, whatever it said: a dead transport is the process
-// scan's to find, a request that never comes back is this probe's.
-void askFileSystem(const QByteArray &path)
-{
-    struct statfs info = {};
-    ::statfs(path.constData(), &info);
-}
-
-} // namespace
-
-ConnectionHealth::ConnectionHealth(QObject *parent)
+ConnectionHealth::ConnectionHealth(SystemProfile profile, QObject *parent)
     : QObject(parent)
-    , m_inbox(std::make_shared<Inbox>())
-{
-    m_inbox->health = this;
-}
-
-ConnectionHealth::~ConnectionHealth()
-{
-    const QMutexLocker lock(&m_inbox->mutex);
-    m_inbox->health = nullptr;
-}
+    , m_profile(std::move(profile))
+{}
 
 ConnectionHealth::Condition ConnectionHealth::condition(const SSHFSShare &share) const
 {
@@ -61,49 +25,59 @@ void ConnectionHealth::update(const QList<SSHFSShare> &mounted, const QSet<QStri
             probe(share);
     }
     // A share that is simply not mounted has no condition.
-    for (auto it = m_conditions.begin(); it != m_conditions.end();) {
-        if (mountedTags.contains(it.key())) {
-            ++it;
+    const QList<QString> known = m_shares.keys();
+    for (const QString &tag : known) {
+        if (mountedTags.contains(tag))
             continue;
-        }
-        it = m_conditions.erase(it);
-        Q_EMIT changed();
+        setCondition(m_shares.value(tag), Condition::healthy);
+        m_shares.remove(tag);
+        decided(tag);
     }
 }
 
 void ConnectionHealth::probe(const SSHFSShare &share)
 {
     const QString tag = share.processTag();
-    const quint64 generation = ++m_generation;
-    m_pending.insert(tag, generation);
-    std::thread([inbox = m_inbox, path = QFile::encodeName(share.localMountPoint), tag, generation] {
-        askFileSystem(path);
-        const QMutexLocker lock(&inbox->mutex);
-        if (!inbox->health)
-            return;
-        QMetaObject::invokeMethod(
-            inbox->health,
-            [health = inbox->health, tag, generation] { health->probeAnswered(tag, generation); },
-            Qt::QueuedConnection);
-    }).detach();
-    QTimer::singleShot(m_timeLimit, this, [this, tag, generation] { probeOverdue(tag, generation); });
+    m_pending.insert(tag);
+    m_undecided.insert(tag);
+    MountPointProbe::start(m_profile, share.localMountPoint, m_timeLimit, this,
+                           [this, tag](MountPointProbe::Answer answer, const QString &detail) {
+                               probeReported(tag, answer, detail);
+                           });
 }
 
-void ConnectionHealth::probeAnswered(const QString &tag, quint64 generation)
+void ConnectionHealth::probeReported(const QString &tag, MountPointProbe::Answer answer,
+                                     const QString &detail)
 {
-    if (m_pending.value(tag) != generation)
-        return;
-    m_pending.remove(tag);
-    if (m_conditions.value(tag) == Condition::notResponding)
-        setCondition(m_shares.value(tag), Condition::healthy);
+    switch (answer) {
+    case MountPointProbe::Answer::answered:
+    case MountPointProbe::Answer::failed:
+        m_pending.remove(tag);
+        probeEnded(tag, answer == MountPointProbe::Answer::answered, detail);
+        break;
+    case MountPointProbe::Answer::overdue:
+        probeEnded(tag, false, tr("no answer within %1 s").arg(m_timeLimit / 1000.0));
+        break;
+    case MountPointProbe::Answer::abandoned:
+        m_pending.remove(tag); // the next scan probes again
+        break;
+    }
 }
 
-void ConnectionHealth::probeOverdue(const QString &tag, quint64 generation)
+void ConnectionHealth::probeEnded(const QString &tag, bool answered, const QString &detail)
 {
-    if (m_pending.value(tag) != generation || !m_shares.contains(tag))
-        return;
-    if (m_conditions.value(tag) != Condition::lost)
-        setCondition(m_shares.value(tag), Condition::notResponding);
+    // Until an overdue probe's child has ended, none is started for the share.
+    if (m_shares.contains(tag) && m_conditions.value(tag) != Condition::lost) {
+        m_details.insert(tag, answered ? QString() : detail.simplified());
+        setCondition(m_shares.value(tag), answered ? Condition::healthy : Condition::notResponding);
+    }
+    decided(tag);
+}
+
+void ConnectionHealth::decided(const QString &tag)
+{
+    if (m_undecided.remove(tag) && m_undecided.isEmpty())
+        Q_EMIT probesDecided();
 }
 
 void ConnectionHealth::setCondition(const SSHFSShare &share, Condition condition)
@@ -112,31 +86,14 @@ void ConnectionHealth::setCondition(const SSHFSShare &share, Condition condition
     const Condition before = m_conditions.value(tag, Condition::healthy);
     if (before == condition)
         return;
-    if (condition == Condition::healthy)
+    if (condition == Condition::healthy) {
         m_conditions.remove(tag);
-    else
+        m_details.remove(tag);
+    } else {
         m_conditions.insert(tag, condition);
+    }
+    Q_EMIT conditionChanged(share, condition);
     Q_EMIT changed();
     if (before == Condition::healthy)
         Q_EMIT becameUnhealthy(share, condition);
-}
-
-bool ConnectionHealth::responds(const QString &mountPoint, int milliseconds)
-{
-    struct Answer {
-        std::mutex mutex;
-        std::condition_variable done;
-        std::optional<bool> result;
-    };
-    auto answer = std::make_shared<Answer>();
-    std::thread([answer, path = QFile::encodeName(mountPoint)] {
-        askFileSystem(path);
-        const std::lock_guard lock(answer->mutex);
-        answer->result = true;
-        answer->done.notify_one();
-    }).detach();
-    std::unique_lock lock(answer->mutex);
-    answer->done.wait_for(lock, std::chrono::milliseconds(milliseconds),
-                          [&] { return answer->result.has_value(); });
-    return answer->result.value_or(false);
 }

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "model/SSHFSShare.h"
+#include "platform/MountPointProbe.h"
+#include "platform/SystemProfile.h"
 
 #include <QHash>
 #include <QObject>
 #include <QSet>
 
-#include <memory>
-
 // Watches mounted shares for the two ways an sshfs mount goes bad: its process died ("lost"),
-// or its file system stopped answering ("not responding"). A hung FUSE request can block a
-// thread for minutes, so each probe runs on a thread of its own, at most one per share, and
-// the main thread never touches a mount point.
+// or its file system stopped answering or answers with an error ("not responding"). A hung
+// FUSE request blocks its caller for minutes, beyond SIGKILL, so each probe runs in a child
+// process that is abandoned when overdue (MountPointProbe), at most one per share, all at once.
 class ConnectionHealth : public QObject
 {
     Q_OBJECT
@@ -19,35 +19,39 @@ public:
     enum class Condition { healthy, lost, notResponding };
     Q_ENUM(Condition)
 
-    explicit ConnectionHealth(QObject *parent = nullptr);
-    ~ConnectionHealth() override;
+    explicit ConnectionHealth(SystemProfile profile, QObject *parent = nullptr);
 
     void setTimeLimit(int milliseconds) { m_timeLimit = milliseconds; }
     int timeLimit() const { return m_timeLimit; }
 
-    // After each completed process scan, on the main thread, with the shares the mount table lists.
+    // After each process scan, on the main thread, with the shares the mount table lists.
     void update(const QList<SSHFSShare> &mounted, const QSet<QString> &runningTags);
     Condition condition(const SSHFSShare &share) const;
-
-    // The time-limited probe of one mount point, for callers that ask once (the command line).
-    static bool responds(const QString &mountPoint, int milliseconds);
+    // The probe's own words when it failed, for a tooltip.
+    QString detail(const SSHFSShare &share) const { return m_details.value(share.processTag()); }
+    // Whether a probe started by update() has neither answered nor run out of time yet.
+    bool isProbing() const { return !m_undecided.isEmpty(); }
 
 Q_SIGNALS:
     void changed();
+    void conditionChanged(const SSHFSShare &share, ConnectionHealth::Condition condition);
     // Once per change from a working mount to a broken one, not at every scan.
     void becameUnhealthy(const SSHFSShare &share, ConnectionHealth::Condition condition);
+    // The last undecided probe has answered or run out of time.
+    void probesDecided();
 
 private:
-    struct Inbox;
     void probe(const SSHFSShare &share);
-    void probeAnswered(const QString &tag, quint64 generation);
-    void probeOverdue(const QString &tag, quint64 generation);
+    void probeReported(const QString &tag, MountPointProbe::Answer answer, const QString &detail);
+    void probeEnded(const QString &tag, bool answered, const QString &detail);
+    void decided(const QString &tag);
     void setCondition(const SSHFSShare &share, Condition condition);
 
+    SystemProfile m_profile;
     int m_timeLimit = 5000;
-    std::shared_ptr<Inbox> m_inbox;
-    QHash<QString, quint64> m_pending; // tag -> generation of its outstanding probe
+    QSet<QString> m_pending;   // tags with a probe child still running, overdue or not
+    QSet<QString> m_undecided; // tags whose probe has neither answered nor run out of time
     QHash<QString, Condition> m_conditions;
+    QHash<QString, QString> m_details;
     QHash<QString, SSHFSShare> m_shares;
-    quint64 m_generation = 0;
 };

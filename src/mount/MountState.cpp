@@ -17,15 +17,20 @@ MountState::Entry MountState::entry(const QUuid &id) const
     return entry;
 }
 
-void MountState::store(const QUuid &id, const Entry &before)
+QString MountState::detail(const QUuid &id) const
 {
-    if (entry(id) != before)
+    return condition(id) == ConnectionHealth::Condition::healthy ? QString() : m_details.value(id);
+}
+
+void MountState::store(const QUuid &id, const Seen &before)
+{
+    if (seen(id) != before)
         Q_EMIT changed(id);
 }
 
 void MountState::setBusy(const QUuid &id, bool busy)
 {
-    const Entry before = entry(id);
+    const Seen before = seen(id);
     if (busy)
         m_busy.insert(id);
     else
@@ -33,27 +38,54 @@ void MountState::setBusy(const QUuid &id, bool busy)
     store(id, before);
 }
 
+void MountState::recordMounted(const QUuid &id, bool mounted)
+{
+    m_mounted.insert(id, mounted);
+    if (!mounted) {
+        m_conditions.remove(id);
+        m_details.remove(id);
+    }
+}
+
 void MountState::setMounted(const QUuid &id, bool mounted)
 {
-    const Entry before = entry(id);
-    m_mounted.insert(id, mounted);
-    if (!mounted)
-        m_conditions.remove(id);
+    const Seen before = seen(id);
+    recordMounted(id, mounted);
     store(id, before);
 }
 
-void MountState::setCondition(const QUuid &id, ConnectionHealth::Condition condition)
+void MountState::finishRun(const QUuid &id, bool mounted)
 {
-    const Entry before = entry(id);
+    const Seen before = seen(id);
+    m_busy.remove(id);
+    recordMounted(id, mounted);
+    store(id, before);
+}
+
+void MountState::setCondition(const QUuid &id, ConnectionHealth::Condition condition, const QString &detail)
+{
+    const Seen before = seen(id);
     m_conditions.insert(id, condition);
+    m_details.insert(id, detail);
     store(id, before);
 }
 
 void MountState::forget(const QUuid &id)
 {
-    const Entry before = entry(id);
+    const Seen before = seen(id);
     m_mounted.remove(id);
     m_conditions.remove(id);
+    m_details.remove(id);
     m_busy.remove(id);
     store(id, before);
+}
+
+QSet<QUuid> MountState::ids() const
+{
+    QSet<QUuid> known = m_busy;
+    for (auto it = m_mounted.cbegin(); it != m_mounted.cend(); ++it)
+        known.insert(it.key());
+    for (auto it = m_conditions.cbegin(); it != m_conditions.cend(); ++it)
+        known.insert(it.key());
+    return known;
 }

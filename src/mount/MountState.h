@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QUuid>
 
 // Per share id, what is known of its mount now. The process scan, the mount table, the health
@@ -27,24 +28,38 @@ public:
     Entry entry(const QUuid &id) const;
     Connection connection(const QUuid &id) const { return entry(id).connection; }
     ConnectionHealth::Condition condition(const QUuid &id) const { return entry(id).condition; }
+    // Why a connected share is not healthy, in the probe's own words where it gave some.
+    QString detail(const QUuid &id) const;
 
     // While a mount or unmount run is under way the share shows as connecting, whatever the
     // mount table says meanwhile.
     void setBusy(const QUuid &id, bool busy);
     bool isBusy(const QUuid &id) const { return m_busy.contains(id); }
     void setMounted(const QUuid &id, bool mounted);
-    void setCondition(const QUuid &id, ConnectionHealth::Condition condition);
+    // A run has ended: not busy any more, and mounted or not, in one change.
+    void finishRun(const QUuid &id, bool mounted);
+    void setCondition(const QUuid &id, ConnectionHealth::Condition condition, const QString &detail = {});
     // The share is gone from the list.
     void forget(const QUuid &id);
+    // Every id something is known about.
+    QSet<QUuid> ids() const;
 
 Q_SIGNALS:
-    // Only when what entry(id) returns really changed.
+    // Only when what entry(id) or detail(id) returns really changed.
     void changed(const QUuid &id);
 
 private:
-    void store(const QUuid &id, const Entry &before);
+    struct Seen {
+        Entry entry;
+        QString detail;
+        bool operator==(const Seen &other) const = default;
+    };
+    Seen seen(const QUuid &id) const { return {entry(id), detail(id)}; }
+    void recordMounted(const QUuid &id, bool mounted);
+    void store(const QUuid &id, const Seen &before);
 
     QHash<QUuid, bool> m_mounted;
     QHash<QUuid, ConnectionHealth::Condition> m_conditions;
+    QHash<QUuid, QString> m_details;
     QSet<QUuid> m_busy;
 };

@@ -1,12 +1,17 @@
 #include "SSHFSController.h"
 
 #include "AlertPresenter.h"
+#include "ChildOutput.h"
+#include "MountedShares.h"
 #include "ShellWords.h"
 #include "SshfsArguments.h"
 #include "model/KeychainService.h"
+#include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "platform/ListingProgram.h"
 #include "platform/Log.h"
+#include "platform/MountPointPath.h"
+#include "platform/ProcessList.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -72,28 +77,35 @@ void relayOutput(QProcess *process, const QString &prefix)
     });
 }
 
-// Creates a missing mount point and its missing parents, private to the user; an existing
-// directory is used as it is and nothing is ever removed.
-bool createMountPoint(const QString &path)
+MountOutcome unusableMountPoint(const QString &path, const QString &why)
 {
-    if (QFileInfo(path).isDir())
-        return true;
-    if (!QDir::isAbsolutePath(path)) {
-        logLine(logPrefix + QStringLiteral("Mount point is not an absolute path: ") + path);
-        return false;
-    }
+    logLine(logPrefix + QStringLiteral("Mount point %1 cannot be used: %2").arg(path, why));
+    return MountOutcome::failure(MountOutcome::Reason::mountPointUnusable,
+                                 SSHFSController::tr("%1 (%2)").arg(why, path));
+}
+
+// Creates a missing mount point and its missing parents, private to the user; an existing
+// directory is used as it is and nothing is ever removed. Called only for a path at which
+// nothing is mounted, so its stat cannot hang.
+MountOutcome createMountPoint(const QString &path)
+{
+    const QFileInfo existing(path);
+    if (existing.isDir())
+        return MountOutcome::success();
+    if (existing.exists())
+        return unusableMountPoint(path, SSHFSController::tr("not a folder"));
+    if (!QDir::isAbsolutePath(path))
+        return unusableMountPoint(path, SSHFSController::tr("not an absolute path"));
     QStringList missing;
     for (QString current = QDir::cleanPath(path); !QFileInfo::exists(current);
          current = QFileInfo(current).path())
         missing.prepend(current);
     for (const QString &directory : std::as_const(missing)) {
-        if (::mkdir(QFile::encodeName(directory).constData(), 0700) != 0 && errno != EEXIST) {
-            logLine(logPrefix + QStringLiteral("Failed to create mount point %1: %2")
-                                    .arg(directory, QString::fromLocal8Bit(std::strerror(errno))));
-            return false;
-        }
+        if (::mkdir(QFile::encodeName(directory).constData(), 0700) != 0 && errno != EEXIST)
+            return unusableMountPoint(path, QString::fromLocal8Bit(std::strerror(errno)));
     }
-    return QFileInfo(path).isDir();
+    return QFileInfo(path).isDir() ? MountOutcome::success()
+                                   : unusableMountPoint(path, SSHFSController::tr("not a folder"));
 }
 
 } // namespace
@@ -109,6 +121,7 @@ SSHFSController::SSHFSController(SystemProfile profile, QObject *parent)
     : QObject(parent)
     , m_profile(std::move(profile))
     , m_sshfsPath(m_profile.resourcePath(m_profile.sshfsResource))
+    , m_health(m_profile)
 {
     if (m_sshfsPath.isEmpty()) {
         std::fputs(
@@ -118,6 +131,13 @@ SSHFSController::SSHFSController(SystemProfile profile, QObject *parent)
     }
     m_processScanQueue.setMaxThreadCount(1);
     m_processScanQueue.setObjectName(QStringLiteral("org.hollowmere.Hollowmere.processScan"));
+    // A probe's verdict shows at once, not only at the next scan.
+    connect(&m_health, &ConnectionHealth::conditionChanged, this,
+            [this](const SSHFSShare &share, ConnectionHealth::Condition condition) {
+                m_state.setCondition(share.id, condition, m_health.detail(share));
+            });
+    connect(&ShareList::shared(), &ShareList::changed, this,
+            [this] { forgetRemovedShares(ShareList::shared().shares()); });
 }
 
 SSHFSController::~SSHFSController()
@@ -218,8 +238,7 @@ SSHFSController::Completion SSHFSController::tracked(const SSHFSShare &share, Ru
 {
     m_state.setBusy(share.id, true);
     return [this, id = share.id, run, completion = std::move(completion)](const MountOutcome &outcome) {
-        m_state.setBusy(id, false);
-        m_state.setMounted(id, outcome.succeeded() == (run == Run::mount));
+        m_state.finishRun(id, outcome.succeeded() == (run == Run::mount));
         completion(outcome);
     };
 }
@@ -267,10 +286,9 @@ void SSHFSController::startSshfs(const SSHFSShare &share, const QString &sshfs, 
     const QStringList arguments = sshfsArguments(share);
     logLine(logPrefix + QStringLiteral("Running: ") +
             (QStringList{sshfs} + arguments).join(QLatin1Char(' ')));
-    if (!canStartSshfs(share)) {
+    if (MountOutcome refused = canStartSshfs(share); !refused.succeeded()) {
         logLine(logPrefix + QStringLiteral("Mount result for %1: FAILED").arg(share.name));
-        finishLater(completion,
-                    MountOutcome::failure(MountOutcome::Reason::mountPointUnusable, share.localMountPoint));
+        finishLater(completion, std::move(refused));
         return;
     }
 
@@ -291,14 +309,16 @@ void SSHFSController::startSshfs(const SSHFSShare &share, const QString &sshfs, 
     startChild(process, QStringLiteral("Failed to run sshfs: "), completion);
 }
 
-bool SSHFSController::canStartSshfs(const SSHFSShare &share) const
+MountOutcome SSHFSController::canStartSshfs(const SSHFSShare &share) const
 {
     // No login or host starts with "-"; sshfs would take such a source for an option.
     if (remoteSource(share).startsWith(QLatin1Char('-'))) {
         logLine(logPrefix + QStringLiteral("Refusing a login that starts with \"-\": ") + share.user);
-        return false;
+        return MountOutcome::failure(MountOutcome::Reason::optionRefused,
+                                     tr("a login or host that starts with \"-\""));
     }
-    return !m_profile.createsMissingMountPoint || createMountPoint(share.localMountPoint);
+    return m_profile.createsMissingMountPoint ? createMountPoint(share.localMountPoint)
+                                              : MountOutcome::success();
 }
 
 void SSHFSController::reportMountResult(const SSHFSShare &share, Completion completion)
@@ -308,8 +328,11 @@ void SSHFSController::reportMountResult(const SSHFSShare &share, Completion comp
         logLine(logPrefix +
                 QStringLiteral("Mount result for %1: %2")
                     .arg(share.name, mounted ? QStringLiteral("SUCCESS") : QStringLiteral("FAILED")));
-        finishLater(completion, mounted ? MountOutcome::success()
-                                        : MountOutcome::failure(MountOutcome::Reason::sshfsFailed));
+        finishLater(completion, mounted
+                                    ? MountOutcome::success()
+                                    : MountOutcome::failure(
+                                          MountOutcome::Reason::sshfsFailed,
+                                          tr("the mount table does not list %1").arg(share.localMountPoint)));
     });
 }
 
@@ -335,18 +358,32 @@ void SSHFSController::present(const QString &message, const QString &information
 void SSHFSController::unmount(const SSHFSShare &share, Completion completion)
 {
     completion = tracked(share, Run::unmount, std::move(completion));
-    QProcess *process = newChild(m_profile.unmountProgram, m_profile.unmountArguments(share.localMountPoint));
+    QProcess *process = newChild(m_profile.unmountProgram, m_profile.unmountArguments(unmountPath(share)));
     process->setStandardInputFile(QProcess::nullDevice());
-    relayOutput(process,
-                QStringLiteral("[%1 stdout/stderr] ").arg(QFileInfo(m_profile.unmountProgram).fileName()));
-    connect(process, &QProcess::finished, this, [this, share, completion] {
-        m_background.start([this, share, completion] {
-            finishLater(completion, isMounted(share)
-                                        ? MountOutcome::failure(MountOutcome::Reason::unmountFailed)
-                                        : MountOutcome::success());
+    auto words = std::make_shared<QString>();
+    relayAndKeepOutput(
+        process, QStringLiteral("[%1 stdout/stderr] ").arg(QFileInfo(m_profile.unmountProgram).fileName()),
+        words);
+    connect(process, &QProcess::finished, this, [this, share, completion, words] {
+        m_background.start([this, share, completion, words] {
+            const auto table = mountTable();
+            if (!table)
+                finishLater(completion, MountOutcome::failure(MountOutcome::Reason::unmountFailed,
+                                                              tr("the mount table cannot be read")));
+            else if (isListed(share, *table))
+                finishLater(completion,
+                            MountOutcome::failure(MountOutcome::Reason::unmountFailed, words->simplified()));
+            else
+                finishLater(completion, MountOutcome::success());
         });
     });
     startChild(process, QString(), completion);
+}
+
+QString SSHFSController::unmountPath(const SSHFSShare &share) const
+{
+    const auto table = mountTable();
+    return table ? canonicalMountPoint(share.localMountPoint, *table) : share.localMountPoint;
 }
 
 void SSHFSController::recover(const SSHFSShare &share, Completion completion)
@@ -356,23 +393,23 @@ void SSHFSController::recover(const SSHFSShare &share, Completion completion)
 
 void SSHFSController::unmountAllShares(ChildLifetime lifetime)
 {
-    for (const SSHFSShare &share : ShareStore::shared().loadShares()) {
-        if (!isMounted(share))
-            continue;
+    const auto table = mountTable();
+    if (!table) {
+        logLine(logPrefix + QStringLiteral("The mount table cannot be read; nothing was unmounted."));
+        return;
+    }
+    for (const SSHFSShare &share : mountedShares(ShareStore::shared().loadShares(), *table)) {
         if (lifetime == ChildLifetime::endsWithProgram)
             unmount(share, [](const MountOutcome &) {});
         else
-            QProcess::startDetached(m_profile.unmountProgram,
-                                    m_profile.unmountArguments(share.localMountPoint));
+            QProcess::startDetached(m_profile.unmountProgram, m_profile.unmountArguments(canonicalMountPoint(
+                                                                  share.localMountPoint, *table)));
     }
 }
 
 std::optional<QStringList> SSHFSController::processLines() const
 {
-    const auto listing = ListingProgram::run(m_profile.psProgram, m_profile.psArguments);
-    if (!listing)
-        return std::nullopt;
-    return ListingProgram::lines(*listing);
+    return ProcessList::commandLines(m_profile);
 }
 
 void SSHFSController::refreshRunningProcesses(std::function<void()> completion)
@@ -408,12 +445,13 @@ void SSHFSController::refreshRunningProcesses(std::function<void()> completion)
 
 void SSHFSController::updateState(const QList<SSHFSShare> &shares, const QList<SSHFSShare> &mounted)
 {
+    forgetRemovedShares(shares);
     for (const SSHFSShare &share : shares) {
         const bool listed = std::any_of(mounted.cbegin(), mounted.cend(),
                                         [&](const SSHFSShare &other) { return other.id == share.id; });
         m_state.setMounted(share.id, listed);
         if (listed)
-            m_state.setCondition(share.id, m_health.condition(share));
+            m_state.setCondition(share.id, m_health.condition(share), m_health.detail(share));
     }
 }
 
@@ -443,21 +481,47 @@ std::optional<QList<MountEntry>> SSHFSController::mountTable() const
     return MountTable::read(m_profile);
 }
 
+QString SSHFSController::canonicalMountPoint(const QString &path, const QList<MountEntry> &table)
+{
+    return MountPointPath::canonical(path, [&table](const QString &candidate) {
+        return std::any_of(table.cbegin(), table.cend(),
+                           [&](const MountEntry &entry) { return entry.mountPoint == candidate; });
+    });
+}
+
+QList<SSHFSShare> SSHFSController::mountedShares(const QList<SSHFSShare> &stored,
+                                                 const QList<MountEntry> &table) const
+{
+    // The settings file is found through these two.
+    static const QStringList settingsLocation{QStringLiteral("HOME"), QStringLiteral("XDG_CONFIG_HOME")};
+    return sharesMountedIn(table, stored, [this](const QString &tag) {
+        return ProcessList::runsLikeThisProgram(m_profile, {m_profile.sshfsProcessMarker, tag},
+                                                settingsLocation);
+    });
+}
+
 bool SSHFSController::isListed(const SSHFSShare &share, const QList<MountEntry> &table)
 {
     // Linux lists an sshfs mount under its fsname, which is the share's process tag.
     const QString source = remoteSource(share);
     const QString tag = share.processTag();
+    const QString mountPoint = canonicalMountPoint(share.localMountPoint, table);
     return std::any_of(table.cbegin(), table.cend(), [&](const MountEntry &entry) {
-        return entry.mountPoint == share.localMountPoint && (entry.source == source || entry.source == tag);
+        return entry.mountPoint == mountPoint && (entry.source == source || entry.source == tag);
     });
 }
 
 bool SSHFSController::isMountPointInUse(const QString &path) const
 {
     const auto table = mountTable();
-    return table && std::any_of(table->cbegin(), table->cend(),
-                                [&](const MountEntry &entry) { return entry.mountPoint == path; });
+    // Without a table nothing may be mounted on top of what may already be there.
+    if (!table) {
+        logLine(logPrefix + QStringLiteral("The mount table cannot be read; %1 counts as in use.").arg(path));
+        return true;
+    }
+    const QString mountPoint = canonicalMountPoint(path, *table);
+    return std::any_of(table->cbegin(), table->cend(),
+                       [&](const MountEntry &entry) { return entry.mountPoint == mountPoint; });
 }
 
 bool SSHFSController::isMacFUSEAvailable() const
@@ -465,13 +529,31 @@ bool SSHFSController::isMacFUSEAvailable() const
     return m_profile.isFuseAvailable();
 }
 
-ConnectionHealth::Condition SSHFSController::conditionNow(const SSHFSShare &share) const
+void SSHFSController::conditionNow(const QList<SSHFSShare> &mounted, std::function<void()> completion)
 {
-    if (!hasRunningProcess(share))
-        return ConnectionHealth::Condition::lost;
-    if (!ConnectionHealth::responds(share.localMountPoint, m_health.timeLimit()))
-        return ConnectionHealth::Condition::notResponding;
-    return ConnectionHealth::Condition::healthy;
+    const auto lines = processLines();
+    m_health.update(mounted, lines ? runningTagsIn(*lines, mounted) : QSet<QString>());
+    if (!m_health.isProbing()) {
+        completion();
+        return;
+    }
+    // Every probe runs at the same time, so all are decided within one time limit.
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(&m_health, &ConnectionHealth::probesDecided, this, [once, completion] {
+        disconnect(*once);
+        completion();
+    });
+}
+
+void SSHFSController::forgetRemovedShares(const QList<SSHFSShare> &shares)
+{
+    QSet<QUuid> listed;
+    for (const SSHFSShare &share : shares)
+        listed.insert(share.id);
+    for (const QUuid &id : m_state.ids()) {
+        if (!listed.contains(id))
+            m_state.forget(id);
+    }
 }
 
 bool SSHFSController::hasRunningProcess(const SSHFSShare &share) const

@@ -62,12 +62,21 @@ public:
     bool isMounted(const SSHFSShare &share) const;
     // One read of the mount table for callers that ask about many shares at once.
     std::optional<QList<MountEntry>> mountTable() const;
+    // Mount points are compared as the table writes them: see MountPointPath.
     static bool isListed(const SSHFSShare &share, const QList<MountEntry> &table);
+    static QString canonicalMountPoint(const QString &path, const QList<MountEntry> &table);
+    // The stored shares the table lists, and stand-ins for the tagged mounts of shares gone from
+    // the list (or moved) whose sshfs runs as this user with this program's settings; the mounts
+    // of other users and of other settings (a second session, say) are theirs to keep.
+    QList<SSHFSShare> mountedShares(const QList<SSHFSShare> &stored, const QList<MountEntry> &table) const;
+    // Also true when the table cannot be read, so that nothing is mounted on top of a mount.
     bool isMountPointInUse(const QString &path) const;
     bool isMacFUSEAvailable() const;
     bool hasRunningProcess(const SSHFSShare &share) const;
-    // Asked once, for callers without scans (the command line): the condition of a mounted share.
-    ConnectionHealth::Condition conditionNow(const SSHFSShare &share) const;
+    // For callers without scans (the command line): probes the given mounted shares, all at
+    // once, and calls completion on the main thread once health() knows the condition of each,
+    // within one probe time limit however many are stuck.
+    void conditionNow(const QList<SSHFSShare> &mounted, std::function<void()> completion);
 
 private:
     enum class Run { mount, unmount };
@@ -78,13 +87,15 @@ private:
     void startSshfs(const SSHFSShare &share, const QString &sshfs, Completion completion);
     void present(const QString &message, const QString &information, const QString &button,
                  const SSHFSShare &share, const MountOutcome &outcome, Completion completion);
-    bool canStartSshfs(const SSHFSShare &share) const;
+    MountOutcome canStartSshfs(const SSHFSShare &share) const;
     void reportMountResult(const SSHFSShare &share, Completion completion);
     void finishLater(Completion completion, MountOutcome outcome);
     QProcess *newChild(const QString &program, const QStringList &arguments);
     // Starts it; when it cannot start, logs failureLog (if any) with the reason and completes false.
     void startChild(QProcess *process, const QString &failureLog, Completion completion);
     std::optional<QStringList> processLines() const;
+    QString unmountPath(const SSHFSShare &share) const;
+    void forgetRemovedShares(const QList<SSHFSShare> &shares);
     QSet<QString> runningTagsIn(const QStringList &lines, const QList<SSHFSShare> &shares) const;
 
     SystemProfile m_profile;

@@ -1,7 +1,11 @@
 #include "MountTable.h"
 
+#include "Log.h"
+
 #include <QFile>
+#include <QMutex>
 #include <QProcess>
+#include <QSet>
 #include <QStringDecoder>
 
 namespace {
@@ -35,8 +39,21 @@ int octalEscapeAt(const QByteArray &field, qsizetype i)
     return value <= 0xff ? value : -1;
 }
 
+// A line that cannot be decoded is a foreign mount: it is skipped, and said once per run.
+void skipLine(const QByteArray &line)
+{
+    static QMutex mutex;
+    static QSet<QByteArray> said;
+    const QMutexLocker lock(&mutex);
+    if (said.contains(line))
+        return;
+    said.insert(line);
+    logLine(QStringLiteral("Skipping a mount-table line that is not valid UTF-8: ") +
+            QString::fromLatin1(line.toPercentEncoding(" /:,=\\")));
+}
+
 // The kernel writes space, tab, newline and backslash in a field as octal escapes.
-QString unescapeField(const QByteArray &field)
+std::optional<QString> unescapeField(const QByteArray &field)
 {
     QByteArray bytes;
     bytes.reserve(field.size());
@@ -49,7 +66,7 @@ QString unescapeField(const QByteArray &field)
             i += 3;
         }
     }
-    return QString::fromUtf8(bytes);
+    return strictUtf8(bytes);
 }
 
 std::optional<MountEntry> parseMountInfoLine(const QByteArray &line)
@@ -60,7 +77,13 @@ std::optional<MountEntry> parseMountInfoLine(const QByteArray &line)
     const qsizetype separator = fields.indexOf(QByteArrayLiteral("-"), 6);
     if (separator < 0 || separator + 3 >= fields.size())
         return std::nullopt;
-    return MountEntry{.source = unescapeField(fields[separator + 2]), .mountPoint = unescapeField(fields[4])};
+    const auto source = unescapeField(fields[separator + 2]);
+    const auto mountPoint = unescapeField(fields[4]);
+    if (!source || !mountPoint) {
+        skipLine(line);
+        return std::nullopt;
+    }
+    return MountEntry{.source = *source, .mountPoint = *mountPoint};
 }
 
 std::optional<QByteArray> runMountProgram(const QString &program)
@@ -89,11 +112,17 @@ std::optional<QByteArray> readFile(const QString &path)
 
 } // namespace
 
-QList<MountEntry> MountTable::parseMountCommandText(const QString &text)
+QList<MountEntry> MountTable::parseMountCommandText(const QByteArray &text)
 {
     static const QString on = QStringLiteral(" on ");
     QList<MountEntry> entries;
-    for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts)) {
+    for (const QByteArray &bytes : text.split('\n')) {
+        const auto decoded = strictUtf8(bytes);
+        if (!decoded) {
+            skipLine(bytes);
+            continue;
+        }
+        const QString &line = *decoded;
         const qsizetype at = line.indexOf(on);
         if (at < 0)
             continue;
@@ -118,13 +147,12 @@ std::optional<QList<MountEntry>> MountTable::read(const SystemProfile &profile)
 {
     if (profile.mountTableFormat == MountTableFormat::procMountinfo) {
         const auto bytes = readFile(profile.mountInfoPath);
-        if (!bytes || !strictUtf8(*bytes))
+        if (!bytes)
             return std::nullopt;
         return parseMountInfo(*bytes);
     }
     const auto bytes = runMountProgram(profile.mountProgram);
-    const auto text = bytes ? strictUtf8(*bytes) : std::nullopt;
-    if (!text)
+    if (!bytes)
         return std::nullopt;
-    return parseMountCommandText(*text);
+    return parseMountCommandText(*bytes);
 }

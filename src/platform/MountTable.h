@@ -20,10 +20,10 @@ class MountTable
 {
 public:
     // Output of the BSD `mount` command. Naive on purpose: a mount point ends at its first space.
-    static QList<MountEntry> parseMountCommandText(const QString &text);
-    // Linux /proc/self/mountinfo; malformed lines are skipped.
+    // In both formats a line that is malformed or not valid UTF-8 is skipped, never the table.
+    static QList<MountEntry> parseMountCommandText(const QByteArray &text);
+    // Linux /proc/self/mountinfo.
     static QList<MountEntry> parseMountInfo(const QByteArray &mountinfo);
-    // nullopt when the table cannot be read or is not valid UTF-8: callers must not take a
-    // garbled table for "nothing mounted".
+    // nullopt when the table cannot be read: callers must not take that for "nothing mounted".
     static std::optional<QList<MountEntry>> read(const SystemProfile &profile);
 };

@@ -14,6 +14,7 @@ struct SystemProfile {
     QString sshfsResource;
     QString sshpassResource;
     QString sshfsProcessMarker; // a running sshfs of ours has this in its command line
+    QString processTablePath;   // where running processes are read without a child; else ps
     QString psProgram;
     QStringList psArguments;
     MountTableFormat mountTableFormat;
@@ -21,6 +22,9 @@ struct SystemProfile {
     QString mountInfoPath;
     QString unmountProgram;
     QStringList unmountArgumentsBefore;
+    // Asks a mount point's file system for its statistics; the mount point follows the arguments.
+    QString probeProgram;
+    QStringList probeArguments;
     QStringList fuseRequiredPaths; // all must exist
     QStringList fuseAnyOfPaths;    // one must exist, unless empty
     SshfsDialect dialect;

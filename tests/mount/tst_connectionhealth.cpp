@@ -1,4 +1,6 @@
+#include "cli/CliRun.h"
 #include "fixtures/MountGuard.h"
+#include "fixtures/ProcessTree.h"
 #include "fixtures/RecordingAlertPresenter.h"
 #include "fixtures/Shares.h"
 #include "fixtures/SshServer.h"
@@ -7,6 +9,7 @@
 #include "mount/SSHFSController.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 #include <QtTest>
 
 #include <csignal>
@@ -14,8 +17,8 @@
 using namespace Qt::Literals::StringLiterals;
 using Condition = ConnectionHealth::Condition;
 
-// Broken connections of real mounts: the sshfs process killed (lost) or stopped (not
-// responding), seen by the scans and mended by a recovery.
+// Broken connections of real mounts: the sshfs process killed (lost), the sshfs process or its
+// server stopped, or the server gone (not responding), seen by the scans and mended by a recovery.
 class TestConnectionHealth : public QObject
 {
     Q_OBJECT
@@ -26,9 +29,15 @@ private Q_SLOTS:
     void killedProcessIsLostAndRecovers();
     void stoppedProcessIsNotResponding();
     void unmountedShareHasNoCondition();
+    void stoppedServerIsNotResponding_data();
+    void stoppedServerIsNotResponding();
+    void goneServerIsNotHealthy();
 
 private:
-    SSHFSShare mountedShare(const QString &name);
+    SSHFSShare mountedShare(const QString &name) { return mountedShare(m_server, name); }
+    SSHFSShare mountedShare(const SshServer &server, const QString &name);
+    // Until cleanup: the server and every connection it serves.
+    void stopServer(const SshServer &server);
     void scan();
     static QList<qint64> sshfsProcesses(const SSHFSShare &share);
 
@@ -67,10 +76,10 @@ void TestConnectionHealth::cleanup()
     m_env.reset();
 }
 
-SSHFSShare TestConnectionHealth::mountedShare(const QString &name)
+SSHFSShare TestConnectionHealth::mountedShare(const SshServer &server, const QString &name)
 {
     const SSHFSShare share =
-        m_server.share(SshServer::Login::Key, name, u"data"_s, QDir(m_env->root()).filePath(name));
+        server.share(SshServer::Login::Key, name, u"data"_s, QDir(m_env->root()).filePath(name));
     ShareStore::shared().addOrUpdate(share);
     m_guards << std::make_shared<MountGuard>(share.localMountPoint);
     std::optional<bool> mounted;
@@ -88,6 +97,16 @@ void TestConnectionHealth::scan()
     bool done = false;
     m_controller->refreshRunningProcesses([&] { done = true; });
     QVERIFY(QTest::qWaitFor([&] { return done; }, 10'000));
+}
+
+void TestConnectionHealth::stopServer(const SshServer &server)
+{
+    const QList<qint64> pids =
+        QList<qint64>{server.processId()} + ProcessTree::descendants(server.processId());
+    for (qint64 pid : pids) {
+        if (::kill(pid_t(pid), SIGSTOP) == 0)
+            m_stopped << pid;
+    }
 }
 
 QList<qint64> TestConnectionHealth::sshfsProcesses(const SSHFSShare &share)
@@ -161,7 +180,13 @@ void TestConnectionHealth::stoppedProcessIsNotResponding()
 
     QCOMPARE(::kill(pid_t(pids.first()), SIGCONT), 0);
     m_stopped.clear();
-    QTRY_COMPARE_WITH_TIMEOUT(m_controller->health().condition(share), Condition::healthy, 10'000);
+    // The overdue probe was abandoned; the scans after it probe again.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            scan();
+            return m_controller->health().condition(share) == Condition::healthy;
+        },
+        10'000));
 }
 
 void TestConnectionHealth::unmountedShareHasNoCondition()
@@ -175,7 +200,71 @@ void TestConnectionHealth::unmountedShareHasNoCondition()
     QTRY_VERIFY(unmounted.has_value());
     scan();
     QCOMPARE(m_controller->health().condition(share), Condition::healthy);
-    QVERIFY(ConnectionHealth::responds(m_env->root(), 1000));
+}
+
+void TestConnectionHealth::stoppedServerIsNotResponding_data()
+{
+    QTest::addColumn<int>("shares");
+    QTest::newRow("one share") << 1;
+    QTest::newRow("three shares") << 3;
+}
+
+void TestConnectionHealth::stoppedServerIsNotResponding()
+{
+    QFETCH(int, shares);
+    SshServer server;
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+    QVERIFY(server.makeRemoteDir(u"data"_s));
+    QList<SSHFSShare> stuck;
+    for (int i = 0; i < shares; ++i)
+        stuck << mountedShare(server, u"stuck%1"_s.arg(i));
+    scan();
+    QTRY_VERIFY(!m_controller->health().isProbing());
+    stopServer(server);
+
+    for (const SSHFSShare &share : std::as_const(stuck)) {
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                scan();
+                return m_controller->health().condition(share) == Condition::notResponding;
+            },
+            15'000));
+        // Fed at once: the menu and the window read it there.
+        QCOMPARE(m_controller->state().condition(share.id), Condition::notResponding);
+    }
+
+    // The command line's probes hang in the kernel; it answers and ends all the same.
+    QElapsedTimer clock;
+    clock.start();
+    const CliRun status = runCli({u"status"_s});
+    qInfo("status with %d stuck shares took %lld ms", shares, clock.elapsed());
+    QCOMPARE(status.exitCode, 0);
+    QVERIFY(clock.elapsed() < 60'000);
+    QCOMPARE(status.out.count("\tnot responding\trunning\t"), shares);
+}
+
+void TestConnectionHealth::goneServerIsNotHealthy()
+{
+    SshServer server;
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+    QVERIFY(server.makeRemoteDir(u"data"_s));
+    const SSHFSShare share = mountedShare(server, u"orphaned"_s);
+    QVERIFY(share.reconnect); // so sshfs stays and its file system answers with errors
+    scan();
+    QTRY_VERIFY(!m_controller->health().isProbing());
+    QCOMPARE(m_controller->health().condition(share), Condition::healthy);
+    QVERIFY(ProcessTree::kill(server.processId()));
+
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            scan();
+            return m_controller->health().condition(share) == Condition::notResponding;
+        },
+        20'000));
+    QVERIFY(m_controller->hasRunningProcess(share));
+    // The tooltip's words.
+    QVERIFY2(m_controller->state().detail(share.id).contains(u"Input/output error"_s),
+             qPrintable(m_controller->state().detail(share.id)));
 }
 
 QTEST_GUILESS_MAIN(TestConnectionHealth)

@@ -9,7 +9,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 // The mount engine's queries and argument vectors against listings kept in files: the mount
-// table is read from a mountinfo file of the test's own, and `cat` stands in for ps.
+// table is read from a mountinfo file of the test's own, the processes from a /proc of its own.
 class TestMountQueries : public QObject
 {
     Q_OBJECT
@@ -18,9 +18,9 @@ private Q_SLOTS:
     void isMounted_data();
     void isMounted();
     void mountPointInUse();
-    void unreadableTableMeansNotMounted();
+    void unreadableTableMeansNotMountedButInUse();
     void processScan();
-    void processScanKeepsTagsWhenPsFails();
+    void processScanKeepsTagsWhenTableIsGone();
     void hasRunningProcess();
     void preflightArguments_data();
     void preflightArguments();
@@ -30,6 +30,12 @@ private Q_SLOTS:
 private:
     SystemProfile profile() const;
     QString writeFile(const QString &name, const QByteArray &content) const;
+    // A process table with one process per command line, arguments separated by NUL bytes, and
+    // the environment at the same index, if there is one.
+    QString writeProcessTable(const QList<QByteArray> &commandLines,
+                              const QList<QByteArray> &environments = {}) const;
+    // As /proc/<pid>/cmdline holds them: each argument ends in a NUL byte.
+    static QByteArray arguments(const QList<QByteArray> &arguments) { return arguments.join('\0') + '\0'; }
     static QByteArray mountinfoLine(const QString &source, const QString &mountPoint);
 
     std::unique_ptr<TestEnvironment> m_env;
@@ -55,6 +61,21 @@ QString TestMountQueries::writeFile(const QString &name, const QByteArray &conte
     return path;
 }
 
+QString TestMountQueries::writeProcessTable(const QList<QByteArray> &commandLines,
+                                            const QList<QByteArray> &environments) const
+{
+    const QString root = QDir(m_env->root()).filePath(QStringLiteral("proc"));
+    QDir(root).removeRecursively();
+    QDir().mkpath(root + QStringLiteral("/self")); // not a process
+    for (qsizetype pid = 0; pid < commandLines.size(); ++pid) {
+        const QString dir = QStringLiteral("%1/%2").arg(root).arg(pid + 100);
+        QDir().mkpath(dir);
+        writeFile(QStringLiteral("proc/%1/cmdline").arg(pid + 100), commandLines.at(pid));
+        writeFile(QStringLiteral("proc/%1/environ").arg(pid + 100), environments.value(pid));
+    }
+    return root;
+}
+
 QByteArray TestMountQueries::mountinfoLine(const QString &source, const QString &mountPoint)
 {
     QByteArray escaped = mountPoint.toUtf8();
@@ -68,20 +89,23 @@ void TestMountQueries::isMounted_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("mountPoint");
     QTest::addColumn<bool>("mounted");
+    QTest::addColumn<QString>("configured"); // the share's own mount point when not empty
     const SSHFSShare &share = m_share;
     QTest::newRow("remote source") << QStringLiteral("alice@files.example.org:/srv/A")
-                                   << share.localMountPoint << true;
+                                   << share.localMountPoint << true << QString();
     // Linux lists an sshfs mount under its fsname, the process tag.
-    QTest::newRow("process tag") << share.processTag() << share.localMountPoint << true;
+    QTest::newRow("process tag") << share.processTag() << share.localMountPoint << true << QString();
     QTest::newRow("other user") << QStringLiteral("bob@files.example.org:/srv/A") << share.localMountPoint
-                                << false;
+                                << false << QString();
     QTest::newRow("other path") << QStringLiteral("alice@files.example.org:/srv") << share.localMountPoint
-                                << false;
+                                << false << QString();
     QTest::newRow("other mount point")
-        << share.processTag() << QStringLiteral("/home/alice/Remote/B") << false;
-    // Compared exactly, as the table writes it: no trailing-slash folding.
-    QTest::newRow("trailing slash") << share.processTag() << share.localMountPoint + QLatin1Char('/')
-                                    << false;
+        << share.processTag() << QStringLiteral("/home/alice/Remote/B") << false << QString();
+    // The table never writes one; a share's "/" at the end does not keep it from matching.
+    QTest::newRow("trailing slash on the share")
+        << share.processTag() << share.localMountPoint << true << share.localMountPoint + u"/"_s;
+    QTest::newRow("dot segments on the share")
+        << share.processTag() << share.localMountPoint << true << u"/home/alice/./Remote/x/../A"_s;
 }
 
 void TestMountQueries::isMounted()
@@ -89,11 +113,15 @@ void TestMountQueries::isMounted()
     QFETCH(QString, source);
     QFETCH(QString, mountPoint);
     QFETCH(bool, mounted);
+    QFETCH(QString, configured);
+    SSHFSShare share = m_share;
+    if (!configured.isEmpty())
+        share.localMountPoint = configured;
     SystemProfile linux = profile();
     linux.mountInfoPath = writeFile(QStringLiteral("mountinfo"), "25 1 8:1 / / rw - ext4 /dev/vda1 rw\n" +
                                                                      mountinfoLine(source, mountPoint));
     SSHFSController controller(linux);
-    QCOMPARE(controller.isMounted(m_share), mounted);
+    QCOMPARE(controller.isMounted(share), mounted);
 }
 
 void TestMountQueries::mountPointInUse()
@@ -114,18 +142,15 @@ void TestMountQueries::mountPointInUse()
     QVERIFY(!controller.isMounted(share));
 }
 
-void TestMountQueries::unreadableTableMeansNotMounted()
+void TestMountQueries::unreadableTableMeansNotMountedButInUse()
 {
     SystemProfile linux = profile();
     const SSHFSShare share = makeShare();
-    linux.mountInfoPath = writeFile(QStringLiteral("bad"),
-                                    "\xff\xfe " + mountinfoLine(share.processTag(), share.localMountPoint));
-    SSHFSController controller(linux);
-    QVERIFY(!controller.isMounted(share));
-    QVERIFY(!controller.isMountPointInUse(share.localMountPoint));
     linux.mountInfoPath = QStringLiteral("/nonexistent/mountinfo");
     SSHFSController missing(linux);
-    QVERIFY(!missing.isMountPointInUse(QStringLiteral("/")));
+    QVERIFY(!missing.isMounted(share));
+    // Nothing is mounted on top of what may be mounted there.
+    QVERIFY(missing.isMountPointInUse(share.localMountPoint));
 }
 
 void TestMountQueries::processScan()
@@ -134,16 +159,20 @@ void TestMountQueries::processScan()
     const SSHFSShare b = makeShare(QStringLiteral("B"));
     const SSHFSShare c = makeShare(QStringLiteral("C"));
     const SSHFSShare d = makeShare(QStringLiteral("D"));
-    ShareStore::shared().saveShares({a, b, c, d});
+    const SSHFSShare e = makeShare(QStringLiteral("E"));
+    ShareStore::shared().saveShares({a, b, c, d, e});
     SystemProfile linux = profile();
     SSHFSController probe(linux);
     const QByteArray sshfs = probe.sshfsPath().toUtf8();
-    linux.psProgram = QStringLiteral("/bin/cat");
-    linux.psArguments = {writeFile(QStringLiteral("ps"),
-                                   sshfs + " -p 22 x@y:/ /mnt/A -o fsname=" + a.processTag().toUtf8() + "\n" +
-                                       // a tag without the sshfs path is some other program
-                                       "/usr/bin/vim " + b.processTag().toUtf8() + "\n" + sshfs + " " +
-                                       c.processTag().toUtf8() + " " + d.processTag().toUtf8() + "\n")};
+    const auto tag = [](const SSHFSShare &share) { return share.processTag().toUtf8(); };
+    linux.processTablePath = writeProcessTable({
+        arguments({sshfs, "-p", "22", "x@y:/", "/mnt/A", "-o", "fsname=" + tag(a)}),
+        // a tag without the sshfs path is some other program
+        arguments({"/usr/bin/vim", tag(b)}), arguments({sshfs, tag(c), tag(d)}),
+        // one process with an argument that is not UTF-8 is skipped, not the whole table
+        arguments({sshfs, "\xff", tag(e)}),
+        QByteArray(), // a kernel thread
+    });
     SSHFSController controller(linux);
     bool called = false;
     controller.refreshRunningProcesses([&] {
@@ -154,32 +183,27 @@ void TestMountQueries::processScan()
     QCOMPARE(controller.runningTags(), (QSet<QString>{a.processTag(), c.processTag(), d.processTag()}));
 
     // Without a completion the set is replaced all the same: C's process has ended.
-    linux.psArguments = {writeFile(QStringLiteral("ps"), sshfs + " " + a.processTag().toUtf8() + "\n")};
+    linux.processTablePath = writeProcessTable({arguments({sshfs, tag(a)})});
     SSHFSController later(linux);
     later.refreshRunningProcesses();
     QTRY_COMPARE(later.runningTags(), QSet<QString>{a.processTag()});
 }
 
-void TestMountQueries::processScanKeepsTagsWhenPsFails()
+void TestMountQueries::processScanKeepsTagsWhenTableIsGone()
 {
     const SSHFSShare a = makeShare(QStringLiteral("A"));
     ShareStore::shared().saveShares({a});
     SystemProfile linux = profile();
     SSHFSController probe(linux);
-    const QString good =
-        writeFile(QStringLiteral("ps"), probe.sshfsPath().toUtf8() + " " + a.processTag().toUtf8() + "\n");
-    const QString invalid =
-        writeFile(QStringLiteral("ps-bad"), "\xc3\x28 " + probe.sshfsPath().toUtf8() + "\n");
-    linux.psProgram = QStringLiteral("/bin/cat");
-    linux.psArguments = {good};
+    linux.processTablePath =
+        writeProcessTable({arguments({probe.sshfsPath().toUtf8(), a.processTag().toUtf8()})});
     SSHFSController controller(linux);
     bool done = false;
     controller.refreshRunningProcesses([&] { done = true; });
     QTRY_VERIFY(done);
     QCOMPARE(controller.runningTags().size(), 1);
 
-    QFile::remove(good);
-    QFile::rename(invalid, good); // now not valid UTF-8
+    QVERIFY(QDir(linux.processTablePath).removeRecursively());
     done = false;
     controller.refreshRunningProcesses([&] { done = true; });
     QTRY_VERIFY(done);
@@ -190,13 +214,12 @@ void TestMountQueries::hasRunningProcess()
 {
     const SSHFSShare a = makeShare(QStringLiteral("A"));
     SystemProfile linux = profile();
-    linux.psProgram = QStringLiteral("/bin/cat");
-    linux.psArguments = {writeFile(QStringLiteral("ps"), "/opt/x/share/hollowmere/bin/sshfs -o fsname=" +
-                                                             a.processTag().toUtf8() + "\n")};
+    linux.processTablePath = writeProcessTable(
+        {arguments({"/opt/x/share/hollowmere/bin/sshfs", "-o", "fsname=" + a.processTag().toUtf8()})});
     SSHFSController controller(linux);
     QVERIFY(controller.hasRunningProcess(a));
     QVERIFY(!controller.hasRunningProcess(makeShare(QStringLiteral("B"))));
-    linux.psProgram = QStringLiteral("/nonexistent/ps");
+    linux.processTablePath = QStringLiteral("/nonexistent/proc");
     QVERIFY(!SSHFSController(linux).hasRunningProcess(a));
 }
 
@@ -272,19 +295,46 @@ void TestMountQueries::unmountAllStartsOnlyForMountedShares()
     const SSHFSShare a = makeShare(QStringLiteral("A"));
     const SSHFSShare b = makeShare(QStringLiteral("B"));
     const SSHFSShare c = makeShare(QStringLiteral("C"));
+    const SSHFSShare removed = makeShare(QStringLiteral("D"));
+    const SSHFSShare otherSession = makeShare(QStringLiteral("E"));
+    const SSHFSShare gone = makeShare(QStringLiteral("F"));
     ShareStore::shared().saveShares({a, b, c});
     SystemProfile linux = profile();
-    linux.mountInfoPath =
-        writeFile(QStringLiteral("mountinfo"), mountinfoLine(a.processTag(), a.localMountPoint) +
-                                                   mountinfoLine(c.processTag(), c.localMountPoint));
+    // Whose the tagged mounts are that the list does not name: their sshfs processes tell.
+    const QByteArray home = "HOME=" + qgetenv("HOME");
+    const QByteArray ours = arguments({home, "XDG_CONFIG_HOME=" + qgetenv("XDG_CONFIG_HOME")});
+    const QByteArray sshfs = SSHFSController(linux).sshfsPath().toUtf8();
+    linux.processTablePath = writeProcessTable(
+        {arguments({sshfs, "fsname=" + b.processTag().toUtf8()}),
+         arguments({sshfs, "fsname=" + removed.processTag().toUtf8()}),
+         arguments({sshfs, "fsname=" + otherSession.processTag().toUtf8()})},
+        {ours, arguments({"LANG=C"}) + ours, arguments({home, "XDG_CONFIG_HOME=/elsewhere"})});
+    const QString lowerCaseTag = u"Hollowmere-"_s + removed.id.toString(QUuid::WithoutBraces);
+    linux.mountInfoPath = writeFile(
+        QStringLiteral("mountinfo"),
+        mountinfoLine(a.processTag(), a.localMountPoint) + mountinfoLine(c.processTag(), c.localMountPoint) +
+            // ours, though the list no longer says so: B was moved, D removed while mounted
+            mountinfoLine(b.processTag(), u"/old/B"_s) + mountinfoLine(removed.processTag(), u"/mnt/D"_s) +
+            // tagged too, but another session's, and one whose sshfs has gone
+            mountinfoLine(otherSession.processTag(), u"/mnt/E"_s) +
+            mountinfoLine(gone.processTag(), u"/mnt/F"_s) +
+            // not tags of ours
+            mountinfoLine(u"Hollowmere-x"_s, u"/mnt/x"_s) + mountinfoLine(lowerCaseTag, u"/mnt/y"_s) +
+            mountinfoLine(u"alice@elsewhere:/"_s, u"/mnt/z"_s));
     // echo prints the arguments it was given, so the log shows each unmount that was started.
     linux.unmountProgram = QStringLiteral("/bin/echo");
     SSHFSController controller(linux);
     LogRecorder log;
     controller.unmountAllShares();
-    QTRY_COMPARE(log.linesStartingWith(QStringLiteral("[echo stdout/stderr] ")),
-                 (QStringList{u"[echo stdout/stderr] -u -z /home/alice/Remote/A"_s,
-                              u"[echo stdout/stderr] -u -z /home/alice/Remote/C"_s}));
+    const auto started = [&] {
+        QStringList lines = log.linesStartingWith(QStringLiteral("[echo stdout/stderr] "));
+        lines.sort(); // the unmounts run side by side
+        return lines;
+    };
+    QTRY_COMPARE(started(), (QStringList{u"[echo stdout/stderr] -u -z /home/alice/Remote/A"_s,
+                                         u"[echo stdout/stderr] -u -z /home/alice/Remote/C"_s,
+                                         u"[echo stdout/stderr] -u -z /mnt/D"_s,
+                                         u"[echo stdout/stderr] -u -z /old/B"_s}));
 }
 
 QTEST_GUILESS_MAIN(TestMountQueries)

@@ -72,6 +72,8 @@ private Q_SLOTS:
     void readsRealMountinfo();
     void readsMountinfoFile();
     void runsMountProgram();
+    void undecodableLineIsSkipped_data();
+    void undecodableLineIsSkipped();
     void readFailsWithoutTable_data();
     void readFailsWithoutTable();
 };
@@ -106,7 +108,7 @@ void TestMountTable::parseMountCommandText()
 {
     QFETCH(QString, text);
     QFETCH(Entries, expected);
-    QCOMPARE(MountTable::parseMountCommandText(text), expected);
+    QCOMPARE(MountTable::parseMountCommandText(text.toUtf8()), expected);
 }
 
 void TestMountTable::parseMountInfo_data()
@@ -187,36 +189,52 @@ void TestMountTable::runsMountProgram()
     QCOMPARE(*entries, (Entries{{u"devfs"_s, u"/dev"_s}, {u"Größe"_s, u"/Volumes/x"_s}}));
 }
 
-void TestMountTable::readFailsWithoutTable_data()
+void TestMountTable::undecodableLineIsSkipped_data()
 {
     QTest::addColumn<bool>("asProgram");
     QTest::addColumn<QByteArray>("output");
 
-    QTest::newRow("mountinfo: missing file") << false << QByteArray();
-    QTest::newRow("mountinfo: stray byte") << false << mountinfoLine("/m/\xff", "s");
-    QTest::newRow("mountinfo: overlong encoding") << false << mountinfoLine("/m/\xc0\xaf", "s");
-    QTest::newRow("mountinfo: encoded surrogate") << false << mountinfoLine("/m/\xed\xa0\x80", "s");
-    // a sequence cut off at the very end must not pass for complete text
-    QTest::newRow("mountinfo: cut-off sequence at the end") << false << mountinfoLine("/m", "s") + "\xc3";
-    QTest::newRow("program: cannot start") << true << QByteArray();
-    QTest::newRow("program: stray byte") << true << QByteArray("printf 's on /m/\\377 (x)\\n'\n");
+    // Another user's mount at a path that is not UTF-8 is no share of ours; the rest still counts.
+    const QByteArray good = mountinfoLine("/good", "s");
+    QTest::newRow("mountinfo: stray byte") << false << mountinfoLine("/m/\xff", "s") + good;
+    QTest::newRow("mountinfo: escaped stray byte") << false << mountinfoLine("/m/\\377", "s") + good;
+    QTest::newRow("mountinfo: stray byte in the source") << false << mountinfoLine("/m", "\xfe") + good;
+    QTest::newRow("mountinfo: overlong encoding") << false << mountinfoLine("/m/\xc0\xaf", "s") + good;
+    QTest::newRow("mountinfo: encoded surrogate") << false << mountinfoLine("/m/\xed\xa0\x80", "s") + good;
+    // a sequence cut off at the end of a field must not pass for complete text
+    QTest::newRow("mountinfo: cut-off sequence at the end of a field")
+        << false << good + mountinfoLine("/m/\xc3", "s");
+    QTest::newRow("program: stray byte")
+        << true << QByteArray("printf 's on /m/\\377 (x)\\ns on /good (x)\\n'\n");
     QTest::newRow("program: cut-off sequence at the end")
-        << true << QByteArray("printf 's on /m (x)\\n\\303'\n");
+        << true << QByteArray("printf 's on /good (x)\\ns on /m (x)\\303'\n");
+}
+
+void TestMountTable::undecodableLineIsSkipped()
+{
+    QFETCH(bool, asProgram);
+    QFETCH(QByteArray, output);
+    QTemporaryDir dir;
+    const auto entries = asProgram ? MountTable::read(macProfileRunning(writeScript(dir, output)))
+                                   : MountTable::read(linuxProfileReading(writeFile(dir, output)));
+    QVERIFY(entries);
+    QCOMPARE(*entries, (Entries{{u"s"_s, u"/good"_s}}));
+}
+
+void TestMountTable::readFailsWithoutTable_data()
+{
+    QTest::addColumn<bool>("asProgram");
+    QTest::newRow("mountinfo: missing file") << false;
+    QTest::newRow("program: cannot start") << true;
 }
 
 void TestMountTable::readFailsWithoutTable()
 {
     QFETCH(bool, asProgram);
-    QFETCH(QByteArray, output);
     QTemporaryDir dir;
     const QString missing = dir.filePath(u"missing"_s);
-    if (asProgram) {
-        const QString program = output.isEmpty() ? missing : writeScript(dir, output);
-        QVERIFY(!MountTable::read(macProfileRunning(program)));
-    } else {
-        const QString path = output.isEmpty() ? missing : writeFile(dir, output);
-        QVERIFY(!MountTable::read(linuxProfileReading(path)));
-    }
+    QVERIFY(!(asProgram ? MountTable::read(macProfileRunning(missing))
+                        : MountTable::read(linuxProfileReading(missing))));
 }
 
 QTEST_GUILESS_MAIN(TestMountTable)

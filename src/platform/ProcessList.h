@@ -1,0 +1,23 @@
+#pragma once
+
+#include "SystemProfile.h"
+
+#include <QStringList>
+
+#include <optional>
+
+// The command lines of the running processes, one per process, arguments joined by spaces.
+// Read from the process table where the system has one, so a scan on every timer tick starts no
+// child; otherwise from ps. nullopt when neither can be read. Callable from any thread.
+class ProcessList
+{
+public:
+    static std::optional<QStringList> commandLines(const SystemProfile &profile);
+    // One process's /proc/<pid>/cmdline; nullopt for a kernel thread or text that is not UTF-8.
+    static std::optional<QString> commandLine(const QByteArray &cmdline);
+    // Whether a process of this user runs whose command line holds each of texts and whose
+    // environment gives each of variables the value it has here (or, like here, none). False
+    // without a process table.
+    static bool runsLikeThisProgram(const SystemProfile &profile, const QStringList &texts,
+                                    const QStringList &variables);
+};

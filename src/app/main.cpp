@@ -2,6 +2,7 @@
 #include "MessageBoxAlertPresenter.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
+#include "platform/CoreDumps.h"
 #include "platform/Log.h"
 #include "platform/QuitSignals.h"
 #include "platform/ShareChangeBus.h"
@@ -27,6 +28,7 @@ bool hasDisplay()
 
 int main(int argc, char *argv[])
 {
+    disableCoreDumps();
     if (!hasDisplay()) {
         std::fputs(
             "Hollowmere needs a desktop session, but no display was found (DISPLAY and WAYLAND_DISPLAY "

@@ -1,6 +1,7 @@
 #include "StatusCommand.h"
 
 #include "CommandContext.h"
+#include "QuotedText.h"
 #include "ShareJson.h"
 #include "mount/SSHFSController.h"
 
@@ -67,7 +68,7 @@ void StatusCommand::execute(const QCommandLineParser &parser, CommandContext &co
             object["notResponding"] = condition == ConnectionHealth::Condition::notResponding;
             array.push_back(std::move(object));
         } else {
-            context.print(QStringList{share.name, mountedText(mounted, condition),
+            context.print(QStringList{escapedText(share.name), mountedText(mounted, condition),
                                       running ? tr("running") : tr("not running"), share.idText()}
                               .join(u'\t'));
         }

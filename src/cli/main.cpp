@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "platform/CoreDumps.h"
 #include "platform/Log.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 
 int main(int argc, char *argv[])
 {
+    disableCoreDumps();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("hollowmere-cli"));
     // Standard output carries data (--json); the engine's log joins standard error with --verbose.

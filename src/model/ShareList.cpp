@@ -7,6 +7,7 @@
 #include "platform/ShareChangeBus.h"
 #include "platform/UserSettings.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QTimer>
@@ -148,6 +149,8 @@ void ShareList::followFile()
 {
     const QString file = UserSettings::fileName();
     const QString folder = QFileInfo(file).absolutePath();
+    // A folder that is not there yet cannot be watched; the first writer would make it anyway.
+    QDir().mkpath(folder);
     if (!m_watcher->directories().contains(folder))
         m_watcher->addPath(folder);
     if (QFileInfo::exists(file) && !m_watcher->files().contains(file))

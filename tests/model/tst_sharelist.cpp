@@ -145,21 +145,21 @@ void TestShareList::updateKeepsUnknownMembers()
 
 void TestShareList::settingsWritesKeepTheList()
 {
-    // The settings layer keeps what it read last; writes of its own keys must not bring back an
-    // older list, however quickly they follow a change.
+    // The settings layer takes a file of the same size and time for the one it read last. A
+    // change of the list that keeps the size, within the same tick of the file clock, must
+    // still not be undone by its next write of another key.
+    const SSHFSShare share = makeShare();
+    QVERIFY(ShareList::shared().add(share));
     const auto settings = UserSettings::open();
-    QList<SSHFSShare> expected;
-    for (int round = 0; round < 20; ++round) {
-        settings->setValue(u"connectionInterval"_s, round);
+    for (int round = 1000; round < 1050; ++round) {
+        settings->setValue(u"connectionInterval"_s, round % 2);
         settings->sync();
-        expected << makeShare(u"s%1"_s.arg(round));
-        QVERIFY(ShareList::shared().add(expected.last()));
+        QVERIFY(ShareList::shared().modify(share.id, [round](SSHFSShare &stored) { stored.port = round; }));
         settings->setValue(u"UnmountOnQuit"_s, round % 2 == 0);
         settings->sync();
         QCOMPARE(settings->status(), QSettings::NoError);
+        QCOMPARE(ShareList::shared().shares().constFirst().port, qint64(round));
     }
-    QCOMPARE(ShareList::shared().shares(), expected);
-    QCOMPARE(UserSettings::open()->value(u"connectionInterval"_s).toInt(), 19);
 }
 
 void TestShareList::eachChangeIsAnnouncedOnce_data()

@@ -3,6 +3,7 @@
 #include "ProgramVersion.h"
 #include "model/ShareList.h"
 #include "mount/SSHFSController.h"
+#include "platform/CoreDumps.h"
 #include "platform/Log.h"
 #include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"
@@ -33,6 +34,7 @@ bool preferencesAsked()
 
 int main(int argc, char *argv[])
 {
+    disableCoreDumps();
     if (printedProgramVersion(argc, argv, "hollowmere"))
         return 0;
     if (!hasDisplay()) {

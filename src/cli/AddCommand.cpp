@@ -3,6 +3,7 @@
 #include "CommandContext.h"
 #include "ShareFieldOptions.h"
 #include "model/NewShareDefaults.h"
+#include "model/ShareList.h"
 
 AddCommand::AddCommand()
     : Command(QStringLiteral("add"), tr("Add a share and print its id."))
@@ -29,13 +30,8 @@ void AddCommand::execute(const QCommandLineParser &parser, CommandContext &conte
         finished(usageError);
         return;
     }
-    auto shares = context.readShares();
-    if (!shares) {
-        finished(failure);
-        return;
-    }
-    shares->append(share);
-    if (!context.saveShares(*shares)) {
+    if (!ShareList::shared().add(share, &error)) {
+        context.error(error);
         finished(failure);
         return;
     }

@@ -1,11 +1,10 @@
 #include "CommandContext.h"
 
+#include "QuotedText.h"
 #include "model/KeychainError.h"
-#include "model/ShareStore.h"
+#include "model/ShareList.h"
 #include "mount/SSHFSController.h"
-#include "platform/ShareChangeBus.h"
 #include "platform/SystemProfile.h"
-#include "platform/UserSettings.h"
 
 CommandContext::CommandContext(CommandStreams streams)
     : m_streams(streams)
@@ -36,23 +35,41 @@ void CommandContext::keychainError(const KeychainError &failure)
 std::optional<QList<SSHFSShare>> CommandContext::readShares()
 {
     QString reason;
-    auto shares = ShareStore::shared().readShares(&reason);
-    if (!shares) {
-        // The same words as the store's log line, so both are found by one search.
-        error(tr("the share list in %1 cannot be read, so nothing was changed: Failed to decode shares: %2")
-                  .arg(UserSettings::open()->fileName(), reason));
-    }
+    auto shares = ShareList::shared().read(&reason);
+    if (!shares)
+        error(reason);
     return shares;
 }
 
-bool CommandContext::saveShares(const QList<SSHFSShare> &shares)
+void CommandContext::unmountFirst(const SSHFSShare &share, std::function<void(bool)> next)
 {
-    if (!ShareStore::shared().saveShares(shares)) {
-        error(tr("the share list could not be written to %1").arg(UserSettings::open()->fileName()));
-        return false;
+    const auto table = MountTable::read(SystemProfile::current());
+    if (!table) {
+        error(tr("the mount table cannot be read, so nothing was changed"));
+        next(false);
+        return;
     }
-    ShareChangeBus::announce();
-    return true;
+    if (!SSHFSController::isListed(share, *table)) {
+        next(true);
+        return;
+    }
+    SSHFSController *engine = controller();
+    if (!engine) {
+        next(false);
+        return;
+    }
+    print(tr("%1 is mounted at %2; unmounting it first")
+              .arg(escapedText(share.name), escapedText(share.localMountPoint)));
+    engine->unmount(share, [this, share, next = std::move(next)](const MountOutcome &outcome) {
+        if (outcome.succeeded()) {
+            print(tr("Unmounted %1").arg(escapedText(share.name)));
+        } else {
+            error(
+                tr("%1 is still mounted at %2 (%3), so nothing was changed")
+                    .arg(escapedText(share.name), escapedText(share.localMountPoint), outcome.description()));
+        }
+        next(outcome.succeeded());
+    });
 }
 
 SSHFSController *CommandContext::controller()

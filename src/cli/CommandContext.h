@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QList>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 
@@ -30,10 +32,11 @@ public:
 
     void keychainError(const KeychainError &failure);
 
-    // nullopt, after an error line, when a stored list exists but cannot be read.
+    // nullopt, after an error line, when the settings file or the list in it cannot be read.
     std::optional<QList<SSHFSShare>> readShares();
-    // Saves and announces the change; false, after an error line, when nothing was written.
-    bool saveShares(const QList<SSHFSShare> &shares);
+    // Unmounts the share first when it is mounted, saying so, then calls next with true; with
+    // false, after an error line, when it stays mounted or the mount table cannot be read.
+    void unmountFirst(const SSHFSShare &share, std::function<void(bool unmounted)> next);
 
     // nullptr, after an error line, when the installation has no sshfs.
     SSHFSController *controller();

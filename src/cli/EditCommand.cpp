@@ -2,6 +2,46 @@
 
 #include "CommandContext.h"
 #include "ShareFieldOptions.h"
+#include "model/ShareList.h"
+
+namespace {
+
+// The members the options changed, null for one they took away: applied to the record as it
+// is stored when the change is made, they keep what others changed meanwhile.
+nlohmann::ordered_json changedMembers(const SSHFSShare &before, const SSHFSShare &after)
+{
+    const nlohmann::ordered_json old = before.toJson();
+    const nlohmann::ordered_json now = after.toJson();
+    nlohmann::ordered_json changed = now;
+    for (auto member = changed.begin(); member != changed.end();) {
+        if (old.contains(member.key()) && old[member.key()] == member.value())
+            member = changed.erase(member);
+        else
+            ++member;
+    }
+    for (const auto &[key, value] : old.items()) {
+        if (!now.contains(key))
+            changed[key] = nullptr;
+    }
+    return changed;
+}
+
+void applyMembers(SSHFSShare &stored, const nlohmann::ordered_json &changed)
+{
+    nlohmann::ordered_json object = stored.toJson();
+    object.update(changed);
+    if (auto edited = SSHFSShare::fromJson(object, nullptr))
+        stored = std::move(*edited);
+}
+
+// Whatever decides where and from where a share is mounted.
+bool mountsDifferently(const SSHFSShare &before, const SSHFSShare &after)
+{
+    return before.localMountPoint != after.localMountPoint || before.host != after.host ||
+           before.user != after.user || before.remotePath != after.remotePath || before.port != after.port;
+}
+
+} // namespace
 
 EditCommand::EditCommand()
     : ShareCommand(QStringLiteral("edit"), tr("Change fields of a share."))
@@ -14,10 +54,12 @@ void EditCommand::addOptions(QCommandLineParser &parser) const
 
 QString EditCommand::details() const
 {
-    return tr("Fields not given stay as they are.\n\n") + ShareFieldOptions::details();
+    return tr("Fields not given stay as they are. A mounted share whose mount point, host, user, remote\n"
+              "path or port changes is unmounted first; if it stays mounted, nothing is changed.\n\n") +
+           ShareFieldOptions::details();
 }
 
-void EditCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> &shares,
+void EditCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> &,
                             const QCommandLineParser &parser, CommandContext &context, Finished finished)
 {
     if (!ShareFieldOptions::anyGiven(parser)) {
@@ -32,9 +74,21 @@ void EditCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> &sh
         finished(usageError);
         return;
     }
-    QList<SSHFSShare> changed = shares;
-    std::replace_if(
-        changed.begin(), changed.end(), [&](const SSHFSShare &stored) { return stored.id == share.id; },
-        edited);
-    finished(context.saveShares(changed) ? success : failure);
+    const nlohmann::ordered_json changed = changedMembers(share, edited);
+    const auto save = [&context, id = share.id, changed, finished](bool unmounted) {
+        QString reason;
+        if (!unmounted) {
+            finished(failure);
+        } else if (!ShareList::shared().modify(
+                       id, [&](SSHFSShare &stored) { applyMembers(stored, changed); }, &reason)) {
+            context.error(reason);
+            finished(failure);
+        } else {
+            finished(success);
+        }
+    };
+    if (mountsDifferently(share, edited))
+        context.unmountFirst(share, save);
+    else
+        save(true);
 }

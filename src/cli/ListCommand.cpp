@@ -1,6 +1,7 @@
 #include "ListCommand.h"
 
 #include "CommandContext.h"
+#include "QuotedText.h"
 #include "ShareJson.h"
 
 ListCommand::ListCommand()
@@ -15,7 +16,8 @@ void ListCommand::addOptions(QCommandLineParser &parser) const
 QString ListCommand::details() const
 {
     return tr("One line per share in stored order: name, user@host:remote path, mount point and id,\n"
-              "separated by tabs.\n\n") +
+              "separated by tabs. Tabs, line breaks, other control characters and backslashes in them\n"
+              "are shown as \\t, \\n, \\xHH and \\\\.\n\n") +
            ShareJson::description();
 }
 
@@ -35,7 +37,9 @@ void ListCommand::execute(const QCommandLineParser &parser, CommandContext &cont
     } else {
         for (const SSHFSShare &share : *shares) {
             const QString source = share.user + u'@' + share.host + u':' + share.remotePath;
-            context.print(QStringList{share.name, source, share.localMountPoint, share.idText()}.join(u'\t'));
+            context.print(QStringList{escapedText(share.name), escapedText(source),
+                                      escapedText(share.localMountPoint), share.idText()}
+                              .join(u'\t'));
         }
     }
     finished(success);

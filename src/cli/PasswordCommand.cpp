@@ -2,6 +2,7 @@
 
 #include "CommandContext.h"
 #include "HiddenInput.h"
+#include "QuotedText.h"
 #include "model/KeychainService.h"
 #include "platform/ShareChangeBus.h"
 
@@ -19,7 +20,7 @@ QString PasswordCommand::readPassword(const SSHFSShare &share, CommandContext &c
 {
     const HiddenInput hidden(context.streams().inputTerminal);
     if (hidden.isTerminal()) {
-        context.streams().err << tr("Password for %1: ").arg(share.name);
+        context.streams().err << tr("Password for %1: ").arg(escapedText(share.name));
         context.streams().err.flush();
     }
     return context.streams().in.readLine();
@@ -40,7 +41,7 @@ void PasswordCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare>
         return;
     }
     ShareChangeBus::announce();
-    context.print(password.isEmpty() ? tr("Removed the password of %1").arg(share.name)
-                                     : tr("Stored the password of %1").arg(share.name));
+    context.print(password.isEmpty() ? tr("Removed the password of %1").arg(escapedText(share.name))
+                                     : tr("Stored the password of %1").arg(escapedText(share.name)));
     finished(success);
 }

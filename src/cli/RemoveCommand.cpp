@@ -1,29 +1,41 @@
 #include "RemoveCommand.h"
 
 #include "CommandContext.h"
+#include "QuotedText.h"
 #include "model/KeychainService.h"
+#include "model/ShareList.h"
 
 RemoveCommand::RemoveCommand()
     : ShareCommand(QStringLiteral("remove"), tr("Remove a share and its stored password."))
 {}
 
-void RemoveCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> &shares,
-                              const QCommandLineParser &, CommandContext &context, Finished finished)
+QString RemoveCommand::details() const
 {
-    // The password goes first: should the keychain fail, the share is still there to retry with.
+    return tr("A mounted share is unmounted first; if it stays mounted, nothing is changed.");
+}
+
+void RemoveCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> &, const QCommandLineParser &,
+                              CommandContext &context, Finished finished)
+{
+    // The password goes only after the list, but a keychain that cannot be reached would keep
+    // it for good: then nothing is changed.
     try {
-        KeychainService::deletePassword(share.keychainAccount());
+        KeychainService::loadPassword(share.keychainAccount());
     } catch (const KeychainError &error) {
         context.keychainError(error);
         finished(failure);
         return;
     }
-    QList<SSHFSShare> remaining = shares;
-    remaining.removeIf([&](const SSHFSShare &stored) { return stored.id == share.id; });
-    if (!context.saveShares(remaining)) {
-        finished(failure);
-        return;
-    }
-    context.print(tr("Removed %1").arg(share.name));
-    finished(success);
+    context.unmountFirst(share, [&context, share, finished](bool unmounted) {
+        QString error;
+        if (!unmounted) {
+            finished(failure);
+        } else if (!ShareList::shared().remove(share.id, &error)) {
+            context.error(error);
+            finished(failure);
+        } else {
+            context.print(tr("Removed %1").arg(escapedText(share.name)));
+            finished(success);
+        }
+    });
 }

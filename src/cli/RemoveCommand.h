@@ -9,6 +9,7 @@ public:
     RemoveCommand();
 
 protected:
+    QString details() const override;
     void executeOn(const SSHFSShare &share, const QList<SSHFSShare> &shares, const QCommandLineParser &parser,
                    CommandContext &context, Finished finished) override;
 };

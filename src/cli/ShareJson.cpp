@@ -4,6 +4,9 @@ nlohmann::ordered_json ShareJson::object(const SSHFSShare &share)
 {
     nlohmann::ordered_json object = share.toJson();
     object.erase("password");
+    // What a newer version stored is not ours to describe.
+    for (const auto &[key, value] : share.unknown.members.items())
+        object.erase(key);
     return object;
 }
 

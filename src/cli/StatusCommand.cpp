@@ -1,6 +1,7 @@
 #include "StatusCommand.h"
 
 #include "CommandContext.h"
+#include "QuotedText.h"
 #include "ShareJson.h"
 #include "mount/SSHFSController.h"
 
@@ -79,7 +80,7 @@ void StatusCommand::print(CommandContext &context, const SSHFSController &contro
             object["notResponding"] = isMounted && condition == ConnectionHealth::Condition::notResponding;
             array.push_back(std::move(object));
         } else {
-            context.print(QStringList{share.name, mountedText(isMounted, condition),
+            context.print(QStringList{escapedText(share.name), mountedText(isMounted, condition),
                                       running ? tr("running") : tr("not running"), share.idText()}
                               .join(u'\t'));
         }

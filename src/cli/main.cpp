@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "platform/CoreDumps.h"
 #include "platform/Log.h"
 #include "platform/Translations.h"
 
@@ -11,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    disableCoreDumps();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("hollowmere-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HOLLOWMERE_VERSION));

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <limits>
+#include <set>
 
 using nlohmann::ordered_json;
 
@@ -187,8 +188,45 @@ ordered_json SSHFSShare::toJson() const
     object["autoMount"] = autoMount;
     object["authMethod"] = utf8(rawValue(authMethod));
     object["autoMountOnLogin"] = autoMountOnLogin;
+    for (const auto &[key, value] : unknown.members.items())
+        object[key] = value;
     return object;
 }
+
+namespace {
+
+const std::set<std::string> known{"id",
+                                  "name",
+                                  "host",
+                                  "user",
+                                  "password",
+                                  "identityFilePath",
+                                  "remotePath",
+                                  "localMountPoint",
+                                  "port",
+                                  "volumeName",
+                                  "options",
+                                  "reconnect",
+                                  "autoCache",
+                                  "noReadahead",
+                                  "directIO",
+                                  "followSymlinks",
+                                  "disableHardlink",
+                                  "strictHostKeyChecking",
+                                  "noAppleDouble",
+                                  "kernelCache",
+                                  "serverAliveInterval",
+                                  "serverAliveIntervalUse",
+                                  "serverAliveCountMax",
+                                  "serverAliveCountMaxUse",
+                                  "cacheTimeout",
+                                  "cacheTimeoutUse",
+                                  "deferPermissions",
+                                  "autoMount",
+                                  "authMethod",
+                                  "autoMountOnLogin"};
+
+} // namespace
 
 std::optional<SSHFSShare> SSHFSShare::fromJson(const ordered_json &object, QString *error)
 {
@@ -232,5 +270,9 @@ std::optional<SSHFSShare> SSHFSShare::fromJson(const ordered_json &object, QStri
     };
     if (!in.ok())
         return std::nullopt;
+    for (const auto &[key, value] : object.items()) {
+        if (!known.contains(key))
+            share.unknown.members[key] = value;
+    }
     return share;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SSHFSAuthMethod.h"
+#include "UnknownMembers.h"
 
 #include <QMetaType>
 #include <QString>
@@ -44,6 +45,7 @@ struct SSHFSShare {
     bool autoMount = false;
     SSHFSAuthMethod authMethod = SSHFSAuthMethod::identityFile;
     bool autoMountOnLogin = false;
+    UnknownMembers unknown = {};
 
     QString idText() const;
     QString keychainAccount() const;
@@ -51,6 +53,7 @@ struct SSHFSShare {
 
     bool operator==(const SSHFSShare &other) const = default;
 
+    // The stored form: the known members in field order, then the unknown ones as they came.
     nlohmann::ordered_json toJson() const;
     // Strict reader of the stored form: nullopt with a description in *error when the object
     // lacks a member, has one of the wrong type, or holds a value out of range.

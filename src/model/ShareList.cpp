@@ -1,10 +1,16 @@
 #include "ShareList.h"
 
+#include "KeychainService.h"
 #include "ShareStore.h"
+#include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ShareChangeBus.h"
+#include "platform/UserSettings.h"
 
-#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QTimer>
 
 ShareList &ShareList::shared()
 {
@@ -30,41 +36,142 @@ std::optional<SSHFSShare> ShareList::share(const QUuid &id) const
     return std::nullopt;
 }
 
-bool ShareList::add(const SSHFSShare &share, QString *)
+std::optional<QList<SSHFSShare>> ShareList::read(QString *error) const
 {
-    ShareStore::shared().addOrUpdate(share);
-    announce();
-    return true;
+    QString reason;
+    auto shares = ShareStore::shared().readShares(&reason);
+    if (!shares && error) {
+        // The same words as the store's log line, so both are found by one search.
+        *error = tr("the share list in %1 cannot be read, so nothing was changed: %2")
+                     .arg(UserSettings::fileName(), reason);
+    }
+    return shares;
 }
 
-bool ShareList::update(const SSHFSShare &share, QString *)
+bool ShareList::add(const SSHFSShare &share, QString *error)
 {
-    if (!this->share(share.id))
-        return false;
-    ShareStore::shared().addOrUpdate(share);
-    announce();
-    return true;
+    const bool added = ShareStore::shared().transact(
+        [&](QList<SSHFSShare> &shares, QString *) {
+            shares.append(share);
+            return true;
+        },
+        ShareStore::Unreadable::refuse, error);
+    if (added)
+        announce();
+    return added;
 }
 
-bool ShareList::remove(const QUuid &id, QString *)
+bool ShareList::update(const SSHFSShare &share, QString *error)
 {
-    const auto stored = share(id);
-    if (!stored)
+    return changeOne(
+        share.id,
+        [&](SSHFSShare &stored) {
+            const UnknownMembers unknown = stored.unknown;
+            stored = share;
+            stored.unknown = unknown;
+        },
+        error);
+}
+
+bool ShareList::modify(const QUuid &id, const std::function<void(SSHFSShare &)> &change, QString *error)
+{
+    return changeOne(id, change, error);
+}
+
+bool ShareList::changeOne(const QUuid &id, const std::function<void(SSHFSShare &)> &change, QString *error)
+{
+    const bool changed = ShareStore::shared().transact(
+        [&](QList<SSHFSShare> &shares, QString *reason) {
+            const auto found = std::find_if(shares.begin(), shares.end(),
+                                            [&](const SSHFSShare &stored) { return stored.id == id; });
+            if (found == shares.end()) {
+                if (reason)
+                    *reason = tr("no share has the id %1 any more").arg(uuidText(id));
+                return false;
+            }
+            change(*found);
+            return true;
+        },
+        ShareStore::Unreadable::refuse, error);
+    if (changed)
+        announce();
+    return changed;
+}
+
+bool ShareList::remove(const QUuid &id, QString *error)
+{
+    QString account;
+    const bool removed = ShareStore::shared().transact(
+        [&](QList<SSHFSShare> &shares, QString *reason) {
+            for (const SSHFSShare &stored : std::as_const(shares)) {
+                if (stored.id == id)
+                    account = stored.keychainAccount();
+            }
+            if (shares.removeIf([&](const SSHFSShare &stored) { return stored.id == id; }) > 0)
+                return true;
+            if (reason)
+                *reason = tr("no share has the id %1 any more").arg(uuidText(id));
+            return false;
+        },
+        ShareStore::Unreadable::refuse, error);
+    if (!removed)
         return false;
-    ShareStore::shared().deleteShare(*stored);
+    try {
+        KeychainService::deletePassword(account);
+    } catch (const KeychainError &failure) {
+        logLine(QStringLiteral("Keychain delete error: ") + failure.description());
+    }
     announce();
     return true;
 }
 
 void ShareList::watch()
 {
+    if (m_watcher)
+        return;
+    m_lastSeen = ShareStore::shared().storedLine();
+    // Bus announcements, file events and our own changes come in bursts: one look after each.
+    m_check = new QTimer(this);
+    m_check->setSingleShot(true);
+    m_check->setInterval(0);
+    connect(m_check, &QTimer::timeout, this, &ShareList::checkForChange);
     auto *bus = new ShareChangeBus(this);
-    connect(bus, &ShareChangeBus::sharesChanged, this, &ShareList::changed);
+    connect(bus, &ShareChangeBus::sharesChanged, m_check, qOverload<>(&QTimer::start));
     bus->listen();
+    // Writers replace the file, which ends a watch on it: the folder sees the new one arrive.
+    m_watcher = new QFileSystemWatcher(this);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, m_check, qOverload<>(&QTimer::start));
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_check, qOverload<>(&QTimer::start));
+    followFile();
+}
+
+void ShareList::followFile()
+{
+    const QString file = UserSettings::fileName();
+    const QString folder = QFileInfo(file).absolutePath();
+    // A folder that is not there yet cannot be watched; the first writer would make it anyway.
+    QDir().mkpath(folder);
+    if (!m_watcher->directories().contains(folder))
+        m_watcher->addPath(folder);
+    if (QFileInfo::exists(file) && !m_watcher->files().contains(file))
+        m_watcher->addPath(file);
+}
+
+void ShareList::checkForChange()
+{
+    followFile();
+    const QByteArray line = ShareStore::shared().storedLine();
+    if (line == m_lastSeen)
+        return;
+    m_lastSeen = line;
+    Q_EMIT changed();
 }
 
 void ShareList::announce()
 {
+    // Our own change comes back from the bus and the file watch: it is announced once, here.
+    if (m_watcher)
+        m_lastSeen = ShareStore::shared().storedLine();
     Q_EMIT changed();
     NotificationCenter::defaultCenter().post(NotificationCenter::sshfsSharesDidChange);
     ShareChangeBus::announce();

@@ -2,11 +2,17 @@
 
 #include "SSHFSShare.h"
 
+#include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QObject>
 #include <QUuid>
 
+#include <functional>
 #include <optional>
+
+class QFileSystemWatcher;
+class QTimer;
 
 // The one owner of the share list. Every change is applied by id to the list as it is stored at
 // that moment, never by writing back a copy that may be old, and every change is announced:
@@ -21,11 +27,18 @@ public:
     // Fresh from the store; empty with a log line when it cannot be read.
     QList<SSHFSShare> shares() const;
     std::optional<SSHFSShare> share(const QUuid &id) const;
+    // nullopt when the settings file or the list in it cannot be read, with the file and the
+    // cause in *error: never an empty list in its place.
+    std::optional<QList<SSHFSShare>> read(QString *error) const;
 
-    // Each is false when nothing was written, with the file and the cause in *error.
+    // Each is false when nothing was written, with the file and the cause in *error. A stored
+    // list that cannot be read is left as it is.
     bool add(const SSHFSShare &share, QString *error = nullptr);
-    // False too when no share has that id any more.
+    // False too when no share has that id any more. Members of the stored record that this
+    // version does not know stay as they are.
     bool update(const SSHFSShare &share, QString *error = nullptr);
+    // Changes the stored record in place, as it is at that moment.
+    bool modify(const QUuid &id, const std::function<void(SSHFSShare &)> &change, QString *error = nullptr);
     // The keyring item goes only after the list without the share is on disk.
     bool remove(const QUuid &id, QString *error = nullptr);
 
@@ -33,9 +46,18 @@ public:
     void watch();
 
 Q_SIGNALS:
+    // Once per change of the stored list, made here or elsewhere. A change made here is also
+    // posted as sshfsSharesDidChange and told to other processes on the bus.
     void changed();
 
 private:
     explicit ShareList(QObject *parent = nullptr);
+    bool changeOne(const QUuid &id, const std::function<void(SSHFSShare &)> &change, QString *error);
     void announce();
+    void followFile();
+    void checkForChange();
+
+    QByteArray m_lastSeen;
+    QFileSystemWatcher *m_watcher = nullptr;
+    QTimer *m_check = nullptr;
 };

@@ -1,46 +1,38 @@
 #include "ShareStore.h"
 
 #include "KeychainService.h"
+#include "SettingsFile.h"
+#include "SettingsLock.h"
 #include "platform/Log.h"
 #include "platform/UserSettings.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QMutexLocker>
-#include <QSaveFile>
 
 using nlohmann::ordered_json;
 
 namespace {
 
-// A stored value that is present but not a decodable list, as bytes worth keeping.
-std::optional<QByteArray> unreadableDocument(const QVariant &value)
-{
-    if (!value.isValid())
-        return std::nullopt;
-    const QByteArray bytes =
-        value.typeId() == QMetaType::QByteArray ? value.toByteArray() : value.toString().toUtf8();
-    if (value.typeId() == QMetaType::QByteArray && ShareStore::decode(bytes, nullptr))
-        return std::nullopt;
-    return bytes;
-}
+const QByteArray keyBytes = ShareStore::key.toLatin1();
 
-// Before a save replaces a list we could not read, its bytes go to a file beside the settings,
-// so that a list written by a newer version (or damaged by hand) is never silently lost.
-bool keepAside(const QByteArray &bytes)
+// Before a change replaces a list we could not read, its line goes to a file beside the
+// settings exactly as the file has it, whatever the settings layer would make of it, so that
+// a list written by a newer version or damaged by hand is never lost.
+bool keepAside(const QByteArray &line, QString *error)
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
     const QString path = QDir(UserSettings::directory())
-                             .filePath(QStringLiteral("%1-unreadable-%2.json").arg(ShareStore::key, stamp));
-    QDir().mkpath(UserSettings::directory());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        logLine(QStringLiteral("Failed to keep the unreadable share list at %1: %2; nothing saved.")
-                    .arg(path, file.errorString()));
+                             .filePath(QStringLiteral("%1-unreadable-%2.ini").arg(ShareStore::key, stamp));
+    if (!SettingsFile::write(path, line + '\n', error))
         return false;
-    }
     logLine(QStringLiteral("Kept the unreadable share list at %1").arg(path));
     return true;
+}
+
+QByteArray lineOf(const QByteArray &contents, const SettingsFile::Line &line)
+{
+    return line.found ? contents.mid(line.start, line.length) : QByteArray();
 }
 
 } // namespace
@@ -85,16 +77,27 @@ QByteArray ShareStore::encode(const QList<SSHFSShare> &shares)
 
 std::optional<QList<SSHFSShare>> ShareStore::readShares(QString *error) const
 {
-    const QVariant value = UserSettings::open()->value(key);
-    if (!value.isValid())
-        return QList<SSHFSShare>();
-    // Any other type is a value we did not write; saveShares keeps it aside like bad JSON.
-    if (value.typeId() != QMetaType::QByteArray) {
+    QString reason;
+    const auto contents = SettingsFile::read(UserSettings::fileName(), &reason);
+    if (!contents) {
         if (error)
-            *error = QStringLiteral("the stored value is not a byte array");
+            *error = QStringLiteral("Failed to read shares: ") + reason;
         return std::nullopt;
     }
-    return decodeRemembered(value.toByteArray(), error);
+    return decodeStored(*contents, error);
+}
+
+std::optional<QList<SSHFSShare>> ShareStore::decodeStored(const QByteArray &contents, QString *error) const
+{
+    const SettingsFile::Line line = SettingsFile::find(contents, keyBytes);
+    if (!line.found)
+        return QList<SSHFSShare>();
+    const auto document = SettingsFile::byteArrayValue(lineOf(contents, line));
+    QString reason = QStringLiteral("the stored value is not a byte array");
+    auto shares = document ? decodeRemembered(*document, &reason) : std::nullopt;
+    if (!shares && error)
+        *error = QStringLiteral("Failed to decode shares: ") + reason;
+    return shares;
 }
 
 std::optional<QList<SSHFSShare>> ShareStore::decodeRemembered(const QByteArray &document,
@@ -115,59 +118,111 @@ std::optional<QList<SSHFSShare>> ShareStore::decodeRemembered(const QByteArray &
     return shares;
 }
 
+QByteArray ShareStore::storedLine() const
+{
+    const auto contents = SettingsFile::read(UserSettings::fileName(), nullptr);
+    return contents ? lineOf(*contents, SettingsFile::find(*contents, keyBytes)) : QByteArray();
+}
+
 QList<SSHFSShare> ShareStore::loadShares() const
 {
     QString error;
     auto shares = readShares(&error);
     if (!shares) {
-        logLine(QStringLiteral("Failed to decode shares: ") + error);
+        logLine(error);
         return {};
     }
     return *shares;
 }
 
-bool ShareStore::saveShares(const QList<SSHFSShare> &shares)
+bool ShareStore::transact(const Change &change, Unreadable unreadable, QString *error)
 {
+    const QString path = UserSettings::fileName();
+    SettingsLock lock(path);
+    if (!lock.acquire(error))
+        return false;
+    const auto contents = SettingsFile::read(path, error);
+    if (!contents)
+        return false;
+    const SettingsFile::Line line = SettingsFile::find(*contents, keyBytes);
+    QString reason;
+    auto shares = decodeStored(*contents, &reason);
+    if (!shares) {
+        logLine(reason);
+        if (unreadable == Unreadable::refuse) {
+            if (error)
+                *error =
+                    tr("the share list in %1 cannot be read, so nothing was changed: %2").arg(path, reason);
+            return false;
+        }
+        if (!keepAside(lineOf(*contents, line), error))
+            return false;
+        shares.emplace();
+    }
+    if (!change(*shares, error))
+        return false;
     QByteArray document;
     try {
-        document = encode(shares);
-    } catch (const nlohmann::json::exception &error) {
-        logLine(QStringLiteral("Failed to encode shares: ") + QString::fromUtf8(error.what()));
+        document = encode(*shares);
+    } catch (const nlohmann::json::exception &failure) {
+        logLine(QStringLiteral("Failed to encode shares: ") + QString::fromUtf8(failure.what()));
+        if (error)
+            *error = tr("the share list could not be encoded: %1").arg(QString::fromUtf8(failure.what()));
         return false;
     }
-    const auto settings = UserSettings::open();
-    if (const auto unreadable = unreadableDocument(settings->value(key));
-        unreadable && !keepAside(*unreadable))
-        return false;
-    settings->setValue(key, document);
-    settings->sync();
-    if (settings->status() != QSettings::NoError) {
-        logLine(QStringLiteral("Failed to write the settings file %1").arg(settings->fileName()));
-        return false;
-    }
-    return true;
+    return SettingsFile::write(
+        path, SettingsFile::withLine(*contents, line, SettingsFile::byteArrayLine(keyBytes, document)),
+        error);
+}
+
+bool ShareStore::saveShares(const QList<SSHFSShare> &shares)
+{
+    QString error;
+    const bool saved = transact(
+        [&](QList<SSHFSShare> &stored, QString *) {
+            stored = shares;
+            return true;
+        },
+        Unreadable::keepAside, &error);
+    if (!saved)
+        logLine(error);
+    return saved;
 }
 
 void ShareStore::addOrUpdate(const SSHFSShare &share)
 {
-    QList<SSHFSShare> shares = loadShares();
-    const auto found = std::find_if(shares.begin(), shares.end(),
-                                    [&](const SSHFSShare &stored) { return stored.id == share.id; });
-    if (found != shares.end())
-        *found = share;
-    else
-        shares.append(share);
-    saveShares(shares);
+    QString error;
+    const bool saved = transact(
+        [&](QList<SSHFSShare> &shares, QString *) {
+            const auto found = std::find_if(shares.begin(), shares.end(),
+                                            [&](const SSHFSShare &stored) { return stored.id == share.id; });
+            if (found != shares.end())
+                *found = share;
+            else
+                shares.append(share);
+            return true;
+        },
+        Unreadable::keepAside, &error);
+    if (!saved)
+        logLine(error);
 }
 
 void ShareStore::deleteShare(const SSHFSShare &share)
 {
+    QString error;
+    const bool saved = transact(
+        [&](QList<SSHFSShare> &shares, QString *) {
+            shares.removeIf([&](const SSHFSShare &stored) { return stored.id == share.id; });
+            return true;
+        },
+        Unreadable::keepAside, &error);
+    if (!saved) {
+        logLine(error);
+        return;
+    }
     try {
         KeychainService::deletePassword(share.keychainAccount());
-    } catch (const KeychainError &error) {
-        logLine(QStringLiteral("Keychain delete error: ") + error.description());
+    } catch (const KeychainError &failure) {
+        logLine(QStringLiteral("Keychain delete error: ") + failure.description());
     }
-    QList<SSHFSShare> shares = loadShares();
-    shares.removeIf([&](const SSHFSShare &stored) { return stored.id == share.id; });
-    saveShares(shares);
 }

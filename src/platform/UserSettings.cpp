@@ -8,7 +8,12 @@ std::unique_ptr<QSettings> UserSettings::open()
                                        QStringLiteral("Hollowmere"), QStringLiteral("Hollowmere"));
 }
 
+QString UserSettings::fileName()
+{
+    return open()->fileName();
+}
+
 QString UserSettings::directory()
 {
-    return QFileInfo(open()->fileName()).absolutePath();
+    return QFileInfo(fileName()).absolutePath();
 }

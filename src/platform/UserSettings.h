@@ -10,5 +10,6 @@ class UserSettings
 {
 public:
     static std::unique_ptr<QSettings> open();
+    static QString fileName();
     static QString directory();
 };

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace Qt::Literals::StringLiterals;
 using nlohmann::ordered_json;
 
 namespace {
@@ -62,6 +63,9 @@ private:
     // Written as another QSettings object would, bypassing the store.
     void storeRaw(const QVariant &value) const;
     QVariant storedValue() const;
+    // The list's line exactly as the settings file has it.
+    QByteArray storedLine() const;
+    void writeRawLine(const QByteArray &line) const;
     QFileInfoList keptFiles() const;
 
     // Qt resolves the settings path once per process, so one environment serves every test.
@@ -86,11 +90,30 @@ QVariant TestShareStore::storedValue() const
     return QSettings(m_env.settingsFile(), QSettings::IniFormat).value(ShareStore::key);
 }
 
+QByteArray TestShareStore::storedLine() const
+{
+    QFile file(m_env.settingsFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    const auto found = std::find_if(lines.cbegin(), lines.cend(),
+                                    [](const QByteArray &line) { return line.startsWith("SSHFS_SHARES="); });
+    return found == lines.cend() ? QByteArray() : *found;
+}
+
+void TestShareStore::writeRawLine(const QByteArray &line) const
+{
+    QDir().mkpath(QFileInfo(m_env.settingsFile()).path());
+    QFile file(m_env.settingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\n" + line + "\nconnectionInterval=3\n");
+}
+
 QFileInfoList TestShareStore::keptFiles() const
 {
     return QFileInfo(m_env.settingsFile())
         .dir()
-        .entryInfoList({QStringLiteral("SSHFS_SHARES-unreadable-*.json")}, QDir::Files);
+        .entryInfoList({QStringLiteral("SSHFS_SHARES-unreadable-*.ini")}, QDir::Files);
 }
 
 void TestShareStore::emptyStore_data()
@@ -277,37 +300,43 @@ void TestShareStore::seesChangesFromOutside()
 
 void TestShareStore::unreadableListIsKeptAside_data()
 {
+    // Invalid: a line written by hand.
     QTest::addColumn<QVariant>("stored");
-    QTest::addColumn<QByteArray>("kept");
 
     ordered_json lacking = makeShare().toJson();
     lacking.erase("autoMountOnLogin");
     const QByteArray lackingList = recordList({lacking});
-    QTest::newRow("record lacking autoMountOnLogin") << QVariant(lackingList) << lackingList;
+    QTest::newRow("record lacking autoMountOnLogin") << QVariant(lackingList);
 
     // One bad record spoils the list: a partial list saved back would drop the rest for good.
     ordered_json newer = makeShare().toJson();
     newer["authMethod"] = "certificate";
     const QByteArray mixed = recordList({makeShare().toJson(), newer}, 2);
-    QTest::newRow("second record unreadable") << QVariant(mixed) << mixed;
+    QTest::newRow("second record unreadable") << QVariant(mixed);
 
     const QByteArray binary("\xff\xfe\x00[{\"id\":\r\n\t\\ \"\x01", 16);
-    QTest::newRow("not JSON, with NUL and high bytes") << QVariant(binary) << binary;
+    QTest::newRow("not JSON, with NUL and high bytes") << QVariant(binary);
 
     const QByteArray object(R"({"shares":[]})");
-    QTest::newRow("object instead of array") << QVariant(object) << object;
+    QTest::newRow("object instead of array") << QVariant(object);
 
     // A value we did not write: not taken for a list, but kept all the same.
     const QString text = QString::fromUtf8(ShareStore::encode({makeShare(QStringLiteral("Grüße"))}));
-    QTest::newRow("text instead of bytes") << QVariant(text) << text.toUtf8();
+    QTest::newRow("text instead of bytes") << QVariant(text);
+    // Without @ByteArray, by hand: the settings layer splits it at its commas into a list of texts.
+    QTest::newRow("hand-written value, a list of texts") << QVariant();
 }
 
 void TestShareStore::unreadableListIsKeptAside()
 {
     QFETCH(QVariant, stored);
-    QFETCH(QByteArray, kept);
     ShareStore &store = ShareStore::shared();
-    storeRaw(stored);
+    if (stored.isValid())
+        storeRaw(stored);
+    else
+        writeRawLine(R"(SSHFS_SHARES=[{"id":1, "name":"x"}])");
+    const QByteArray line = storedLine();
+    stored = storedValue();
 
     QStringList lines;
     QCOMPARE(loadLogged(&lines), QList<SSHFSShare>());
@@ -328,17 +357,19 @@ void TestShareStore::unreadableListIsKeptAside()
     const QFileInfoList files = keptFiles();
     QCOMPARE(files.size(), 1);
     QVERIFY2(QRegularExpression(
-                 QRegularExpression::anchoredPattern(QStringLiteral("SSHFS_SHARES-unreadable-.+\\.json")))
+                 QRegularExpression::anchoredPattern(QStringLiteral("SSHFS_SHARES-unreadable-.+\\.ini")))
                  .match(files.first().fileName())
                  .hasMatch(),
              qPrintable(files.first().fileName()));
     QFile file(files.first().absoluteFilePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), kept);
+    QCOMPARE(file.readAll(), line + '\n');
+    // Read back, the kept line gives what the settings layer read from the list's line.
+    QCOMPARE(QSettings(file.fileName(), QSettings::IniFormat).value(ShareStore::key), stored);
     const QString path = files.first().absoluteFilePath();
-    QVERIFY2(
-        std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) { return line.contains(path); }),
-        qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
+                         [&](const QString &logged) { return logged.contains(path); }),
+             qPrintable(lines.join(QLatin1Char('\n'))));
 
     // The list is ours again: later saves keep nothing more.
     store.addOrUpdate(makeShare(QStringLiteral("later")));

@@ -92,6 +92,7 @@ private Q_SLOTS:
     void acceptsEdgeValues();
     void rejects_data();
     void rejects();
+    void unknownMembersAreWrittenBack();
 };
 
 void TestSSHFSShare::defaults()
@@ -408,6 +409,21 @@ void TestSSHFSShare::rejects()
     if (!member.isEmpty())
         QVERIFY2(error.contains(QLatin1Char('"') + QLatin1String(member) + QLatin1Char('"')),
                  qPrintable(error));
+}
+
+void TestSSHFSShare::unknownMembersAreWrittenBack()
+{
+    const SSHFSShare share = withOptionals(makeShare());
+    ordered_json object = share.toJson();
+    object["futureField"] = 42;
+    object["futureObject"] = {{"b", ordered_json::array({1, "two", nullptr})}, {"a", 1.5}};
+
+    const auto read = SSHFSShare::fromJson(object, nullptr);
+    QVERIFY(read);
+    // In the same order and form, after the known members.
+    QCOMPARE(QByteArray::fromStdString(read->toJson().dump()), QByteArray::fromStdString(object.dump()));
+    // They are no part of what the share is.
+    QCOMPARE(*read, share);
 }
 
 QTEST_GUILESS_MAIN(TestSSHFSShare)

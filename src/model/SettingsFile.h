@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QCoreApplication>
+#include <QString>
+
+#include <optional>
+
+// The settings file as bytes, for the key whose changes must never be lost: QSettings neither
+// reports a failed write nor always sees a change another process made within the same clock
+// tick. The key's line is written exactly as QSettings writes a byte array; every other line
+// stays as it is, so QSettings reads the file as before.
+class SettingsFile
+{
+    Q_DECLARE_TR_FUNCTIONS(SettingsFile)
+public:
+    // Where a key's logical line (continuations included, line end excluded) sits in the file.
+    struct Line {
+        bool found = false;
+        qsizetype start = 0;
+        qsizetype length = 0;
+    };
+
+    // The file's bytes, empty when there is no file; nullopt with the file and the cause in
+    // *error when it exists but cannot be read.
+    static std::optional<QByteArray> read(const QString &path, QString *error);
+    // Puts contents in place of the file as a whole, or leaves the old file: every step is
+    // checked before the rename. False with the file and the cause in *error.
+    static bool write(const QString &path, const QByteArray &contents, QString *error);
+
+    // The key's last line in the root section, the one QSettings takes.
+    static Line find(const QByteArray &contents, QByteArrayView key);
+    // The value of a "key=value" line when QSettings reads it as one byte array; nullopt for
+    // any other form (text, a list, a number).
+    static std::optional<QByteArray> byteArrayValue(QByteArrayView line);
+    static QByteArray byteArrayLine(QByteArrayView key, const QByteArray &value);
+    // contents with the found line replaced, or with line added first in the root section.
+    static QByteArray withLine(const QByteArray &contents, const Line &found, const QByteArray &line);
+};

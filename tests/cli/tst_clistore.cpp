@@ -1,0 +1,364 @@
+#include "CliRun.h"
+
+#include "fixtures/Shares.h"
+#include "fixtures/TestEnvironment.h"
+#include "model/KeychainService.h"
+#include "model/ShareStore.h"
+#include "platform/UserSettings.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QtTest>
+
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+using nlohmann::ordered_json;
+
+// The share list as real programs change it at once, on full, read-only and unreadable disks.
+class TestCliStore : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void concurrentAddsAllStored();
+    void concurrentChangesGiveTheSerialResult();
+    void fullDiskLeavesTheOldFile_data();
+    void fullDiskLeavesTheOldFile();
+    void readOnlyFolderChangesNothing_data();
+    void readOnlyFolderChangesNothing();
+    void unreadableFileIsAnError_data();
+    void unreadableFileIsAnError();
+    void unknownMembersSurviveAnEdit();
+    void controlCharactersAreShownEscaped_data();
+    void controlCharactersAreShownEscaped();
+    void noCoreDumpsWhileAPasswordIsRead();
+
+private:
+    QString settingsFolder() const { return QFileInfo(m_env->settingsFile()).path(); }
+    QByteArray settingsBytes() const;
+    // A small file system of its own as the settings folder; skips the test when that cannot be.
+    bool mountSmallFolder();
+    QList<SSHFSShare> storeShares(int count);
+
+    std::unique_ptr<TestEnvironment> m_env;
+    bool m_mounted = false;
+};
+
+namespace {
+
+// Starts every run before waiting for any, so that they really run at once.
+QList<CliRun> runAtOnce(const QList<QStringList> &commands)
+{
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (const QStringList &arguments : commands) {
+        processes.push_back(std::make_unique<QProcess>());
+        processes.back()->setProcessEnvironment(cliEnvironment());
+        processes.back()->start(cliProgram(), arguments);
+    }
+    QList<CliRun> runs;
+    for (const auto &process : processes) {
+        CliRun run;
+        process->closeWriteChannel();
+        if (process->waitForFinished(120'000) && process->exitStatus() == QProcess::NormalExit)
+            run.exitCode = process->exitCode();
+        run.out = process->readAllStandardOutput();
+        run.err = process->readAllStandardError();
+        runs << run;
+    }
+    return runs;
+}
+
+bool isRoot()
+{
+    return ::geteuid() == 0;
+}
+
+} // namespace
+
+void TestCliStore::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+}
+
+void TestCliStore::cleanup()
+{
+    if (m_mounted)
+        ::umount2(QFile::encodeName(settingsFolder()).constData(), MNT_DETACH);
+    m_mounted = false;
+    m_env.reset();
+}
+
+QByteArray TestCliStore::settingsBytes() const
+{
+    QFile file(m_env->settingsFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool TestCliStore::mountSmallFolder()
+{
+    if (!isRoot())
+        return false;
+    QDir().mkpath(settingsFolder());
+    m_mounted =
+        ::mount("tmpfs", QFile::encodeName(settingsFolder()).constData(), "tmpfs", 0, "size=512k") == 0;
+    return m_mounted;
+}
+
+QList<SSHFSShare> TestCliStore::storeShares(int count)
+{
+    QList<SSHFSShare> shares;
+    for (int index = 0; index < count; ++index)
+        shares << makeShare(u"share%1"_s.arg(index));
+    ShareStore::shared().saveShares(shares);
+    UserSettings::open()->setValue(u"connectionInterval"_s, 7);
+    return shares;
+}
+
+void TestCliStore::concurrentAddsAllStored()
+{
+    QList<QStringList> adds;
+    for (int index = 0; index < 20; ++index)
+        adds << QStringList{u"add"_s, u"--name"_s, u"added%1"_s.arg(index)};
+    const QList<CliRun> runs = runAtOnce(adds);
+
+    QStringList printed;
+    for (const CliRun &run : runs) {
+        QCOMPARE(run.exitCode, 0);
+        printed << QString::fromUtf8(run.out.trimmed());
+    }
+    QStringList stored;
+    for (const SSHFSShare &share : ShareStore::shared().loadShares())
+        stored << share.idText();
+    printed.sort();
+    stored.sort();
+    QCOMPARE(stored, printed);
+}
+
+void TestCliStore::concurrentChangesGiveTheSerialResult()
+{
+    const QList<SSHFSShare> before = storeShares(15);
+    for (const SSHFSShare &share : before)
+        KeychainService::storePassword(u"secret"_s, share.keychainAccount());
+    QList<QStringList> commands;
+    for (int index = 0; index < 10; ++index) {
+        commands << QStringList{u"add"_s, u"--name"_s, u"added%1"_s.arg(index)};
+        commands << QStringList{u"edit"_s, before[index].idText(), u"--port"_s, u"2222"_s};
+    }
+    for (int index = 10; index < 15; ++index)
+        commands << QStringList{u"remove"_s, before[index].idText()};
+    const QList<CliRun> runs = runAtOnce(commands);
+    // Meanwhile the settings layer of this process writes another key.
+    UserSettings::open()->setValue(u"hideDockIcon"_s, true);
+
+    for (const CliRun &run : runs)
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QList<SSHFSShare> after = ShareStore::shared().loadShares();
+    QCOMPARE(after.size(), 20);
+    for (int index = 0; index < 10; ++index) {
+        SSHFSShare edited = before[index];
+        edited.port = 2222;
+        QCOMPARE(after[index], edited);
+        QCOMPARE(KeychainService::loadPassword(edited.keychainAccount()), std::optional(u"secret"_s));
+        KeychainService::deletePassword(edited.keychainAccount());
+    }
+    for (int index = 10; index < 15; ++index)
+        QCOMPARE(KeychainService::loadPassword(before[index].keychainAccount()), std::nullopt);
+    QCOMPARE(UserSettings::open()->value(u"connectionInterval"_s).toInt(), 7);
+    QCOMPARE(UserSettings::open()->value(u"hideDockIcon"_s).toBool(), true);
+}
+
+void TestCliStore::fullDiskLeavesTheOldFile_data()
+{
+    QTest::addColumn<int>("freeKiB");
+    for (const int free : {0, 4, 8, 12, 16, 24, 32, 48, 64, 128})
+        QTest::addRow("%d KiB free", free) << free;
+}
+
+void TestCliStore::fullDiskLeavesTheOldFile()
+{
+    QFETCH(int, freeKiB);
+    if (!mountSmallFolder())
+        QSKIP("needs root to mount a small tmpfs as the settings folder");
+    const QList<SSHFSShare> before = storeShares(20);
+    const QByteArray old = settingsBytes();
+    struct statvfs space = {};
+    QCOMPARE(::statvfs(QFile::encodeName(settingsFolder()).constData(), &space), 0);
+    QFile filler(QDir(settingsFolder()).filePath(u"filler"_s));
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    const qint64 fill = qint64(space.f_bavail) * qint64(space.f_bsize) - freeKiB * 1024;
+    QCOMPARE(filler.write(QByteArray(qMax<qint64>(fill, 0), '\0')), qMax<qint64>(fill, 0));
+    filler.close();
+
+    const CliRun run = runCli({u"add"_s, u"--name"_s, u"late"_s});
+
+    const QList<SSHFSShare> after = ShareStore::shared().loadShares();
+    if (run.exitCode == 0) {
+        QCOMPARE(after.size(), 21);
+        QCOMPARE(after.mid(0, 20), before);
+        QCOMPARE(after.last().idText().toUtf8(), run.out.trimmed());
+    } else {
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(run.err.contains("No space left on device"), run.err.constData());
+        QVERIFY2(run.err.contains(m_env->settingsFile().toUtf8()), run.err.constData());
+        QCOMPARE(settingsBytes(), old);
+    }
+    QCOMPARE(UserSettings::open()->value(u"connectionInterval"_s).toInt(), 7);
+    // Nothing half-written is left beside it.
+    QCOMPARE(QDir(settingsFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{u"Hollowmere.ini"_s, u"filler"_s}));
+}
+
+void TestCliStore::readOnlyFolderChangesNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("add") << QStringList{u"add"_s};
+    QTest::newRow("edit") << QStringList{u"edit"_s, u"share0"_s, u"--port"_s, u"2"_s};
+    QTest::newRow("remove") << QStringList{u"remove"_s, u"share0"_s};
+}
+
+void TestCliStore::readOnlyFolderChangesNothing()
+{
+    QFETCH(QStringList, arguments);
+    if (!mountSmallFolder())
+        QSKIP("needs root to mount a small tmpfs as the settings folder");
+    const QList<SSHFSShare> before = storeShares(2);
+    KeychainService::storePassword(u"kept"_s, before[0].keychainAccount());
+    const QByteArray old = settingsBytes();
+    // Root ignores mode bits, but not a read-only file system.
+    QCOMPARE(::mount(nullptr, QFile::encodeName(settingsFolder()).constData(), nullptr,
+                     MS_REMOUNT | MS_RDONLY, nullptr),
+             0);
+
+    const CliRun run = runCli(arguments);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.errLines().size(), 1);
+    QVERIFY2(run.err.contains("Read-only file system"), run.err.constData());
+    QVERIFY2(run.err.contains(m_env->settingsFile().toUtf8()), run.err.constData());
+    QCOMPARE(settingsBytes(), old);
+    QCOMPARE(KeychainService::loadPassword(before[0].keychainAccount()), std::optional(u"kept"_s));
+    KeychainService::deletePassword(before[0].keychainAccount());
+}
+
+void TestCliStore::unreadableFileIsAnError_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("list") << QStringList{u"list"_s};
+    QTest::newRow("list --json") << QStringList{u"list"_s, u"--json"_s};
+    QTest::newRow("status") << QStringList{u"status"_s};
+    QTest::newRow("add") << QStringList{u"add"_s};
+}
+
+void TestCliStore::unreadableFileIsAnError()
+{
+    QFETCH(QStringList, arguments);
+    // A folder where the file belongs cannot be read by anyone, root included.
+    QVERIFY(QDir().mkpath(m_env->settingsFile()));
+
+    const CliRun run = runCli(arguments);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.errLines().size(), 1);
+    QVERIFY2(run.err.contains("cannot be read"), run.err.constData());
+    QVERIFY2(run.err.contains("Is a directory"), run.err.constData());
+    QVERIFY2(run.err.contains(m_env->settingsFile().toUtf8()), run.err.constData());
+}
+
+void TestCliStore::unknownMembersSurviveAnEdit()
+{
+    ordered_json newer = makeShare(u"newer"_s).toJson();
+    newer["futureField"] = 42;
+    newer["futureObject"] = {{"nested", ordered_json::array({1, "two"})}};
+    const ordered_json plain = makeShare(u"plain"_s).toJson();
+    QSettings(m_env->settingsFile(), QSettings::IniFormat)
+        .setValue(ShareStore::key, QByteArray::fromStdString(ordered_json::array({newer, plain}).dump()));
+
+    QCOMPARE(runCli({u"edit"_s, u"newer"_s, u"--port"_s, u"2"_s}).exitCode, 0);
+    QCOMPARE(runCli({u"edit"_s, u"plain"_s, u"--name"_s, u"renamed"_s}).exitCode, 0);
+
+    const QByteArray stored =
+        QSettings(m_env->settingsFile(), QSettings::IniFormat).value(ShareStore::key).toByteArray();
+    const ordered_json array = ordered_json::parse(stored.toStdString());
+    newer["port"] = 2;
+    QCOMPARE(QByteArray::fromStdString(array[0].dump()), QByteArray::fromStdString(newer.dump()));
+    QCOMPARE(array[1]["name"], "renamed");
+    QVERIFY(!array[1].contains("futureField"));
+    // Scripts see the members this version describes.
+    const CliRun json = runCli({u"list"_s, u"--json"_s});
+    QVERIFY(!json.out.contains("futureField"));
+}
+
+void TestCliStore::controlCharactersAreShownEscaped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("tab forges a column") << u"a\tb"_s << u"a\\tb"_s;
+    QTest::newRow("line break forges a row")
+        << u"a\nfake\tx@y:/\t/z\t00000000-0000-0000-0000-000000000000"_s
+        << u"a\\nfake\\tx@y:/\\t/z\\t00000000-0000-0000-0000-000000000000"_s;
+    QTest::newRow("terminal escape") << u"\x1b]0;owned\x07\x1b[2J"_s << u"\\x1b]0;owned\\x07\\x1b[2J"_s;
+    // The C1 control CSI starts a sequence on its own; a backslash is escaped so rows read back one way.
+    QTest::newRow("C1 and backslash") << u"\u009b31m\\t"_s << u"\\x9b31m\\\\t"_s;
+}
+
+void TestCliStore::controlCharactersAreShownEscaped()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    SSHFSShare share = makeShare(name);
+    share.localMountPoint = u"/mnt/"_s + name;
+    ShareStore::shared().saveShares({share});
+
+    for (const QString &command : {u"list"_s, u"status"_s}) {
+        const CliRun run = runCli({command});
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1);
+        const QStringList columns = lines.first().split(u'\t');
+        QCOMPARE(columns.size(), 4);
+        QCOMPARE(columns.first(), shown);
+        QCOMPARE(columns.last(), share.idText());
+        if (command == u"list"_s)
+            QCOMPARE(columns[2], u"/mnt/"_s + shown);
+        QVERIFY(std::none_of(lines.first().cbegin(), lines.first().cend(),
+                             [](QChar c) { return c != u'\t' && c.category() == QChar::Other_Control; }));
+    }
+}
+
+void TestCliStore::noCoreDumpsWhileAPasswordIsRead()
+{
+    const SSHFSShare share = makeShare(u"vault"_s);
+    ShareStore::shared().saveShares({share});
+    QProcess process;
+    process.setProcessEnvironment(cliEnvironment());
+    process.start(cliProgram(), {u"password"_s, u"vault"_s});
+    QVERIFY(process.waitForStarted());
+    // It waits for the password on its input; its limits are read meanwhile.
+    const QString limits = u"/proc/%1/limits"_s.arg(process.processId());
+    QString line;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            QFile file(limits);
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+            const auto found = std::find_if(lines.cbegin(), lines.cend(), [](const QString &l) {
+                return l.startsWith(u"Max core file size"_s);
+            });
+            line = found == lines.cend() ? QString() : found->simplified();
+            return line == u"Max core file size 0 0 bytes"_s;
+        }(),
+        10'000);
+    process.write("pw\n");
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(30'000));
+    QCOMPARE(process.exitCode(), 0);
+    KeychainService::deletePassword(share.keychainAccount());
+}
+
+QTEST_GUILESS_MAIN(TestCliStore)
+#include "tst_clistore.moc"

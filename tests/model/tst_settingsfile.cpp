@@ -1,0 +1,155 @@
+#include "model/SettingsFile.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+// The settings file as bytes must agree with QSettings both ways, byte for byte.
+class TestSettingsFile : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void writtenLikeQSettings_data();
+    void writtenLikeQSettings();
+    void readLikeQSettings_data();
+    void readLikeQSettings();
+    void otherKeysStayAsTheyAre_data();
+    void otherKeysStayAsTheyAre();
+
+private:
+    QString file(const QByteArray &contents = {}) const;
+    QTemporaryDir m_dir;
+    mutable int m_count = 0;
+};
+
+namespace {
+
+constexpr QByteArrayView key("SSHFS_SHARES");
+
+QMap<QString, QVariant> everything(const QString &path)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    QMap<QString, QVariant> values;
+    for (const QString &name : settings.allKeys())
+        values.insert(name, settings.value(name));
+    return values;
+}
+
+} // namespace
+
+QString TestSettingsFile::file(const QByteArray &contents) const
+{
+    const QString path = m_dir.filePath(u"%1.ini"_s.arg(++m_count));
+    QFile out(path);
+    if (!contents.isNull() && out.open(QIODevice::WriteOnly))
+        out.write(contents);
+    return path;
+}
+
+void TestSettingsFile::writtenLikeQSettings_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QByteArray every;
+    for (int byte = 0; byte < 256; ++byte)
+        every += char(byte);
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("a JSON list") << QByteArray(R"([{"id":"A","name":"x y","port":22}])");
+    QTest::newRow("every byte") << every;
+    // A hex digit after a numeric escape is escaped too, or it would join the escape.
+    QTest::newRow("digits after NUL and controls") << QByteArray("\0"
+                                                                 "12\x01"
+                                                                 "af\x7f"
+                                                                 "9",
+                                                                 8);
+    QTest::newRow("quotes, backslashes, ; and =") << QByteArray(R"(a"b\c;d=e)");
+    QTest::newRow("spaces at both ends") << QByteArray("  x  ");
+    QTest::newRow("UTF-8") << QByteArray("Grüße ☃");
+}
+
+void TestSettingsFile::writtenLikeQSettings()
+{
+    QFETCH(QByteArray, value);
+    const QString path = file();
+    QSettings(path, QSettings::IniFormat).setValue(QString::fromLatin1(key), value);
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray contents = written.readAll();
+
+    QCOMPARE(SettingsFile::withLine({}, {}, SettingsFile::byteArrayLine(key, value)), contents);
+    const SettingsFile::Line found = SettingsFile::find(contents, key);
+    QVERIFY(found.found);
+    QCOMPARE(SettingsFile::byteArrayValue(contents.mid(found.start, found.length)), std::optional(value));
+}
+
+void TestSettingsFile::readLikeQSettings_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("plain") << QByteArray("[General]\nSSHFS_SHARES=@ByteArray(abc)\n");
+    QTest::newRow("spaces around") << QByteArray("[general]\n  SSHFS_SHARES =  @ByteArray(a b)  \t\n");
+    QTest::newRow("quoted comma") << QByteArray("[General]\nSSHFS_SHARES=\"@ByteArray(a,b)\"\n");
+    QTest::newRow("unquoted comma: a list") << QByteArray("[General]\nSSHFS_SHARES=@ByteArray(a,b)\n");
+    QTest::newRow("hand-written JSON: a list")
+        << QByteArray("[General]\nSSHFS_SHARES=[{\"id\":\"A\", \"name\":\"x\"}]\n");
+    QTest::newRow("text") << QByteArray("[General]\nSSHFS_SHARES=abc\n");
+    QTest::newRow("escapes") << QByteArray("[General]\nSSHFS_SHARES=@ByteArray(\\x41\\102\\n\\q\\\"\\x)\n");
+    QTest::newRow("raw UTF-8 becomes Latin-1")
+        << QByteArray("[General]\nSSHFS_SHARES=@ByteArray(\xc3\xbc)\n");
+    QTest::newRow("comment after the value")
+        << QByteArray("[General]\nSSHFS_SHARES=\"@ByteArray(a;b)\" ; note\n");
+    QTest::newRow("continued line") << QByteArray("[General]\nSSHFS_SHARES=@ByteArray(a\\\nb)\n");
+    QTest::newRow("the last of two wins")
+        << QByteArray("[General]\nSSHFS_SHARES=@ByteArray(1)\nSSHFS_SHARES=@ByteArray(2)\n");
+    QTest::newRow("before any section, with a byte order mark")
+        << QByteArray("\xef\xbb\xbfSSHFS_SHARES=@ByteArray(x)\n[Other]\nSSHFS_SHARES=@ByteArray(y)\n");
+    QTest::newRow("only in another section") << QByteArray("[Other]\nSSHFS_SHARES=@ByteArray(y)\n");
+    QTest::newRow("a comment line") << QByteArray("[General]\n;SSHFS_SHARES=@ByteArray(y)\n");
+}
+
+void TestSettingsFile::readLikeQSettings()
+{
+    QFETCH(QByteArray, contents);
+    const QVariant expected = QSettings(file(contents), QSettings::IniFormat).value(QString::fromLatin1(key));
+    const SettingsFile::Line found = SettingsFile::find(contents, key);
+    QCOMPARE(found.found, expected.isValid());
+    const auto value = SettingsFile::byteArrayValue(contents.mid(found.start, found.length));
+    if (expected.typeId() == QMetaType::QByteArray)
+        QCOMPARE(value, std::optional(expected.toByteArray()));
+    else
+        QCOMPARE(value, std::nullopt);
+}
+
+void TestSettingsFile::otherKeysStayAsTheyAre_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("no file") << QByteArray();
+    QTest::newRow("other keys in General")
+        << QByteArray("[General]\nUnmountOnQuit=true\nconnectionInterval=3\n");
+    QTest::newRow("the key among others") << QByteArray(
+        "[General]\nA=1\nSSHFS_SHARES=@ByteArray(old)\nconnectionInterval=3\n\n[Window]\nsize=@Size(1 2)\n");
+    QTest::newRow("only another section") << QByteArray("[Window]\nsize=@Size(1 2)\n");
+    QTest::newRow("General last, no line end") << QByteArray("[Window]\nsize=@Size(1 2)\n[General]");
+    QTest::newRow("CRLF and a comment") << QByteArray("; hand-edited\r\n[General]\r\nx=\"a,b\"\r\n");
+}
+
+void TestSettingsFile::otherKeysStayAsTheyAre()
+{
+    QFETCH(QByteArray, contents);
+    const QString before = file(contents);
+    QMap<QString, QVariant> expected = everything(before);
+    const QByteArray value("[{\"id\":\"new\"}]");
+    expected.insert(QString::fromLatin1(key), value);
+
+    QString error;
+    const QString after = file();
+    QVERIFY(SettingsFile::write(after,
+                                SettingsFile::withLine(contents, SettingsFile::find(contents, key),
+                                                       SettingsFile::byteArrayLine(key, value)),
+                                &error));
+    QCOMPARE(everything(after), expected);
+}
+
+QTEST_GUILESS_MAIN(TestSettingsFile)
+#include "tst_settingsfile.moc"

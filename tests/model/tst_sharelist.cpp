@@ -1,0 +1,206 @@
+#include "fixtures/Shares.h"
+#include "fixtures/TestEnvironment.h"
+#include "model/KeychainService.h"
+#include "model/ShareList.h"
+#include "model/ShareStore.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ShareChangeBus.h"
+#include "platform/UserSettings.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
+using nlohmann::ordered_json;
+
+// The owner of the list: changes by id, announced once each, whoever made them.
+class TestShareList : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void changesApplyToTheListAsStored();
+    void goneIdChangesNothing_data();
+    void goneIdChangesNothing();
+    void unreadableListIsRefused();
+    void updateKeepsUnknownMembers();
+    void settingsWritesKeepTheList();
+    void eachChangeIsAnnouncedOnce_data();
+    void eachChangeIsAnnouncedOnce();
+
+private:
+    QByteArray settingsBytes() const;
+    TestEnvironment m_env;
+};
+
+namespace {
+
+using Action = std::function<void()>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+void TestShareList::initTestCase()
+{
+    ShareList::shared().watch();
+}
+
+void TestShareList::init()
+{
+    ShareStore::shared().saveShares({});
+    // The watch settles on the reset before a test counts.
+    QTest::qWait(200);
+}
+
+QByteArray TestShareList::settingsBytes() const
+{
+    QFile file(m_env.settingsFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void TestShareList::changesApplyToTheListAsStored()
+{
+    ShareList &list = ShareList::shared();
+    const SSHFSShare a = makeShare(u"a"_s);
+    const SSHFSShare b = makeShare(u"b"_s);
+    QVERIFY(list.add(a));
+    // Written behind the list's back: a change by id keeps it.
+    ShareStore::shared().addOrUpdate(b);
+    QVERIFY(list.modify(a.id, [](SSHFSShare &share) { share.port = 2; }));
+    SSHFSShare expected = a;
+    expected.port = 2;
+    QCOMPARE(list.shares(), (QList<SSHFSShare>{expected, b}));
+
+    KeychainService::storePassword(u"pw"_s, b.keychainAccount());
+    QVERIFY(list.remove(b.id));
+    QCOMPARE(list.shares(), QList<SSHFSShare>{expected});
+    QCOMPARE(KeychainService::loadPassword(b.keychainAccount()), std::nullopt);
+    QCOMPARE(list.share(a.id), std::optional(expected));
+}
+
+void TestShareList::goneIdChangesNothing_data()
+{
+    QTest::addColumn<std::function<bool(const SSHFSShare &, QString *)>>("change");
+    QTest::newRow("update") << std::function(
+        [](const SSHFSShare &share, QString *error) { return ShareList::shared().update(share, error); });
+    QTest::newRow("modify") << std::function([](const SSHFSShare &share, QString *error) {
+        return ShareList::shared().modify(
+            share.id, [](SSHFSShare &) {}, error);
+    });
+    QTest::newRow("remove") << std::function(
+        [](const SSHFSShare &share, QString *error) { return ShareList::shared().remove(share.id, error); });
+}
+
+void TestShareList::goneIdChangesNothing()
+{
+    QFETCH(std::function<bool(const SSHFSShare &, QString *)>, change);
+    const SSHFSShare kept = makeShare(u"kept"_s);
+    const SSHFSShare gone = makeShare(u"gone"_s);
+    QVERIFY(ShareList::shared().add(kept));
+    KeychainService::storePassword(u"pw"_s, gone.keychainAccount());
+    const QByteArray before = settingsBytes();
+
+    QString error;
+    QVERIFY(!change(gone, &error));
+    QVERIFY2(error.contains(gone.idText()), qPrintable(error));
+    QCOMPARE(settingsBytes(), before);
+    QCOMPARE(KeychainService::loadPassword(gone.keychainAccount()), std::optional(u"pw"_s));
+    KeychainService::deletePassword(gone.keychainAccount());
+}
+
+void TestShareList::unreadableListIsRefused()
+{
+    QSettings(m_env.settingsFile(), QSettings::IniFormat)
+        .setValue(ShareStore::key, QByteArray("[{\"id\": 7"));
+    const QByteArray before = settingsBytes();
+    QString error;
+    QCOMPARE(ShareList::shared().read(&error), std::nullopt);
+    QVERIFY2(error.contains(m_env.settingsFile()), qPrintable(error));
+    error.clear();
+    QVERIFY(!ShareList::shared().add(makeShare(), &error));
+    QVERIFY2(error.contains(u"cannot be read"_s) && error.contains(m_env.settingsFile()), qPrintable(error));
+    QCOMPARE(settingsBytes(), before);
+}
+
+void TestShareList::updateKeepsUnknownMembers()
+{
+    const SSHFSShare share = makeShare(u"newer"_s);
+    ordered_json stored = share.toJson();
+    stored["futureField"] = 42;
+    QSettings(m_env.settingsFile(), QSettings::IniFormat)
+        .setValue(ShareStore::key, QByteArray::fromStdString(ordered_json::array({stored}).dump()));
+
+    // A record built anew, without them, as a form gives it.
+    SSHFSShare edited = share;
+    edited.name = u"renamed"_s;
+    QVERIFY(ShareList::shared().update(edited));
+    stored["name"] = "renamed";
+    QCOMPARE(UserSettings::open()->value(ShareStore::key).toByteArray(),
+             QByteArray::fromStdString(ordered_json::array({stored}).dump()));
+    QCOMPARE(ShareList::shared().shares(), QList<SSHFSShare>{edited});
+}
+
+void TestShareList::settingsWritesKeepTheList()
+{
+    // The settings layer takes a file of the same size and time for the one it read last. A
+    // change of the list that keeps the size, within the same tick of the file clock, must
+    // still not be undone by its next write of another key.
+    const SSHFSShare share = makeShare();
+    QVERIFY(ShareList::shared().add(share));
+    const auto settings = UserSettings::open();
+    for (int round = 1000; round < 1050; ++round) {
+        settings->setValue(u"connectionInterval"_s, round % 2);
+        settings->sync();
+        QVERIFY(ShareList::shared().modify(share.id, [round](SSHFSShare &stored) { stored.port = round; }));
+        settings->setValue(u"UnmountOnQuit"_s, round % 2 == 0);
+        settings->sync();
+        QCOMPARE(settings->status(), QSettings::NoError);
+        QCOMPARE(ShareList::shared().shares().constFirst().port, qint64(round));
+    }
+}
+
+void TestShareList::eachChangeIsAnnouncedOnce_data()
+{
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<int>("posted");
+    const auto add = [] { ShareList::shared().add(makeShare()); };
+    QTest::newRow("add here") << Action(add) << 1;
+    QTest::newRow("modify here") << Action([add] {
+        add();
+        QTest::qWait(100);
+        ShareList::shared().modify(ShareList::shared().shares().first().id,
+                                   [](SSHFSShare &s) { s.port = 1; });
+    }) << 2;
+    // Elsewhere: seen in the file, or told on the bus too, but announced here once.
+    QTest::newRow("written by another program")
+        << Action([] { ShareStore::shared().saveShares({makeShare()}); }) << 0;
+    QTest::newRow("written and told on the bus") << Action([] {
+        ShareStore::shared().saveShares({makeShare()});
+        ShareChangeBus::announce();
+    }) << 0;
+}
+
+void TestShareList::eachChangeIsAnnouncedOnce()
+{
+    QFETCH(Action, action);
+    QFETCH(int, posted);
+    QSignalSpy changed(&ShareList::shared(), &ShareList::changed);
+    QSignalSpy notified(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
+    action();
+    QTRY_VERIFY(!changed.isEmpty());
+    // Echoes from the bus and the file watch arrive meanwhile.
+    QTest::qWait(500);
+    QCOMPARE(changed.size(), qMax(posted, 1));
+    QCOMPARE(notified.size(), posted);
+    // A write of another key is no change of the list.
+    changed.clear();
+    UserSettings::open()->setValue(u"hideDockIcon"_s, true);
+    QTest::qWait(300);
+    QCOMPARE(changed.size(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestShareList)
+#include "tst_sharelist.moc"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+// An X server of the test's own (Xvfb on a display number it picks free itself) with a
+// keyboard on it: keys are pressed through the XTEST extension, as a user's keyboard would.
+class VirtualDisplay
+{
+public:
+    VirtualDisplay();
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay &) = delete;
+    VirtualDisplay &operator=(const VirtualDisplay &) = delete;
+
+    static QStringList missingTools();
+
+    bool start();
+    QString errorString() const { return m_error; }
+    // ":N"
+    QString name() const { return m_name; }
+    // The environment of a program shown here.
+    QProcessEnvironment environment() const;
+
+    // Key combinations in xdotool's names ("alt+a", "Tab", "shift+Tab"), one after the other.
+    bool key(const QStringList &keys) const;
+    bool type(const QString &text) const;
+
+private:
+    bool xdotool(const QStringList &arguments) const;
+
+    QProcess m_server;
+    QString m_name;
+    QString m_error;
+};

@@ -46,7 +46,8 @@ bool PreferencesProgram::start()
         m_error = QStringLiteral("the program never joined the accessibility bus: ") + output();
         return false;
     }
-    if (!waitForWindow(windowTitle)) {
+    m_window = waitForWindow(windowTitle);
+    if (!m_window) {
         m_error = QStringLiteral("no window “%1” on the accessibility bus: %2").arg(windowTitle, output());
         return false;
     }

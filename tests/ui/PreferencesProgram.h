@@ -26,6 +26,8 @@ public:
     bool start();
     QString errorString() const { return m_error; }
     QProcess &process() { return m_process; }
+    // The preferences window, once start() has found it.
+    AtSpiClient::Object window() const { return m_window.value_or(AtSpiClient::Object{}); }
     // Everything it wrote, for failure messages.
     QString output();
 
@@ -44,6 +46,7 @@ private:
     QString m_configHome;
     QProcess m_process;
     std::optional<AtSpiClient::Object> m_application;
+    std::optional<AtSpiClient::Object> m_window;
     QString m_error;
     QString m_output;
 };

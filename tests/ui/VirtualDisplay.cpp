@@ -2,29 +2,35 @@
 
 #include <QDeadlineTimer>
 #include <QStandardPaths>
+#include <QtTest>
 
 namespace {
 
 constexpr int startTimeoutMs = 15'000;
 
-} // namespace
+void stop(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(5'000))
+        process.kill();
+    process.waitForFinished();
+}
 
-VirtualDisplay::VirtualDisplay() = default;
+} // namespace
 
 VirtualDisplay::~VirtualDisplay()
 {
-    if (m_server.state() == QProcess::NotRunning)
-        return;
-    m_server.terminate();
-    if (!m_server.waitForFinished(5'000))
-        m_server.kill();
-    m_server.waitForFinished();
+    stop(m_windowManager);
+    stop(m_server);
 }
 
 QStringList VirtualDisplay::missingTools()
 {
     QStringList missing;
-    for (const QString &tool : {QStringLiteral("Xvfb"), QStringLiteral("xdotool")}) {
+    for (const QString &tool : {QStringLiteral("Xvfb"), QStringLiteral("openbox"), QStringLiteral("xprop"),
+                                QStringLiteral("xdotool")}) {
         if (QStandardPaths::findExecutable(tool).isEmpty())
             missing << tool;
     }
@@ -53,7 +59,26 @@ bool VirtualDisplay::start()
         return false;
     }
     m_name = u':' + QString::fromLatin1(number);
-    return true;
+    return startWindowManager();
+}
+
+bool VirtualDisplay::startWindowManager()
+{
+    m_windowManager.setProcessEnvironment(environment());
+    m_windowManager.setProcessChannelMode(QProcess::MergedChannels);
+    m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    // It has taken the screen once it names its check window on the root window.
+    const bool managing = QTest::qWaitFor(
+        [this] {
+            return runTool(QStringLiteral("xprop"),
+                           {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                .contains(QStringLiteral("window id"));
+        },
+        startTimeoutMs);
+    if (!managing)
+        m_error = QStringLiteral("the window manager did not start: ") +
+                  QString::fromLocal8Bit(m_windowManager.readAll());
+    return managing;
 }
 
 QProcessEnvironment VirtualDisplay::environment() const
@@ -65,20 +90,28 @@ QProcessEnvironment VirtualDisplay::environment() const
     return env;
 }
 
-bool VirtualDisplay::xdotool(const QStringList &arguments) const
+QString VirtualDisplay::runTool(const QString &program, const QStringList &arguments, bool *ok) const
 {
     QProcess tool;
     tool.setProcessEnvironment(environment());
-    tool.start(QStringLiteral("xdotool"), arguments);
-    return tool.waitForFinished(10'000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    tool.start(program, arguments);
+    const bool done =
+        tool.waitForFinished(10'000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    if (ok)
+        *ok = done;
+    return QString::fromLocal8Bit(tool.readAllStandardOutput());
 }
 
 bool VirtualDisplay::key(const QStringList &keys) const
 {
-    return xdotool(QStringList{QStringLiteral("key")} + keys);
+    bool ok = false;
+    runTool(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys, &ok);
+    return ok;
 }
 
 bool VirtualDisplay::type(const QString &text) const
 {
-    return xdotool({QStringLiteral("type"), QStringLiteral("--"), text});
+    bool ok = false;
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--"), text}, &ok);
+    return ok;
 }

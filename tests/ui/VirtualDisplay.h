@@ -5,12 +5,13 @@
 #include <QString>
 #include <QStringList>
 
-// An X server of the test's own (Xvfb on a display number it picks free itself) with a
-// keyboard on it: keys are pressed through the XTEST extension, as a user's keyboard would.
+// An X server of the test's own (Xvfb on a display number it picks free itself) with a window
+// manager, which gives the focus back to a window when its dialog closes, as on any desktop,
+// and a keyboard: keys are pressed through the XTEST extension, as a user's keyboard would.
 class VirtualDisplay
 {
 public:
-    VirtualDisplay();
+    VirtualDisplay() = default;
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay &) = delete;
     VirtualDisplay &operator=(const VirtualDisplay &) = delete;
@@ -29,9 +30,11 @@ public:
     bool type(const QString &text) const;
 
 private:
-    bool xdotool(const QStringList &arguments) const;
+    bool startWindowManager();
+    QString runTool(const QString &program, const QStringList &arguments, bool *ok = nullptr) const;
 
     QProcess m_server;
+    QProcess m_windowManager;
     QString m_name;
     QString m_error;
 };

@@ -53,13 +53,11 @@ void TestAccessibleNames::everyControlHasAName()
     ShareStore::shared().saveShares({makeShare(u"Projects"_s)});
     PreferencesProgram program(m_display, m_atSpi, env.configHome());
     QVERIFY2(program.start(), qPrintable(program.errorString()));
-    const auto window = program.waitForWindow(PreferencesProgram::windowTitle);
-    QVERIFY(window);
     QVERIFY(m_display.key({u"alt+a"_s}));
     const auto editor = program.waitForWindow(u"Edit Share"_s);
     QVERIFY2(editor, qPrintable(program.output()));
 
-    const QStringList unnamed = unnamedControls(*window) + unnamedControls(*editor);
+    const QStringList unnamed = unnamedControls(program.window()) + unnamedControls(*editor);
     QVERIFY2(unnamed.isEmpty(),
              qPrintable(u"controls without an accessible name: "_s + unnamed.join(u"; "_s)));
 }

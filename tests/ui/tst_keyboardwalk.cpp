@@ -33,6 +33,8 @@ private:
     // The names of the controls that Tab visits, once round from the focused one.
     QStringList tabRound(const AtSpiClient::Object &window) const;
     QStringList reachableControls(const AtSpiClient::Object &window) const;
+    // The controls a round of Tab leaves out, and where it stops on something else.
+    QString tabProblems(const AtSpiClient::Object &window) const;
 
     SshServer m_server;
     VirtualDisplay m_display;
@@ -121,7 +123,6 @@ QStringList TestKeyboardWalk::tabRound(const AtSpiClient::Object &window) const
             break;
         visited << now;
     }
-    visited.sort();
     return visited;
 }
 
@@ -135,8 +136,23 @@ QStringList TestKeyboardWalk::reachableControls(const AtSpiClient::Object &windo
             m_atSpi.hasState(object, AtSpiClient::State::Enabled))
             names << m_atSpi.name(object);
     }
-    names.sort();
     return names;
+}
+
+QString TestKeyboardWalk::tabProblems(const AtSpiClient::Object &window) const
+{
+    const QStringList visited = tabRound(window);
+    const QStringList controls = reachableControls(window);
+    QStringList problems;
+    for (const QString &name : controls) {
+        if (!visited.contains(name))
+            problems << u"Tab never reaches “"_s + name + u"”"_s;
+    }
+    for (const QString &name : visited) {
+        if (!controls.contains(name))
+            problems << u"Tab stops at “"_s + name + u"”"_s;
+    }
+    return problems.join(u"; "_s);
 }
 
 void TestKeyboardWalk::addMountAndCloseByKeyboard()
@@ -147,14 +163,16 @@ void TestKeyboardWalk::addMountAndCloseByKeyboard()
     PreferencesProgram program(m_display, m_atSpi, env.configHome());
     QVERIFY2(program.start(), qPrintable(program.errorString()));
     const AtSpiClient::Object window = program.window();
-    QCOMPARE(tabRound(window), reachableControls(window));
+    QString problems = tabProblems(window);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 
     // The editor of a new share opens on its first field.
     QVERIFY(m_display.key({u"alt+a"_s}));
     const auto editor = program.waitForWindow(u"Edit Share"_s);
     QVERIFY2(editor, qPrintable(program.output()));
     QVERIFY2(waitForFocus(*editor, u"Name:"_s), qPrintable(focusedName(*editor)));
-    QCOMPARE(tabRound(*editor), reachableControls(*editor));
+    problems = tabProblems(*editor);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 
     QVERIFY(typeInto(*editor, u"Server:"_s, m_server.host()));
     QVERIFY(typeInto(*editor, u"Port:"_s, u"99999"_s));

@@ -70,8 +70,9 @@ bool VirtualDisplay::startWindowManager()
     // It has taken the screen once it names its check window on the root window.
     const bool managing = QTest::qWaitFor(
         [this] {
-            return runTool(QStringLiteral("xprop"),
-                           {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+            return run(QStringLiteral("xprop"),
+                       {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                .value_or(QString())
                 .contains(QStringLiteral("window id"));
         },
         startTimeoutMs);
@@ -90,28 +91,22 @@ QProcessEnvironment VirtualDisplay::environment() const
     return env;
 }
 
-QString VirtualDisplay::runTool(const QString &program, const QStringList &arguments, bool *ok) const
+std::optional<QString> VirtualDisplay::run(const QString &program, const QStringList &arguments) const
 {
     QProcess tool;
     tool.setProcessEnvironment(environment());
     tool.start(program, arguments);
-    const bool done =
-        tool.waitForFinished(10'000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-    if (ok)
-        *ok = done;
+    if (!tool.waitForFinished(10'000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        return std::nullopt;
     return QString::fromLocal8Bit(tool.readAllStandardOutput());
 }
 
 bool VirtualDisplay::key(const QStringList &keys) const
 {
-    bool ok = false;
-    runTool(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys, &ok);
-    return ok;
+    return run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys).has_value();
 }
 
 bool VirtualDisplay::type(const QString &text) const
 {
-    bool ok = false;
-    runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--"), text}, &ok);
-    return ok;
+    return run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--"), text}).has_value();
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // An X server of the test's own (Xvfb on a display number it picks free itself) with a window
 // manager, which gives the focus back to a window when its dialog closes, as on any desktop,
 // and a keyboard: keys are pressed through the XTEST extension, as a user's keyboard would.
@@ -31,7 +33,8 @@ public:
 
 private:
     bool startWindowManager();
-    QString runTool(const QString &program, const QStringList &arguments, bool *ok = nullptr) const;
+    // What the tool printed, or nothing when it failed.
+    std::optional<QString> run(const QString &program, const QStringList &arguments) const;
 
     QProcess m_server;
     QProcess m_windowManager;

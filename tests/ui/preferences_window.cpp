@@ -1,0 +1,17 @@
+#include "mount/SSHFSController.h"
+#include "ui/preferences/PreferencesWindowController.h"
+
+#include <QApplication>
+
+// The preferences window on its own, as the tray app shows it, for tests that drive it from
+// outside the process (xdotool, AT-SPI). Settings come from XDG_CONFIG_HOME; closing the window
+// ends the program.
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Hollowmere"));
+    SSHFSController controller(SystemProfile::current());
+    PreferencesWindowController window(controller);
+    window.showWindow();
+    return QApplication::exec();
+}

@@ -1,0 +1,66 @@
+#include "AtSpiClient.h"
+#include "PreferencesProgram.h"
+#include "VirtualDisplay.h"
+#include "fixtures/Shares.h"
+#include "fixtures/TestEnvironment.h"
+#include "model/ShareStore.h"
+
+#include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+// The preferences window and the share editor as a screen reader finds them: a real X server,
+// the session's accessibility bus and Qt's AT-SPI bridge in a program of their own.
+class TestAccessibleNames : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void everyControlHasAName();
+
+private:
+    QStringList unnamedControls(const AtSpiClient::Object &window) const;
+
+    VirtualDisplay m_display;
+    AtSpiClient m_atSpi;
+};
+
+void TestAccessibleNames::initTestCase()
+{
+    if (const QStringList missing = VirtualDisplay::missingTools(); !missing.isEmpty())
+        QSKIP(qPrintable(missing.join(u", "_s) + u" not installed"_s));
+    QVERIFY2(m_display.start(), qPrintable(m_display.errorString()));
+    QVERIFY2(m_atSpi.connect(), qPrintable(m_atSpi.errorString()));
+}
+
+QStringList TestAccessibleNames::unnamedControls(const AtSpiClient::Object &window) const
+{
+    QStringList unnamed;
+    // Hidden controls too: what one platform hides, another shows.
+    for (const AtSpiClient::Object &object : m_atSpi.subtree(window)) {
+        if (AtSpiClient::controlRoles.contains(m_atSpi.roleName(object)) &&
+            m_atSpi.hasState(object, AtSpiClient::State::Focusable) &&
+            m_atSpi.name(object).trimmed().isEmpty())
+            unnamed << m_atSpi.describe(object);
+    }
+    return unnamed;
+}
+
+void TestAccessibleNames::everyControlHasAName()
+{
+    TestEnvironment env;
+    // A row, so that the table has cells and the share buttons are enabled.
+    ShareStore::shared().saveShares({makeShare(u"Projects"_s)});
+    PreferencesProgram program(m_display, m_atSpi, env.configHome());
+    QVERIFY2(program.start(), qPrintable(program.errorString()));
+    QVERIFY(m_display.key({u"alt+a"_s}));
+    const auto editor = program.waitForWindow(u"Edit Share"_s);
+    QVERIFY2(editor, qPrintable(program.output()));
+
+    const QStringList unnamed = unnamedControls(program.window()) + unnamedControls(*editor);
+    QVERIFY2(unnamed.isEmpty(),
+             qPrintable(u"controls without an accessible name: "_s + unnamed.join(u"; "_s)));
+}
+
+QTEST_GUILESS_MAIN(TestAccessibleNames)
+#include "tst_accessiblenames.moc"

@@ -28,7 +28,8 @@ SystemProfile SystemProfile::forLinux(const QString &resourceDir)
     return {
         .resourceDir = resourceDir,
         .sshfsResource = QStringLiteral("bin/sshfs"),
-        .sshpassResource = QStringLiteral("bin/sshpass"),
+        .askpassResource = QStringLiteral("bin/hollowmere-askpass"),
+        .sftpProgram = QStringLiteral("/usr/bin/sftp"),
         .sshfsProcessMarker = QStringLiteral(HOLLOWMERE_RESOURCE_SUBDIR "/bin/sshfs"),
         .psProgram = QStringLiteral("/bin/ps"),
         .psArguments = {QStringLiteral("ax"), QStringLiteral("-o"), QStringLiteral("command=")},
@@ -51,7 +52,8 @@ SystemProfile SystemProfile::forMacOS(const QString &resourceDir)
     return {
         .resourceDir = resourceDir,
         .sshfsResource = QStringLiteral("bin/sshfs"),
-        .sshpassResource = QStringLiteral("bin/sshpass"),
+        .askpassResource = QStringLiteral("bin/hollowmere-askpass"),
+        .sftpProgram = QStringLiteral("/usr/bin/sftp"),
         .sshfsProcessMarker = QStringLiteral("Resources/bin/sshfs"),
         .psProgram = QStringLiteral("/bin/ps"),
         .psArguments = {QStringLiteral("ax"), QStringLiteral("-o"), QStringLiteral("command=")},

@@ -12,7 +12,8 @@ enum class MountTableFormat { mountCommandText, procMountinfo };
 struct SystemProfile {
     QString resourceDir;
     QString sshfsResource;
-    QString sshpassResource;
+    QString askpassResource;
+    QString sftpProgram; // checks the remote folder, never through a shell
     QString sshfsProcessMarker; // a running sshfs of ours has this in its command line
     QString psProgram;
     QStringList psArguments;

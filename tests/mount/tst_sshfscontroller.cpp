@@ -73,6 +73,7 @@ void TestSSHFSController::init()
 void TestSSHFSController::cleanup()
 {
     m_guards.clear(); // unmounts whatever a failed test left behind
+    SshServer::endClientMasters();
     m_controller.reset();
     m_env.reset();
 }
@@ -180,7 +181,7 @@ void TestSSHFSController::keyFileWithCommaInItsPath()
     LogRecorder log;
     QCOMPARE(mount(share), std::optional<bool>(true));
     QVERIFY(QFile::exists(share.localMountPoint + u"/hello.txt"_s));
-    QVERIFY(log.contains(u"IdentityFile="_s + local(u"keys\\,test/id_ed25519"_s)));
+    QVERIFY(log.contains(u"IdentityFile=\""_s + local(u"keys\\,test/id_ed25519"_s)));
     QCOMPARE(unmount(share), std::optional<bool>(true));
 }
 

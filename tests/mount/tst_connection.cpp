@@ -57,7 +57,7 @@ private Q_SLOTS:
     void unknownHostAsksAndRemembers();
     void foregroundOptionsRefused_data();
     void foregroundOptionsRefused();
-    void proxyJumpThroughSecondServer();
+    void proxyCommandThroughSecondServer();
     void twentySharesAtOnce();
 
 private:
@@ -298,17 +298,15 @@ void TestConnection::foregroundOptionsRefused()
     QCOMPARE(m_alerts.messages, QStringList{u"Options refused"_s});
 }
 
-void TestConnection::proxyJumpThroughSecondServer()
+void TestConnection::proxyCommandThroughSecondServer()
 {
     const auto target = startServer({});
     const auto jump = startServer({});
     QVERIFY(target && jump);
     SSHFSShare share = target->share(SshServer::Login::Key, u"jump"_s, u"data"_s, local(u"m"_s));
-    // The jump host takes the same key file as the target.
-    const QString jumpKey = QFileInfo(jump->identityFile()).path() + u"/../authorized_keys"_s;
-    QFile::remove(jumpKey);
-    QVERIFY(QFile::copy(target->identityFile() + u".pub"_s, jumpKey));
-    share.options = u"ProxyJump=%1@127.0.0.1:%2"_s.arg(jump->user()).arg(jump->port());
+    // The hop logs in with its own key, which ssh passes on to no jump host by itself.
+    share.options = u"'ProxyCommand=ssh -i %1 -p %2 -W %h:%p -- %3@127.0.0.1'"_s.arg(
+        jump->identityFile(), QString::number(jump->port()), jump->user());
     const int before = jump->acceptedLogins();
     QCOMPARE(mount(share), MountOutcome::success());
     QVERIFY(QFile::exists(share.localMountPoint + u"/hello.txt"_s));

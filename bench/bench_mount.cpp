@@ -51,24 +51,20 @@ bool runToSuccess(QProcess &process)
            process.exitCode() == 0;
 }
 
-// The preflight and sshfs command lines the controller builds, started one after the other.
+// The check and sshfs command lines the controller builds, started one after the other.
 bool mountByHand(const SSHFSController &controller, const SSHFSShare &share)
 {
-    QProcess preflight;
-    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-    variables.insert(u"SSHPASS"_s, QString());
-    preflight.setProcessEnvironment(variables);
-    preflight.setStandardInputFile(QProcess::nullDevice());
-    preflight.start(controller.profile().resourcePath(controller.profile().sshpassResource),
-                    controller.preflightArguments(share));
-    if (!runToSuccess(preflight))
+    QProcess check;
+    check.start(controller.profile().sftpProgram, controller.preflightArguments(share));
+    if (!check.waitForStarted())
+        return false;
+    check.write("cd " + share.remotePath.toUtf8() + '\n');
+    check.closeWriteChannel();
+    if (!runToSuccess(check))
         return false;
     QProcess sshfs;
+    sshfs.setStandardInputFile(QProcess::nullDevice());
     sshfs.start(controller.sshfsPath(), controller.sshfsArguments(share));
-    if (!sshfs.waitForStarted())
-        return false;
-    sshfs.write("\n");
-    sshfs.closeWriteChannel();
     return runToSuccess(sshfs);
 }
 

@@ -1,4 +1,5 @@
 #include "AppDelegate.h"
+#include "DialogPromptPresenter.h"
 #include "MessageBoxAlertPresenter.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
@@ -53,6 +54,8 @@ int main(int argc, char *argv[])
 
     MessageBoxAlertPresenter alerts;
     SSHFSController::shared().setAlertPresenter(&alerts);
+    DialogPromptPresenter prompts;
+    SSHFSController::shared().setPromptPresenter(&prompts);
     AppDelegate delegate(ShareStore::shared(), SSHFSController::shared());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.hollowmere.Hollowmere.svg")));
     ShareChangeBus bus;

@@ -18,7 +18,7 @@ int give(const QString &answer)
 {
     const QByteArray line = answer.toUtf8() + '\n';
     return std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout) ==
-                       static_cast<size_t>(line.size())
+                   static_cast<size_t>(line.size())
                ? 0
                : 1;
 }

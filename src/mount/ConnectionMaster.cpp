@@ -25,7 +25,8 @@ QString ConnectionMaster::privateDirectory()
     ::mkdir(encoded.constData(), 0700);
     // Someone else's folder, or one others may enter, would hand them our sockets.
     struct stat status = {};
-    if (::lstat(encoded.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::getuid() ||
+    if (::lstat(encoded.constData(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+        status.st_uid != ::getuid() ||
         ((status.st_mode & 077) != 0 && ::chmod(encoded.constData(), 0700) != 0)) {
         logLine(QStringLiteral("[SSHFSController] Cannot use the private folder ") + path);
         return {};

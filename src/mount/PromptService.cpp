@@ -85,10 +85,11 @@ void PromptService::serve(QLocalSocket *socket)
         }
         const PromptPresenter::Question question{share->id, share->name, prompt,
                                                  SshPrompt::asksAboutHostKey(prompt)};
-        m_presenter->ask(question, [this, socket = QPointer<QLocalSocket>(socket)](std::optional<QString> reply) {
-            if (socket)
-                answer(socket, reply);
-        });
+        m_presenter->ask(question,
+                         [this, socket = QPointer<QLocalSocket>(socket)](std::optional<QString> reply) {
+                             if (socket)
+                                 answer(socket, reply);
+                         });
     });
 }
 

@@ -1,8 +1,8 @@
 #include "SSHFSController.h"
 
 #include "AlertPresenter.h"
-#include "ShellWords.h"
 #include "SftpBatch.h"
+#include "ShellWords.h"
 #include "SshDiagnosis.h"
 #include "SshPrompt.h"
 #include "SshfsArguments.h"
@@ -16,8 +16,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
-#include <QTimer>
 #include <QStringDecoder>
+#include <QTimer>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -154,8 +154,8 @@ QStringList SSHFSController::preflightArguments(const SSHFSShare &share) const
         arguments << QStringLiteral("-P") << QString::number(share.port);
     // The first check of a server leaves its master behind for sshfs and the next checks.
     arguments << QStringLiteral("-o") << QStringLiteral("ControlMaster=auto") << QStringLiteral("-o")
-              << QStringLiteral("ControlPersist=%1").arg(ConnectionMaster::persistSeconds) << QStringLiteral("-o")
-              << QStringLiteral("User=") + SshOptions::quoteValue(share.user);
+              << QStringLiteral("ControlPersist=%1").arg(ConnectionMaster::persistSeconds)
+              << QStringLiteral("-o") << QStringLiteral("User=") + SshOptions::quoteValue(share.user);
     arguments += sshSettingArguments(SshOptions::settings(share, connection()));
     arguments += sshSettingArguments(SshOptions::extraSettings(share));
     // "--" keeps a host that starts with "-" from being read as an option.
@@ -272,11 +272,11 @@ void SSHFSController::runCheck(const SSHFSShare &share, bool retried, Completion
                 const int code = status == QProcess::NormalExit ? exitCode : -1;
                 const MountOutcome outcome =
                     *expired ? MountOutcome::noAnswerWithin(seconds) : SshDiagnosis::outcome(*output, code);
-                logLine(logPrefix + QStringLiteral("SSH check for share %1 terminated with exit code: %2, "
-                                                   "stderr: %3, final success: %4")
-                                        .arg(share.name, QString::number(code), output->trimmed(),
-                                             outcome.succeeded() ? QStringLiteral("true")
-                                                                 : QStringLiteral("false")));
+                logLine(logPrefix +
+                        QStringLiteral("SSH check for share %1 terminated with exit code: %2, "
+                                       "stderr: %3, final success: %4")
+                            .arg(share.name, QString::number(code), output->trimmed(),
+                                 outcome.succeeded() ? QStringLiteral("true") : QStringLiteral("false")));
                 // A server past its limit of new connections drops some at start; one more try.
                 if (!retried && outcome.reason() == MountOutcome::Reason::connectionDropped) {
                     runCheck(share, true, completion);

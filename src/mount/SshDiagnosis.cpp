@@ -46,7 +46,8 @@ bool SshDiagnosis::droppedAtStart(const QString &output)
 {
     return has(output, QLatin1String("kex_exchange_identification")) ||
            has(output, QLatin1String("Connection reset by peer")) ||
-           (has(output, QLatin1String("Connection closed by")) && !has(output, QLatin1String("Permission denied")));
+           (has(output, QLatin1String("Connection closed by")) &&
+            !has(output, QLatin1String("Permission denied")));
 }
 
 MountOutcome SshDiagnosis::outcome(const QString &output, int exitCode)

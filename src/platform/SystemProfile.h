@@ -13,7 +13,7 @@ struct SystemProfile {
     QString resourceDir;
     QString sshfsResource;
     QString askpassResource;
-    QString sftpProgram; // checks the remote folder, never through a shell
+    QString sftpProgram;        // checks the remote folder, never through a shell
     QString sshfsProcessMarker; // a running sshfs of ours has this in its command line
     QString psProgram;
     QStringList psArguments;

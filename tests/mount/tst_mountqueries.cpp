@@ -211,10 +211,9 @@ void TestMountQueries::preflightArguments_data()
                                  << QStringList{u"StrictHostKeyChecking=ask"_s};
     QTest::newRow("empty key file") << std::optional<QString>(QString()) << true << QStringLiteral("/srv")
                                     << QStringList{u"StrictHostKeyChecking=ask"_s};
-    QTest::newRow("key file, quoted for ssh") << std::optional<QString>(QStringLiteral("/k/id, x")) << false
-                                              << QStringLiteral("/srv")
-                                              << QStringList{u"IdentityFile=\"/k/id, x\""_s,
-                                                             u"StrictHostKeyChecking=accept-new"_s};
+    QTest::newRow("key file, quoted for ssh")
+        << std::optional<QString>(QStringLiteral("/k/id, x")) << false << QStringLiteral("/srv")
+        << QStringList{u"IdentityFile=\"/k/id, x\""_s, u"StrictHostKeyChecking=accept-new"_s};
     // The path goes to sftp's batch, never into an argument.
     QTest::newRow("hostile path") << std::optional<QString>() << false << QStringLiteral("x'; touch pwned; '")
                                   << QStringList{u"StrictHostKeyChecking=accept-new"_s};
@@ -233,7 +232,8 @@ void TestMountQueries::preflightArguments()
     share.remotePath = remotePath;
     const QStringList arguments = SSHFSController(profile()).preflightArguments(share);
     // BatchMode=no before "-b", which would turn every prompt off.
-    QCOMPARE(arguments.mid(0, 6), (QStringList{u"-o"_s, u"BatchMode=no"_s, u"-b"_s, u"-"_s, u"-P"_s, u"2222"_s}));
+    QCOMPARE(arguments.mid(0, 6),
+             (QStringList{u"-o"_s, u"BatchMode=no"_s, u"-b"_s, u"-"_s, u"-P"_s, u"2222"_s}));
     QCOMPARE(arguments.mid(arguments.size() - 2), (QStringList{u"--"_s, share.host}));
     for (const QString &setting : std::as_const(settings))
         QVERIFY2(arguments.contains(setting), qPrintable(setting));

@@ -122,7 +122,8 @@ void TestSshfsArguments::optionList_data()
         SSHFSShare odd = withSwitches(false);
         odd.cacheTimeoutUse = true;
         odd.cacheTimeout = std::numeric_limits<qint64>::max();
-        QTest::addRow("%s, values unchanged", name) << odd << dialect << u"cache_timeout=9223372036854775807"_s;
+        QTest::addRow("%s, values unchanged", name)
+            << odd << dialect << u"cache_timeout=9223372036854775807"_s;
     }
     QTest::newRow("macFuse, all on")
         << withSwitches(true) << SshfsDialect::macFuse

@@ -1,0 +1,55 @@
+#include "DialogPromptPresenter.h"
+
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+void askAboutHostKey(const PromptPresenter::Question &question,
+                     std::function<void(std::optional<QString>)> answered)
+{
+    auto *box = new QMessageBox(QMessageBox::Question,
+                                QMessageBox::tr("New server for %1").arg(question.shareName), question.text);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAccessibleName(box->windowTitle());
+    QPushButton *accept = box->addButton(QMessageBox::tr("Accept and Remember"), QMessageBox::AcceptRole);
+    accept->setAccessibleName(accept->text());
+    QPushButton *cancel = box->addButton(QMessageBox::Cancel);
+    cancel->setAccessibleName(cancel->text());
+    box->setDefaultButton(cancel);
+    QObject::connect(box, &QMessageBox::finished, box, [box, accept, answered = std::move(answered)] {
+        answered(box->clickedButton() == accept ? std::optional<QString>(QStringLiteral("yes"))
+                                                : std::nullopt);
+    });
+    box->open();
+}
+
+void askForText(const PromptPresenter::Question &question,
+                std::function<void(std::optional<QString>)> answered)
+{
+    auto *dialog = new QInputDialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(QInputDialog::tr("%1 asks").arg(question.shareName));
+    dialog->setAccessibleName(dialog->windowTitle());
+    dialog->setLabelText(question.text);
+    dialog->setTextEchoMode(QLineEdit::Password);
+    QObject::connect(dialog, &QInputDialog::finished, dialog,
+                     [dialog, answered = std::move(answered)](int result) {
+                         answered(result == QDialog::Accepted ? std::optional<QString>(dialog->textValue())
+                                                              : std::nullopt);
+                     });
+    dialog->open();
+}
+
+} // namespace
+
+void DialogPromptPresenter::ask(const Question &question,
+                                std::function<void(std::optional<QString>)> answered)
+{
+    if (question.aboutHostKey)
+        askAboutHostKey(question, std::move(answered));
+    else
+        askForText(question, std::move(answered));
+}

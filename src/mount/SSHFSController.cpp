@@ -270,8 +270,10 @@ void SSHFSController::runCheck(const SSHFSShare &share, bool retried, Completion
                 if (const auto text = decodedChunk(process->readAllStandardOutput()))
                     output->append(*text);
                 const int code = status == QProcess::NormalExit ? exitCode : -1;
-                const MountOutcome outcome =
-                    *expired ? MountOutcome::noAnswerWithin(seconds) : SshDiagnosis::outcome(*output, code);
+                MountOutcome outcome = SshDiagnosis::outcome(*output, code);
+                // ssh's own connect timeout is the same limit.
+                if (*expired || outcome.reason() == MountOutcome::Reason::noAnswer)
+                    outcome = MountOutcome::noAnswerWithin(seconds);
                 logLine(logPrefix +
                         QStringLiteral("SSH check for share %1 terminated with exit code: %2, "
                                        "stderr: %3, final success: %4")

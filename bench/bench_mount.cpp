@@ -1,6 +1,7 @@
 #include "fixtures/MountGuard.h"
 #include "fixtures/SshServer.h"
 #include "fixtures/TestEnvironment.h"
+#include "model/KeychainService.h"
 #include "mount/SSHFSController.h"
 #include "mount/SshfsArguments.h"
 
@@ -180,10 +181,67 @@ void fiveSharesOfOneServer(benchmark::State &state)
     state.counters["ratio"] = fiveTotal / oneTotal;
 }
 
+// The desktop's own SFTP mount (GVfs), with the password typed on its standard input.
+bool gioMount(const SSHFSShare &share, const QString &password)
+{
+    QProcess gio;
+    gio.start(u"gio"_s,
+              {u"mount"_s,
+               u"sftp://%1@%2:%3%4"_s.arg(share.user, share.host).arg(share.port).arg(share.remotePath)});
+    if (!gio.waitForStarted())
+        return false;
+    gio.write(password.toUtf8() + '\n');
+    gio.closeWriteChannel();
+    return runToSuccess(gio);
+}
+
+void gioUnmount(const SSHFSShare &share)
+{
+    QProcess::execute(
+        u"gio"_s, {u"mount"_s, u"-u"_s, u"sftp://%1@%2:%3/"_s.arg(share.user, share.host).arg(share.port)});
+}
+
+// From no connection, password logins both: the mount through the engine against gio mount.
+void mountAgainstGio(benchmark::State &state)
+{
+    if (!server->passwordLoginAvailable() || QStandardPaths::findExecutable(u"gio"_s).isEmpty()) {
+        state.SkipWithError("needs root for a password login and gio (tools/install-deps --bench)");
+        return;
+    }
+    SSHFSController controller(SystemProfile::current());
+    const QString mountPoint = QDir(environment->root()).filePath(u"gio"_s);
+    const SSHFSShare share = server->share(SshServer::Login::Password, u"gio"_s, u"data"_s, mountPoint);
+    KeychainService::storePassword(server->password(), share.keychainAccount());
+    MountGuard guard(mountPoint);
+    double appTotal = 0;
+    double referenceTotal = 0;
+    for (auto _ : state) {
+        SshServer::endClientMasters();
+        QElapsedTimer timer;
+        timer.start();
+        const bool mounted = mountThroughController(controller, share);
+        const double seconds = secondsOf(timer);
+        unmountLazily(mountPoint);
+        timer.restart();
+        const bool desktop = gioMount(share, server->password());
+        referenceTotal += secondsOf(timer);
+        gioUnmount(share);
+        if (!mounted || !desktop) {
+            state.SkipWithError(mounted ? "gio mount failed" : "the controller's mount failed");
+            return;
+        }
+        state.SetIterationTime(seconds);
+        appTotal += seconds;
+    }
+    state.counters["reference_s"] = benchmark::Counter(referenceTotal, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = appTotal / referenceTotal;
+}
+
 } // namespace
 
 BENCHMARK(clickToMounted)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(mountAgainstSshfsAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(mountAgainstGio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 BENCHMARK(fiveSharesOfOneServer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)

@@ -85,11 +85,13 @@ void PromptService::serve(QLocalSocket *socket)
         }
         const PromptPresenter::Question question{share->id, share->name, prompt,
                                                  SshPrompt::asksAboutHostKey(prompt)};
-        m_presenter->ask(question,
-                         [this, socket = QPointer<QLocalSocket>(socket)](std::optional<QString> reply) {
-                             if (socket)
-                                 answer(socket, reply);
-                         });
+        Q_EMIT asking(account);
+        m_presenter->ask(
+            question, [this, account, socket = QPointer<QLocalSocket>(socket)](std::optional<QString> reply) {
+                Q_EMIT answered(account);
+                if (socket)
+                    answer(socket, reply);
+            });
     });
 }
 

@@ -30,6 +30,12 @@ public:
     static QByteArray encodeQuestion(const QString &account, const QString &prompt);
     static std::optional<QString> decodeAnswer(const QByteArray &reply);
 
+Q_SIGNALS:
+    // A question for this keyring account is with the user, and has been answered: time spent
+    // reading it counts against no time limit.
+    void asking(const QString &account);
+    void answered(const QString &account);
+
 private:
     void serve(QLocalSocket *socket);
     void answer(QLocalSocket *socket, const std::optional<QString> &reply);

@@ -187,7 +187,8 @@ QProcessEnvironment SSHFSController::sshEnvironment(const SSHFSShare &share)
     return environment;
 }
 
-void SSHFSController::limit(QProcess *process, int seconds, std::shared_ptr<bool> expired)
+void SSHFSController::limit(QProcess *process, const SSHFSShare &share, int seconds,
+                            std::shared_ptr<bool> expired)
 {
     // Its own session: no terminal for ssh to ask on, and one group to end at once.
     process->setChildProcessModifier([] { ::setsid(); });
@@ -199,6 +200,15 @@ void SSHFSController::limit(QProcess *process, int seconds, std::shared_ptr<bool
             ::kill(-static_cast<pid_t>(process->processId()), SIGKILL);
     });
     connect(process, &QProcess::started, timer, [timer, seconds] { timer->start(seconds * 1000); });
+    const QString account = share.keychainAccount();
+    connect(&m_prompts, &PromptService::asking, timer, [timer, account](const QString &asked) {
+        if (asked == account)
+            timer->stop();
+    });
+    connect(&m_prompts, &PromptService::answered, timer, [timer, account, seconds](const QString &asked) {
+        if (asked == account)
+            timer->start(seconds * 1000);
+    });
 }
 
 QProcess *SSHFSController::newChild(const QString &program, const QStringList &arguments)
@@ -258,7 +268,7 @@ void SSHFSController::runCheck(const SSHFSShare &share, bool retried, Completion
     auto output = std::make_shared<QString>();
     auto expired = std::make_shared<bool>(false);
     const int seconds = timeLimitSeconds();
-    limit(process, seconds, expired);
+    limit(process, share, seconds, expired);
     collectOutput(process, output, QString());
     connect(process, &QProcess::started, process, [process, batch = *batch] {
         process->write(batch);
@@ -390,7 +400,7 @@ void SSHFSController::startSshfs(const SSHFSShare &share, const QString &sshfs, 
     auto output = std::make_shared<QString>();
     auto expired = std::make_shared<bool>(false);
     const int seconds = timeLimitSeconds();
-    limit(process, seconds, expired);
+    limit(process, share, seconds, expired);
     collectOutput(process, output, QStringLiteral("[sshfs stdout/stderr] "));
     connect(process, &QProcess::started, process, [process] {
         logLine(logPrefix + QStringLiteral("sshfs process started (PID: %1).").arg(process->processId()));

@@ -89,8 +89,9 @@ private:
     SshOptions::Connection connection() const;
     // ssh's children answer prompts through our askpass program, which knows the share by its account.
     QProcessEnvironment sshEnvironment(const SSHFSShare &share);
-    // Ends the child and everything it started once seconds have passed; *expired tells.
-    void limit(QProcess *process, int seconds, std::shared_ptr<bool> expired);
+    // Ends the child and everything it started once seconds have passed, not counting the time a
+    // question for the share is with the user; *expired tells.
+    void limit(QProcess *process, const SSHFSShare &share, int seconds, std::shared_ptr<bool> expired);
     void continueMount(const SSHFSShare &share, Completion completion);
     void startSshfs(const SSHFSShare &share, const QString &sshfs, Completion completion);
     void present(const QString &message, const QString &information, const QString &button,

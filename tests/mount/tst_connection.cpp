@@ -4,6 +4,7 @@
 #include "fixtures/SshServer.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"
+#include "mount/ConnectionMaster.h"
 #include "mount/PromptPresenter.h"
 #include "mount/SSHFSController.h"
 #include "platform/UserSettings.h"
@@ -50,6 +51,9 @@ private Q_SLOTS:
     void passphraseKey_data();
     void passphraseKey();
     void keyboardInteractiveOnly();
+    void wrongPasswordFailsOnce();
+    void reconnectsWithoutTheMaster();
+    void nothingLeftAfterThePersistTime();
     void silentServerEndsWithNoAnswer();
     void ipv6Literal_data();
     void ipv6Literal();
@@ -205,6 +209,54 @@ void TestConnection::keyboardInteractiveOnly()
     const SSHFSShare share = server->share(SshServer::Login::Password, u"kbd"_s, u"data"_s, local(u"m"_s));
     KeychainService::storePassword(server->password(), share.keychainAccount());
     QCOMPARE(mount(share), MountOutcome::success());
+}
+
+void TestConnection::wrongPasswordFailsOnce()
+{
+    const auto server = startServer({});
+    QVERIFY(server);
+    const SSHFSShare share = server->share(SshServer::Login::Password, u"wrong"_s, u"data"_s, local(u"m"_s));
+    KeychainService::storePassword(u"not the password"_s, share.keychainAccount());
+    QCOMPARE(mount(share).reason(), Reason::authenticationRefused);
+    QCOMPARE(server->log().count("Failed password"), 1);
+}
+
+void TestConnection::reconnectsWithoutTheMaster()
+{
+    const auto server = startServer({});
+    QVERIFY(server);
+    SSHFSShare share = server->share(SshServer::Login::Key, u"again"_s, u"data"_s, local(u"m"_s));
+    share.reconnect = true;
+    QCOMPARE(mount(share), MountOutcome::success());
+    SshServer::endClientMasters();
+    // A file sshfs has never seen, so that nothing of it can come from a cache: sshfs's request
+    // finds its connection gone and connects again, straight to the server.
+    QVERIFY(server->writeRemoteFile(u"data/later.txt"_s, "later\n"));
+    const auto later = [&] {
+        QFile file(share.localMountPoint + u"/later.txt"_s);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(later(), QByteArray("later\n"), 20'000);
+}
+
+void TestConnection::nothingLeftAfterThePersistTime()
+{
+    const auto server = startServer({});
+    QVERIFY(server);
+    const SSHFSShare share = server->share(SshServer::Login::Key, u"gone"_s, u"data"_s, local(u"m"_s));
+    QCOMPARE(mount(share), MountOutcome::success());
+    QVERIFY(MountGuard(share.localMountPoint).unmount());
+    const QByteArray folder = QFile::encodeName(ConnectionMaster::privateDirectory());
+    const auto ours = [&] {
+        QStringList found;
+        for (const QString &pid : QDir(u"/proc"_s).entryList({u"[0-9]*"_s}, QDir::Dirs)) {
+            QFile file(u"/proc/%1/cmdline"_s.arg(pid));
+            if (file.open(QIODevice::ReadOnly) && file.readAll().contains(folder))
+                found << pid;
+        }
+        return found;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(ours().isEmpty(), (ConnectionMaster::persistSeconds + 10) * 1000);
 }
 
 void TestConnection::silentServerEndsWithNoAnswer()

@@ -37,7 +37,10 @@ QString ConnectionMaster::privateDirectory()
 QString ConnectionMaster::controlPath()
 {
     const QString directory = privateDirectory();
-    return directory.isEmpty() ? QString() : SshOptions::literalPath(directory) + QStringLiteral("/%C");
+    // A socket's path has room for 107 bytes; ssh adds 40 for "%C" and 17 while it makes the socket.
+    if (directory.isEmpty() || QFile::encodeName(directory).size() + 1 + 40 + 17 > 107)
+        return {};
+    return SshOptions::literalPath(directory) + QStringLiteral("/%C");
 }
 
 QString ConnectionMaster::serverKey(const SSHFSShare &share)

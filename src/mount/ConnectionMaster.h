@@ -22,7 +22,8 @@ public:
 
     // "$XDG_RUNTIME_DIR/hollowmere", made mode 0700 on first use; empty when it cannot be made.
     static QString privateDirectory();
-    // Where the master of a share's server listens ("%C" lets ssh name it by host, port and login).
+    // Where the master of a share's server listens ("%C" lets ssh name it by host, port and login);
+    // empty, so that every run connects on its own, when no socket fits in the private folder.
     static QString controlPath();
 
     // Runs task when the share's server is free and a connection slot is open; task calls done

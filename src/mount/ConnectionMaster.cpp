@@ -14,20 +14,28 @@
 #include <memory>
 #include <utility>
 
+namespace {
+
+// Made if missing; then it must be ours and closed to everyone else, or others could reach or
+// replace our sockets.
+bool isPrivateFolder(const QString &path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    ::mkdir(encoded.constData(), 0700);
+    struct stat status = {};
+    return ::lstat(encoded.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::getuid() && (status.st_mode & 077) == 0;
+}
+
+} // namespace
+
 QString ConnectionMaster::privateDirectory()
 {
     QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (base.isEmpty() || !QFileInfo(base).isDir())
         base = QDir::tempPath() + QStringLiteral("/hollowmere-") + QString::number(::getuid());
     const QString path = base + QStringLiteral("/hollowmere");
-    const QByteArray encoded = QFile::encodeName(path);
-    ::mkdir(QFile::encodeName(base).constData(), 0700);
-    ::mkdir(encoded.constData(), 0700);
-    // Someone else's folder, or one others may enter, would hand them our sockets.
-    struct stat status = {};
-    if (::lstat(encoded.constData(), &status) != 0 || !S_ISDIR(status.st_mode) ||
-        status.st_uid != ::getuid() ||
-        ((status.st_mode & 077) != 0 && ::chmod(encoded.constData(), 0700) != 0)) {
+    if (!isPrivateFolder(base) || !isPrivateFolder(path)) {
         logLine(QStringLiteral("[SSHFSController] Cannot use the private folder ") + path);
         return {};
     }

@@ -320,17 +320,19 @@ void SSHFSController::mount(const SSHFSShare &share, Completion completion)
     }
     // The server's runs take turns: the first opens its master, the others ride on it.
     m_master.enqueue(share, [this, share, completion](const ConnectionMaster::Done &done) {
-        const Completion finished = [done, completion](const MountOutcome &outcome) {
-            done();
-            completion(outcome);
-        };
-        checkSSHConnectionAndRemoteDirectory(share, [this, share, finished](const MountOutcome &reachable) {
-            if (!reachable.succeeded()) {
-                refuse(share, reachable, finished);
-                return;
-            }
-            continueMount(share, finished);
-        });
+        checkSSHConnectionAndRemoteDirectory(
+            share, [this, share, completion, done](const MountOutcome &reachable) {
+                if (!reachable.succeeded()) {
+                    // The alert may stay open a long time; the server's other shares go on meanwhile.
+                    done();
+                    refuse(share, reachable, completion);
+                    return;
+                }
+                continueMount(share, [done, completion](const MountOutcome &outcome) {
+                    done();
+                    completion(outcome);
+                });
+            });
     });
 }
 

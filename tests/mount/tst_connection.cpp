@@ -33,6 +33,15 @@ public:
     QList<Question> questions;
 };
 
+// Keeps every alert open until told, as a user who has not looked yet.
+class HeldAlertPresenter : public AlertPresenter
+{
+public:
+    void present(const Alert &, std::function<void()> dismissed) override { open << dismissed; }
+
+    QList<std::function<void()>> open;
+};
+
 } // namespace
 
 // How the mount engine reaches servers: one login per server, prompts through our askpass,
@@ -63,6 +72,7 @@ private Q_SLOTS:
     void foregroundOptionsRefused();
     void proxyCommandThroughSecondServer();
     void twentySharesAtOnce();
+    void openAlertHoldsUpNoOtherShare();
 
 private:
     std::unique_ptr<SshServer> startServer(const SshServer::Setup &setup);
@@ -382,6 +392,30 @@ void TestConnection::twentySharesAtOnce()
         QVERIFY2(outcome.succeeded(), qPrintable(outcome.description()));
     for (const SSHFSShare &share : std::as_const(shares))
         QVERIFY(QFile::exists(share.localMountPoint + u"/hello.txt"_s));
+}
+
+void TestConnection::openAlertHoldsUpNoOtherShare()
+{
+    const auto server = startServer({});
+    QVERIFY(server);
+    HeldAlertPresenter held;
+    m_controller->setAlertPresenter(&held);
+    const SSHFSShare missing =
+        server->share(SshServer::Login::Key, u"missing"_s, u"nowhere"_s, local(u"a"_s));
+    const SSHFSShare fine = server->share(SshServer::Login::Key, u"fine"_s, u"data"_s, local(u"b"_s));
+    m_guards << std::make_shared<MountGuard>(fine.localMountPoint);
+    std::optional<MountOutcome> first;
+    std::optional<MountOutcome> second;
+    m_controller->mount(missing, [&](const MountOutcome &outcome) { first = outcome; });
+    m_controller->mount(fine, [&](const MountOutcome &outcome) { second = outcome; });
+    QTRY_VERIFY_WITH_TIMEOUT(second.has_value(), 30'000);
+    QCOMPARE(*second, MountOutcome::success());
+    QCOMPARE(held.open.size(), 1);
+    QVERIFY(!first);
+    held.open.takeFirst()();
+    QTRY_VERIFY(first.has_value());
+    QCOMPARE(first->reason(), Reason::remoteFolderMissing);
+    m_controller->setAlertPresenter(&m_alerts);
 }
 
 QTEST_GUILESS_MAIN(TestConnection)

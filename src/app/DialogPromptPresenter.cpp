@@ -14,14 +14,19 @@ void askAboutHostKey(const PromptPresenter::Question &question,
                                 QMessageBox::tr("New server for %1").arg(question.shareName), question.text);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setAccessibleName(box->windowTitle());
-    QPushButton *accept = box->addButton(QMessageBox::tr("Accept and Remember"), QMessageBox::AcceptRole);
-    accept->setAccessibleName(accept->text());
+    QPushButton *remember = box->addButton(QMessageBox::tr("Accept and Remember"), QMessageBox::AcceptRole);
+    QPushButton *once = box->addButton(QMessageBox::tr("Accept Once"), QMessageBox::AcceptRole);
     QPushButton *cancel = box->addButton(QMessageBox::Cancel);
-    cancel->setAccessibleName(cancel->text());
+    for (QPushButton *button : {remember, once, cancel})
+        button->setAccessibleName(button->text());
     box->setDefaultButton(cancel);
-    QObject::connect(box, &QMessageBox::finished, box, [box, accept, answered = std::move(answered)] {
-        answered(box->clickedButton() == accept ? std::optional<QString>(QStringLiteral("yes"))
-                                                : std::nullopt);
+    QObject::connect(box, &QMessageBox::finished, box, [box, remember, once, answered = std::move(answered)] {
+        if (box->clickedButton() == remember)
+            answered(PromptPresenter::acceptAndRemember());
+        else if (box->clickedButton() == once)
+            answered(PromptPresenter::acceptOnce());
+        else
+            answered(std::nullopt);
     });
     box->open();
 }

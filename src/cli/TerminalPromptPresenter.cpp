@@ -11,9 +11,11 @@ namespace {
 
 std::optional<QString> askAt(int terminal, const PromptPresenter::Question &question)
 {
-    const QByteArray text = (TerminalPromptPresenter::tr("%1: ").arg(question.shareName) + question.text +
-                             (question.text.endsWith(u' ') ? QString() : QStringLiteral(" ")))
-                                .toUtf8();
+    QString shown = TerminalPromptPresenter::tr("%1: ").arg(question.shareName) + question.text;
+    if (question.aboutHostKey)
+        shown += TerminalPromptPresenter::tr("\n(\"%1\" accepts the key for this time only) ")
+                     .arg(PromptPresenter::acceptOnce());
+    const QByteArray text = (shown.endsWith(u' ') ? shown : shown + u' ').toUtf8();
     if (::write(terminal, text.constData(), static_cast<size_t>(text.size())) != text.size())
         return std::nullopt;
     // A host-key answer is shown as typed; codes and secrets are not.

@@ -16,9 +16,13 @@ public:
         QString shareName;
         // As ssh wrote it.
         QString text;
-        // A new host key: the answer is "yes" to accept and remember it.
+        // A new host key: answered with acceptAndRemember() or acceptOnce().
         bool aboutHostKey = false;
     };
+
+    static QString acceptAndRemember() { return QStringLiteral("yes"); }
+    // The key is forgotten again once the check has connected.
+    static QString acceptOnce() { return QStringLiteral("once"); }
 
     virtual ~PromptPresenter() = default;
 

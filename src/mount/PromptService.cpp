@@ -48,6 +48,11 @@ void PromptService::expect(const SSHFSShare &share)
     m_shares.insert(share.keychainAccount(), share);
 }
 
+bool PromptService::takeAcceptedOnce(const QString &account)
+{
+    return m_acceptedOnce.remove(account);
+}
+
 QByteArray PromptService::encodeQuestion(const QString &account, const QString &prompt)
 {
     QByteArray bytes;
@@ -89,6 +94,11 @@ void PromptService::serve(QLocalSocket *socket)
         m_presenter->ask(
             question, [this, account, socket = QPointer<QLocalSocket>(socket)](std::optional<QString> reply) {
                 Q_EMIT answered(account);
+                // ssh knows only "yes": it remembers the key, and the check forgets it again.
+                if (reply == PromptPresenter::acceptOnce()) {
+                    m_acceptedOnce.insert(account);
+                    reply = PromptPresenter::acceptAndRemember();
+                }
                 if (socket)
                     answer(socket, reply);
             });

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 
 class QLocalServer;
 class QLocalSocket;
@@ -25,6 +26,8 @@ public:
     QString socketPath();
     // Questions naming this share's account are put to the user under its name.
     void expect(const SSHFSShare &share);
+    // Whether the user took a new host key for this account for this once; asks only once.
+    bool takeAcceptedOnce(const QString &account);
 
     // The wire form, shared with the askpass program.
     static QByteArray encodeQuestion(const QString &account, const QString &prompt);
@@ -43,4 +46,5 @@ private:
     QLocalServer *m_server = nullptr;
     PromptPresenter *m_presenter = nullptr;
     QHash<QString, SSHFSShare> m_shares;
+    QSet<QString> m_acceptedOnce;
 };

@@ -294,9 +294,31 @@ void SSHFSController::runCheck(const SSHFSShare &share, bool retried, Completion
                     runCheck(share, true, completion);
                     return;
                 }
+                if (m_prompts.takeAcceptedOnce(share.keychainAccount())) {
+                    forgetHostKey(share, outcome, completion);
+                    return;
+                }
                 completion(outcome);
             });
     startChild(process, QStringLiteral("Failed to run SSH check process: "), completion);
+}
+
+void SSHFSController::forgetHostKey(const SSHFSShare &share, const MountOutcome &outcome,
+                                    Completion completion)
+{
+    // As ssh names the server in known_hosts; sshfs rides on the master and asks no more.
+    const QString bare = SshOptions::bareHost(share.host);
+    const QString entry = share.port == 22 ? bare : QStringLiteral("[%1]:%2").arg(bare).arg(share.port);
+    QStringList arguments{QStringLiteral("-R"), entry};
+    const QString file = SshOptions::knownHostsFile(share);
+    if (!file.isEmpty())
+        arguments << QStringLiteral("-f") << file;
+    QProcess *process = newChild(m_profile.sshKeygenProgram, arguments);
+    process->setStandardInputFile(QProcess::nullDevice());
+    relayOutput(process, QStringLiteral("[ssh-keygen stdout/stderr] "));
+    connect(process, &QProcess::finished, this, [completion, outcome] { completion(outcome); });
+    startChild(process, QStringLiteral("Failed to forget a host key: "),
+               [completion, outcome](const MountOutcome &) { completion(outcome); });
 }
 
 SSHFSController::Completion SSHFSController::tracked(const SSHFSShare &share, Run run, Completion completion)

@@ -86,6 +86,8 @@ private:
     void updateState(const QList<SSHFSShare> &shares, const QList<SSHFSShare> &mounted);
     void runCheck(const SSHFSShare &share, bool retried, Completion completion);
     void refuse(const SSHFSShare &share, const MountOutcome &outcome, Completion completion);
+    // Takes the server's key out of the user's known hosts again, then completes.
+    void forgetHostKey(const SSHFSShare &share, const MountOutcome &outcome, Completion completion);
     SshOptions::Connection connection() const;
     // ssh's children answer prompts through our askpass program, which knows the share by its account.
     QProcessEnvironment sshEnvironment(const SSHFSShare &share);

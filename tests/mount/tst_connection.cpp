@@ -67,7 +67,8 @@ private Q_SLOTS:
     void ipv6Literal_data();
     void ipv6Literal();
     void changedHostKeyIsRefused();
-    void unknownHostAsksAndRemembers();
+    void unknownHostAsks_data();
+    void unknownHostAsks();
     void foregroundOptionsRefused_data();
     void foregroundOptionsRefused();
     void proxyCommandThroughSecondServer();
@@ -307,7 +308,7 @@ void TestConnection::changedHostKeyIsRefused()
 {
     const auto server = startServer({});
     QVERIFY(server);
-    QVERIFY(server->spoilKnownHostKey(false));
+    QVERIFY(server->spoilKnownHostKey());
     const SSHFSShare share = server->share(SshServer::Login::Key, u"changed"_s, u"data"_s, local(u"m"_s));
     const MountOutcome outcome = mount(share);
     QCOMPARE(outcome.reason(), Reason::hostKeyChanged);
@@ -317,14 +318,27 @@ void TestConnection::changedHostKeyIsRefused()
     QVERIFY(!MountGuard::isMounted(share.localMountPoint));
 }
 
-void TestConnection::unknownHostAsksAndRemembers()
+void TestConnection::unknownHostAsks_data()
 {
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("remembered");
+    QTest::newRow("accept and remember") << PromptPresenter::acceptAndRemember() << true;
+    QTest::newRow("accept once") << PromptPresenter::acceptOnce() << false;
+}
+
+void TestConnection::unknownHostAsks()
+{
+    QFETCH(QString, reply);
+    QFETCH(bool, remembered);
     const auto server = startServer({});
     QVERIFY(server);
-    QVERIFY(server->spoilKnownHostKey(true));
     SSHFSShare share = server->share(SshServer::Login::Key, u"new host"_s, u"data"_s, local(u"m"_s));
     share.strictHostKeyChecking = true;
-    m_prompts.reply = u"yes"_s;
+    // A known-hosts file of its own, empty: the server is new, and the home's file stays untouched.
+    const QString knownHosts = local(u"known_hosts"_s);
+    QVERIFY(QFile(knownHosts).open(QIODevice::WriteOnly));
+    share.options = u"UserKnownHostsFile=%1"_s.arg(knownHosts);
+    m_prompts.reply = reply;
     QCOMPARE(mount(share), MountOutcome::success());
     QCOMPARE(m_prompts.questions.size(), 1);
     const PromptPresenter::Question question = m_prompts.questions.first();
@@ -332,12 +346,16 @@ void TestConnection::unknownHostAsksAndRemembers()
     QCOMPARE(question.shareName, u"new host"_s);
     QVERIFY2(question.text.contains(u"SHA256:"_s), qPrintable(question.text));
 
-    // Remembered: the next connection asks nothing.
+    // Remembered, the next connection asks nothing; taken once, it asks again.
     QVERIFY(MountGuard(share.localMountPoint).unmount());
     SshServer::endClientMasters();
     m_prompts.questions.clear();
+    m_prompts.reply = PromptPresenter::acceptAndRemember();
     QCOMPARE(mount(share), MountOutcome::success());
-    QVERIFY(m_prompts.questions.isEmpty());
+    QCOMPARE(m_prompts.questions.isEmpty(), remembered);
+    QFile file(knownHosts);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("ssh-ed25519"));
 }
 
 void TestConnection::foregroundOptionsRefused_data()

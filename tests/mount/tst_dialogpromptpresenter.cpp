@@ -15,6 +15,7 @@ class TestDialogPromptPresenter : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void hostKeyAcceptedWithTheMouse_data();
     void hostKeyAcceptedWithTheMouse();
     void hostKeyCancelledWithEscape();
     void codeTypedAndHidden();
@@ -44,8 +45,18 @@ const PromptPresenter::Question hostKey{
     u"SHA256:abc.\nAre you sure you want to continue connecting (yes/no/[fingerprint])?"_s,
     true};
 
+void TestDialogPromptPresenter::hostKeyAcceptedWithTheMouse_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("remember") << u"Accept and Remember"_s << PromptPresenter::acceptAndRemember();
+    QTest::newRow("once") << u"Accept Once"_s << PromptPresenter::acceptOnce();
+}
+
 void TestDialogPromptPresenter::hostKeyAcceptedWithTheMouse()
 {
+    QFETCH(QString, button);
+    QFETCH(QString, expected);
     m_answer.reset();
     m_presenter.ask(hostKey, [this](std::optional<QString> answer) { m_answer = answer; });
     auto *box = shownDialog<QMessageBox>();
@@ -53,15 +64,15 @@ void TestDialogPromptPresenter::hostKeyAcceptedWithTheMouse()
     QVERIFY(box->windowTitle().contains(u"Archive"_s));
     QCOMPARE(box->text(), hostKey.text);
     QPushButton *accept = nullptr;
-    for (QAbstractButton *button : box->buttons()) {
-        QVERIFY(!button->accessibleName().isEmpty());
-        if (button->text() == u"Accept and Remember"_s)
-            accept = qobject_cast<QPushButton *>(button);
+    for (QAbstractButton *each : box->buttons()) {
+        QVERIFY(!each->accessibleName().isEmpty());
+        if (each->text() == button)
+            accept = qobject_cast<QPushButton *>(each);
     }
     QVERIFY(accept);
     QTest::mouseClick(accept, Qt::LeftButton);
     QTRY_VERIFY(m_answer.has_value());
-    QCOMPARE(*m_answer, std::optional<QString>(u"yes"_s));
+    QCOMPARE(*m_answer, std::optional<QString>(expected));
 }
 
 void TestDialogPromptPresenter::hostKeyCancelledWithEscape()

@@ -1,7 +1,9 @@
 #include "fixtures/MountGuard.h"
 #include "fixtures/SshServer.h"
 #include "fixtures/TestEnvironment.h"
+#include "model/KeychainService.h"
 #include "mount/SSHFSController.h"
+#include "mount/SshfsArguments.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,24 +53,20 @@ bool runToSuccess(QProcess &process)
            process.exitCode() == 0;
 }
 
-// The preflight and sshfs command lines the controller builds, started one after the other.
+// The check and sshfs command lines the controller builds, started one after the other.
 bool mountByHand(const SSHFSController &controller, const SSHFSShare &share)
 {
-    QProcess preflight;
-    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-    variables.insert(u"SSHPASS"_s, QString());
-    preflight.setProcessEnvironment(variables);
-    preflight.setStandardInputFile(QProcess::nullDevice());
-    preflight.start(controller.profile().resourcePath(controller.profile().sshpassResource),
-                    controller.preflightArguments(share));
-    if (!runToSuccess(preflight))
+    QProcess check;
+    check.start(controller.profile().sftpProgram, controller.preflightArguments(share));
+    if (!check.waitForStarted())
+        return false;
+    check.write("cd " + share.remotePath.toUtf8() + '\n');
+    check.closeWriteChannel();
+    if (!runToSuccess(check))
         return false;
     QProcess sshfs;
+    sshfs.setStandardInputFile(QProcess::nullDevice());
     sshfs.start(controller.sshfsPath(), controller.sshfsArguments(share));
-    if (!sshfs.waitForStarted())
-        return false;
-    sshfs.write("\n");
-    sshfs.closeWriteChannel();
     return runToSuccess(sshfs);
 }
 
@@ -103,9 +101,148 @@ void clickToMounted(benchmark::State &state)
     state.counters["ratio"] = referenceTotal / appTotal;
 }
 
+// sshfs alone, with its own handshake and no check: what one mount cannot be faster than.
+bool sshfsAlone(const SSHFSController &controller, const SSHFSShare &share)
+{
+    QProcess sshfs;
+    sshfs.setStandardInputFile(QProcess::nullDevice());
+    sshfs.start(controller.sshfsPath(),
+                SshfsArguments::build(share, controller.profile().dialect, {}, {QString(), 20}));
+    return runToSuccess(sshfs);
+}
+
+// From no connection: the mount through the engine against sshfs alone.
+void mountAgainstSshfsAlone(benchmark::State &state)
+{
+    SSHFSController controller(SystemProfile::current());
+    const QString mountPoint = QDir(environment->root()).filePath(u"alone"_s);
+    const SSHFSShare share = server->share(SshServer::Login::Key, u"alone"_s, u"data"_s, mountPoint);
+    MountGuard guard(mountPoint);
+    double appTotal = 0;
+    double referenceTotal = 0;
+    for (auto _ : state) {
+        SshServer::endClientMasters();
+        QElapsedTimer timer;
+        timer.start();
+        const bool mounted = mountThroughController(controller, share);
+        const double seconds = secondsOf(timer);
+        unmountLazily(mountPoint);
+        SshServer::endClientMasters();
+        timer.restart();
+        const bool alone = sshfsAlone(controller, share);
+        referenceTotal += secondsOf(timer);
+        unmountLazily(mountPoint);
+        if (!mounted || !alone) {
+            state.SkipWithError(mounted ? "sshfs alone failed" : "the controller's mount failed");
+            return;
+        }
+        state.SetIterationTime(seconds);
+        appTotal += seconds;
+    }
+    state.counters["reference_s"] = benchmark::Counter(referenceTotal, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = appTotal / referenceTotal;
+}
+
+// Five shares of one server, one after the other from no connection, against one such share.
+void fiveSharesOfOneServer(benchmark::State &state)
+{
+    SSHFSController controller(SystemProfile::current());
+    QList<SSHFSShare> shares;
+    std::vector<std::unique_ptr<MountGuard>> guards;
+    for (int i = 0; i < 5; ++i) {
+        const QString mountPoint = QDir(environment->root()).filePath(u"five%1"_s.arg(i));
+        shares << server->share(SshServer::Login::Key, u"five%1"_s.arg(i), u"data"_s, mountPoint);
+        guards.push_back(std::make_unique<MountGuard>(mountPoint));
+    }
+    double oneTotal = 0;
+    double fiveTotal = 0;
+    for (auto _ : state) {
+        SshServer::endClientMasters();
+        QElapsedTimer timer;
+        timer.start();
+        bool mounted = mountThroughController(controller, shares.first());
+        oneTotal += secondsOf(timer);
+        unmountLazily(shares.first().localMountPoint);
+        SshServer::endClientMasters();
+        timer.restart();
+        for (const SSHFSShare &share : std::as_const(shares))
+            mounted = mountThroughController(controller, share) && mounted;
+        const double seconds = secondsOf(timer);
+        for (const SSHFSShare &share : std::as_const(shares))
+            unmountLazily(share.localMountPoint);
+        if (!mounted) {
+            state.SkipWithError("a mount failed");
+            return;
+        }
+        state.SetIterationTime(seconds);
+        fiveTotal += seconds;
+    }
+    state.counters["reference_s"] = benchmark::Counter(oneTotal, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = fiveTotal / oneTotal;
+}
+
+// The desktop's own SFTP mount (GVfs), with the password typed on its standard input.
+bool gioMount(const SSHFSShare &share, const QString &password)
+{
+    QProcess gio;
+    gio.start(u"gio"_s,
+              {u"mount"_s,
+               u"sftp://%1@%2:%3%4"_s.arg(share.user, share.host).arg(share.port).arg(share.remotePath)});
+    if (!gio.waitForStarted())
+        return false;
+    gio.write(password.toUtf8() + '\n');
+    gio.closeWriteChannel();
+    return runToSuccess(gio);
+}
+
+void gioUnmount(const SSHFSShare &share)
+{
+    QProcess::execute(
+        u"gio"_s, {u"mount"_s, u"-u"_s, u"sftp://%1@%2:%3/"_s.arg(share.user, share.host).arg(share.port)});
+}
+
+// From no connection, password logins both: the mount through the engine against gio mount.
+void mountAgainstGio(benchmark::State &state)
+{
+    if (!server->passwordLoginAvailable() || QStandardPaths::findExecutable(u"gio"_s).isEmpty()) {
+        state.SkipWithError("needs root for a password login and gio (tools/install-deps --bench)");
+        return;
+    }
+    SSHFSController controller(SystemProfile::current());
+    const QString mountPoint = QDir(environment->root()).filePath(u"gio"_s);
+    const SSHFSShare share = server->share(SshServer::Login::Password, u"gio"_s, u"data"_s, mountPoint);
+    KeychainService::storePassword(server->password(), share.keychainAccount());
+    MountGuard guard(mountPoint);
+    double appTotal = 0;
+    double referenceTotal = 0;
+    for (auto _ : state) {
+        SshServer::endClientMasters();
+        QElapsedTimer timer;
+        timer.start();
+        const bool mounted = mountThroughController(controller, share);
+        const double seconds = secondsOf(timer);
+        unmountLazily(mountPoint);
+        timer.restart();
+        const bool desktop = gioMount(share, server->password());
+        referenceTotal += secondsOf(timer);
+        gioUnmount(share);
+        if (!mounted || !desktop) {
+            state.SkipWithError(mounted ? "gio mount failed" : "the controller's mount failed");
+            return;
+        }
+        state.SetIterationTime(seconds);
+        appTotal += seconds;
+    }
+    state.counters["reference_s"] = benchmark::Counter(referenceTotal, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = appTotal / referenceTotal;
+}
+
 } // namespace
 
 BENCHMARK(clickToMounted)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(mountAgainstSshfsAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(mountAgainstGio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(fiveSharesOfOneServer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)
 {

@@ -13,6 +13,12 @@ def arg(name; key): name | capture(key + ":(?<v>[0-9]+)").v | tonumber;
 | ($mount[0].benchmarks[0] | {app_s: (.real_time / 1000), reference_s: .reference_s}) as $click
 | ($scan[0].benchmarks | map({processes: arg(.name; "processes"), app_s: (.real_time / 1000),
     reference_s: .reference_s})) as $scans
+| ($mount[0].benchmarks | map(select(.name | startswith("mountAgainstSshfsAlone")))[0]
+    | {app_s: (.real_time / 1000), reference_s: .reference_s}) as $alone
+| ($mount[0].benchmarks | map(select(.name | startswith("mountAgainstGio")))[0]
+    | {app_s: (.real_time / 1000), reference_s: .reference_s}) as $gio
+| ($mount[0].benchmarks | map(select(.name | startswith("fiveSharesOfOneServer")))[0]
+    | {app_s: (.real_time / 1000), reference_s: .reference_s}) as $five
 | $idle[0] as $i
 | ([$click.reference_s * 0.05, 0.020] | max) as $allowed
 | {
@@ -40,6 +46,18 @@ def arg(name; key): name | capture(key + ":(?<v>[0-9]+)").v | tonumber;
           ratio: ratio($click.app_s; $click.reference_s),
           target: "adds < \($allowed | ms) ms",
           met: yes($click.app_s - $click.reference_s < $allowed)}]
+      + [{measurement: "Mount from no connection, against sshfs alone",
+          value: "\($alone.app_s | ms) ms", reference: "\($alone.reference_s | ms) ms",
+          ratio: ratio($alone.app_s; $alone.reference_s), target: "<= 1.15x",
+          met: yes($alone.app_s <= 1.15 * $alone.reference_s)}]
+      + [{measurement: "Mount from no connection, against gio mount (password)",
+          value: "\($gio.app_s | ms) ms", reference: "\($gio.reference_s | ms) ms",
+          ratio: ratio($gio.app_s; $gio.reference_s), target: "faster",
+          met: yes($gio.app_s < $gio.reference_s)}]
+      + [{measurement: "Five shares of one server, one after the other, against one",
+          value: "\($five.app_s | ms) ms", reference: "\($five.reference_s | ms) ms",
+          ratio: ratio($five.app_s; $five.reference_s), target: "<= 2x",
+          met: yes($five.app_s <= 2 * $five.reference_s)}]
       + [$scans[] | {measurement: "Process scan, \(.processes) extra processes",
           value: "\(.app_s | ms) ms", reference: "\(.reference_s | ms) ms",
           ratio: ratio(.app_s; .reference_s), target: "-", met: "-"}]

@@ -1,4 +1,5 @@
 #include "AppDelegate.h"
+#include "DialogPromptPresenter.h"
 #include "MessageBoxAlertPresenter.h"
 #include "ProgramVersion.h"
 #include "model/ShareList.h"
@@ -64,6 +65,8 @@ int main(int argc, char *argv[])
 
     MessageBoxAlertPresenter alerts;
     SSHFSController::shared().setAlertPresenter(&alerts);
+    DialogPromptPresenter prompts;
+    SSHFSController::shared().setPromptPresenter(&prompts);
     AppDelegate delegate(ShareList::shared(), SSHFSController::shared());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.hollowmere.Hollowmere.svg")));
     ShareList::shared().watch();

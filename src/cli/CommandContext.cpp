@@ -84,6 +84,7 @@ SSHFSController *CommandContext::controller()
     }
     m_controller = std::make_unique<SSHFSController>(std::move(profile));
     m_controller->setAlertPresenter(&m_alerts);
+    m_controller->setPromptPresenter(&m_prompts);
     return m_controller.get();
 }
 

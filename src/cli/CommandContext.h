@@ -2,6 +2,7 @@
 
 #include "CommandStreams.h"
 #include "StreamAlertPresenter.h"
+#include "TerminalPromptPresenter.h"
 #include "model/SSHFSShare.h"
 #include "platform/MountTable.h"
 
@@ -47,5 +48,6 @@ public:
 private:
     CommandStreams m_streams;
     StreamAlertPresenter m_alerts;
+    TerminalPromptPresenter m_prompts;
     std::unique_ptr<SSHFSController> m_controller;
 };

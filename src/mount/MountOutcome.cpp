@@ -8,6 +8,11 @@ MountOutcome MountOutcome::failure(Reason reason, QString detail)
     return outcome;
 }
 
+MountOutcome MountOutcome::noAnswerWithin(int seconds)
+{
+    return failure(Reason::noAnswer, tr("%n s", nullptr, seconds));
+}
+
 QString MountOutcome::reasonText(Reason reason)
 {
     switch (reason) {
@@ -19,6 +24,8 @@ QString MountOutcome::reasonText(Reason reason)
         return tr("connection refused");
     case Reason::noAnswer:
         return tr("no answer");
+    case Reason::connectionDropped:
+        return tr("connection dropped by the server");
     case Reason::hostUnknown:
         return tr("host unknown");
     case Reason::hostKeyUnknown:
@@ -48,5 +55,7 @@ QString MountOutcome::reasonText(Reason reason)
 QString MountOutcome::description() const
 {
     const QString reason = reasonText(m_reason);
+    if (m_reason == Reason::noAnswer && m_detail.endsWith(QLatin1String(" s")))
+        return tr("no answer within %1").arg(m_detail);
     return m_detail.isEmpty() ? reason : tr("%1: %2").arg(reason, m_detail);
 }

@@ -14,6 +14,7 @@ public:
         authenticationRefused,
         connectionRefused,
         noAnswer,
+        connectionDropped,
         hostUnknown,
         hostKeyUnknown,
         hostKeyChanged,
@@ -29,6 +30,8 @@ public:
 
     static MountOutcome success() { return MountOutcome(); }
     static MountOutcome failure(Reason reason, QString detail = {});
+    // Nothing heard from the server within the time limit.
+    static MountOutcome noAnswerWithin(int seconds);
 
     bool succeeded() const { return m_reason == Reason::none; }
     Reason reason() const { return m_reason; }

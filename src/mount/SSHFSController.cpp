@@ -3,25 +3,32 @@
 #include "AlertPresenter.h"
 #include "ChildOutput.h"
 #include "MountedShares.h"
+#include "SftpBatch.h"
 #include "ShellWords.h"
+#include "SshDiagnosis.h"
+#include "SshPrompt.h"
 #include "SshfsArguments.h"
-#include "model/KeychainService.h"
 #include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "platform/ListingProgram.h"
 #include "platform/Log.h"
 #include "platform/MountPointPath.h"
 #include "platform/ProcessList.h"
+#include "platform/UserSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QStringDecoder>
+#include <QTimer>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -34,21 +41,8 @@ QString remoteSource(const SSHFSShare &share)
     return share.user + QLatin1Char('@') + share.host + QLatin1Char(':') + share.remotePath;
 }
 
-QString hostKeyOption(const SSHFSShare &share)
-{
-    return share.strictHostKeyChecking ? QStringLiteral("StrictHostKeyChecking=yes")
-                                       : QStringLiteral("StrictHostKeyChecking=accept-new");
-}
-
-// A failed read, a missing item and an empty password all mean: send the empty one.
-QString storedPassword(const SSHFSShare &share)
-{
-    try {
-        return KeychainService::loadPassword(share.keychainAccount()).value_or(QString());
-    } catch (const KeychainError &) {
-        return {};
-    }
-}
+const QString timeLimitKey = QStringLiteral("ConnectionTimeout");
+const int defaultTimeLimitSeconds = 20;
 
 QString quotedList(const QStringList &arguments)
 {
@@ -74,6 +68,26 @@ void relayOutput(QProcess *process, const QString &prefix)
     QObject::connect(process, &QProcess::readyReadStandardOutput, process, [process, prefix] {
         if (const auto text = decodedChunk(process->readAllStandardOutput()))
             logLine(prefix + text->trimmed());
+    });
+}
+
+QStringList sshSettingArguments(const QStringList &settings)
+{
+    QStringList arguments;
+    for (const QString &setting : settings)
+        arguments << QStringLiteral("-o") << setting;
+    return arguments;
+}
+
+// Appends what the child writes, and logs it too when prefix is given.
+void collectOutput(QProcess *process, std::shared_ptr<QString> output, const QString &prefix)
+{
+    QObject::connect(process, &QProcess::readyReadStandardOutput, process, [process, output, prefix] {
+        if (const auto text = decodedChunk(process->readAllStandardOutput())) {
+            output->append(*text);
+            if (!prefix.isEmpty())
+                logLine(prefix + text->trimmed());
+        }
     });
 }
 
@@ -148,20 +162,73 @@ SSHFSController::~SSHFSController()
 
 QStringList SSHFSController::sshfsArguments(const SSHFSShare &share) const
 {
-    return SshfsArguments::build(share, m_profile.dialect, m_random);
+    return SshfsArguments::build(share, m_profile.dialect, m_random, connection());
 }
 
 QStringList SSHFSController::preflightArguments(const SSHFSShare &share) const
 {
-    QStringList arguments{QStringLiteral("-e"), QStringLiteral("ssh"), QStringLiteral("-p"),
-                          QString::number(share.port)};
-    if (share.identityFilePath && !share.identityFilePath->isEmpty())
-        arguments << QStringLiteral("-i") << *share.identityFilePath;
-    // "--" keeps a login or host that starts with "-" from being read as an ssh option.
-    arguments << QStringLiteral("-o") << hostKeyOption(share) << QStringLiteral("--")
-              << share.user + QLatin1Char('@') + share.host
-              << QStringLiteral("test -d ") + ShellWords::quote(share.remotePath);
-    return arguments;
+    // Before "-b", which turns on BatchMode (no prompts at all); ssh keeps a setting's first value.
+    QStringList arguments{QStringLiteral("-o"), QStringLiteral("BatchMode=no"), QStringLiteral("-b"),
+                          QStringLiteral("-")};
+    if (share.port != 22)
+        arguments << QStringLiteral("-P") << QString::number(share.port);
+    // The first check of a server leaves its master behind for sshfs and the next checks.
+    arguments << QStringLiteral("-o") << QStringLiteral("ControlMaster=auto") << QStringLiteral("-o")
+              << QStringLiteral("ControlPersist=%1").arg(ConnectionMaster::persistSeconds)
+              << QStringLiteral("-o") << QStringLiteral("User=") + SshOptions::quoteValue(share.user);
+    arguments += sshSettingArguments(SshOptions::settings(share, connection()));
+    arguments += sshSettingArguments(SshOptions::extraSettings(share));
+    // "--" keeps a host that starts with "-" from being read as an option.
+    return arguments << QStringLiteral("--") << SshOptions::bareHost(share.host);
+}
+
+SshOptions::Connection SSHFSController::connection() const
+{
+    return {ConnectionMaster::controlPath(), timeLimitSeconds()};
+}
+
+int SSHFSController::timeLimitSeconds()
+{
+    const int seconds = UserSettings::open()->value(timeLimitKey, defaultTimeLimitSeconds).toInt();
+    return seconds > 0 ? seconds : defaultTimeLimitSeconds;
+}
+
+QProcessEnvironment SSHFSController::sshEnvironment(const SSHFSShare &share)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SSH_ASKPASS"), m_profile.resourcePath(m_profile.askpassResource));
+    environment.insert(QStringLiteral("SSH_ASKPASS_REQUIRE"), QStringLiteral("force"));
+    // The account, never the password: askpass reads that from the keyring itself.
+    environment.insert(QString::fromLatin1(SshPrompt::accountVariable), share.keychainAccount());
+    const QString socket = m_prompts.socketPath();
+    if (!socket.isEmpty())
+        environment.insert(QString::fromLatin1(SshPrompt::socketVariable), socket);
+    m_prompts.expect(share);
+    return environment;
+}
+
+void SSHFSController::limit(QProcess *process, const SSHFSShare &share, int seconds,
+                            std::shared_ptr<bool> expired)
+{
+    // Its own session: no terminal for ssh to ask on, and one group to end at once.
+    process->setChildProcessModifier([] { ::setsid(); });
+    auto *timer = new QTimer(process);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, process, [process, expired] {
+        *expired = true;
+        if (process->processId() > 0)
+            ::kill(-static_cast<pid_t>(process->processId()), SIGKILL);
+    });
+    connect(process, &QProcess::started, timer, [timer, seconds] { timer->start(seconds * 1000); });
+    const QString account = share.keychainAccount();
+    connect(&m_prompts, &PromptService::asking, timer, [timer, account](const QString &asked) {
+        if (asked == account)
+            timer->stop();
+    });
+    connect(&m_prompts, &PromptService::answered, timer, [timer, account, seconds](const QString &asked) {
+        if (asked == account)
+            timer->start(seconds * 1000);
+    });
 }
 
 QProcess *SSHFSController::newChild(const QString &program, const QStringList &arguments)
@@ -198,40 +265,80 @@ void SSHFSController::finishLater(Completion completion, MountOutcome outcome)
 
 void SSHFSController::checkSSHConnectionAndRemoteDirectory(const SSHFSShare &share, Completion completion)
 {
-    const QString sshpass = m_profile.resourcePath(m_profile.sshpassResource);
-    if (sshpass.isEmpty()) {
-        completion(MountOutcome::failure(MountOutcome::Reason::programMissing, QStringLiteral("sshpass")));
+    runCheck(share, false, std::move(completion));
+}
+
+void SSHFSController::runCheck(const SSHFSShare &share, bool retried, Completion completion)
+{
+    const auto batch = SftpBatch::folderCheck(share.remotePath);
+    if (!batch) {
+        finishLater(completion, MountOutcome::failure(MountOutcome::Reason::remoteFolderMissing,
+                                                      tr("the path holds a line break")));
         return;
     }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // sshpass refuses to run without the variable, so it is set even when empty.
-    environment.insert(QStringLiteral("SSHPASS"), storedPassword(share));
+    if (m_profile.resourcePath(m_profile.askpassResource).isEmpty()) {
+        completion(MountOutcome::failure(MountOutcome::Reason::programMissing, m_profile.askpassResource));
+        return;
+    }
     const QStringList arguments = preflightArguments(share);
     logLine(logPrefix + quotedList(arguments));
 
-    QProcess *process = newChild(sshpass, arguments);
-    process->setProcessEnvironment(environment);
-    process->setStandardInputFile(QProcess::nullDevice());
+    QProcess *process = newChild(m_profile.sftpProgram, arguments);
+    process->setProcessEnvironment(sshEnvironment(share));
     auto output = std::make_shared<QString>();
-    connect(process, &QProcess::readyReadStandardOutput, process, [process, output] {
-        if (const auto text = decodedChunk(process->readAllStandardOutput()))
-            output->append(*text);
+    auto expired = std::make_shared<bool>(false);
+    const int seconds = timeLimitSeconds();
+    limit(process, share, seconds, expired);
+    collectOutput(process, output, QString());
+    connect(process, &QProcess::started, process, [process, batch = *batch] {
+        process->write(batch);
+        process->closeWriteChannel();
     });
     connect(process, &QProcess::finished, this,
-            [process, output, name = share.name, completion](int exitCode, QProcess::ExitStatus status) {
+            [this, process, output, expired, seconds, share, retried,
+             completion](int exitCode, QProcess::ExitStatus status) {
                 if (const auto text = decodedChunk(process->readAllStandardOutput()))
                     output->append(*text);
                 const int code = status == QProcess::NormalExit ? exitCode : -1;
-                const bool success = code == 0;
-                logLine(logPrefix + QStringLiteral("SSH check for share %1 terminated with exit code: %2, "
-                                                   "stderr: %3, final success: %4")
-                                        .arg(name, QString::number(code), output->trimmed(),
-                                             success ? QStringLiteral("true") : QStringLiteral("false")));
-                completion(success
-                               ? MountOutcome::success()
-                               : MountOutcome::failure(MountOutcome::Reason::sshfsFailed, output->trimmed()));
+                MountOutcome outcome = SshDiagnosis::outcome(*output, code);
+                // ssh's own connect timeout is the same limit.
+                if (*expired || outcome.reason() == MountOutcome::Reason::noAnswer)
+                    outcome = MountOutcome::noAnswerWithin(seconds);
+                logLine(logPrefix +
+                        QStringLiteral("SSH check for share %1 terminated with exit code: %2, "
+                                       "stderr: %3, final success: %4")
+                            .arg(share.name, QString::number(code), output->trimmed(),
+                                 outcome.succeeded() ? QStringLiteral("true") : QStringLiteral("false")));
+                // A server past its limit of new connections drops some at start; one more try.
+                if (!retried && outcome.reason() == MountOutcome::Reason::connectionDropped) {
+                    runCheck(share, true, completion);
+                    return;
+                }
+                if (m_prompts.takeAcceptedOnce(share.keychainAccount())) {
+                    forgetHostKey(share, outcome, completion);
+                    return;
+                }
+                completion(outcome);
             });
     startChild(process, QStringLiteral("Failed to run SSH check process: "), completion);
+}
+
+void SSHFSController::forgetHostKey(const SSHFSShare &share, const MountOutcome &outcome,
+                                    Completion completion)
+{
+    // As ssh names the server in known_hosts; sshfs rides on the master and asks no more.
+    const QString bare = SshOptions::bareHost(share.host);
+    const QString entry = share.port == 22 ? bare : QStringLiteral("[%1]:%2").arg(bare).arg(share.port);
+    QStringList arguments{QStringLiteral("-R"), entry};
+    const QString file = SshOptions::knownHostsFile(share);
+    if (!file.isEmpty())
+        arguments << QStringLiteral("-f") << file;
+    QProcess *process = newChild(m_profile.sshKeygenProgram, arguments);
+    process->setStandardInputFile(QProcess::nullDevice());
+    relayOutput(process, QStringLiteral("[ssh-keygen stdout/stderr] "));
+    connect(process, &QProcess::finished, this, [completion, outcome] { completion(outcome); });
+    startChild(process, QStringLiteral("Failed to forget a host key: "),
+               [completion, outcome](const MountOutcome &) { completion(outcome); });
 }
 
 SSHFSController::Completion SSHFSController::tracked(const SSHFSShare &share, Run run, Completion completion)
@@ -246,17 +353,55 @@ SSHFSController::Completion SSHFSController::tracked(const SSHFSShare &share, Ru
 void SSHFSController::mount(const SSHFSShare &share, Completion completion)
 {
     completion = tracked(share, Run::mount, std::move(completion));
-    checkSSHConnectionAndRemoteDirectory(share, [this, share, completion](const MountOutcome &reachable) {
-        if (!reachable.succeeded()) {
-            present(tr("SSH-Verbindung oder Verzeichnis ungültig.", "Fehler SSH Preflight"),
-                    tr("Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. "
-                       "Bitte überprüfe die Einstellungen.",
-                       "SSH Preflight Problem"),
-                    tr("OK", "OK"), share, reachable, completion);
-            return;
-        }
-        continueMount(share, completion);
+    const QStringList foreground = SshOptions::foregroundOptions(share);
+    if (!foreground.isEmpty()) {
+        refuse(share, MountOutcome::failure(MountOutcome::Reason::optionRefused, foreground.join(u' ')),
+               completion);
+        return;
+    }
+    // The server's runs take turns: the first opens its master, the others ride on it.
+    m_master.enqueue(share, [this, share, completion](const ConnectionMaster::Done &done) {
+        checkSSHConnectionAndRemoteDirectory(
+            share, [this, share, completion, done](const MountOutcome &reachable) {
+                if (!reachable.succeeded()) {
+                    // The alert may stay open a long time; the server's other shares go on meanwhile.
+                    done();
+                    refuse(share, reachable, completion);
+                    return;
+                }
+                continueMount(share, [done, completion](const MountOutcome &outcome) {
+                    done();
+                    completion(outcome);
+                });
+            });
     });
+}
+
+void SSHFSController::refuse(const SSHFSShare &share, const MountOutcome &outcome, Completion completion)
+{
+    switch (outcome.reason()) {
+    case MountOutcome::Reason::hostKeyChanged:
+        present(tr("The host key of %1 has changed").arg(share.host),
+                tr("The server sent a key other than the one remembered for it, so nothing was mounted. "
+                   "Someone may be listening in on the connection. If the server's key really was "
+                   "replaced, remove the old key and connect again. %1")
+                    .arg(outcome.detail()),
+                tr("OK", "OK button title"), share, outcome, completion);
+        return;
+    case MountOutcome::Reason::optionRefused:
+        present(tr("Options refused"),
+                tr("The share's options %1 would keep sshfs running in the foreground, so the mount would "
+                   "never finish. Remove them from the share's options.")
+                    .arg(outcome.detail()),
+                tr("OK", "OK button title"), share, outcome, completion);
+        return;
+    default:
+        present(tr("SSH-Verbindung oder Verzeichnis ungültig.", "Fehler SSH Preflight"),
+                tr("Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. "
+                   "Bitte überprüfe die Einstellungen.",
+                   "SSH Preflight Problem"),
+                tr("OK", "OK"), share, outcome, completion);
+    }
 }
 
 void SSHFSController::continueMount(const SSHFSShare &share, Completion completion)
@@ -282,7 +427,6 @@ void SSHFSController::continueMount(const SSHFSShare &share, Completion completi
 
 void SSHFSController::startSshfs(const SSHFSShare &share, const QString &sshfs, Completion completion)
 {
-    const QByteArray passwordLine = storedPassword(share).toUtf8() + '\n';
     const QStringList arguments = sshfsArguments(share);
     logLine(logPrefix + QStringLiteral("Running: ") +
             (QStringList{sshfs} + arguments).join(QLatin1Char(' ')));
@@ -293,18 +437,29 @@ void SSHFSController::startSshfs(const SSHFSShare &share, const QString &sshfs, 
     }
 
     QProcess *process = newChild(sshfs, arguments);
-    relayOutput(process, QStringLiteral("[sshfs stdout/stderr] "));
-    connect(process, &QProcess::started, process, [process, passwordLine] {
+    process->setProcessEnvironment(sshEnvironment(share));
+    process->setStandardInputFile(QProcess::nullDevice());
+    auto output = std::make_shared<QString>();
+    auto expired = std::make_shared<bool>(false);
+    const int seconds = timeLimitSeconds();
+    limit(process, share, seconds, expired);
+    collectOutput(process, output, QStringLiteral("[sshfs stdout/stderr] "));
+    connect(process, &QProcess::started, process, [process] {
         logLine(logPrefix + QStringLiteral("sshfs process started (PID: %1).").arg(process->processId()));
-        // A child that already ended makes the write fail; its termination reports the outcome.
-        process->write(passwordLine);
-        process->closeWriteChannel();
     });
     connect(process, &QProcess::finished, this,
-            [this, share, completion](int exitCode, QProcess::ExitStatus status) {
+            [this, share, output, expired, seconds, completion](int exitCode, QProcess::ExitStatus status) {
                 logLine(logPrefix + QStringLiteral("sshfs terminated with exit code: %1")
                                         .arg(status == QProcess::NormalExit ? exitCode : -1));
-                reportMountResult(share, completion);
+                // The mount table decides; sshfs's own words say why it failed.
+                reportMountResult(share, [output, expired, seconds, completion](const MountOutcome &result) {
+                    if (result.succeeded())
+                        completion(result);
+                    else if (*expired)
+                        completion(MountOutcome::noAnswerWithin(seconds));
+                    else
+                        completion(SshDiagnosis::outcome(*output, 1));
+                });
             });
     startChild(process, QStringLiteral("Failed to run sshfs: "), completion);
 }

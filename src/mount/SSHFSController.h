@@ -1,17 +1,22 @@
 #pragma once
 
 #include "ConnectionHealth.h"
+#include "ConnectionMaster.h"
 #include "MountOutcome.h"
 #include "MountState.h"
+#include "PromptService.h"
+#include "SshOptions.h"
 #include "model/SSHFSShare.h"
 #include "platform/MountTable.h"
 #include "platform/SystemProfile.h"
 
 #include <QObject>
+#include <QProcessEnvironment>
 #include <QSet>
 #include <QThreadPool>
 
 #include <functional>
+#include <memory>
 
 class AlertPresenter;
 class QProcess;
@@ -38,6 +43,11 @@ public:
     QString sshfsPath() const { return m_sshfsPath; }
     // Where refusals are shown; without one they are only logged. Not owned.
     void setAlertPresenter(AlertPresenter *presenter) { m_alerts = presenter; }
+    // Who answers what ssh asks a person (a one-time code, a new host key); without one such
+    // questions are refused. Not owned.
+    void setPromptPresenter(PromptPresenter *presenter) { m_prompts.setPresenter(presenter); }
+    // The setting "ConnectionTimeout": how long a check or an sshfs start may take, in seconds.
+    static int timeLimitSeconds();
     void setRandomSource(RandomSource random) { m_random = std::move(random); }
 
     QStringList sshfsArguments(const SSHFSShare &share) const;
@@ -83,6 +93,16 @@ private:
     // Marks the share busy until the run ends, then records what it left mounted.
     Completion tracked(const SSHFSShare &share, Run run, Completion completion);
     void updateState(const QList<SSHFSShare> &shares, const QList<SSHFSShare> &mounted);
+    void runCheck(const SSHFSShare &share, bool retried, Completion completion);
+    void refuse(const SSHFSShare &share, const MountOutcome &outcome, Completion completion);
+    // Takes the server's key out of the user's known hosts again, then completes.
+    void forgetHostKey(const SSHFSShare &share, const MountOutcome &outcome, Completion completion);
+    SshOptions::Connection connection() const;
+    // ssh's children answer prompts through our askpass program, which knows the share by its account.
+    QProcessEnvironment sshEnvironment(const SSHFSShare &share);
+    // Ends the child and everything it started once seconds have passed, not counting the time a
+    // question for the share is with the user; *expired tells.
+    void limit(QProcess *process, const SSHFSShare &share, int seconds, std::shared_ptr<bool> expired);
     void continueMount(const SSHFSShare &share, Completion completion);
     void startSshfs(const SSHFSShare &share, const QString &sshfs, Completion completion);
     void present(const QString &message, const QString &information, const QString &button,
@@ -105,6 +125,8 @@ private:
     QSet<QString> m_runningTags;
     ConnectionHealth m_health;
     MountState m_state;
+    ConnectionMaster m_master;
+    PromptService m_prompts;
     // Declared last so that they are drained before anything their tasks touch goes away.
     QThreadPool m_processScanQueue;
     QThreadPool m_background;

@@ -113,11 +113,4 @@ QStringList split(const QString &text)
     return WordSplitter(text).words();
 }
 
-QString quote(const QString &word)
-{
-    QString quoted = word;
-    quoted.replace(u'\'', QStringLiteral("'\\''"));
-    return u'\'' + quoted + u'\'';
-}
-
 } // namespace ShellWords

@@ -8,7 +8,5 @@ namespace ShellWords {
 
 // Quoting and backslashes are honoured; $, `, ;, |, &, *, ( and ) are ordinary characters.
 QStringList split(const QString &text);
-// One word safe to paste into a command line for a remote POSIX shell.
-QString quote(const QString &word);
 
 } // namespace ShellWords

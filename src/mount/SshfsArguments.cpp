@@ -1,6 +1,7 @@
 #include "SshfsArguments.h"
 
 #include "ShellWords.h"
+#include "SshOptions.h"
 
 #include <QRandomGenerator>
 
@@ -25,15 +26,8 @@ QStringList optionList(const SSHFSShare &share, SshfsDialect dialect)
         {share.followSymlinks, QStringLiteral("follow_symlinks")},
         {share.disableHardlink,
          macFuse ? QStringLiteral("no_hardlinks") : QStringLiteral("disable_hardlink")},
-        // accept-new rather than no: unknown hosts go through, a changed host key does not.
-        {true, share.strictHostKeyChecking ? QStringLiteral("StrictHostKeyChecking=yes")
-                                           : QStringLiteral("StrictHostKeyChecking=accept-new")},
         {macFuse && share.noAppleDouble, QStringLiteral("noappledouble")},
         {share.kernelCache, QStringLiteral("kernel_cache")},
-        {share.serverAliveIntervalUse,
-         valued(QStringLiteral("ServerAliveInterval"), share.serverAliveInterval)},
-        {share.serverAliveCountMaxUse,
-         valued(QStringLiteral("ServerAliveCountMax"), share.serverAliveCountMax)},
         {share.cacheTimeoutUse, valued(QStringLiteral("cache_timeout"), share.cacheTimeout)},
         {macFuse && share.deferPermissions, QStringLiteral("defer_permissions")},
     };
@@ -50,12 +44,17 @@ QStringList option(const QString &value)
     return {QStringLiteral("-o"), value};
 }
 
-QStringList identityFile(const SSHFSShare &share)
+// ssh's own settings, each after its own "-o" so that FUSE hands it on to ssh whole.
+QStringList sshSettings(const SSHFSShare &share, const SshOptions::Connection &connection)
 {
-    if (!share.identityFilePath || share.identityFilePath->isEmpty())
-        return {};
-    return option(QStringLiteral("IdentityFile=") +
-                  SshfsArguments::escapeOptionValue(*share.identityFilePath));
+    QStringList arguments;
+    QStringList settings = SshOptions::settings(share, connection);
+    // Over the server's master, and straight to the server when the master has gone.
+    if (!connection.controlPath.isEmpty())
+        settings << QStringLiteral("ControlMaster=no");
+    for (const QString &setting : std::as_const(settings))
+        arguments += option(SshfsArguments::escapeOptionValue(setting));
+    return arguments;
 }
 
 QStringList userOptions(const SSHFSShare &share)
@@ -73,23 +72,25 @@ int defaultRandom(int low, int high)
 
 } // namespace
 
-QStringList SshfsArguments::build(const SSHFSShare &share, SshfsDialect dialect, const RandomSource &random)
+QStringList SshfsArguments::build(const SSHFSShare &share, SshfsDialect dialect, const RandomSource &random,
+                                  const SshOptions::Connection &connection)
 {
-    QStringList arguments{
-        QStringLiteral("-p"),
-        QString::number(share.port),
-        share.user + u'@' + share.host + u':' + share.remotePath,
-        // sshfs would read a mount point that starts with "-" as an option; "./" names the same folder.
-        share.localMountPoint.startsWith(u'-') ? QStringLiteral("./") + share.localMountPoint
-                                               : share.localMountPoint,
-    };
-    arguments += option(optionList(share, dialect).join(u','));
-    arguments += identityFile(share);
+    QStringList arguments;
+    // Left out for 22, so that a Port from the user's ssh configuration applies.
+    if (share.port != 22)
+        arguments << QStringLiteral("-p") << QString::number(share.port);
+    arguments << share.user + u'@' + SshOptions::bracketedHost(share.host) + u':' + share.remotePath
+              // sshfs would read a mount point that starts with "-" as an option; "./" names the same folder.
+              << (share.localMountPoint.startsWith(u'-') ? QStringLiteral("./") + share.localMountPoint
+                                                         : share.localMountPoint);
+    const QStringList list = optionList(share, dialect);
+    if (!list.isEmpty())
+        arguments += option(list.join(u','));
+    arguments += sshSettings(share, connection);
     arguments += userOptions(share);
     if (dialect == SshfsDialect::macFuse)
         arguments += option(QStringLiteral("volname=") + escapeOptionValue(volumeName(share, random)));
     arguments += option(QStringLiteral("fsname=") + share.processTag());
-    arguments += option(QStringLiteral("password_stdin"));
     return arguments;
 }
 

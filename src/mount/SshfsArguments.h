@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SshOptions.h"
 #include "model/SSHFSShare.h"
 #include "platform/SystemProfile.h"
 
@@ -8,15 +9,16 @@
 
 #include <functional>
 
-// The sshfs command line for one share. The password never appears here: sshfs reads it from
-// standard input (password_stdin).
+// The sshfs command line for one share. No password appears here: sshfs rides on the server's
+// connection master, and a new login gets its answers from the askpass program.
 class SshfsArguments
 {
 public:
     // Inclusive bounds; an empty source means QRandomGenerator::global().
     using RandomSource = std::function<int(int low, int high)>;
 
-    static QStringList build(const SSHFSShare &share, SshfsDialect dialect, const RandomSource &random = {});
+    static QStringList build(const SSHFSShare &share, SshfsDialect dialect, const RandomSource &random = {},
+                             const SshOptions::Connection &connection = {});
     // The trimmed volume name, or "RND " and a number from 1000 to 9999 when that is empty.
     static QString volumeName(const SSHFSShare &share, const RandomSource &random = {});
     // FUSE splits an -o value at commas, so commas and backslashes get a backslash.

@@ -28,7 +28,9 @@ SystemProfile SystemProfile::forLinux(const QString &resourceDir)
     return {
         .resourceDir = resourceDir,
         .sshfsResource = QStringLiteral("bin/sshfs"),
-        .sshpassResource = QStringLiteral("bin/sshpass"),
+        .askpassResource = QStringLiteral("bin/hollowmere-askpass"),
+        .sftpProgram = QStringLiteral("/usr/bin/sftp"),
+        .sshKeygenProgram = QStringLiteral("/usr/bin/ssh-keygen"),
         .sshfsProcessMarker = QStringLiteral(HOLLOWMERE_RESOURCE_SUBDIR "/bin/sshfs"),
         .processTablePath = QStringLiteral("/proc"),
         .psProgram = QStringLiteral("/bin/ps"),
@@ -55,7 +57,9 @@ SystemProfile SystemProfile::forMacOS(const QString &resourceDir)
     return {
         .resourceDir = resourceDir,
         .sshfsResource = QStringLiteral("bin/sshfs"),
-        .sshpassResource = QStringLiteral("bin/sshpass"),
+        .askpassResource = QStringLiteral("bin/hollowmere-askpass"),
+        .sftpProgram = QStringLiteral("/usr/bin/sftp"),
+        .sshKeygenProgram = QStringLiteral("/usr/bin/ssh-keygen"),
         .sshfsProcessMarker = QStringLiteral("Resources/bin/sshfs"),
         .processTablePath = {},
         .psProgram = QStringLiteral("/bin/ps"),

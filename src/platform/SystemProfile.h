@@ -12,7 +12,9 @@ enum class MountTableFormat { mountCommandText, procMountinfo };
 struct SystemProfile {
     QString resourceDir;
     QString sshfsResource;
-    QString sshpassResource;
+    QString askpassResource;
+    QString sftpProgram;        // checks the remote folder, never through a shell
+    QString sshKeygenProgram;   // forgets a host key accepted only once
     QString sshfsProcessMarker; // a running sshfs of ours has this in its command line
     QString processTablePath;   // where running processes are read without a child; else ps
     QString psProgram;

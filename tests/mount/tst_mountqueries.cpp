@@ -24,7 +24,7 @@ private Q_SLOTS:
     void hasRunningProcess();
     void preflightArguments_data();
     void preflightArguments();
-    void preflightWithoutSshpassFailsAtOnce();
+    void preflightWithoutAskpassFailsAtOnce();
     void unmountAllStartsOnlyForMountedShares();
 
 private:
@@ -228,35 +228,18 @@ void TestMountQueries::preflightArguments_data()
     QTest::addColumn<std::optional<QString>>("identity");
     QTest::addColumn<bool>("strict");
     QTest::addColumn<QString>("remotePath");
-    QTest::addColumn<QStringList>("expected");
-    const QString dest = QStringLiteral("alice@files.example.org");
-    QTest::newRow("no key file") << std::optional<QString>() << false << QStringLiteral("/srv")
-                                 << QStringList{u"-e"_s,   u"ssh"_s, u"-p"_s,
-                                                u"2222"_s, u"-o"_s,  u"StrictHostKeyChecking=accept-new"_s,
-                                                u"--"_s,   dest,     u"test -d '/srv'"_s};
+    QTest::addColumn<QStringList>("settings");
+
+    QTest::newRow("no key file") << std::optional<QString>() << true << QStringLiteral("/srv")
+                                 << QStringList{u"StrictHostKeyChecking=ask"_s};
     QTest::newRow("empty key file") << std::optional<QString>(QString()) << true << QStringLiteral("/srv")
-                                    << QStringList{u"-e"_s,   u"ssh"_s, u"-p"_s,
-                                                   u"2222"_s, u"-o"_s,  u"StrictHostKeyChecking=yes"_s,
-                                                   u"--"_s,   dest,     u"test -d '/srv'"_s};
-    QTest::newRow("key file") << std::optional<QString>(QStringLiteral("/k/id, x")) << false
-                              << QStringLiteral("/srv")
-                              << QStringList{u"-e"_s,
-                                             u"ssh"_s,
-                                             u"-p"_s,
-                                             u"2222"_s,
-                                             u"-i"_s,
-                                             u"/k/id, x"_s,
-                                             u"-o"_s,
-                                             u"StrictHostKeyChecking=accept-new"_s,
-                                             u"--"_s,
-                                             dest,
-                                             u"test -d '/srv'"_s};
-    // One literal word for the remote shell, whatever the path holds.
+                                    << QStringList{u"StrictHostKeyChecking=ask"_s};
+    QTest::newRow("key file, quoted for ssh")
+        << std::optional<QString>(QStringLiteral("/k/id, x")) << false << QStringLiteral("/srv")
+        << QStringList{u"IdentityFile=\"/k/id, x\""_s, u"StrictHostKeyChecking=accept-new"_s};
+    // The path goes to sftp's batch, never into an argument.
     QTest::newRow("hostile path") << std::optional<QString>() << false << QStringLiteral("x'; touch pwned; '")
-                                  << QStringList{
-                                         u"-e"_s,   u"ssh"_s, u"-p"_s,
-                                         u"2222"_s, u"-o"_s,  u"StrictHostKeyChecking=accept-new"_s,
-                                         u"--"_s,   dest,     u"test -d 'x'\\''; touch pwned; '\\'''"_s};
+                                  << QStringList{u"StrictHostKeyChecking=accept-new"_s};
 }
 
 void TestMountQueries::preflightArguments()
@@ -264,16 +247,24 @@ void TestMountQueries::preflightArguments()
     QFETCH(std::optional<QString>, identity);
     QFETCH(bool, strict);
     QFETCH(QString, remotePath);
-    QFETCH(QStringList, expected);
+    QFETCH(QStringList, settings);
     SSHFSShare share = makeShare();
     share.port = 2222;
     share.identityFilePath = identity;
     share.strictHostKeyChecking = strict;
     share.remotePath = remotePath;
-    QCOMPARE(SSHFSController(profile()).preflightArguments(share), expected);
+    const QStringList arguments = SSHFSController(profile()).preflightArguments(share);
+    // BatchMode=no before "-b", which would turn every prompt off.
+    QCOMPARE(arguments.mid(0, 6),
+             (QStringList{u"-o"_s, u"BatchMode=no"_s, u"-b"_s, u"-"_s, u"-P"_s, u"2222"_s}));
+    QCOMPARE(arguments.mid(arguments.size() - 2), (QStringList{u"--"_s, share.host}));
+    for (const QString &setting : std::as_const(settings))
+        QVERIFY2(arguments.contains(setting), qPrintable(setting));
+    QVERIFY(arguments.contains(u"ControlMaster=auto"_s));
+    QVERIFY(arguments.filter(remotePath).isEmpty());
 }
 
-void TestMountQueries::preflightWithoutSshpassFailsAtOnce()
+void TestMountQueries::preflightWithoutAskpassFailsAtOnce()
 {
     SystemProfile linux = profile();
     SSHFSController controller(linux);
@@ -281,9 +272,9 @@ void TestMountQueries::preflightWithoutSshpassFailsAtOnce()
     QVERIFY(QDir().mkpath(resources.filePath(QStringLiteral("bin"))));
     QVERIFY(QFile::link(controller.sshfsPath(), resources.filePath(QStringLiteral("bin/sshfs"))));
     linux.resourceDir = resources.path();
-    SSHFSController noSshpass(linux);
+    SSHFSController noAskpass(linux);
     std::optional<bool> result;
-    noSshpass.checkSSHConnectionAndRemoteDirectory(makeShare(), [&](const MountOutcome &outcome) {
+    noAskpass.checkSSHConnectionAndRemoteDirectory(makeShare(), [&](const MountOutcome &outcome) {
         const bool ok = outcome.succeeded();
         result = ok;
     });

@@ -27,10 +27,6 @@ class TestShellWords : public QObject
 private Q_SLOTS:
     void split_data();
     void split();
-    void quote_data();
-    void quote();
-    void quotedWordSurvivesShell_data();
-    void quotedWordSurvivesShell();
 };
 
 void TestShellWords::split_data()
@@ -94,50 +90,6 @@ void TestShellWords::split()
     QCOMPARE(ShellWords::split(text), expected);
     if (checkWithShell)
         QCOMPARE(wordsFromShell(text), expected);
-}
-
-void TestShellWords::quote_data()
-{
-    QTest::addColumn<QString>("word");
-    QTest::addColumn<QString>("expected");
-
-    QTest::newRow("empty") << QString() << u"''"_s;
-    QTest::newRow("plain") << u"plain"_s << u"'plain'"_s;
-    QTest::newRow("single quote") << u"it's"_s << u"'it'\\''s'"_s;
-    QTest::newRow("only quotes") << u"''"_s << u"''\\'''\\'''"_s;
-    QTest::newRow("other shell characters untouched") << u"$x \\ \" `"_s << u"'$x \\ \" `'"_s;
-}
-
-void TestShellWords::quote()
-{
-    QFETCH(QString, word);
-    QFETCH(QString, expected);
-    QCOMPARE(ShellWords::quote(word), expected);
-}
-
-void TestShellWords::quotedWordSurvivesShell_data()
-{
-    QTest::addColumn<QString>("word");
-
-    QTest::newRow("empty") << QString();
-    QTest::newRow("blanks") << u" a\tb \n"_s;
-    QTest::newRow("breaking out of the quotes") << u"x'; echo injected; '"_s;
-    QTest::newRow("command substitution") << u"$(echo injected)"_s;
-    QTest::newRow("backquotes") << u"`echo injected`"_s;
-    QTest::newRow("backslashes and double quotes") << u"\\ \\\\ \"\\\"'"_s;
-    QTest::newRow("starts and ends with a quote") << u"'middle'"_s;
-    QTest::newRow("glob and tilde") << u"~/* ?"_s;
-    QTest::newRow("non-ASCII") << u"größe 日本"_s;
-}
-
-void TestShellWords::quotedWordSurvivesShell()
-{
-    QFETCH(QString, word);
-    const QString quoted = ShellWords::quote(word);
-    QCOMPARE(ShellWords::split(quoted), QStringList{word});
-
-    // A real POSIX shell must hand the word over unchanged and run nothing inside it.
-    QCOMPARE(wordsFromShell(quoted), QStringList{word});
 }
 
 QTEST_GUILESS_MAIN(TestShellWords)

@@ -62,8 +62,8 @@ private Q_SLOTS:
     void volumeName();
     void volumeNameDefaultSource();
     void volumeNameEscaped();
-    void tagAndPasswordStdinClose_data();
-    void tagAndPasswordStdinClose();
+    void tagLastAndNoPasswordOption_data();
+    void tagLastAndNoPasswordOption();
     void escapeOptionValue_data();
     void escapeOptionValue();
 };
@@ -74,27 +74,29 @@ void TestSshfsArguments::fullVector_data()
     QTest::addColumn<SshfsDialect>("dialect");
     QTest::addColumn<QStringList>("expected");
 
-    const QString head[] = {u"-p"_s, u"22"_s, u"alice@example.org:/srv/data"_s, u"/home/alice/Mounts/work"_s};
-    const QStringList start(std::begin(head), std::end(head));
-    const QStringList tail{u"-o"_s, fixedFsname, u"-o"_s, u"password_stdin"_s};
-    const QStringList offList{u"-o"_s, u"StrictHostKeyChecking=accept-new"_s};
+    // Port 22 is left out, so that a Port from the user's ssh configuration applies.
+    const QStringList start{u"alice@example.org:/srv/data"_s, u"/home/alice/Mounts/work"_s};
+    const QStringList tail{u"-o"_s, fixedFsname};
+    const QStringList ssh{u"-o"_s, u"StrictHostKeyChecking=accept-new"_s, u"-o"_s, u"ConnectTimeout=20"_s,
+                          u"-o"_s, u"NumberOfPasswordPrompts=1"_s};
 
     QTest::newRow("macFuse, all off") << withSwitches(false) << SshfsDialect::macFuse
-                                      << start + offList + QStringList{u"-o"_s, u"volname=Data"_s} + tail;
+                                      << start + ssh + QStringList{u"-o"_s, u"volname=Data"_s} + tail;
     // libfuse3 has no volname pair: two arguments fewer
-    QTest::newRow("libfuse3, all off")
-        << withSwitches(false) << SshfsDialect::libfuse3 << start + offList + tail;
+    QTest::newRow("libfuse3, all off") << withSwitches(false) << SshfsDialect::libfuse3 << start + ssh + tail;
 
     SSHFSShare full = withSwitches(false);
-    full.identityFilePath = u"/home/alice/.ssh/id_ed25519"_s;
+    full.port = 2222;
+    full.identityFilePath = u"/home/alice/.ssh/id ed25519"_s;
     full.options = u"-o Compression=yes"_s;
-    const QStringList middle{u"-o"_s, u"IdentityFile=/home/alice/.ssh/id_ed25519"_s, u"-o"_s, u"-o"_s,
-                             u"Compression=yes"_s};
+    const QStringList port{u"-p"_s, u"2222"_s};
+    const QStringList identity{u"-o"_s, u"IdentityFile=\"/home/alice/.ssh/id ed25519\""_s};
+    const QStringList user{u"-o"_s, u"-o"_s, u"Compression=yes"_s};
     QTest::newRow("macFuse, identity file before user options before volname")
         << full << SshfsDialect::macFuse
-        << start + offList + middle + QStringList{u"-o"_s, u"volname=Data"_s} + tail;
+        << port + start + identity + ssh + user + QStringList{u"-o"_s, u"volname=Data"_s} + tail;
     QTest::newRow("libfuse3, identity file and user options")
-        << full << SshfsDialect::libfuse3 << start + offList + middle + tail;
+        << full << SshfsDialect::libfuse3 << port + start + identity + ssh + user + tail;
 }
 
 void TestSshfsArguments::fullVector()
@@ -113,43 +115,27 @@ void TestSshfsArguments::optionList_data()
 
     for (const auto dialect : {SshfsDialect::macFuse, SshfsDialect::libfuse3}) {
         const char *name = dialect == SshfsDialect::macFuse ? "macFuse" : "libfuse3";
-        QTest::addRow("%s, all off", name)
-            << withSwitches(false) << dialect << u"StrictHostKeyChecking=accept-new"_s;
         SSHFSShare reconnectOnly = withSwitches(false);
         reconnectOnly.reconnect = true;
-        QTest::addRow("%s, reconnect comes first", name)
-            << reconnectOnly << dialect << u"reconnect,StrictHostKeyChecking=accept-new"_s;
+        QTest::addRow("%s, reconnect alone", name) << reconnectOnly << dialect << u"reconnect"_s;
         // the numbers go out as stored, even where sshfs would refuse them
         SSHFSShare odd = withSwitches(false);
-        odd.serverAliveIntervalUse = odd.serverAliveCountMaxUse = odd.cacheTimeoutUse = true;
-        odd.serverAliveInterval = 0;
-        odd.serverAliveCountMax = -1;
+        odd.cacheTimeoutUse = true;
         odd.cacheTimeout = std::numeric_limits<qint64>::max();
         QTest::addRow("%s, values unchanged", name)
-            << odd << dialect
-            << u"StrictHostKeyChecking=accept-new,ServerAliveInterval=0,ServerAliveCountMax=-1,"
-               u"cache_timeout=9223372036854775807"_s;
-        SSHFSShare unused = withSwitches(false);
-        unused.serverAliveInterval = 99;
-        QTest::addRow("%s, value without its switch is left out", name)
-            << unused << dialect << u"StrictHostKeyChecking=accept-new"_s;
+            << odd << dialect << u"cache_timeout=9223372036854775807"_s;
     }
     QTest::newRow("macFuse, all on")
         << withSwitches(true) << SshfsDialect::macFuse
-        << u"reconnect,auto_cache,no_readahead,direct_io,follow_symlinks,no_hardlinks,StrictHostKeyChecking="
-           u"yes,"
-           u"noappledouble,kernel_cache,ServerAliveInterval=15,ServerAliveCountMax=3,cache_timeout=300,"
-           u"defer_permissions"_s;
+        << u"reconnect,auto_cache,no_readahead,direct_io,follow_symlinks,no_hardlinks,noappledouble,"
+           u"kernel_cache,cache_timeout=300,defer_permissions"_s;
     QTest::newRow("libfuse3, all on")
         << withSwitches(true) << SshfsDialect::libfuse3
-        << u"reconnect,auto_cache,no_readahead,direct_io,follow_symlinks,disable_hardlink,"
-           u"StrictHostKeyChecking=yes,kernel_cache,ServerAliveInterval=15,ServerAliveCountMax=3,"
+        << u"reconnect,auto_cache,no_readahead,direct_io,follow_symlinks,disable_hardlink,kernel_cache,"
            u"cache_timeout=300"_s;
     QTest::newRow("macFuse, record defaults")
         << baseShare() << SshfsDialect::macFuse
-        << u"reconnect,auto_cache,no_readahead,follow_symlinks,StrictHostKeyChecking=accept-new,"
-           u"noappledouble,"
-           u"kernel_cache,ServerAliveInterval=15,ServerAliveCountMax=3"_s;
+        << u"reconnect,auto_cache,no_readahead,follow_symlinks,noappledouble,kernel_cache"_s;
 }
 
 void TestSshfsArguments::optionList()
@@ -158,7 +144,7 @@ void TestSshfsArguments::optionList()
     QFETCH(SshfsDialect, dialect);
     QFETCH(QString, expected);
     const QStringList arguments = SshfsArguments::build(share, dialect, noDraw);
-    QCOMPARE(arguments.mid(4, 2), (QStringList{u"-o"_s, expected}));
+    QCOMPARE(arguments.mid(2, 2), (QStringList{u"-o"_s, expected}));
 }
 
 void TestSshfsArguments::identityFile_data()
@@ -169,18 +155,19 @@ void TestSshfsArguments::identityFile_data()
 
     QTest::newRow("identity auth with a path")
         << SSHFSAuthMethod::identityFile << std::optional(u"/home/alice/.ssh/id_rsa"_s)
-        << u"IdentityFile=/home/alice/.ssh/id_rsa"_s;
+        << u"IdentityFile=\"/home/alice/.ssh/id_rsa\""_s;
     QTest::newRow("password auth with a path still passes it")
         << SSHFSAuthMethod::password << std::optional(u"/home/alice/.ssh/id_rsa"_s)
-        << u"IdentityFile=/home/alice/.ssh/id_rsa"_s;
+        << u"IdentityFile=\"/home/alice/.ssh/id_rsa\""_s;
     QTest::newRow("identity auth without a path")
         << SSHFSAuthMethod::identityFile << std::optional<QString>() << QString();
     QTest::newRow("empty path is absent")
         << SSHFSAuthMethod::identityFile << std::optional(QString()) << QString();
-    // FUSE would cut the value at the comma into a second option
-    QTest::newRow("comma and backslash escaped")
-        << SSHFSAuthMethod::identityFile << std::optional(u"/home/a,b\\c/my key"_s)
-        << u"IdentityFile=/home/a\\,b\\\\c/my key"_s;
+    // Quoted for ssh's parser (the blank, the backslash), then escaped for FUSE, which would cut
+    // the value at the comma into a second option; a "%" is no ssh token here.
+    QTest::newRow("blank, comma, backslash and percent")
+        << SSHFSAuthMethod::identityFile << std::optional(u"/home/a,b\\c/my key%d"_s)
+        << u"IdentityFile=\"/home/a\\,b\\\\\\\\c/my key%%d\""_s;
 }
 
 void TestSshfsArguments::identityFile()
@@ -196,7 +183,7 @@ void TestSshfsArguments::identityFile()
         if (expected.isEmpty())
             QVERIFY(arguments.filter(u"IdentityFile"_s).isEmpty());
         else
-            QCOMPARE(arguments.mid(6, 2), (QStringList{u"-o"_s, expected}));
+            QCOMPARE(arguments.filter(QRegularExpression(u"^IdentityFile="_s)), QStringList{expected});
     }
 }
 
@@ -224,11 +211,11 @@ void TestSshfsArguments::userOptions()
 {
     QFETCH(std::optional<QString>, options);
     QFETCH(QStringList, expected);
-    SSHFSShare share = baseShare();
+    SSHFSShare share = withSwitches(false);
     share.options = options;
     const QStringList arguments = SshfsArguments::build(share, SshfsDialect::libfuse3);
-    // the list, then user options, then fsname and password_stdin
-    QCOMPARE(arguments.mid(6, arguments.size() - 10), expected);
+    // the head and three ssh settings, then user options, then fsname
+    QCOMPARE(arguments.mid(8, arguments.size() - 10), expected);
 }
 
 void TestSshfsArguments::commandHead_data()
@@ -240,7 +227,7 @@ void TestSshfsArguments::commandHead_data()
 
     QTest::newRow("spaces and single quotes unchanged")
         << u"/srv/it's a dir"_s << u"/home/alice/My 'Mount'"_s << qint64(22)
-        << QStringList{u"-p"_s, u"22"_s, u"alice@example.org:/srv/it's a dir"_s, u"/home/alice/My 'Mount'"_s};
+        << QStringList{u"alice@example.org:/srv/it's a dir"_s, u"/home/alice/My 'Mount'"_s};
     QTest::newRow("empty remote path ends in a colon")
         << QString() << u"/m"_s << qint64(2222)
         << QStringList{u"-p"_s, u"2222"_s, u"alice@example.org:"_s, u"/m"_s};
@@ -254,7 +241,7 @@ void TestSshfsArguments::commandHead_data()
     // Otherwise sshfs would read it as an option, ProxyCommand and all.
     QTest::newRow("mount point that looks like an option")
         << u"/"_s << u"-oProxyCommand=touch pwned"_s << qint64(22)
-        << QStringList{u"-p"_s, u"22"_s, u"alice@example.org:/"_s, u"./-oProxyCommand=touch pwned"_s};
+        << QStringList{u"alice@example.org:/"_s, u"./-oProxyCommand=touch pwned"_s};
 }
 
 void TestSshfsArguments::commandHead()
@@ -267,7 +254,7 @@ void TestSshfsArguments::commandHead()
     share.remotePath = remotePath;
     share.localMountPoint = mountPoint;
     share.port = port;
-    QCOMPARE(SshfsArguments::build(share, SshfsDialect::macFuse).mid(0, 4), expected);
+    QCOMPARE(SshfsArguments::build(share, SshfsDialect::macFuse).mid(0, expected.size()), expected);
 }
 
 void TestSshfsArguments::volumeName_data()
@@ -300,7 +287,7 @@ void TestSshfsArguments::volumeName()
     QCOMPARE(calls, draws ? drawn : Calls());
 
     const QStringList arguments = SshfsArguments::build(share, SshfsDialect::macFuse, random);
-    QCOMPARE(arguments.mid(arguments.size() - 6, 2), (QStringList{u"-o"_s, u"volname="_s + expected}));
+    QCOMPARE(arguments.mid(arguments.size() - 4, 2), (QStringList{u"-o"_s, u"volname="_s + expected}));
     // libfuse3 has no volname, so nothing may be drawn for it
     SshfsArguments::build(share, SshfsDialect::libfuse3, noDraw);
 }
@@ -326,14 +313,14 @@ void TestSshfsArguments::volumeNameEscaped()
     QVERIFY(SshfsArguments::build(share, SshfsDialect::macFuse).contains(u"volname=a\\,b\\\\c"_s));
 }
 
-void TestSshfsArguments::tagAndPasswordStdinClose_data()
+void TestSshfsArguments::tagLastAndNoPasswordOption_data()
 {
     QTest::addColumn<SshfsDialect>("dialect");
     QTest::newRow("macFuse") << SshfsDialect::macFuse;
     QTest::newRow("libfuse3") << SshfsDialect::libfuse3;
 }
 
-void TestSshfsArguments::tagAndPasswordStdinClose()
+void TestSshfsArguments::tagLastAndNoPasswordOption()
 {
     QFETCH(SshfsDialect, dialect);
     SSHFSShare share = withSwitches(true);
@@ -343,9 +330,10 @@ void TestSshfsArguments::tagAndPasswordStdinClose()
     const QStringList arguments = SshfsArguments::build(share, dialect);
     static const QRegularExpression fsname(
         u"^fsname=Hollowmere-[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"_s);
-    QCOMPARE(arguments.at(arguments.size() - 4), u"-o"_s);
-    QVERIFY2(fsname.match(arguments.at(arguments.size() - 3)).hasMatch(), qPrintable(arguments.join(u' ')));
-    QCOMPARE(arguments.mid(arguments.size() - 2), (QStringList{u"-o"_s, u"password_stdin"_s}));
+    QCOMPARE(arguments.at(arguments.size() - 2), u"-o"_s);
+    QVERIFY2(fsname.match(arguments.last()).hasMatch(), qPrintable(arguments.join(u' ')));
+    // The password reaches no sshfs: it rides on the master, or askpass answers a new login.
+    QVERIFY(arguments.filter(u"password"_s).isEmpty());
 }
 
 void TestSshfsArguments::escapeOptionValue_data()

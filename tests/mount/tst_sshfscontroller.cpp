@@ -73,6 +73,7 @@ void TestSSHFSController::init()
 void TestSSHFSController::cleanup()
 {
     m_guards.clear(); // unmounts whatever a failed test left behind
+    SshServer::endClientMasters();
     m_controller.reset();
     m_env.reset();
 }
@@ -128,14 +129,22 @@ void TestSSHFSController::passwordMountLeaksNoPassword()
     ShareStore::shared().saveShares({share}); // the process scan looks for stored shares
     KeychainService::storePassword(password, share.keychainAccount());
 
-    // Watch every command line on the machine while the mount runs.
+    // Watch every command line and environment on the machine while the mount runs.
     QStringList commandLines;
+    QStringList leaks;
     QTimer watcher;
     connect(&watcher, &QTimer::timeout, this, [&] {
         QProcess ps;
         ps.start(u"/bin/ps"_s, {u"ax"_s, u"-o"_s, u"command="_s});
         ps.waitForFinished();
         commandLines << QString::fromUtf8(ps.readAllStandardOutput());
+        for (const QString &pid : QDir(u"/proc"_s).entryList({u"[0-9]*"_s}, QDir::Dirs)) {
+            for (const QString &part : {u"cmdline"_s, u"environ"_s}) {
+                QFile file(u"/proc/%1/%2"_s.arg(pid, part));
+                if (file.open(QIODevice::ReadOnly) && file.readAll().contains(password.toUtf8()))
+                    leaks << file.fileName();
+            }
+        }
     });
     watcher.start(20);
     LogRecorder log;
@@ -156,6 +165,7 @@ void TestSSHFSController::passwordMountLeaksNoPassword()
     QCOMPARE(running.size(), 1);
     QVERIFY(
         running.first().startsWith(u"[SSHFSController] Running: "_s + m_controller->sshfsPath() + u" -p "_s));
+    QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(u' ')));
     QVERIFY(log.contains(u"Mount result for pw: SUCCESS"_s));
     QVERIFY(!log.contains(password));
     QVERIFY(!commandLines.isEmpty());
@@ -180,7 +190,7 @@ void TestSSHFSController::keyFileWithCommaInItsPath()
     LogRecorder log;
     QCOMPARE(mount(share), std::optional<bool>(true));
     QVERIFY(QFile::exists(share.localMountPoint + u"/hello.txt"_s));
-    QVERIFY(log.contains(u"IdentityFile="_s + local(u"keys\\,test/id_ed25519"_s)));
+    QVERIFY(log.contains(u"IdentityFile=\""_s + local(u"keys\\,test/id_ed25519"_s)));
     QCOMPARE(unmount(share), std::optional<bool>(true));
 }
 

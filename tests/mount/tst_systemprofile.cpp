@@ -61,7 +61,8 @@ void TestSystemProfile::linuxProfile()
     const SystemProfile profile = SystemProfile::forLinux(u"/opt/hm/share/hollowmere"_s);
     QCOMPARE(profile.resourceDir, u"/opt/hm/share/hollowmere"_s);
     QCOMPARE(profile.sshfsResource, u"bin/sshfs"_s);
-    QCOMPARE(profile.sshpassResource, u"bin/sshpass"_s);
+    QCOMPARE(profile.askpassResource, u"bin/hollowmere-askpass"_s);
+    QCOMPARE(profile.sftpProgram, u"/usr/bin/sftp"_s);
     QCOMPARE(profile.sshfsProcessMarker, u"share/hollowmere/bin/sshfs"_s);
     QCOMPARE(profile.psProgram, u"/bin/ps"_s);
     QCOMPARE(profile.psArguments, (QStringList{u"ax"_s, u"-o"_s, u"command="_s}));
@@ -88,7 +89,8 @@ void TestSystemProfile::macOSProfile()
         SystemProfile::forMacOS(u"/Applications/Hollowmere.app/Contents/Resources"_s);
     QCOMPARE(profile.resourceDir, u"/Applications/Hollowmere.app/Contents/Resources"_s);
     QCOMPARE(profile.sshfsResource, u"bin/sshfs"_s);
-    QCOMPARE(profile.sshpassResource, u"bin/sshpass"_s);
+    QCOMPARE(profile.askpassResource, u"bin/hollowmere-askpass"_s);
+    QCOMPARE(profile.sftpProgram, u"/usr/bin/sftp"_s);
     QCOMPARE(profile.sshfsProcessMarker, u"Resources/bin/sshfs"_s);
     QCOMPARE(profile.psProgram, u"/bin/ps"_s);
     QCOMPARE(profile.psArguments, (QStringList{u"ax"_s, u"-o"_s, u"command="_s}));
@@ -152,10 +154,10 @@ void TestSystemProfile::resourcePath()
     QVERIFY(QDir(dir.path()).mkdir(u"bin"_s));
     QVERIFY(touch(dir.filePath(u"bin/sshfs"_s)));
     // a link whose target is gone cannot be run, so it counts as missing
-    QVERIFY(QFile::link(dir.filePath(u"nowhere"_s), dir.filePath(u"bin/sshpass"_s)));
+    QVERIFY(QFile::link(dir.filePath(u"nowhere"_s), dir.filePath(u"bin/hollowmere-askpass"_s)));
     const SystemProfile profile = SystemProfile::forLinux(dir.path());
     QCOMPARE(profile.resourcePath(u"bin/sshfs"_s), dir.path() + u"/bin/sshfs"_s);
-    QCOMPARE(profile.resourcePath(u"bin/sshpass"_s), QString());
+    QCOMPARE(profile.resourcePath(u"bin/hollowmere-askpass"_s), QString());
     QCOMPARE(profile.resourcePath(u"bin/missing"_s), QString());
 }
 
@@ -176,12 +178,11 @@ void TestSystemProfile::buildTreeHasResources()
     // Tests run from the build tree's bin directory, next to the linked resources.
     const EnvironmentOverride resourceDir("HOLLOWMERE_RESOURCE_DIR", std::nullopt);
     const SystemProfile profile = SystemProfile::current();
-    for (const QString &tool : {u"sshfs"_s, u"sshpass"_s}) {
-        const QString path = profile.resourcePath(u"bin/"_s + tool);
-        QVERIFY2(!path.isEmpty(), qPrintable(tool));
-        QCOMPARE(QFileInfo(path).canonicalFilePath(),
-                 QFileInfo(QStandardPaths::findExecutable(tool)).canonicalFilePath());
-    }
+    const QString sshfs = profile.resourcePath(profile.sshfsResource);
+    QVERIFY(!sshfs.isEmpty());
+    QCOMPARE(QFileInfo(sshfs).canonicalFilePath(),
+             QFileInfo(QStandardPaths::findExecutable(u"sshfs"_s)).canonicalFilePath());
+    QVERIFY(QFileInfo(profile.resourcePath(profile.askpassResource)).isExecutable());
 }
 
 QTEST_GUILESS_MAIN(TestSystemProfile)

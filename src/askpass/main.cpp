@@ -1,0 +1,76 @@
+// ssh's askpass program for the mount engine: ssh starts it with its prompt as the only
+// argument and reads the answer from its standard output.
+#include "model/KeychainService.h"
+#include "mount/PromptService.h"
+#include "mount/SshPrompt.h"
+#include "platform/CoreDumps.h"
+
+#include <QCoreApplication>
+#include <QLocalSocket>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int personWaitMs = 10 * 60 * 1000;
+
+int give(const QString &answer)
+{
+    const QByteArray line = answer.toUtf8() + '\n';
+    return std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout) ==
+                   static_cast<size_t>(line.size())
+               ? 0
+               : 1;
+}
+
+int refuse(const char *why)
+{
+    std::fprintf(stderr, "hollowmere-askpass: %s\n", why);
+    return 1;
+}
+
+int answerFromKeyring(const QString &account)
+{
+    std::optional<QString> password;
+    try {
+        password = KeychainService::loadPassword(account);
+    } catch (const KeychainError &) {
+        return refuse("the keyring could not be read");
+    }
+    if (!password || password->isEmpty())
+        return refuse("no password is stored for this share");
+    return give(*password);
+}
+
+int askPerson(const QString &account, const QString &prompt)
+{
+    const QString path = qEnvironmentVariable(SshPrompt::socketVariable);
+    if (path.isEmpty())
+        return refuse("this question needs a person, and there is no one to ask");
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(5000))
+        return refuse("the program that started the mount does not answer");
+    socket.write(PromptService::encodeQuestion(account, prompt));
+    QByteArray reply;
+    while (socket.state() == QLocalSocket::ConnectedState && socket.waitForReadyRead(personWaitMs))
+        reply += socket.readAll();
+    reply += socket.readAll();
+    const auto answer = PromptService::decodeAnswer(reply);
+    return answer ? give(*answer) : refuse("the question was cancelled");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    disableCoreDumps();
+    QCoreApplication app(argc, argv);
+    const QString prompt = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const QString account = qEnvironmentVariable(SshPrompt::accountVariable);
+    if (account.isEmpty())
+        return refuse("no share named");
+    if (SshPrompt::asksForStoredSecret(prompt))
+        return answerFromKeyring(account);
+    return askPerson(account, prompt);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "mount/PromptPresenter.h"
+
+#include <QCoreApplication>
+
+// Puts ssh's questions to the person at the controlling terminal; without one the question is
+// refused, and the mount fails with ssh's own reason.
+class TerminalPromptPresenter : public PromptPresenter
+{
+    Q_DECLARE_TR_FUNCTIONS(TerminalPromptPresenter)
+public:
+    void ask(const Question &question, std::function<void(std::optional<QString>)> answered) override;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+
+// How the mount engine puts a question that ssh asks to a person (a one-time code, a new host
+// key) without knowing about windows or terminals.
+class PromptPresenter
+{
+public:
+    struct Question {
+        QUuid shareId;
+        QString shareName;
+        // As ssh wrote it.
+        QString text;
+        // A new host key: answered with acceptAndRemember() or acceptOnce().
+        bool aboutHostKey = false;
+    };
+
+    static QString acceptAndRemember() { return QStringLiteral("yes"); }
+    // The key is forgotten again once the check has connected.
+    static QString acceptOnce() { return QStringLiteral("once"); }
+
+    virtual ~PromptPresenter() = default;
+
+    // Calls answered exactly once, on the main thread: the answer, or nullopt when cancelled.
+    virtual void ask(const Question &question, std::function<void(std::optional<QString>)> answered) = 0;
+};

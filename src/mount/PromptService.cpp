@@ -1,0 +1,116 @@
+#include "PromptService.h"
+
+#include "ConnectionMaster.h"
+#include "SshPrompt.h"
+#include "platform/Log.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QUuid>
+
+#include <unistd.h>
+
+PromptService::PromptService(QObject *parent)
+    : QObject(parent)
+{}
+
+PromptService::~PromptService() = default;
+
+QString PromptService::socketPath()
+{
+    if (m_server && m_server->isListening())
+        return m_server->fullServerName();
+    const QString directory = ConnectionMaster::privateDirectory();
+    if (directory.isEmpty())
+        return {};
+    m_server = new QLocalServer(this);
+    // The folder is the user's alone (0700), which keeps other users off the socket.
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    const QString path = directory + QStringLiteral("/prompt-") + QString::number(::getpid());
+    QLocalServer::removeServer(path);
+    if (!m_server->listen(path)) {
+        logLine(QStringLiteral("[SSHFSController] Cannot listen for questions at %1: %2")
+                    .arg(path, m_server->errorString()));
+        return {};
+    }
+    connect(m_server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket *socket = m_server->nextPendingConnection())
+            serve(socket);
+    });
+    return m_server->fullServerName();
+}
+
+void PromptService::expect(const SSHFSShare &share)
+{
+    m_shares.insert(share.keychainAccount(), share);
+}
+
+bool PromptService::takeAcceptedOnce(const QString &account)
+{
+    return m_acceptedOnce.remove(account);
+}
+
+QByteArray PromptService::encodeQuestion(const QString &account, const QString &prompt)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << account << prompt;
+    return bytes;
+}
+
+std::optional<QString> PromptService::decodeAnswer(const QByteArray &reply)
+{
+    QDataStream stream(reply);
+    bool given = false;
+    QString text;
+    stream >> given >> text;
+    if (stream.status() != QDataStream::Ok || !given)
+        return std::nullopt;
+    return text;
+}
+
+void PromptService::serve(QLocalSocket *socket)
+{
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+        QDataStream stream(socket);
+        stream.startTransaction();
+        QString account;
+        QString prompt;
+        stream >> account >> prompt;
+        if (!stream.commitTransaction())
+            return;
+        const auto share = m_shares.constFind(account);
+        if (!m_presenter || share == m_shares.cend()) {
+            answer(socket, std::nullopt);
+            return;
+        }
+        const PromptPresenter::Question question{share->id, share->name, prompt,
+                                                 SshPrompt::asksAboutHostKey(prompt)};
+        Q_EMIT asking(account);
+        m_presenter->ask(
+            question, [this, account, socket = QPointer<QLocalSocket>(socket)](std::optional<QString> reply) {
+                Q_EMIT answered(account);
+                // ssh knows only "yes": it remembers the key, and the check forgets it again.
+                if (reply == PromptPresenter::acceptOnce()) {
+                    m_acceptedOnce.insert(account);
+                    reply = PromptPresenter::acceptAndRemember();
+                }
+                if (socket)
+                    answer(socket, reply);
+            });
+    });
+}
+
+void PromptService::answer(QLocalSocket *socket, const std::optional<QString> &reply)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << reply.has_value() << reply.value_or(QString());
+    socket->write(bytes);
+    socket->flush();
+    socket->disconnectFromServer();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "PromptPresenter.h"
+#include "model/SSHFSShare.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+
+class QLocalServer;
+class QLocalSocket;
+
+// Serves the askpass program's questions for the mount runs of this process: a local socket in
+// the private folder takes a prompt with the share's keyring account and answers with what the
+// presenter got from the user.
+class PromptService : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PromptService(QObject *parent = nullptr);
+    ~PromptService() override;
+
+    // Not owned; without one every question is refused.
+    void setPresenter(PromptPresenter *presenter) { m_presenter = presenter; }
+    // Where askpass sends questions; empty when the socket could not be made.
+    QString socketPath();
+    // Questions naming this share's account are put to the user under its name.
+    void expect(const SSHFSShare &share);
+    // Whether the user took a new host key for this account for this once; asks only once.
+    bool takeAcceptedOnce(const QString &account);
+
+    // The wire form, shared with the askpass program.
+    static QByteArray encodeQuestion(const QString &account, const QString &prompt);
+    static std::optional<QString> decodeAnswer(const QByteArray &reply);
+
+Q_SIGNALS:
+    // A question for this keyring account is with the user, and has been answered: time spent
+    // reading it counts against no time limit.
+    void asking(const QString &account);
+    void answered(const QString &account);
+
+private:
+    void serve(QLocalSocket *socket);
+    void answer(QLocalSocket *socket, const std::optional<QString> &reply);
+
+    QLocalServer *m_server = nullptr;
+    PromptPresenter *m_presenter = nullptr;
+    QHash<QString, SSHFSShare> m_shares;
+    QSet<QString> m_acceptedOnce;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The sftp batch that checks a remote folder: "cd" with the path escaped by sftp's own word
+// rules, so no shell ever reads it.
+namespace SftpBatch {
+
+// nullopt for a path that no batch line can hold (a line break or a NUL ends the command).
+std::optional<QByteArray> folderCheck(const QString &remotePath);
+
+} // namespace SftpBatch

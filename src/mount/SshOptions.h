@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/SSHFSShare.h"
+
+#include <QString>
+#include <QStringList>
+
+// The ssh settings ("Key=Value") that the check, the connection master and sshfs all pass, so
+// that the check reaches what sshfs reaches.
+class SshOptions
+{
+public:
+    struct Connection {
+        QString controlPath;
+        int connectTimeoutSeconds = 20;
+    };
+
+    // Without the port (sshfs and sftp take it as a flag) and without the share's extra options.
+    static QStringList settings(const SSHFSShare &share, const Connection &connection);
+    // The settings among the share's extra options that sshfs hands on to ssh.
+    static QStringList extraSettings(const SSHFSShare &share);
+    // Where ssh writes a new host key when the share's extra options name the file (an absolute
+    // path); empty for ssh's default.
+    static QString knownHostsFile(const SSHFSShare &share);
+    // The share's extra options that would keep sshfs in the foreground.
+    static QStringList foregroundOptions(const SSHFSShare &share);
+    // One value for ssh's own option parser, quoted.
+    static QString quoteValue(const QString &value);
+    // A path in which ssh expands no "%" token.
+    static QString literalPath(QString path);
+    // The host without brackets, and bracketed where a ":" would end it (an IPv6 literal).
+    static QString bareHost(const QString &host);
+    static QString bracketedHost(const QString &host);
+};

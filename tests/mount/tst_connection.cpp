@@ -1,0 +1,440 @@
+#include "fixtures/MountGuard.h"
+#include "fixtures/RecordingAlertPresenter.h"
+#include "fixtures/Shares.h"
+#include "fixtures/SshServer.h"
+#include "fixtures/TestEnvironment.h"
+#include "model/KeychainService.h"
+#include "mount/ConnectionMaster.h"
+#include "mount/PromptPresenter.h"
+#include "mount/SSHFSController.h"
+#include "platform/UserSettings.h"
+
+#include <QSettings>
+#include <QTcpServer>
+#include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using Reason = MountOutcome::Reason;
+
+// Answers every question with a fixed reply, as a person at the dialog would, and keeps them.
+class ScriptedPromptPresenter : public PromptPresenter
+{
+public:
+    void ask(const Question &question, std::function<void(std::optional<QString>)> answered) override
+    {
+        questions << question;
+        answered(reply);
+    }
+
+    std::optional<QString> reply;
+    QList<Question> questions;
+};
+
+// Keeps every alert open until told, as a user who has not looked yet.
+class HeldAlertPresenter : public AlertPresenter
+{
+public:
+    void present(const Alert &, std::function<void()> dismissed) override { open << dismissed; }
+
+    QList<std::function<void()>> open;
+};
+
+} // namespace
+
+// How the mount engine reaches servers: one login per server, prompts through our askpass,
+// time limits, host keys and remote paths that no shell reads. Real sshd, real sshfs.
+class TestConnection : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void remotePathRunsNothing_data();
+    void remotePathRunsNothing();
+    void sftpOnlyAccountMounts();
+    void sharesOfOneServerLogInOnce();
+    void passphraseKey_data();
+    void passphraseKey();
+    void keyboardInteractiveOnly();
+    void wrongPasswordFailsOnce();
+    void reconnectsWithoutTheMaster();
+    void nothingLeftAfterThePersistTime();
+    void silentServerEndsWithNoAnswer();
+    void ipv6Literal_data();
+    void ipv6Literal();
+    void changedHostKeyIsRefused();
+    void unknownHostAsks_data();
+    void unknownHostAsks();
+    void foregroundOptionsRefused_data();
+    void foregroundOptionsRefused();
+    void proxyCommandThroughSecondServer();
+    void twentySharesAtOnce();
+    void openAlertHoldsUpNoOtherShare();
+
+private:
+    std::unique_ptr<SshServer> startServer(const SshServer::Setup &setup);
+    MountOutcome mount(const SSHFSShare &share);
+    QString local(const QString &name) const { return QDir(m_env->root()).filePath(name); }
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<SSHFSController> m_controller;
+    RecordingAlertPresenter m_alerts;
+    ScriptedPromptPresenter m_prompts;
+    QList<std::shared_ptr<MountGuard>> m_guards;
+};
+
+void TestConnection::initTestCase()
+{
+    if (!QFileInfo::exists(u"/dev/fuse"_s))
+        QSKIP("FUSE is not available here (/dev/fuse is missing)");
+    if (::geteuid() != 0)
+        QSKIP("these servers need test accounts of their own, which only root can create");
+}
+
+void TestConnection::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    m_controller = std::make_unique<SSHFSController>(SystemProfile::current());
+    m_controller->setAlertPresenter(&m_alerts);
+    m_controller->setPromptPresenter(&m_prompts);
+    m_alerts.messages.clear();
+    m_prompts.questions.clear();
+    m_prompts.reply.reset();
+}
+
+void TestConnection::cleanup()
+{
+    m_guards.clear();
+    SshServer::endClientMasters();
+    m_controller.reset();
+    m_env.reset();
+}
+
+std::unique_ptr<SshServer> TestConnection::startServer(const SshServer::Setup &setup)
+{
+    auto server = std::make_unique<SshServer>();
+    server->setSetup(setup);
+    if (!server->start() || !server->makeRemoteDir(u"data"_s) ||
+        !server->writeRemoteFile(u"data/hello.txt"_s, "hello\n")) {
+        qWarning().noquote() << server->errorString();
+        return nullptr;
+    }
+    return server;
+}
+
+MountOutcome TestConnection::mount(const SSHFSShare &share)
+{
+    m_guards << std::make_shared<MountGuard>(share.localMountPoint);
+    std::optional<MountOutcome> result;
+    m_controller->mount(share, [&](const MountOutcome &outcome) { result = outcome; });
+    // Ends within the time limit, whatever the server does.
+    if (!QTest::qWaitFor([&] { return result.has_value(); }, 60'000))
+        return MountOutcome::failure(Reason::cancelled, u"no completion within 60 s"_s);
+    return *result;
+}
+
+void TestConnection::remotePathRunsNothing_data()
+{
+    QTest::addColumn<QString>("shell");
+    QTest::addColumn<QString>("payload");
+    for (const QString &shell : {u"/usr/bin/fish"_s, u"/usr/bin/tcsh"_s, u"/bin/sh"_s}) {
+        const QByteArray name = QFileInfo(shell).fileName().toLatin1();
+        QTest::addRow("%s, quote and backslash", name.constData()) << shell << u"x\\'; touch C #"_s;
+        QTest::addRow("%s, command substitution", name.constData()) << shell << u"$(touch C)`touch C`"_s;
+        QTest::addRow("%s, line break", name.constData()) << shell << u"x\ntouch C"_s;
+    }
+}
+
+void TestConnection::remotePathRunsNothing()
+{
+    QFETCH(QString, shell);
+    QFETCH(QString, payload);
+    if (!QFileInfo(shell).isExecutable())
+        QSKIP("the login shell is not installed (tools/install-deps --test)");
+    const auto server = startServer({.loginShell = shell});
+    QVERIFY(server);
+    SSHFSShare share = server->share(SshServer::Login::Key, u"hostile"_s, u"data"_s, local(u"m"_s));
+    share.remotePath = payload;
+    const MountOutcome outcome = mount(share);
+    QCOMPARE(outcome.reason(), Reason::remoteFolderMissing);
+    // Nothing ran in the login's home, where a shell would have started.
+    QVERIFY(!QFileInfo::exists(QFileInfo(server->remoteRoot()).path() + u"/C"_s));
+}
+
+void TestConnection::sftpOnlyAccountMounts()
+{
+    const auto server = startServer({.sftpOnly = true});
+    QVERIFY(server);
+    const SSHFSShare share = server->share(SshServer::Login::Key, u"sftp"_s, u"data"_s, local(u"m"_s));
+    QCOMPARE(mount(share), MountOutcome::success());
+    QVERIFY(QFile::exists(share.localMountPoint + u"/hello.txt"_s));
+}
+
+void TestConnection::sharesOfOneServerLogInOnce()
+{
+    const auto server = startServer({});
+    QVERIFY(server);
+    const int before = server->acceptedLogins();
+    const SSHFSShare first = server->share(SshServer::Login::Key, u"one"_s, u"data"_s, local(u"one"_s));
+    const SSHFSShare second = server->share(SshServer::Login::Key, u"two"_s, u"data"_s, local(u"two"_s));
+    QCOMPARE(mount(first), MountOutcome::success());
+    QCOMPARE(server->acceptedLogins() - before, 1);
+    QCOMPARE(mount(second), MountOutcome::success());
+    QVERIFY(QFile::exists(second.localMountPoint + u"/hello.txt"_s));
+    QCOMPARE(server->acceptedLogins() - before, 1);
+}
+
+void TestConnection::passphraseKey_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("passphrase stored") << true;
+    QTest::newRow("no passphrase stored") << false;
+}
+
+void TestConnection::passphraseKey()
+{
+    QFETCH(bool, stored);
+    const auto server = startServer({});
+    QVERIFY(server);
+    const QString passphrase = u"a \"long\" pass phrase"_s;
+    const QString key = server->addKeyWithPassphrase(passphrase);
+    QVERIFY2(!key.isEmpty(), qPrintable(server->errorString()));
+    SSHFSShare share = server->share(SshServer::Login::Key, u"phrase"_s, u"data"_s, local(u"m"_s));
+    share.identityFilePath = key;
+    if (stored)
+        KeychainService::storePassword(passphrase, share.keychainAccount());
+    else
+        KeychainService::deletePassword(share.keychainAccount());
+    const MountOutcome outcome = mount(share);
+    QCOMPARE(outcome.reason(), stored ? Reason::none : Reason::authenticationRefused);
+}
+
+void TestConnection::keyboardInteractiveOnly()
+{
+    const auto server = startServer({.keyboardInteractiveOnly = true});
+    QVERIFY(server);
+    const SSHFSShare share = server->share(SshServer::Login::Password, u"kbd"_s, u"data"_s, local(u"m"_s));
+    KeychainService::storePassword(server->password(), share.keychainAccount());
+    QCOMPARE(mount(share), MountOutcome::success());
+}
+
+void TestConnection::wrongPasswordFailsOnce()
+{
+    const auto server = startServer({});
+    QVERIFY(server);
+    const SSHFSShare share = server->share(SshServer::Login::Password, u"wrong"_s, u"data"_s, local(u"m"_s));
+    KeychainService::storePassword(u"not the password"_s, share.keychainAccount());
+    QCOMPARE(mount(share).reason(), Reason::authenticationRefused);
+    QCOMPARE(server->log().count("Failed password"), 1);
+}
+
+void TestConnection::reconnectsWithoutTheMaster()
+{
+    const auto server = startServer({});
+    QVERIFY(server);
+    SSHFSShare share = server->share(SshServer::Login::Key, u"again"_s, u"data"_s, local(u"m"_s));
+    share.reconnect = true;
+    QCOMPARE(mount(share), MountOutcome::success());
+    SshServer::endClientMasters();
+    // A file sshfs has never seen, so that nothing of it can come from a cache: sshfs's request
+    // finds its connection gone and connects again, straight to the server.
+    QVERIFY(server->writeRemoteFile(u"data/later.txt"_s, "later\n"));
+    const auto later = [&] {
+        QFile file(share.localMountPoint + u"/later.txt"_s);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(later(), QByteArray("later\n"), 20'000);
+}
+
+void TestConnection::nothingLeftAfterThePersistTime()
+{
+    const auto server = startServer({});
+    QVERIFY(server);
+    const SSHFSShare share = server->share(SshServer::Login::Key, u"gone"_s, u"data"_s, local(u"m"_s));
+    QCOMPARE(mount(share), MountOutcome::success());
+    QVERIFY(MountGuard(share.localMountPoint).unmount());
+    const QByteArray folder = QFile::encodeName(ConnectionMaster::privateDirectory());
+    const auto ours = [&] {
+        QStringList found;
+        for (const QString &pid : QDir(u"/proc"_s).entryList({u"[0-9]*"_s}, QDir::Dirs)) {
+            QFile file(u"/proc/%1/cmdline"_s.arg(pid));
+            if (file.open(QIODevice::ReadOnly) && file.readAll().contains(folder))
+                found << pid;
+        }
+        return found;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(ours().isEmpty(), (ConnectionMaster::persistSeconds + 10) * 1000);
+}
+
+void TestConnection::silentServerEndsWithNoAnswer()
+{
+    UserSettings::open()->setValue(u"ConnectionTimeout"_s, 2);
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    SSHFSShare share = makeShare(u"silent"_s);
+    share.host = u"127.0.0.1"_s;
+    share.port = silent.serverPort();
+    share.user = u"nobody"_s;
+    share.remotePath = u"/"_s;
+    share.localMountPoint = local(u"m"_s);
+    const MountOutcome outcome = mount(share);
+    QCOMPARE(outcome.reason(), Reason::noAnswer);
+    QVERIFY2(outcome.description().contains(u"2 s"_s), qPrintable(outcome.description()));
+}
+
+void TestConnection::ipv6Literal_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::newRow("bare") << u"::1"_s;
+    QTest::newRow("bracketed") << u"[::1]"_s;
+}
+
+void TestConnection::ipv6Literal()
+{
+    QFETCH(QString, host);
+    const auto server = startServer({.alsoIPv6 = true});
+    QVERIFY(server);
+    SSHFSShare share = server->share(SshServer::Login::Key, u"six"_s, u"data"_s, local(u"m"_s));
+    share.host = host;
+    QCOMPARE(mount(share), MountOutcome::success());
+    QVERIFY(QFile::exists(share.localMountPoint + u"/hello.txt"_s));
+}
+
+void TestConnection::changedHostKeyIsRefused()
+{
+    const auto server = startServer({});
+    QVERIFY(server);
+    QVERIFY(server->spoilKnownHostKey());
+    const SSHFSShare share = server->share(SshServer::Login::Key, u"changed"_s, u"data"_s, local(u"m"_s));
+    const MountOutcome outcome = mount(share);
+    QCOMPARE(outcome.reason(), Reason::hostKeyChanged);
+    QVERIFY2(outcome.detail().contains(u"SHA256:"_s), qPrintable(outcome.detail()));
+    QVERIFY2(outcome.detail().contains(u"known_hosts:"_s), qPrintable(outcome.detail()));
+    QCOMPARE(m_alerts.messages, QStringList{u"The host key of 127.0.0.1 has changed"_s});
+    QVERIFY(!MountGuard::isMounted(share.localMountPoint));
+}
+
+void TestConnection::unknownHostAsks_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("remembered");
+    QTest::newRow("accept and remember") << PromptPresenter::acceptAndRemember() << true;
+    QTest::newRow("accept once") << PromptPresenter::acceptOnce() << false;
+}
+
+void TestConnection::unknownHostAsks()
+{
+    QFETCH(QString, reply);
+    QFETCH(bool, remembered);
+    const auto server = startServer({});
+    QVERIFY(server);
+    SSHFSShare share = server->share(SshServer::Login::Key, u"new host"_s, u"data"_s, local(u"m"_s));
+    share.strictHostKeyChecking = true;
+    // A known-hosts file of its own, empty: the server is new, and the home's file stays untouched.
+    const QString knownHosts = local(u"known_hosts"_s);
+    QVERIFY(QFile(knownHosts).open(QIODevice::WriteOnly));
+    share.options = u"UserKnownHostsFile=%1"_s.arg(knownHosts);
+    m_prompts.reply = reply;
+    QCOMPARE(mount(share), MountOutcome::success());
+    QCOMPARE(m_prompts.questions.size(), 1);
+    const PromptPresenter::Question question = m_prompts.questions.first();
+    QVERIFY(question.aboutHostKey);
+    QCOMPARE(question.shareName, u"new host"_s);
+    QVERIFY2(question.text.contains(u"SHA256:"_s), qPrintable(question.text));
+
+    // Remembered, the next connection asks nothing; taken once, it asks again.
+    QVERIFY(MountGuard(share.localMountPoint).unmount());
+    SshServer::endClientMasters();
+    m_prompts.questions.clear();
+    m_prompts.reply = PromptPresenter::acceptAndRemember();
+    QCOMPARE(mount(share), MountOutcome::success());
+    QCOMPARE(m_prompts.questions.isEmpty(), remembered);
+    QFile file(knownHosts);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("ssh-ed25519"));
+}
+
+void TestConnection::foregroundOptionsRefused_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::newRow("-f") << u"-f"_s;
+    QTest::newRow("-d") << u"-o reconnect -d"_s;
+    QTest::newRow("debug in a list") << u"reconnect,debug"_s;
+}
+
+void TestConnection::foregroundOptionsRefused()
+{
+    QFETCH(QString, options);
+    SSHFSShare share = makeShare(u"fg"_s);
+    share.host = u"127.0.0.1"_s;
+    share.localMountPoint = local(u"m"_s);
+    share.options = options;
+    const MountOutcome outcome = mount(share);
+    QCOMPARE(outcome.reason(), Reason::optionRefused);
+    QCOMPARE(m_alerts.messages, QStringList{u"Options refused"_s});
+}
+
+void TestConnection::proxyCommandThroughSecondServer()
+{
+    const auto target = startServer({});
+    const auto jump = startServer({});
+    QVERIFY(target && jump);
+    SSHFSShare share = target->share(SshServer::Login::Key, u"jump"_s, u"data"_s, local(u"m"_s));
+    // The hop logs in with its own key, which ssh passes on to no jump host by itself.
+    share.options = u"'ProxyCommand=ssh -i %1 -p %2 -W %h:%p -- %3@127.0.0.1'"_s.arg(
+        jump->identityFile(), QString::number(jump->port()), jump->user());
+    const int before = jump->acceptedLogins();
+    QCOMPARE(mount(share), MountOutcome::success());
+    QVERIFY(QFile::exists(share.localMountPoint + u"/hello.txt"_s));
+    QCOMPARE(jump->acceptedLogins() - before, 1);
+}
+
+void TestConnection::twentySharesAtOnce()
+{
+    const auto server = startServer({.defaultLimits = true});
+    QVERIFY(server);
+    QList<SSHFSShare> shares;
+    for (int i = 0; i < 20; ++i) {
+        shares << server->share(SshServer::Login::Key, u"s%1"_s.arg(i), u"data"_s, local(u"m%1"_s.arg(i)));
+        m_guards << std::make_shared<MountGuard>(shares.last().localMountPoint);
+    }
+    QList<MountOutcome> outcomes;
+    for (const SSHFSShare &share : std::as_const(shares))
+        m_controller->mount(share, [&](const MountOutcome &outcome) { outcomes << outcome; });
+    QVERIFY(QTest::qWaitFor([&] { return outcomes.size() == 20; }, 120'000));
+    for (const MountOutcome &outcome : std::as_const(outcomes))
+        QVERIFY2(outcome.succeeded(), qPrintable(outcome.description()));
+    for (const SSHFSShare &share : std::as_const(shares))
+        QVERIFY(QFile::exists(share.localMountPoint + u"/hello.txt"_s));
+}
+
+void TestConnection::openAlertHoldsUpNoOtherShare()
+{
+    const auto server = startServer({});
+    QVERIFY(server);
+    HeldAlertPresenter held;
+    m_controller->setAlertPresenter(&held);
+    const SSHFSShare missing =
+        server->share(SshServer::Login::Key, u"missing"_s, u"nowhere"_s, local(u"a"_s));
+    const SSHFSShare fine = server->share(SshServer::Login::Key, u"fine"_s, u"data"_s, local(u"b"_s));
+    m_guards << std::make_shared<MountGuard>(fine.localMountPoint);
+    std::optional<MountOutcome> first;
+    std::optional<MountOutcome> second;
+    m_controller->mount(missing, [&](const MountOutcome &outcome) { first = outcome; });
+    m_controller->mount(fine, [&](const MountOutcome &outcome) { second = outcome; });
+    QTRY_VERIFY_WITH_TIMEOUT(second.has_value(), 30'000);
+    QCOMPARE(*second, MountOutcome::success());
+    QCOMPARE(held.open.size(), 1);
+    QVERIFY(!first);
+    held.open.takeFirst()();
+    QTRY_VERIFY(first.has_value());
+    QCOMPARE(first->reason(), Reason::remoteFolderMissing);
+    m_controller->setAlertPresenter(&m_alerts);
+}
+
+QTEST_GUILESS_MAIN(TestConnection)
+#include "tst_connection.moc"

@@ -14,7 +14,7 @@
 #include "platform/Log.h"
 #include "platform/MountPointPath.h"
 #include "platform/ProcessList.h"
-#include "platform/UserSettings.h"
+#include "platform/Setting.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,9 +40,6 @@ QString remoteSource(const SSHFSShare &share)
 {
     return share.user + QLatin1Char('@') + share.host + QLatin1Char(':') + share.remotePath;
 }
-
-const QString timeLimitKey = QStringLiteral("ConnectionTimeout");
-const int defaultTimeLimitSeconds = 20;
 
 QString quotedList(const QStringList &arguments)
 {
@@ -189,8 +186,8 @@ SshOptions::Connection SSHFSController::connection() const
 
 int SSHFSController::timeLimitSeconds()
 {
-    const int seconds = UserSettings::open()->value(timeLimitKey, defaultTimeLimitSeconds).toInt();
-    return seconds > 0 ? seconds : defaultTimeLimitSeconds;
+    const int seconds = Settings::connectionTimeout.value().toInt();
+    return seconds > 0 ? seconds : Settings::connectionTimeout.defaultValue.toInt();
 }
 
 QProcessEnvironment SSHFSController::sshEnvironment(const SSHFSShare &share)
@@ -570,18 +567,18 @@ std::optional<QStringList> SSHFSController::processLines() const
 void SSHFSController::refreshRunningProcesses(std::function<void()> completion)
 {
     m_processScanQueue.start([this, completion] {
-        const auto lines = processLines();
         std::optional<QSet<QString>> found;
         QList<SSHFSShare> mounted;
-        QList<SSHFSShare> shares;
-        if (lines) {
-            shares = ShareStore::shared().loadShares();
-            found = runningTagsIn(*lines, shares);
-            const auto table = mountTable();
-            for (const SSHFSShare &share : shares) {
-                if (table && isListed(share, *table))
-                    mounted << share;
-            }
+        const QList<SSHFSShare> shares = ShareStore::shared().loadShares();
+        // What the table cannot tell is left as it was, not taken for "nothing mounted".
+        if (const auto table = mountTable()) {
+            std::copy_if(shares.cbegin(), shares.cend(), std::back_inserter(mounted),
+                         [&](const SSHFSShare &share) { return isListed(share, *table); });
+            // Only a mounted share's process matters, so an idle tick reads no process table.
+            if (mounted.isEmpty())
+                found = QSet<QString>();
+            else if (const auto lines = processLines())
+                found = runningTagsIn(*lines, mounted);
         }
         QMetaObject::invokeMethod(
             this,

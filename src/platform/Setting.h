@@ -27,6 +27,10 @@ inline const Setting loginItemEnabled{QStringLiteral("LoginItemEnabled"), false}
 inline const Setting updateFeedUrl{QStringLiteral("UpdateFeedURL"), QString()};
 // Written after each update check that the server answered.
 inline const Setting lastUpdateCheck{QStringLiteral("SULastCheckTime"), QVariant()};
+// Seconds a check or an sshfs start may take before its children are ended.
+inline const Setting connectionTimeout{QStringLiteral("ConnectionTimeout"), 20};
+// The preferences window's last size.
+inline const Setting preferencesWindowSize{QStringLiteral("PreferencesWindowSize"), QVariant()};
 // Shown in the About box; the default is translated where it is shown.
 inline const Setting aboutCredits{QStringLiteral("AboutCredits"), QVariant()};
 } // namespace Settings

@@ -7,7 +7,7 @@
 #include "mount/ConnectionMaster.h"
 #include "mount/PromptPresenter.h"
 #include "mount/SSHFSController.h"
-#include "platform/UserSettings.h"
+#include "platform/Setting.h"
 
 #include <QSettings>
 #include <QTcpServer>
@@ -272,7 +272,7 @@ void TestConnection::nothingLeftAfterThePersistTime()
 
 void TestConnection::silentServerEndsWithNoAnswer()
 {
-    UserSettings::open()->setValue(u"ConnectionTimeout"_s, 2);
+    Settings::connectionTimeout.setValue(2);
     QTcpServer silent;
     QVERIFY(silent.listen(QHostAddress::LocalHost));
     SSHFSShare share = makeShare(u"silent"_s);

@@ -30,6 +30,8 @@ private Q_SLOTS:
 private:
     SystemProfile profile() const;
     QString writeFile(const QString &name, const QByteArray &content) const;
+    // A mount table that lists each share, by its tag, at its own mount point.
+    QString mountedAtTheirPoints(const QList<SSHFSShare> &shares) const;
     // A process table with one process per command line, arguments separated by NUL bytes, and
     // the environment at the same index, if there is one.
     QString writeProcessTable(const QList<QByteArray> &commandLines,
@@ -153,6 +155,14 @@ void TestMountQueries::unreadableTableMeansNotMountedButInUse()
     QVERIFY(missing.isMountPointInUse(share.localMountPoint));
 }
 
+QString TestMountQueries::mountedAtTheirPoints(const QList<SSHFSShare> &shares) const
+{
+    QByteArray table;
+    for (const SSHFSShare &share : shares)
+        table += mountinfoLine(share.processTag(), share.localMountPoint);
+    return writeFile(QStringLiteral("mountinfo"), table);
+}
+
 void TestMountQueries::processScan()
 {
     const SSHFSShare a = makeShare(QStringLiteral("A"));
@@ -173,6 +183,14 @@ void TestMountQueries::processScan()
         arguments({sshfs, "\xff", tag(e)}),
         QByteArray(), // a kernel thread
     });
+    // Nothing mounted: no process can matter, so none is looked for.
+    SSHFSController idle(linux);
+    bool scanned = false;
+    idle.refreshRunningProcesses([&] { scanned = true; });
+    QTRY_VERIFY(scanned);
+    QVERIFY(idle.runningTags().isEmpty());
+
+    linux.mountInfoPath = mountedAtTheirPoints({a, b, c, d, e});
     SSHFSController controller(linux);
     bool called = false;
     controller.refreshRunningProcesses([&] {
@@ -197,6 +215,7 @@ void TestMountQueries::processScanKeepsTagsWhenTableIsGone()
     SSHFSController probe(linux);
     linux.processTablePath =
         writeProcessTable({arguments({probe.sshfsPath().toUtf8(), a.processTag().toUtf8()})});
+    linux.mountInfoPath = mountedAtTheirPoints({a});
     SSHFSController controller(linux);
     bool done = false;
     controller.refreshRunningProcesses([&] { done = true; });

@@ -1,7 +1,7 @@
 #include "PreferencesWindowController.h"
 
 #include "PreferencesViewController.h"
-#include "platform/UserSettings.h"
+#include "platform/Setting.h"
 
 #include <QKeyEvent>
 #include <QScreen>
@@ -16,7 +16,7 @@ PreferencesWindowController::PreferencesWindowController(SSHFSController &contro
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(m_viewController);
-    const QSize stored = UserSettings::open()->value(sizeKey).toSize();
+    const QSize stored = Settings::preferencesWindowSize.value().toSize();
     resize(stored.isValid() && !stored.isEmpty() ? stored : QSize(600, 400));
     // Switching the Dock icon may send the application behind others: come back to the front.
     connect(m_viewController, &PreferencesViewController::activationPolicyChanged, this,
@@ -63,5 +63,5 @@ void PreferencesWindowController::hideEvent(QHideEvent *event)
 
 void PreferencesWindowController::saveSize() const
 {
-    UserSettings::open()->setValue(sizeKey, size());
+    Settings::preferencesWindowSize.setValue(size());
 }

@@ -11,8 +11,6 @@ class PreferencesWindowController : public QWidget
 {
     Q_OBJECT
 public:
-    static inline const QString sizeKey = QStringLiteral("PreferencesWindowSize");
-
     explicit PreferencesWindowController(SSHFSController &controller, QWidget *parent = nullptr);
     ~PreferencesWindowController() override;
 

@@ -21,7 +21,7 @@ void ConnectionHealth::update(const QList<SSHFSShare> &mounted, const QSet<QStri
             setCondition(share, Condition::lost);
         else if (m_conditions.value(tag) == Condition::lost)
             setCondition(share, Condition::healthy); // recovered: a new sshfs serves it
-        if (runningTags.contains(tag) && !m_pending.contains(tag))
+        if (runningTags.contains(tag) && !m_pending.contains(tag) && probeDue(tag))
             probe(share);
     }
     // A share that is simply not mounted has no condition.
@@ -31,13 +31,20 @@ void ConnectionHealth::update(const QList<SSHFSShare> &mounted, const QSet<QStri
             continue;
         setCondition(m_shares.value(tag), Condition::healthy);
         m_shares.remove(tag);
+        m_nextProbe.remove(tag);
         decided(tag);
     }
+}
+
+bool ConnectionHealth::probeDue(const QString &tag) const
+{
+    return m_conditions.contains(tag) || m_nextProbe.value(tag).hasExpired();
 }
 
 void ConnectionHealth::probe(const SSHFSShare &share)
 {
     const QString tag = share.processTag();
+    m_nextProbe.insert(tag, QDeadlineTimer(m_probeInterval));
     m_pending.insert(tag);
     m_undecided.insert(tag);
     MountPointProbe::start(m_profile, share.localMountPoint, m_timeLimit, this,

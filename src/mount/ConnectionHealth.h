@@ -4,6 +4,7 @@
 #include "platform/MountPointProbe.h"
 #include "platform/SystemProfile.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -23,6 +24,8 @@ public:
 
     void setTimeLimit(int milliseconds) { m_timeLimit = milliseconds; }
     int timeLimit() const { return m_timeLimit; }
+    // How often a mount that answered is asked again; one that did not is asked at every scan.
+    void setProbeInterval(int milliseconds) { m_probeInterval = milliseconds; }
 
     // After each process scan, on the main thread, with the shares the mount table lists.
     void update(const QList<SSHFSShare> &mounted, const QSet<QString> &runningTags);
@@ -42,6 +45,7 @@ Q_SIGNALS:
 
 private:
     void probe(const SSHFSShare &share);
+    bool probeDue(const QString &tag) const;
     void probeReported(const QString &tag, MountPointProbe::Answer answer, const QString &detail);
     void probeEnded(const QString &tag, bool answered, const QString &detail);
     void decided(const QString &tag);
@@ -49,6 +53,10 @@ private:
 
     SystemProfile m_profile;
     int m_timeLimit = 5000;
+    // Each probe is a child process: on a quiet desktop, asking every few seconds costs more
+    // than the rest of the program.
+    int m_probeInterval = 10'000;
+    QHash<QString, QDeadlineTimer> m_nextProbe;
     QSet<QString> m_pending;   // tags with a probe child still running, overdue or not
     QSet<QString> m_undecided; // tags whose probe has neither answered nor run out of time
     QHash<QString, Condition> m_conditions;

@@ -64,6 +64,8 @@ void TestConnectionHealth::init()
     m_controller = std::make_unique<SSHFSController>(SystemProfile::current());
     m_controller->setAlertPresenter(&m_alerts);
     m_controller->health().setTimeLimit(1000);
+    // Every scan probes, so a test needs no wait for the next probe.
+    m_controller->health().setProbeInterval(0);
 }
 
 void TestConnectionHealth::cleanup()

@@ -3,142 +3,150 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="84" />
+        <location filename="../src/app/AppDelegate.cpp" line="79" />
         <source>SSHFS</source>
         <comment>Accessible name of the tray icon and its menu</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="192" />
+        <location filename="../src/app/AppDelegate.cpp" line="182" />
         <source>Add Share…</source>
         <comment>Menu item when no share exists yet</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="195" />
+        <location filename="../src/app/AppDelegate.cpp" line="185" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="200" />
-        <location filename="../src/app/AppDelegate.cpp" line="490" />
+        <location filename="../src/app/AppDelegate.cpp" line="190" />
+        <location filename="../src/app/AppDelegate.cpp" line="478" />
         <source>About Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="201" />
-        <location filename="../src/app/AppDelegate.cpp" line="220" />
+        <location filename="../src/app/AppDelegate.cpp" line="191" />
+        <location filename="../src/app/AppDelegate.cpp" line="210" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="209" />
+        <location filename="../src/app/AppDelegate.cpp" line="199" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="210" />
+        <location filename="../src/app/AppDelegate.cpp" line="200" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="213" />
+        <location filename="../src/app/AppDelegate.cpp" line="203" />
         <source>Install it with: sudo apt install fuse3</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="215" />
+        <location filename="../src/app/AppDelegate.cpp" line="205" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="216" />
+        <location filename="../src/app/AppDelegate.cpp" line="206" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="226" />
+        <location filename="../src/app/AppDelegate.cpp" line="216" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="319" />
+        <location filename="../src/app/AppDelegate.cpp" line="309" />
         <source>connecting</source>
         <comment>State of a share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="321" />
+        <location filename="../src/app/AppDelegate.cpp" line="311" />
         <source>not mounted</source>
         <comment>State of a share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="327" />
+        <location filename="../src/app/AppDelegate.cpp" line="317" />
         <source>connection lost</source>
         <comment>State of a share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="329" />
+        <location filename="../src/app/AppDelegate.cpp" line="319" />
         <source>not responding</source>
         <comment>State of a share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="333" />
+        <location filename="../src/app/AppDelegate.cpp" line="323" />
         <source>mounted</source>
         <comment>State of a share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="363" />
+        <location filename="../src/app/AppDelegate.cpp" line="353" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="371" />
+        <location filename="../src/app/AppDelegate.cpp" line="361" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="374" />
+        <location filename="../src/app/AppDelegate.cpp" line="364" />
         <source>Hollowmere: %1 of %2 shares mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="385" />
+        <location filename="../src/app/AppDelegate.cpp" line="375" />
         <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="386" />
+        <location filename="../src/app/AppDelegate.cpp" line="376" />
         <source>%1 is not responding. Choose it in the menu to reconnect.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="387" />
+        <location filename="../src/app/AppDelegate.cpp" line="377" />
         <source>Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="488" />
+        <location filename="../src/app/AppDelegate.cpp" line="477" />
         <source>Made by the Hollowmere developers.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="493" />
+        <location filename="../src/app/AppDelegate.cpp" line="481" />
         <source>Version %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ConnectionHealth</name>
+    <message>
+        <location filename="../src/mount/ConnectionHealth.cpp" line="66" />
+        <source>no answer within %1 s</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -162,89 +170,117 @@
 </context>
 <context>
     <name>MountOutcome</name>
+    <message numerus="yes">
+        <location filename="../src/mount/MountOutcome.cpp" line="13" />
+        <source>%n s</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="15" />
+        <location filename="../src/mount/MountOutcome.cpp" line="20" />
         <source>succeeded</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="17" />
+        <location filename="../src/mount/MountOutcome.cpp" line="22" />
         <source>authentication refused</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="19" />
+        <location filename="../src/mount/MountOutcome.cpp" line="24" />
         <source>connection refused</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="21" />
+        <location filename="../src/mount/MountOutcome.cpp" line="26" />
         <source>no answer</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="23" />
+        <location filename="../src/mount/MountOutcome.cpp" line="28" />
+        <source>connection dropped by the server</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="30" />
         <source>host unknown</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="25" />
+        <location filename="../src/mount/MountOutcome.cpp" line="32" />
         <source>host key not known</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="27" />
+        <location filename="../src/mount/MountOutcome.cpp" line="34" />
         <source>host key changed</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="29" />
+        <location filename="../src/mount/MountOutcome.cpp" line="36" />
         <source>remote folder missing</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="31" />
+        <location filename="../src/mount/MountOutcome.cpp" line="38" />
         <source>mount point in use</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="33" />
+        <location filename="../src/mount/MountOutcome.cpp" line="40" />
         <source>mount point not usable</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="35" />
+        <location filename="../src/mount/MountOutcome.cpp" line="42" />
         <source>option refused</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="37" />
+        <location filename="../src/mount/MountOutcome.cpp" line="44" />
         <source>program missing</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="39" />
+        <location filename="../src/mount/MountOutcome.cpp" line="46" />
         <source>sshfs failed</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="41" />
+        <location filename="../src/mount/MountOutcome.cpp" line="48" />
         <source>unmount failed</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="43" />
+        <location filename="../src/mount/MountOutcome.cpp" line="50" />
         <source>cancelled</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="51" />
+        <location filename="../src/mount/MountOutcome.cpp" line="59" />
+        <source>no answer within %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="60" />
         <source>%1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/SshDiagnosis.cpp" line="41" />
+        <source>%1, new key %2, old key in %3</source>
         <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>PreferencesViewController</name>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="17" />
+        <source>Shares</source>
+        <translation type="unfinished" />
+    </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="59" />
         <source>Add a share</source>
@@ -257,160 +293,281 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="65" />
-        <source>+</source>
+        <source>&amp;Add…</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="78" />
-        <source>Delete the selected share</source>
+        <source>&amp;Remove…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="81" />
-        <source>Delete Share</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="84" />
-        <source>−</source>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="88" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="299" />
+        <source>&amp;Edit…</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="91" />
+        <source>Edit Share</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="98" />
+        <source>Mount or unmount the selected share</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="101" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="226" />
+        <source>&amp;Mount</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="108" />
+        <source>Open the mounted share's folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="111" />
+        <source>&amp;Open Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="131" />
+        <source>Unmount A&amp;ll</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="146" />
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="159" />
+        <source>Check co&amp;nnections every:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="219" />
+        <source>(0: connections are not checked)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="241" />
+        <source>Hide the &amp;Dock icon</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="248" />
+        <source>Unmount all shares on &amp;quit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="255" />
+        <source>Start Hollowmere at lo&amp;gin</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="286" />
+        <source>Version</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="304" />
+        <source>&amp;Delete…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="72" />
+        <source>Delete the selected share</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="75" />
+        <source>Delete Share</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="85" />
         <source>Edit the selected share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="94" />
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="260" />
-        <source>Edit…</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="121" />
-        <source>Unmount All</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="130" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="153" />
         <source>General</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="136" />
-        <source>Check connections every:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="170" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="196" />
         <source>Interval stepper</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="186" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="212" />
         <source>seconds</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="208" />
-        <source>Hide the Dock icon</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="215" />
-        <source>Unmount all shares on quit</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="222" />
-        <source>Start Hollowmere at login</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="229" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="262" />
         <source>Last update check:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="243" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="269" />
+        <source>Last update check</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="279" />
         <source>Version:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="265" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="234" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="313" />
         <source>Delete</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="270" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="309" />
         <source>Save Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="273" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="312" />
         <source>Ctrl+S</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="208" />
-        <source>Please unmount share first before editing.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="231" />
-        <source>Delete share?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="232" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="311" />
         <source>Do you really want to delete the selected share? This action cannot be undone.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="235" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="271" />
         <source>Cancel</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="252" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="226" />
+        <source>&amp;Unmount</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="227" />
+        <source>Unmount Share</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="227" />
+        <source>Mount Share</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="293" />
+        <source>The new share could not be added.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="309" />
+        <source>“%1” is mounted at %2 and is unmounted first. This action cannot be undone.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="312" />
+        <source>Delete the share “%1”?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="313" />
+        <source>Unmount and Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="331" />
+        <source>“%1” could not be deleted.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="337" />
+        <source>Unmounting “%1”…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="341" />
+        <source>“%1” could not be unmounted: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="353" />
         <source>No selection</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="253" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="354" />
         <source>Please add or select a share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="254" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="289" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="331" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="393" />
+        <source>Unmount “%1”?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="394" />
+        <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="396" />
+        <source>Unmount and Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="408" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="448" />
+        <source>“%1” could not be saved.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="409" />
+        <source>It is no longer in the share list.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="461" />
+        <source>Mounting “%1”…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="464" />
+        <source>“%1” could not be mounted: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="474" />
+        <source>The folder %1 could not be opened.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="247" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="355" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="482" />
         <source>OK</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="287" />
-        <source>Share is mounted</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="288" />
-        <source>Please unmount this share before you can edit its settings.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="329" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="480" />
         <source>Unmounting done</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="330" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="481" />
         <source>All shares should be unmounted now.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="380" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="537" />
         <source>Never</source>
         <translation type="unfinished" />
     </message>
@@ -418,45 +575,129 @@
 <context>
     <name>PreferencesWindowController</name>
     <message>
-        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="14" />
+        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="15" />
         <source>Hollowmere Preferences</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QInputDialog</name>
+    <message>
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="39" />
+        <source>%1 asks</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="14" />
+        <source>New server for %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="17" />
+        <source>Accept and Remember</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="18" />
+        <source>Accept Once</source>
         <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>SSHFSController</name>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="232" />
+        <location filename="../src/mount/SSHFSController.cpp" line="95" />
+        <source>%1 (%2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/SSHFSController.cpp" line="107" />
+        <location filename="../src/mount/SSHFSController.cpp" line="119" />
+        <source>not a folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/SSHFSController.cpp" line="109" />
+        <source>not an absolute path</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/SSHFSController.cpp" line="273" />
+        <source>the path holds a line break</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/SSHFSController.cpp" line="381" />
+        <source>The host key of %1 has changed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/SSHFSController.cpp" line="382" />
+        <source>The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/SSHFSController.cpp" line="389" />
+        <source>Options refused</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/SSHFSController.cpp" line="390" />
+        <source>The share's options %1 would keep sshfs running in the foreground, so the mount would never finish. Remove them from the share's options.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/SSHFSController.cpp" line="396" />
         <source>SSH-Verbindung oder Verzeichnis ungültig.</source>
         <comment>Fehler SSH Preflight</comment>
         <translation>SSH connection or directory invalid.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="233" />
+        <location filename="../src/mount/SSHFSController.cpp" line="397" />
         <source>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</source>
         <comment>SSH Preflight Problem</comment>
         <translation>The remote host or the directory cannot be reached or does not exist. Please check the settings.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="236" />
+        <location filename="../src/mount/SSHFSController.cpp" line="400" />
         <source>OK</source>
         <comment>OK</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="246" />
+        <location filename="../src/mount/SSHFSController.cpp" line="407" />
         <source>Mount point already in use</source>
         <comment>Title when trying to mount a share to a local path that is already used</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="248" />
+        <location filename="../src/mount/SSHFSController.cpp" line="409" />
         <source>Another share is already mounted at this local path. Please choose a different mount point.</source>
         <comment>Message when trying to mount a share to a local path that is already used</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="251" />
+        <location filename="../src/mount/SSHFSController.cpp" line="470" />
+        <source>a login or host that starts with "-"</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/SSHFSController.cpp" line="487" />
+        <source>the mount table does not list %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/SSHFSController.cpp" line="524" />
+        <source>the mount table cannot be read</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/SSHFSController.cpp" line="386" />
+        <location filename="../src/mount/SSHFSController.cpp" line="393" />
+        <location filename="../src/mount/SSHFSController.cpp" line="412" />
         <source>OK</source>
         <comment>OK button title</comment>
         <translation type="unfinished" />
@@ -501,13 +742,103 @@
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="129" />
-        <source>&amp;Identity file:</source>
+        <source>Identity &amp;file:</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="151" />
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="208" />
-        <source>Choose…</source>
+        <source>Ch&amp;oose…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="223" />
+        <source>Vol&amp;ume name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="252" />
+        <source>Reconnec&amp;t</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="259" />
+        <source>&amp;Auto cache</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="266" />
+        <source>No read-a&amp;head</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="273" />
+        <source>&amp;Direct I/O</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="280" />
+        <source>Follow s&amp;ymlinks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="287" />
+        <source>Disa&amp;ble hard links</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="294" />
+        <source>Strict host key checkin&amp;g</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="308" />
+        <source>&amp;Kernel cache</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="315" />
+        <source>Defer &amp;permissions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="322" />
+        <source>Server alive &amp;interval:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="329" />
+        <source>Server alive interval in seconds</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="345" />
+        <source>Server alive count ma&amp;x:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="352" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="74" />
+        <source>Server alive count max</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="368" />
+        <source>&amp;Cache timeout:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="375" />
+        <source>Cache timeout in seconds</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="391" />
+        <source>Mo&amp;unt when Hollowmere starts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="422" />
+        <source>Problems</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -526,13 +857,13 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="211" />
-        <source>Choose mount point</source>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="208" />
+        <source>Choos&amp;e…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="223" />
-        <source>&amp;Volume name:</source>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="211" />
+        <source>Choose mount point</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -541,77 +872,37 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="252" />
-        <source>Reconnect</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="259" />
-        <source>Auto cache</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="266" />
-        <source>No read-ahead</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="273" />
-        <source>Direct I/O</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="280" />
-        <source>Follow symlinks</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="287" />
-        <source>Disable hard links</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="294" />
-        <source>Strict host key checking</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="301" />
         <source>No AppleDouble files</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="308" />
-        <source>Kernel cache</source>
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="66" />
+        <source>Server</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="315" />
-        <source>Defer permissions</source>
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="68" />
+        <source>Port</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="322" />
-        <source>Server alive interval:</source>
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="71" />
+        <source>Server alive interval</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="342" />
-        <source>Server alive count max:</source>
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="76" />
+        <source>Cache timeout</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="362" />
-        <source>Cache timeout:</source>
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="111" />
+        <source>Sa&amp;ve</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="382" />
-        <source>Mount when Hollowmere starts</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="125" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="220" />
         <source>Ordner auswählen</source>
         <comment>Titel des Open Panels</comment>
         <translation>Choose Folder</translation>
@@ -620,18 +911,58 @@
 <context>
     <name>ShareTableModel</name>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="52" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="65" />
+        <source>Not mounted</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="67" />
+        <source>Unmounting…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="67" />
+        <source>Mounting…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="73" />
+        <source>Connection lost</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="75" />
+        <source>Not responding</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="79" />
+        <source>Mounted</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="113" />
         <source>Name</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="52" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="115" />
         <source>Server</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="52" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="117" />
         <source>Volume Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="119" />
+        <source>Mount Point</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="120" />
+        <source>State</source>
         <translation type="unfinished" />
     </message>
 </context>

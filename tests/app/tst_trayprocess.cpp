@@ -403,6 +403,12 @@ void TestTrayProcess::iconReadsOnThePanel()
     // 3:1 is what the accessibility guidelines ask of a graphic; a tenth of the icon must reach it.
     QVERIFY2(readable * 10 >= image.width() * image.height(),
              qPrintable(u"%1 of %2 pixels stand out"_s.arg(readable).arg(image.width() * image.height())));
+    // The panel's corner with the icon, for the README ("tray-on-light-panel.png", …).
+    const QString artifacts = QStringLiteral(HOLLOWMERE_ARTIFACTS);
+    QDir().mkpath(artifacts);
+    const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+    x(u"import"_s, {u"-window"_s, u"root"_s, u"-crop"_s, u"24x24+776+0"_s, u"-resize"_s, u"400%"_s,
+                    artifacts + u"/tray-on-"_s + name + u".png"_s});
     stop(app);
     stopDisplay();
 }

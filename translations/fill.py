@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Fills the translation catalogues from the tables below after lupdate has refreshed them:
-German for every text, English for the texts whose source is German."""
+German for every text, English for the texts whose source is German. A text with %n has a
+tuple: its German for each plural form."""
 import sys
 import xml.etree.ElementTree as ET
 from pathlib import Path
@@ -132,6 +133,102 @@ GERMAN = {
     "Name": "Name",
     "Server": "Server",
     "Volume Name": "Volumename",
+    # The mount checks and the connection layer
+    "no answer within %1 s": "keine Antwort innerhalb von %1 s",
+    "%n s": ("%n s", "%n s"),
+    "connection dropped by the server": "Verbindung vom Server getrennt",
+    "no answer within %1": "keine Antwort innerhalb von %1",
+    "%1, new key %2, old key in %3": "%1, neuer Schlüssel %2, alter Schlüssel in %3",
+    "%1 (%2)": "%1 (%2)",
+    "not a folder": "kein Ordner",
+    "not an absolute path": "kein absoluter Pfad",
+    "the path holds a line break": "der Pfad enthält einen Zeilenumbruch",
+    "The host key of %1 has changed": "Der Host-Schlüssel von %1 hat sich geändert",
+    "The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1":
+        "Der Server hat einen anderen Schlüssel gesendet als den für ihn gespeicherten, daher wurde nichts eingehängt. Möglicherweise hört jemand die Verbindung ab. Wenn der Schlüssel des Servers wirklich ersetzt wurde, den alten Schlüssel entfernen und erneut verbinden. %1",
+    "Options refused": "Optionen abgelehnt",
+    "The share's options %1 would keep sshfs running in the foreground, so the mount would never finish. Remove them from the share's options.":
+        "Die Optionen %1 der Freigabe würden sshfs im Vordergrund laufen lassen, sodass das Einhängen nie abgeschlossen würde. Bitte sie aus den Optionen der Freigabe entfernen.",
+    "a login or host that starts with \"-\"": "ein Login oder Host, der mit \"-\" beginnt",
+    "the mount table does not list %1": "%1 steht nicht in der Einhängetabelle",
+    "the mount table cannot be read": "die Einhängetabelle ist nicht lesbar",
+    "%1 asks": "%1 fragt",
+    "New server for %1": "Neuer Server für %1",
+    "Accept and Remember": "Annehmen und merken",
+    "Accept Once": "Einmal annehmen",
+    # The preferences window
+    "Shares": "Freigaben",
+    "&Add…": "&Hinzufügen…",
+    "&Remove…": "Entfe&rnen…",
+    "&Edit…": "&Bearbeiten…",
+    "&Delete…": "&Löschen…",
+    "Mount or unmount the selected share": "Ausgewählte Freigabe einhängen oder aushängen",
+    "&Mount": "&Einhängen",
+    "&Unmount": "&Aushängen",
+    "Mount Share": "Freigabe einhängen",
+    "Unmount Share": "Freigabe aushängen",
+    "Open the mounted share's folder": "Ordner der eingehängten Freigabe öffnen",
+    "&Open Folder": "&Ordner öffnen",
+    "Unmount A&ll": "A&lle aushängen",
+    "Status": "Status",
+    "Check co&nnections every:": "&Verbindungen prüfen alle:",
+    "(0: connections are not checked)": "(0: Verbindungen werden nicht geprüft)",
+    "Hide the &Dock icon": "&Dock-Symbol ausblenden",
+    "Unmount all shares on &quit": "Beim Bee&nden alle Freigaben aushängen",
+    "Start Hollowmere at lo&gin": "Hollowmere bei der Anmeldun&g starten",
+    "Last update check": "Letzte Update-Suche",
+    "Version": "Version",
+    "The new share could not be added.": "Die neue Freigabe konnte nicht hinzugefügt werden.",
+    "“%1” is mounted at %2 and is unmounted first. This action cannot be undone.":
+        "“%1” ist unter %2 eingehängt und wird zuerst ausgehängt. Das lässt sich nicht rückgängig machen.",
+    "Delete the share “%1”?": "Die Freigabe “%1” löschen?",
+    "Unmount and Delete": "Aushängen und löschen",
+    "“%1” could not be deleted.": "“%1” konnte nicht gelöscht werden.",
+    "Unmounting “%1”…": "“%1” wird ausgehängt…",
+    "“%1” could not be unmounted: %2": "“%1” konnte nicht ausgehängt werden: %2",
+    "Unmount “%1”?": "“%1” aushängen?",
+    "“%1” is mounted at %2. It is unmounted before its mount point becomes %3.":
+        "“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor %3 ihr Einhängepunkt wird.",
+    "Unmount and Save": "Aushängen und sichern",
+    "“%1” could not be saved.": "“%1” konnte nicht gesichert werden.",
+    "It is no longer in the share list.": "Die Freigabe ist nicht mehr in der Liste der Freigaben.",
+    "Mounting “%1”…": "“%1” wird eingehängt…",
+    "“%1” could not be mounted: %2": "“%1” konnte nicht eingehängt werden: %2",
+    "The folder %1 could not be opened.": "Der Ordner %1 konnte nicht geöffnet werden.",
+    "Not mounted": "Nicht eingehängt",
+    "Unmounting…": "Wird ausgehängt…",
+    "Mounting…": "Wird eingehängt…",
+    "Connection lost": "Verbindung verloren",
+    "Not responding": "Reagiert nicht",
+    "Mounted": "Eingehängt",
+    "Mount Point": "Einhängepunkt",
+    "State": "Zustand",
+    # The share editor
+    "Identity &file:": "Schl&üsseldatei:",
+    "Ch&oose…": "&Auswählen…",
+    "Choos&e…": "Ausw&ählen…",
+    "Vol&ume name:": "Volu&mename:",
+    "Reconnec&t": "Neu ver&binden",
+    "&Auto cache": "A&utomatischer Cache",
+    "No read-a&head": "Kein V&orauslesen",
+    "&Direct I/O": "&Direkte Ein-/Ausgabe",
+    "Follow s&ymlinks": "S&ymbolischen Links folgen",
+    "Disa&ble hard links": "Ha&rte Links abschalten",
+    "Strict host key checkin&g": "Strenge Prüfun&g des Host-Schlüssels",
+    "&Kernel cache": "&Kernel-Cache",
+    "Defer &permissions": "Rechteprü&fung dem Server überlassen",
+    "Server alive &interval:": "Keep-alive-&Intervall:",
+    "Server alive interval in seconds": "Keep-alive-Intervall in Sekunden",
+    "Server alive count ma&x:": "Keep-alive-&Versuche:",
+    "Server alive count max": "Keep-alive-Versuche",
+    "&Cache timeout:": "Cache-&Zeitlimit:",
+    "Cache timeout in seconds": "Cache-Zeitlimit in Sekunden",
+    "Mo&unt when Hollowmere starts": "Beim S&tart von Hollowmere einhängen",
+    "Problems": "Probleme",
+    "Port": "Port",
+    "Server alive interval": "Keep-alive-Intervall",
+    "Cache timeout": "Cache-Zeitlimit",
+    "Sa&ve": "Si&chern",
 }
 
 # The texts whose source is German, for desktops in English.
@@ -150,7 +247,13 @@ def fill(path, table, everything):
         source = message.find("source").text
         translation = message.find("translation")
         if source in table:
-            translation.text = table[source]
+            text = table[source]
+            if isinstance(text, tuple):
+                # A text with %n: one German form for each plural form.
+                for form, plural in zip(translation.findall("numerusform"), text):
+                    form.text = plural
+            else:
+                translation.text = text
             translation.attrib.pop("type", None)
         elif everything:
             missing.append(source)

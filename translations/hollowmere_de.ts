@@ -147,7 +147,7 @@
     <message>
         <location filename="../src/mount/ConnectionHealth.cpp" line="66" />
         <source>no answer within %1 s</source>
-        <translation type="unfinished" />
+        <translation>keine Antwort innerhalb von %1 s</translation>
     </message>
 </context>
 <context>
@@ -173,9 +173,9 @@
     <message numerus="yes">
         <location filename="../src/mount/MountOutcome.cpp" line="13" />
         <source>%n s</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
         </translation>
     </message>
     <message>
@@ -201,7 +201,7 @@
     <message>
         <location filename="../src/mount/MountOutcome.cpp" line="28" />
         <source>connection dropped by the server</source>
-        <translation type="unfinished" />
+        <translation>Verbindung vom Server getrennt</translation>
     </message>
     <message>
         <location filename="../src/mount/MountOutcome.cpp" line="30" />
@@ -261,7 +261,7 @@
     <message>
         <location filename="../src/mount/MountOutcome.cpp" line="59" />
         <source>no answer within %1</source>
-        <translation type="unfinished" />
+        <translation>keine Antwort innerhalb von %1</translation>
     </message>
     <message>
         <location filename="../src/mount/MountOutcome.cpp" line="60" />
@@ -271,7 +271,7 @@
     <message>
         <location filename="../src/mount/SshDiagnosis.cpp" line="41" />
         <source>%1, new key %2, old key in %3</source>
-        <translation type="unfinished" />
+        <translation>%1, neuer Schlüssel %2, alter Schlüssel in %3</translation>
     </message>
 </context>
 <context>
@@ -279,7 +279,7 @@
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="17" />
         <source>Shares</source>
-        <translation type="unfinished" />
+        <translation>Freigaben</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="59" />
@@ -294,18 +294,18 @@
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="65" />
         <source>&amp;Add…</source>
-        <translation type="unfinished" />
+        <translation>&amp;Hinzufügen…</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="78" />
         <source>&amp;Remove…</source>
-        <translation type="unfinished" />
+        <translation>Entfe&amp;rnen…</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="88" />
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="299" />
         <source>&amp;Edit…</source>
-        <translation type="unfinished" />
+        <translation>&amp;Bearbeiten…</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="91" />
@@ -315,68 +315,68 @@
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="98" />
         <source>Mount or unmount the selected share</source>
-        <translation type="unfinished" />
+        <translation>Ausgewählte Freigabe einhängen oder aushängen</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="101" />
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="226" />
         <source>&amp;Mount</source>
-        <translation type="unfinished" />
+        <translation>&amp;Einhängen</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="108" />
         <source>Open the mounted share's folder</source>
-        <translation type="unfinished" />
+        <translation>Ordner der eingehängten Freigabe öffnen</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="111" />
         <source>&amp;Open Folder</source>
-        <translation type="unfinished" />
+        <translation>&amp;Ordner öffnen</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="131" />
         <source>Unmount A&amp;ll</source>
-        <translation type="unfinished" />
+        <translation>A&amp;lle aushängen</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="146" />
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>Status</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="159" />
         <source>Check co&amp;nnections every:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Verbindungen prüfen alle:</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="219" />
         <source>(0: connections are not checked)</source>
-        <translation type="unfinished" />
+        <translation>(0: Verbindungen werden nicht geprüft)</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="241" />
         <source>Hide the &amp;Dock icon</source>
-        <translation type="unfinished" />
+        <translation>&amp;Dock-Symbol ausblenden</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="248" />
         <source>Unmount all shares on &amp;quit</source>
-        <translation type="unfinished" />
+        <translation>Beim Bee&amp;nden alle Freigaben aushängen</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="255" />
         <source>Start Hollowmere at lo&amp;gin</source>
-        <translation type="unfinished" />
+        <translation>Hollowmere bei der Anmeldun&amp;g starten</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="286" />
         <source>Version</source>
-        <translation type="unfinished" />
+        <translation>Version</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="304" />
         <source>&amp;Delete…</source>
-        <translation type="unfinished" />
+        <translation>&amp;Löschen…</translation>
     </message>
     <message>
         <source>+</source>
@@ -448,7 +448,7 @@
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="269" />
         <source>Last update check</source>
-        <translation type="unfinished" />
+        <translation>Letzte Update-Suche</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="279" />
@@ -491,52 +491,52 @@
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="226" />
         <source>&amp;Unmount</source>
-        <translation type="unfinished" />
+        <translation>&amp;Aushängen</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="227" />
         <source>Unmount Share</source>
-        <translation type="unfinished" />
+        <translation>Freigabe aushängen</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="227" />
         <source>Mount Share</source>
-        <translation type="unfinished" />
+        <translation>Freigabe einhängen</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="293" />
         <source>The new share could not be added.</source>
-        <translation type="unfinished" />
+        <translation>Die neue Freigabe konnte nicht hinzugefügt werden.</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="309" />
         <source>“%1” is mounted at %2 and is unmounted first. This action cannot be undone.</source>
-        <translation type="unfinished" />
+        <translation>“%1” ist unter %2 eingehängt und wird zuerst ausgehängt. Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="312" />
         <source>Delete the share “%1”?</source>
-        <translation type="unfinished" />
+        <translation>Die Freigabe “%1” löschen?</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="313" />
         <source>Unmount and Delete</source>
-        <translation type="unfinished" />
+        <translation>Aushängen und löschen</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="331" />
         <source>“%1” could not be deleted.</source>
-        <translation type="unfinished" />
+        <translation>“%1” konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="337" />
         <source>Unmounting “%1”…</source>
-        <translation type="unfinished" />
+        <translation>“%1” wird ausgehängt…</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="341" />
         <source>“%1” could not be unmounted: %2</source>
-        <translation type="unfinished" />
+        <translation>“%1” konnte nicht ausgehängt werden: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="353" />
@@ -551,43 +551,43 @@
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="393" />
         <source>Unmount “%1”?</source>
-        <translation type="unfinished" />
+        <translation>“%1” aushängen?</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="394" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
-        <translation type="unfinished" />
+        <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor %3 ihr Einhängepunkt wird.</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="396" />
         <source>Unmount and Save</source>
-        <translation type="unfinished" />
+        <translation>Aushängen und sichern</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="408" />
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="448" />
         <source>“%1” could not be saved.</source>
-        <translation type="unfinished" />
+        <translation>“%1” konnte nicht gesichert werden.</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="409" />
         <source>It is no longer in the share list.</source>
-        <translation type="unfinished" />
+        <translation>Die Freigabe ist nicht mehr in der Liste der Freigaben.</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="461" />
         <source>Mounting “%1”…</source>
-        <translation type="unfinished" />
+        <translation>“%1” wird eingehängt…</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="464" />
         <source>“%1” could not be mounted: %2</source>
-        <translation type="unfinished" />
+        <translation>“%1” konnte nicht eingehängt werden: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="474" />
         <source>The folder %1 could not be opened.</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="247" />
@@ -633,7 +633,7 @@
     <message>
         <location filename="../src/app/DialogPromptPresenter.cpp" line="39" />
         <source>%1 asks</source>
-        <translation type="unfinished" />
+        <translation>%1 fragt</translation>
     </message>
 </context>
 <context>
@@ -641,17 +641,17 @@
     <message>
         <location filename="../src/app/DialogPromptPresenter.cpp" line="14" />
         <source>New server for %1</source>
-        <translation type="unfinished" />
+        <translation>Neuer Server für %1</translation>
     </message>
     <message>
         <location filename="../src/app/DialogPromptPresenter.cpp" line="17" />
         <source>Accept and Remember</source>
-        <translation type="unfinished" />
+        <translation>Annehmen und merken</translation>
     </message>
     <message>
         <location filename="../src/app/DialogPromptPresenter.cpp" line="18" />
         <source>Accept Once</source>
-        <translation type="unfinished" />
+        <translation>Einmal annehmen</translation>
     </message>
 </context>
 <context>
@@ -659,43 +659,43 @@
     <message>
         <location filename="../src/mount/SSHFSController.cpp" line="95" />
         <source>%1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location filename="../src/mount/SSHFSController.cpp" line="107" />
         <location filename="../src/mount/SSHFSController.cpp" line="119" />
         <source>not a folder</source>
-        <translation type="unfinished" />
+        <translation>kein Ordner</translation>
     </message>
     <message>
         <location filename="../src/mount/SSHFSController.cpp" line="109" />
         <source>not an absolute path</source>
-        <translation type="unfinished" />
+        <translation>kein absoluter Pfad</translation>
     </message>
     <message>
         <location filename="../src/mount/SSHFSController.cpp" line="273" />
         <source>the path holds a line break</source>
-        <translation type="unfinished" />
+        <translation>der Pfad enthält einen Zeilenumbruch</translation>
     </message>
     <message>
         <location filename="../src/mount/SSHFSController.cpp" line="381" />
         <source>The host key of %1 has changed</source>
-        <translation type="unfinished" />
+        <translation>Der Host-Schlüssel von %1 hat sich geändert</translation>
     </message>
     <message>
         <location filename="../src/mount/SSHFSController.cpp" line="382" />
         <source>The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1</source>
-        <translation type="unfinished" />
+        <translation>Der Server hat einen anderen Schlüssel gesendet als den für ihn gespeicherten, daher wurde nichts eingehängt. Möglicherweise hört jemand die Verbindung ab. Wenn der Schlüssel des Servers wirklich ersetzt wurde, den alten Schlüssel entfernen und erneut verbinden. %1</translation>
     </message>
     <message>
         <location filename="../src/mount/SSHFSController.cpp" line="389" />
         <source>Options refused</source>
-        <translation type="unfinished" />
+        <translation>Optionen abgelehnt</translation>
     </message>
     <message>
         <location filename="../src/mount/SSHFSController.cpp" line="390" />
         <source>The share's options %1 would keep sshfs running in the foreground, so the mount would never finish. Remove them from the share's options.</source>
-        <translation type="unfinished" />
+        <translation>Die Optionen %1 der Freigabe würden sshfs im Vordergrund laufen lassen, sodass das Einhängen nie abgeschlossen würde. Bitte sie aus den Optionen der Freigabe entfernen.</translation>
     </message>
     <message>
         <location filename="../src/mount/SSHFSController.cpp" line="396" />
@@ -730,17 +730,17 @@
     <message>
         <location filename="../src/mount/SSHFSController.cpp" line="470" />
         <source>a login or host that starts with "-"</source>
-        <translation type="unfinished" />
+        <translation>ein Login oder Host, der mit "-" beginnt</translation>
     </message>
     <message>
         <location filename="../src/mount/SSHFSController.cpp" line="487" />
         <source>the mount table does not list %1</source>
-        <translation type="unfinished" />
+        <translation>%1 steht nicht in der Einhängetabelle</translation>
     </message>
     <message>
         <location filename="../src/mount/SSHFSController.cpp" line="524" />
         <source>the mount table cannot be read</source>
-        <translation type="unfinished" />
+        <translation>die Einhängetabelle ist nicht lesbar</translation>
     </message>
     <message>
         <location filename="../src/mount/SSHFSController.cpp" line="386" />
@@ -791,103 +791,103 @@
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="129" />
         <source>Identity &amp;file:</source>
-        <translation type="unfinished" />
+        <translation>Schl&amp;üsseldatei:</translation>
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="151" />
         <source>Ch&amp;oose…</source>
-        <translation type="unfinished" />
+        <translation>&amp;Auswählen…</translation>
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="223" />
         <source>Vol&amp;ume name:</source>
-        <translation type="unfinished" />
+        <translation>Volu&amp;mename:</translation>
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="252" />
         <source>Reconnec&amp;t</source>
-        <translation type="unfinished" />
+        <translation>Neu ver&amp;binden</translation>
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="259" />
         <source>&amp;Auto cache</source>
-        <translation type="unfinished" />
+        <translation>A&amp;utomatischer Cache</translation>
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="266" />
         <source>No read-a&amp;head</source>
-        <translation type="unfinished" />
+        <translation>Kein V&amp;orauslesen</translation>
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="273" />
         <source>&amp;Direct I/O</source>
-        <translation type="unfinished" />
+        <translation>&amp;Direkte Ein-/Ausgabe</translation>
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="280" />
         <source>Follow s&amp;ymlinks</source>
-        <translation type="unfinished" />
+        <translation>S&amp;ymbolischen Links folgen</translation>
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="287" />
         <source>Disa&amp;ble hard links</source>
-        <translation type="unfinished" />
+        <translation>Ha&amp;rte Links abschalten</translation>
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="294" />
         <source>Strict host key checkin&amp;g</source>
-        <translation type="unfinished" />
+        <translation>Strenge Prüfun&amp;g des Host-Schlüssels</translation>
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="308" />
         <source>&amp;Kernel cache</source>
-        <translation type="unfinished" />
+        <translation>&amp;Kernel-Cache</translation>
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="315" />
         <source>Defer &amp;permissions</source>
-        <translation type="unfinished" />
+        <translation>Rechteprü&amp;fung dem Server überlassen</translation>
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="322" />
         <source>Server alive &amp;interval:</source>
-        <translation type="unfinished" />
+        <translation>Keep-alive-&amp;Intervall:</translation>
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="329" />
         <source>Server alive interval in seconds</source>
-        <translation type="unfinished" />
+        <translation>Keep-alive-Intervall in Sekunden</translation>
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="345" />
         <source>Server alive count ma&amp;x:</source>
-        <translation type="unfinished" />
+        <translation>Keep-alive-&amp;Versuche:</translation>
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="352" />
         <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="74" />
         <source>Server alive count max</source>
-        <translation type="unfinished" />
+        <translation>Keep-alive-Versuche</translation>
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="368" />
         <source>&amp;Cache timeout:</source>
-        <translation type="unfinished" />
+        <translation>Cache-&amp;Zeitlimit:</translation>
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="375" />
         <source>Cache timeout in seconds</source>
-        <translation type="unfinished" />
+        <translation>Cache-Zeitlimit in Sekunden</translation>
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="391" />
         <source>Mo&amp;unt when Hollowmere starts</source>
-        <translation type="unfinished" />
+        <translation>Beim S&amp;tart von Hollowmere einhängen</translation>
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="422" />
         <source>Problems</source>
-        <translation type="unfinished" />
+        <translation>Probleme</translation>
     </message>
     <message>
         <source>&amp;Identity file:</source>
@@ -915,7 +915,7 @@
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="208" />
         <source>Choos&amp;e…</source>
-        <translation type="unfinished" />
+        <translation>Ausw&amp;ählen…</translation>
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="211" />
@@ -996,22 +996,22 @@
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="68" />
         <source>Port</source>
-        <translation type="unfinished" />
+        <translation>Port</translation>
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="71" />
         <source>Server alive interval</source>
-        <translation type="unfinished" />
+        <translation>Keep-alive-Intervall</translation>
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="76" />
         <source>Cache timeout</source>
-        <translation type="unfinished" />
+        <translation>Cache-Zeitlimit</translation>
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="111" />
         <source>Sa&amp;ve</source>
-        <translation type="unfinished" />
+        <translation>Si&amp;chern</translation>
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="220" />
@@ -1025,32 +1025,32 @@
     <message>
         <location filename="../src/ui/preferences/ShareTableModel.cpp" line="65" />
         <source>Not mounted</source>
-        <translation type="unfinished" />
+        <translation>Nicht eingehängt</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/ShareTableModel.cpp" line="67" />
         <source>Unmounting…</source>
-        <translation type="unfinished" />
+        <translation>Wird ausgehängt…</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/ShareTableModel.cpp" line="67" />
         <source>Mounting…</source>
-        <translation type="unfinished" />
+        <translation>Wird eingehängt…</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/ShareTableModel.cpp" line="73" />
         <source>Connection lost</source>
-        <translation type="unfinished" />
+        <translation>Verbindung verloren</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/ShareTableModel.cpp" line="75" />
         <source>Not responding</source>
-        <translation type="unfinished" />
+        <translation>Reagiert nicht</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/ShareTableModel.cpp" line="79" />
         <source>Mounted</source>
-        <translation type="unfinished" />
+        <translation>Eingehängt</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/ShareTableModel.cpp" line="113" />
@@ -1070,12 +1070,12 @@
     <message>
         <location filename="../src/ui/preferences/ShareTableModel.cpp" line="119" />
         <source>Mount Point</source>
-        <translation type="unfinished" />
+        <translation>Einhängepunkt</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/ShareTableModel.cpp" line="120" />
         <source>State</source>
-        <translation type="unfinished" />
+        <translation>Zustand</translation>
     </message>
 </context>
 <context>

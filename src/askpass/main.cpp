@@ -70,7 +70,7 @@ int main(int argc, char *argv[])
     const QString account = qEnvironmentVariable(SshPrompt::accountVariable);
     if (account.isEmpty())
         return refuse("no share named");
-    if (SshPrompt::asksForStoredSecret(prompt))
+    if (SshPrompt::asksForStoredSecret(prompt, qEnvironmentVariable(SshPrompt::hostVariable)))
         return answerFromKeyring(account);
     return askPerson(account, prompt);
 }

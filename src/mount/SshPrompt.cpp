@@ -1,10 +1,16 @@
 #include "SshPrompt.h"
 
-bool SshPrompt::asksForStoredSecret(const QString &prompt)
+bool SshPrompt::asksForStoredSecret(const QString &prompt, const QString &host)
 {
     const QString last = prompt.trimmed().section(u'\n', -1).trimmed();
-    return last.contains(QLatin1String("passphrase"), Qt::CaseInsensitive) ||
-           last.endsWith(QLatin1String("password:"), Qt::CaseInsensitive);
+    if (last.contains(QLatin1String("passphrase"), Qt::CaseInsensitive))
+        return true;
+    if (!last.endsWith(QLatin1String("password:"), Qt::CaseInsensitive) || host.isEmpty())
+        return false;
+    // "user@host's password:" for a password login, "(user@host) Password:" for keyboard-interactive.
+    const QString at = u'@' + host;
+    return last.contains(at + QLatin1String("'s password:"), Qt::CaseInsensitive) ||
+           (last.startsWith(u'(') && last.contains(at + QLatin1String(") "), Qt::CaseInsensitive));
 }
 
 bool SshPrompt::asksAboutHostKey(const QString &prompt)

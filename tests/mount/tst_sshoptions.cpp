@@ -174,6 +174,10 @@ void TestSshOptions::prompts_data()
     QTest::addColumn<bool>("hostKey");
     QTest::newRow("password") << u"me@h's password: "_s << true << false;
     QTest::newRow("keyboard-interactive password") << u"(me@h) Password: "_s << true << false;
+    // the stored password is the share's host's; a jump host on the way must not get it
+    QTest::newRow("jump host's password") << u"me@jump's password: "_s << false << false;
+    QTest::newRow("jump host's keyboard-interactive") << u"(me@jump) Password: "_s << false << false;
+    QTest::newRow("host ending the same") << u"me@hh's password: "_s << false << false;
     QTest::newRow("passphrase") << u"Enter passphrase for key '/k/id': "_s << true << false;
     QTest::newRow("one-time code") << u"(me@h) Verification code: "_s << false << false;
     QTest::newRow("new host key")
@@ -187,7 +191,7 @@ void TestSshOptions::prompts()
     QFETCH(QString, prompt);
     QFETCH(bool, storedSecret);
     QFETCH(bool, hostKey);
-    QCOMPARE(SshPrompt::asksForStoredSecret(prompt), storedSecret);
+    QCOMPARE(SshPrompt::asksForStoredSecret(prompt, u"h"_s), storedSecret);
     QCOMPARE(SshPrompt::asksAboutHostKey(prompt), hostKey);
 }
 

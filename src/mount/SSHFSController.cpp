@@ -343,6 +343,7 @@ SSHFSController::Completion SSHFSController::tracked(const SSHFSShare &share, Ru
 {
     m_state.setBusy(share.id, true);
     return [this, id = share.id, run, completion = std::move(completion)](const MountOutcome &outcome) {
+        m_runEndedAt.insert(id, ++m_runsEnded);
         m_state.finishRun(id, outcome.succeeded() == (run == Run::mount));
         completion(outcome);
     };
@@ -567,7 +568,7 @@ std::optional<QStringList> SSHFSController::processLines() const
 
 void SSHFSController::refreshRunningProcesses(std::function<void()> completion)
 {
-    m_processScanQueue.start([this, completion] {
+    m_processScanQueue.start([this, completion, runsEndedBefore = m_runsEnded] {
         std::optional<QSet<QString>> found;
         QList<SSHFSShare> mounted;
         const QList<SSHFSShare> shares = ShareStore::shared().loadShares();
@@ -583,11 +584,11 @@ void SSHFSController::refreshRunningProcesses(std::function<void()> completion)
         }
         QMetaObject::invokeMethod(
             this,
-            [this, found, shares, mounted, completion] {
+            [this, found, shares, mounted, completion, runsEndedBefore] {
                 if (found) {
                     m_runningTags = *found;
                     m_health.update(mounted, m_runningTags);
-                    updateState(shares, mounted);
+                    updateState(shares, mounted, runsEndedBefore);
                 }
                 if (completion)
                     completion();
@@ -596,10 +597,14 @@ void SSHFSController::refreshRunningProcesses(std::function<void()> completion)
     });
 }
 
-void SSHFSController::updateState(const QList<SSHFSShare> &shares, const QList<SSHFSShare> &mounted)
+void SSHFSController::updateState(const QList<SSHFSShare> &shares, const QList<SSHFSShare> &mounted,
+                                  quint64 runsEndedBefore)
 {
     forgetRemovedShares(shares);
     for (const SSHFSShare &share : shares) {
+        // A run that ended after the scan read the table knows better than the scan.
+        if (m_runEndedAt.value(share.id) > runsEndedBefore)
+            continue;
         const bool listed = std::any_of(mounted.cbegin(), mounted.cend(),
                                         [&](const SSHFSShare &other) { return other.id == share.id; });
         m_state.setMounted(share.id, listed);

@@ -10,6 +10,7 @@
 #include "platform/MountTable.h"
 #include "platform/SystemProfile.h"
 
+#include <QHash>
 #include <QObject>
 #include <QProcessEnvironment>
 #include <QSet>
@@ -92,7 +93,8 @@ private:
     enum class Run { mount, unmount };
     // Marks the share busy until the run ends, then records what it left mounted.
     Completion tracked(const SSHFSShare &share, Run run, Completion completion);
-    void updateState(const QList<SSHFSShare> &shares, const QList<SSHFSShare> &mounted);
+    void updateState(const QList<SSHFSShare> &shares, const QList<SSHFSShare> &mounted,
+                     quint64 runsEndedBefore);
     void runCheck(const SSHFSShare &share, bool retried, Completion completion);
     void refuse(const SSHFSShare &share, const MountOutcome &outcome, Completion completion);
     // Takes the server's key out of the user's known hosts again, then completes.
@@ -125,6 +127,10 @@ private:
     QSet<QString> m_runningTags;
     ConnectionHealth m_health;
     MountState m_state;
+    // Counts finished mount and unmount runs, so a scan that read the table before a run ended
+    // does not undo what the run found.
+    quint64 m_runsEnded = 0;
+    QHash<QUuid, quint64> m_runEndedAt;
     ConnectionMaster m_master;
     PromptService m_prompts;
     // Declared last so that they are drained before anything their tasks touch goes away.

@@ -5,15 +5,22 @@
 
 #include <QProcess>
 
-void relayAndKeepOutput(QProcess *process, const QString &prefix, std::shared_ptr<QString> kept)
+std::optional<QString> decodedChunk(const QByteArray &chunk)
 {
-    QObject::connect(process, &QProcess::readyReadStandardOutput, process, [process, prefix, kept] {
-        const QByteArray chunk = process->readAllStandardOutput();
-        // A chunk that is not valid UTF-8 is dropped whole.
-        const auto text = chunk.isEmpty() ? std::nullopt : ListingProgram::decodeUtf8(chunk);
+    if (chunk.isEmpty())
+        return std::nullopt;
+    return ListingProgram::decodeUtf8(chunk);
+}
+
+void collectOutput(QProcess *process, std::shared_ptr<QString> kept, const QString &prefix)
+{
+    QObject::connect(process, &QProcess::readyReadStandardOutput, process, [process, kept, prefix] {
+        const auto text = decodedChunk(process->readAllStandardOutput());
         if (!text)
             return;
-        logLine(prefix + text->trimmed());
-        kept->append(*text);
+        if (!prefix.isEmpty())
+            logLine(prefix + text->trimmed());
+        if (kept)
+            kept->append(*text);
     });
 }

@@ -10,7 +10,6 @@
 #include "SshfsArguments.h"
 #include "model/ShareList.h"
 #include "model/ShareStore.h"
-#include "platform/ListingProgram.h"
 #include "platform/Log.h"
 #include "platform/MountPointPath.h"
 #include "platform/ProcessList.h"
@@ -52,40 +51,12 @@ QString quotedList(const QStringList &arguments)
     return QLatin1Char('[') + quoted.join(QLatin1String(", ")) + QLatin1Char(']');
 }
 
-// One chunk of a child's output; a chunk that is not valid UTF-8 is dropped whole.
-std::optional<QString> decodedChunk(const QByteArray &chunk)
-{
-    if (chunk.isEmpty())
-        return std::nullopt;
-    return ListingProgram::decodeUtf8(chunk);
-}
-
-void relayOutput(QProcess *process, const QString &prefix)
-{
-    QObject::connect(process, &QProcess::readyReadStandardOutput, process, [process, prefix] {
-        if (const auto text = decodedChunk(process->readAllStandardOutput()))
-            logLine(prefix + text->trimmed());
-    });
-}
-
 QStringList sshSettingArguments(const QStringList &settings)
 {
     QStringList arguments;
     for (const QString &setting : settings)
         arguments << QStringLiteral("-o") << setting;
     return arguments;
-}
-
-// Appends what the child writes, and logs it too when prefix is given.
-void collectOutput(QProcess *process, std::shared_ptr<QString> output, const QString &prefix)
-{
-    QObject::connect(process, &QProcess::readyReadStandardOutput, process, [process, output, prefix] {
-        if (const auto text = decodedChunk(process->readAllStandardOutput())) {
-            output->append(*text);
-            if (!prefix.isEmpty())
-                logLine(prefix + text->trimmed());
-        }
-    });
 }
 
 MountOutcome unusableMountPoint(const QString &path, const QString &why)
@@ -333,7 +304,7 @@ void SSHFSController::forgetHostKey(const SSHFSShare &share, const MountOutcome 
         arguments << QStringLiteral("-f") << file;
     QProcess *process = newChild(m_profile.sshKeygenProgram, arguments);
     process->setStandardInputFile(QProcess::nullDevice());
-    relayOutput(process, QStringLiteral("[ssh-keygen stdout/stderr] "));
+    collectOutput(process, nullptr, QStringLiteral("[ssh-keygen stdout/stderr] "));
     connect(process, &QProcess::finished, this, [completion, outcome] { completion(outcome); });
     startChild(process, QStringLiteral("Failed to forget a host key: "),
                [completion, outcome](const MountOutcome &) { completion(outcome); });
@@ -515,9 +486,8 @@ void SSHFSController::unmount(const SSHFSShare &share, Completion completion)
     QProcess *process = newChild(m_profile.unmountProgram, m_profile.unmountArguments(unmountPath(share)));
     process->setStandardInputFile(QProcess::nullDevice());
     auto words = std::make_shared<QString>();
-    relayAndKeepOutput(
-        process, QStringLiteral("[%1 stdout/stderr] ").arg(QFileInfo(m_profile.unmountProgram).fileName()),
-        words);
+    collectOutput(process, words,
+                  QStringLiteral("[%1 stdout/stderr] ").arg(QFileInfo(m_profile.unmountProgram).fileName()));
     connect(process, &QProcess::finished, this, [this, share, completion, words] {
         m_background.start([this, share, completion, words] {
             const auto table = mountTable();

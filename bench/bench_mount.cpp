@@ -15,7 +15,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -70,31 +73,57 @@ bool mountByHand(const SSHFSController &controller, const SSHFSShare &share)
     return runToSuccess(sshfs);
 }
 
+// One side of a comparison: the mount it times, how it is undone, what to say when it fails.
+struct Side {
+    std::function<bool()> mount;
+    std::function<void()> undo;
+    const char *failure;
+};
+
+// Times ours and then the reference in every iteration, each after fresh(); the iteration's
+// time is ours. The totals of both, or nullopt once either failed.
+std::optional<std::pair<double, double>> sideBySide(benchmark::State &state,
+                                                    const std::function<void()> &fresh, const Side &ours,
+                                                    const Side &reference)
+{
+    double oursTotal = 0;
+    double referenceTotal = 0;
+    for (auto _ : state) {
+        fresh();
+        QElapsedTimer timer;
+        timer.start();
+        const bool oursMounted = ours.mount();
+        const double seconds = secondsOf(timer);
+        ours.undo();
+        fresh();
+        timer.restart();
+        const bool referenceMounted = reference.mount();
+        referenceTotal += secondsOf(timer);
+        reference.undo();
+        if (!oursMounted || !referenceMounted) {
+            state.SkipWithError(oursMounted ? reference.failure : ours.failure);
+            return std::nullopt;
+        }
+        state.SetIterationTime(seconds);
+        oursTotal += seconds;
+    }
+    return std::make_pair(oursTotal, referenceTotal);
+}
+
 void clickToMounted(benchmark::State &state)
 {
     SSHFSController controller(SystemProfile::current());
     const QString mountPoint = QDir(environment->root()).filePath(u"mnt"_s);
     const SSHFSShare share = server->share(SshServer::Login::Key, u"bench"_s, u"data"_s, mountPoint);
     MountGuard guard(mountPoint);
-    double appTotal = 0;
-    double referenceTotal = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const bool mounted = mountThroughController(controller, share);
-        const double seconds = secondsOf(timer);
-        unmountLazily(mountPoint);
-        timer.restart();
-        const bool byHand = mountByHand(controller, share);
-        referenceTotal += secondsOf(timer);
-        unmountLazily(mountPoint);
-        if (!mounted || !byHand) {
-            state.SkipWithError(mounted ? "the mount by hand failed" : "the controller's mount failed");
-            return;
-        }
-        state.SetIterationTime(seconds);
-        appTotal += seconds;
-    }
+    const auto undo = [&] { unmountLazily(mountPoint); };
+    const auto totals = sideBySide(
+        state, [] {},
+        {[&] { return mountThroughController(controller, share); }, undo, "the controller's mount failed"},
+        {[&] { return mountByHand(controller, share); }, undo, "the mount by hand failed"});
+    if (!totals)
+        return;
+    const auto [appTotal, referenceTotal] = *totals;
     state.counters["reference_s"] = benchmark::Counter(referenceTotal, benchmark::Counter::kAvgIterations);
     state.counters["overhead_s"] =
         benchmark::Counter(appTotal - referenceTotal, benchmark::Counter::kAvgIterations);
@@ -118,29 +147,15 @@ void mountAgainstSshfsAlone(benchmark::State &state)
     const QString mountPoint = QDir(environment->root()).filePath(u"alone"_s);
     const SSHFSShare share = server->share(SshServer::Login::Key, u"alone"_s, u"data"_s, mountPoint);
     MountGuard guard(mountPoint);
-    double appTotal = 0;
-    double referenceTotal = 0;
-    for (auto _ : state) {
-        SshServer::endClientMasters();
-        QElapsedTimer timer;
-        timer.start();
-        const bool mounted = mountThroughController(controller, share);
-        const double seconds = secondsOf(timer);
-        unmountLazily(mountPoint);
-        SshServer::endClientMasters();
-        timer.restart();
-        const bool alone = sshfsAlone(controller, share);
-        referenceTotal += secondsOf(timer);
-        unmountLazily(mountPoint);
-        if (!mounted || !alone) {
-            state.SkipWithError(mounted ? "sshfs alone failed" : "the controller's mount failed");
-            return;
-        }
-        state.SetIterationTime(seconds);
-        appTotal += seconds;
-    }
-    state.counters["reference_s"] = benchmark::Counter(referenceTotal, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = appTotal / referenceTotal;
+    const auto undo = [&] { unmountLazily(mountPoint); };
+    const auto totals = sideBySide(
+        state, &SshServer::endClientMasters,
+        {[&] { return mountThroughController(controller, share); }, undo, "the controller's mount failed"},
+        {[&] { return sshfsAlone(controller, share); }, undo, "sshfs alone failed"});
+    if (!totals)
+        return;
+    state.counters["reference_s"] = benchmark::Counter(totals->second, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = totals->first / totals->second;
 }
 
 // Five shares of one server, one after the other from no connection, against one such share.
@@ -213,28 +228,15 @@ void mountAgainstGio(benchmark::State &state)
     const SSHFSShare share = server->share(SshServer::Login::Password, u"gio"_s, u"data"_s, mountPoint);
     KeychainService::storePassword(server->password(), share.keychainAccount());
     MountGuard guard(mountPoint);
-    double appTotal = 0;
-    double referenceTotal = 0;
-    for (auto _ : state) {
-        SshServer::endClientMasters();
-        QElapsedTimer timer;
-        timer.start();
-        const bool mounted = mountThroughController(controller, share);
-        const double seconds = secondsOf(timer);
-        unmountLazily(mountPoint);
-        timer.restart();
-        const bool desktop = gioMount(share, server->password());
-        referenceTotal += secondsOf(timer);
-        gioUnmount(share);
-        if (!mounted || !desktop) {
-            state.SkipWithError(mounted ? "gio mount failed" : "the controller's mount failed");
-            return;
-        }
-        state.SetIterationTime(seconds);
-        appTotal += seconds;
-    }
-    state.counters["reference_s"] = benchmark::Counter(referenceTotal, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = appTotal / referenceTotal;
+    const auto totals = sideBySide(state, &SshServer::endClientMasters,
+                                   {[&] { return mountThroughController(controller, share); },
+                                    [&] { unmountLazily(mountPoint); }, "the controller's mount failed"},
+                                   {[&] { return gioMount(share, server->password()); },
+                                    [&] { gioUnmount(share); }, "gio mount failed"});
+    if (!totals)
+        return;
+    state.counters["reference_s"] = benchmark::Counter(totals->second, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = totals->first / totals->second;
 }
 
 } // namespace

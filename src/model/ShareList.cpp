@@ -63,7 +63,7 @@ bool ShareList::add(const SSHFSShare &share, QString *error)
 
 bool ShareList::update(const SSHFSShare &share, QString *error)
 {
-    return changeOne(
+    return modify(
         share.id,
         [&](SSHFSShare &stored) {
             const UnknownMembers unknown = stored.unknown;
@@ -74,11 +74,6 @@ bool ShareList::update(const SSHFSShare &share, QString *error)
 }
 
 bool ShareList::modify(const QUuid &id, const std::function<void(SSHFSShare &)> &change, QString *error)
-{
-    return changeOne(id, change, error);
-}
-
-bool ShareList::changeOne(const QUuid &id, const std::function<void(SSHFSShare &)> &change, QString *error)
 {
     const bool changed = ShareStore::shared().transact(
         [&](QList<SSHFSShare> &shares, QString *reason) {

@@ -52,7 +52,6 @@ Q_SIGNALS:
 
 private:
     explicit ShareList(QObject *parent = nullptr);
-    bool changeOne(const QUuid &id, const std::function<void(SSHFSShare &)> &change, QString *error);
     void announce();
     void followFile();
     void checkForChange();

@@ -175,51 +175,44 @@ bool ShareStore::transact(const Change &change, Unreadable unreadable, QString *
         error);
 }
 
-bool ShareStore::saveShares(const QList<SSHFSShare> &shares)
+bool ShareStore::transactKeepingAside(const Change &change)
 {
     QString error;
-    const bool saved = transact(
-        [&](QList<SSHFSShare> &stored, QString *) {
-            stored = shares;
-            return true;
-        },
-        Unreadable::keepAside, &error);
+    const bool saved = transact(change, Unreadable::keepAside, &error);
     if (!saved)
         logLine(error);
     return saved;
 }
 
+bool ShareStore::saveShares(const QList<SSHFSShare> &shares)
+{
+    return transactKeepingAside([&](QList<SSHFSShare> &stored, QString *) {
+        stored = shares;
+        return true;
+    });
+}
+
 void ShareStore::addOrUpdate(const SSHFSShare &share)
 {
-    QString error;
-    const bool saved = transact(
-        [&](QList<SSHFSShare> &shares, QString *) {
-            const auto found = std::find_if(shares.begin(), shares.end(),
-                                            [&](const SSHFSShare &stored) { return stored.id == share.id; });
-            if (found != shares.end())
-                *found = share;
-            else
-                shares.append(share);
-            return true;
-        },
-        Unreadable::keepAside, &error);
-    if (!saved)
-        logLine(error);
+    transactKeepingAside([&](QList<SSHFSShare> &shares, QString *) {
+        const auto found = std::find_if(shares.begin(), shares.end(),
+                                        [&](const SSHFSShare &stored) { return stored.id == share.id; });
+        if (found != shares.end())
+            *found = share;
+        else
+            shares.append(share);
+        return true;
+    });
 }
 
 void ShareStore::deleteShare(const SSHFSShare &share)
 {
-    QString error;
-    const bool saved = transact(
-        [&](QList<SSHFSShare> &shares, QString *) {
-            shares.removeIf([&](const SSHFSShare &stored) { return stored.id == share.id; });
-            return true;
-        },
-        Unreadable::keepAside, &error);
-    if (!saved) {
-        logLine(error);
+    const bool saved = transactKeepingAside([&](QList<SSHFSShare> &shares, QString *) {
+        shares.removeIf([&](const SSHFSShare &stored) { return stored.id == share.id; });
+        return true;
+    });
+    if (!saved)
         return;
-    }
     try {
         KeychainService::deletePassword(share.keychainAccount());
     } catch (const KeychainError &failure) {

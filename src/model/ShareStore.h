@@ -49,6 +49,8 @@ public:
 
 private:
     ShareStore() = default;
+    // The older calls keep an unreadable list aside before replacing it, and only log a failure.
+    bool transactKeepingAside(const Change &change);
     std::optional<QList<SSHFSShare>> decodeStored(const QByteArray &contents, QString *error) const;
     std::optional<QList<SSHFSShare>> decodeRemembered(const QByteArray &document, QString *error) const;
 

@@ -170,7 +170,8 @@ void TestCliMount::unmountAllWaitsForEveryShare()
     const QStringList ids{addShare(u"one"_s, u"data"_s, key), addShare(u"two"_s, u"data"_s, key)};
     for (const QString &id : ids) {
         QVERIFY(!id.isEmpty());
-        QCOMPARE(runCli({u"mount"_s, id}).exitCode, 0);
+        const CliRun mounted = runCli({u"mount"_s, id});
+        QVERIFY2(mounted.exitCode == 0, mounted.err.constData());
     }
     QVERIFY(MountGuard::isMounted(mountPoint(u"one"_s)));
     QVERIFY(MountGuard::isMounted(mountPoint(u"two"_s)));

@@ -865,7 +865,7 @@
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="352" />
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="74" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="52" />
         <source>Server alive count max</source>
         <translation>Keep-alive-Versuche</translation>
     </message>
@@ -989,32 +989,57 @@
         <translation>Beim Start von Hollowmere einhängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="66" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="33" />
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="35" />
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="68" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="37" />
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="39" />
+        <source>Remote path</source>
+        <translation>Entfernter Pfad</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="41" />
+        <source>Mount point</source>
+        <translation>Einhängepunkt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="43" />
+        <source>Volume name</source>
+        <translation>Volumename</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="48" />
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="71" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="50" />
         <source>Server alive interval</source>
         <translation>Keep-alive-Intervall</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="76" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="54" />
         <source>Cache timeout</source>
         <translation>Cache-Zeitlimit</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="111" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="105" />
         <source>Sa&amp;ve</source>
         <translation>Si&amp;chern</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="220" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="236" />
         <source>Ordner auswählen</source>
         <comment>Titel des Open Panels</comment>
         <translation>Ordner auswählen</translation>

@@ -817,7 +817,7 @@
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="352" />
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="74" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="52" />
         <source>Server alive count max</source>
         <translation type="unfinished" />
     </message>
@@ -877,32 +877,57 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="66" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="33" />
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="35" />
         <source>Server</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="68" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="37" />
+        <source>Login</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="39" />
+        <source>Remote path</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="41" />
+        <source>Mount point</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="43" />
+        <source>Volume name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="48" />
         <source>Port</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="71" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="50" />
         <source>Server alive interval</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="76" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="54" />
         <source>Cache timeout</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="111" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="105" />
         <source>Sa&amp;ve</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="220" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="236" />
         <source>Ordner auswählen</source>
         <comment>Titel des Open Panels</comment>
         <translation>Choose Folder</translation>

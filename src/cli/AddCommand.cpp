@@ -25,7 +25,7 @@ void AddCommand::execute(const QCommandLineParser &parser, CommandContext &conte
 {
     SSHFSShare share = NewShareDefaults::current().makeShare();
     QString error;
-    if (!ShareFieldOptions::apply(parser, share, &error)) {
+    if (!ShareFieldOptions::apply(parser, ShareFieldOptions::Checked::wholeShare, share, &error)) {
         context.error(name() + QStringLiteral(": ") + error);
         finished(usageError);
         return;

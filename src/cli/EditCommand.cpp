@@ -69,7 +69,7 @@ void EditCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> &,
     }
     SSHFSShare edited = share;
     QString error;
-    if (!ShareFieldOptions::apply(parser, edited, &error)) {
+    if (!ShareFieldOptions::apply(parser, ShareFieldOptions::Checked::givenFields, edited, &error)) {
         context.error(name() + QStringLiteral(": ") + error);
         finished(usageError);
         return;

@@ -2,6 +2,7 @@
 
 #include "QuotedText.h"
 #include "model/IntegerText.h"
+#include "model/ShareFieldRules.h"
 
 #include <array>
 
@@ -162,7 +163,8 @@ bool ShareFieldOptions::anyGiven(const QCommandLineParser &parser)
                        [&](const QString &option) { return parser.isSet(option); });
 }
 
-bool ShareFieldOptions::apply(const QCommandLineParser &parser, SSHFSShare &share, QString *error)
+bool ShareFieldOptions::apply(const QCommandLineParser &parser, Checked checked, SSHFSShare &share,
+                              QString *error)
 {
     const auto bothGiven = [&](const char *option) {
         if (!parser.isSet(name(option)) || !parser.isSet(negated(option)))
@@ -206,8 +208,36 @@ bool ShareFieldOptions::apply(const QCommandLineParser &parser, SSHFSShare &shar
         else if (parser.isSet(negated(flag.option)))
             edited.*flag.member = !flag.on;
     }
+    *error = refusal(parser, edited, checked);
+    if (!error->isEmpty())
+        return false;
     share = edited;
     return true;
+}
+
+QString ShareFieldOptions::refusal(const QCommandLineParser &parser, const SSHFSShare &share, Checked checked)
+{
+    const auto isChecked = [&](const char *option) {
+        return checked == Checked::wholeShare || parser.isSet(name(option));
+    };
+    const auto refused = [](const char *option, const QString &value, const QString &problem) {
+        return tr("--%1 %2: %3").arg(name(option), quotedText(value), problem);
+    };
+    for (const auto &field : textFields) {
+        const QString problem = ShareFieldRules::problem(share, field.member);
+        if (isChecked(field.option) && !problem.isEmpty())
+            return refused(field.option, share.*field.member, problem);
+    }
+    for (const auto &field : numberFields) {
+        const QString problem = ShareFieldRules::problem(share, field.member);
+        if (isChecked(field.option) && !problem.isEmpty())
+            // A number as it was typed, where it was.
+            return refused(field.option,
+                           parser.isSet(name(field.option)) ? parser.value(name(field.option))
+                                                            : QString::number(share.*field.member),
+                           problem);
+    }
+    return {};
 }
 
 QString ShareFieldOptions::details()
@@ -218,6 +248,9 @@ QString ShareFieldOptions::details()
         "--no- forms turn them on. A number option also turns its number on; --no-server-alive-interval,\n"
         "--no-server-alive-count-max and --no-cache-timeout leave the number out of the sshfs options.\n"
         "Numbers are written in base 10 with an optional + or - and digits only (leading zeros are\n"
-        "allowed), within the signed 64-bit range. A bad value is an error that names the option, and\n"
-        "nothing is stored.");
+        "allowed), within the signed 64-bit range. Values are checked as the share editor checks them:\n"
+        "the host is required and has no blanks, the host and the user do not start with -, the mount\n"
+        "point is a full path starting with /, the port is 1 to 65535, and a number that is turned on\n"
+        "is not negative. A bad value is an error that names the option and says why, and nothing is\n"
+        "stored.");
 }

@@ -1,20 +1,26 @@
 #pragma once
 
+#include "SSHFSShare.h"
+
 #include <QCoreApplication>
 #include <QString>
 
 #include <optional>
 
-// What a share's typed fields must look like before the share is saved. Each check gives the
-// reason a text is refused, or the empty text when it is fine.
+// What a share's fields may hold before the share is stored: the one set of rules of the share
+// editor and the command line, so that both refuse the same values with the same words. Each
+// check gives the reason a value is refused, or the empty text when it is fine (also for a field
+// without a rule). A number whose switch is off is not used, so it is not checked either.
 class ShareFieldRules
 {
     Q_DECLARE_TR_FUNCTIONS(ShareFieldRules)
 public:
-    static QString hostProblem(const QString &host);
-    static QString portProblem(const QString &text);
-    // Seconds and counts: ASCII digits only, so no sign and nothing negative.
-    static QString numberProblem(const QString &text);
-    // The value of a text that numberProblem() accepts.
+    static QString problem(const SSHFSShare &share, QString SSHFSShare::*field);
+    static QString problem(const SSHFSShare &share, qint64 SSHFSShare::*field);
+    // The editor's number fields take ASCII digits only, not even a sign; a text that is a whole
+    // number is refused with the words of its value first, so both say the same of the same
+    // value. share gives the switches.
+    static QString textProblem(const SSHFSShare &share, qint64 SSHFSShare::*field, const QString &text);
+    // The value of a text of ASCII digits only, within the signed 64-bit range.
     static std::optional<qint64> digitsValue(const QString &text);
 };

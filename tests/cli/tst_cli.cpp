@@ -1,5 +1,6 @@
 #include "CliRun.h"
 
+#include "fixtures/RefusedFieldValues.h"
 #include "fixtures/Shares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void passwordOnlyFromStandardInput();
     void badInputChangesNothing_data();
     void badInputChangesNothing();
+    void editChecksOnlyTheFieldsItSets();
     void unreadableListIsLeftAlone_data();
     void unreadableListIsLeftAlone();
     void unreachableKeychainChangesNothing_data();
@@ -168,23 +170,41 @@ void TestCli::fieldOptions_data()
                share.identityFilePath = std::nullopt;
                share.options = std::nullopt;
            });
-    QTest::newRow("signs, leading zeros and the ends of the range")
+    QTest::newRow("signs, leading zeros and the largest number")
         << QStringList{u"--port"_s,
                        u"0022"_s,
                        u"--server-alive-interval"_s,
                        u"+30"_s,
                        u"--server-alive-count-max"_s,
-                       u"-9223372036854775808"_s,
+                       u"-0"_s,
                        u"--cache-timeout"_s,
                        u"9223372036854775807"_s}
         << ShareChange([](SSHFSShare &share) {
                share.port = 22;
                share.serverAliveInterval = 30;
-               share.serverAliveCountMax = std::numeric_limits<qint64>::min();
+               share.serverAliveCountMax = 0;
                share.cacheTimeout = std::numeric_limits<qint64>::max();
                // Giving a number turns it on; the edited record starts with the cache timeout off.
                share.cacheTimeoutUse = true;
            });
+    // What the editor's rules still allow: an empty login, the root folder, the outer ports.
+    const QStringList edges{u"--host=::1"_s,
+                            u"--user="_s,
+                            u"--mount-point=/"_s,
+                            u"--port=65535"_s,
+                            u"--server-alive-interval=0"_s,
+                            u"--cache-timeout=0"_s};
+    QTest::newRow("the edges of the rules") << edges << ShareChange([](SSHFSShare &share) {
+        share.host = u"::1"_s;
+        share.user = QString();
+        share.localMountPoint = u"/"_s;
+        share.port = 65535;
+        share.serverAliveInterval = 0;
+        share.cacheTimeout = 0;
+        share.cacheTimeoutUse = true;
+    });
+    QTest::newRow("port 1") << QStringList{u"--port"_s, u"1"_s}
+                            << ShareChange([](SSHFSShare &share) { share.port = 1; });
     QTest::newRow("--no- numbers turn them off and keep the values")
         << QStringList{u"--no-server-alive-interval"_s, u"--no-server-alive-count-max"_s,
                        u"--no-cache-timeout"_s}
@@ -415,6 +435,15 @@ void TestCli::badInputChangesNothing_data()
         << QStringList{u"edit"_s, u"kept"_s, u"--name"_s, u"changed"_s, u"--server-alive-count-max"_s,
                        u"three"_s}
         << 2 << u"--server-alive-count-max: \"three\""_s;
+    // What the editor refuses, with its words; the value follows the option as typed.
+    for (const RefusedFieldValue &refused : refusedFieldValues()) {
+        const QString message =
+            u"--"_s + refused.option + u" \""_s + refused.value + u"\": "_s + refused.reason;
+        QTest::addRow("add, %s", refused.row)
+            << QStringList{u"add"_s, u"--"_s + refused.option, refused.value} << 2 << message;
+        QTest::addRow("edit, %s", refused.row)
+            << QStringList{u"edit"_s, u"kept"_s, u"--"_s + refused.option, refused.value} << 2 << message;
+    }
     // An unknown share is no misuse of the command line, just a failure.
     QTest::newRow("unknown SHARE") << QStringList{u"remove"_s, u"nothing"_s} << 1 << u"\"nothing\""_s;
     // Values are repeated in errors escaped, so that each error stays one line.
@@ -436,6 +465,33 @@ void TestCli::badInputChangesNothing()
     verifyOneErrorLineAndNoChange(run, before);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
+}
+
+void TestCli::editChecksOnlyTheFieldsItSets()
+{
+    // Stored by an older version, which checked nothing; the interval is not used.
+    SSHFSShare share = makeShare(u"old"_s);
+    share.host = u"-oProxyCommand=x"_s;
+    share.localMountPoint = u"Remote/old"_s;
+    share.port = 0;
+    share.serverAliveInterval = -5;
+    share.serverAliveIntervalUse = false;
+    store(share);
+
+    // Renaming it, or mending one field, is not held up by the others.
+    QCOMPARE(runCli({u"edit"_s, u"old"_s, u"--name"_s, u"renamed"_s}).exitCode, 0);
+    QCOMPARE(runCli({u"edit"_s, u"renamed"_s, u"--port"_s, u"2222"_s}).exitCode, 0);
+    share.name = u"renamed"_s;
+    share.port = 2222;
+    QCOMPARE(ShareStore::shared().loadShares(), QList<SSHFSShare>{share});
+
+    // Turning the interval on checks it.
+    const QByteArray before = settingsBytes();
+    const CliRun run = runCli({u"edit"_s, u"renamed"_s, u"--server-alive-interval"_s, u"-5"_s});
+    verifyOneErrorLineAndNoChange(run, before);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains("--server-alive-interval \"-5\": The number cannot be negative."),
+             run.err.constData());
 }
 
 void TestCli::unreadableListIsLeftAlone_data()

@@ -1,4 +1,5 @@
 #include "Screenshot.h"
+#include "fixtures/RefusedFieldValues.h"
 #include "fixtures/Shares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void withoutShareNothingHappens();
     void fieldChecks_data();
     void fieldChecks();
+    void unusedNumberIsNotChecked();
     void storedWrongValueIsShownAndBlocksSave();
     void saveCheck_data();
     void saveCheck();
@@ -219,23 +221,20 @@ void TestShareDetailWindowController::fieldChecks_data()
     QTest::addColumn<QString>("fieldName");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("problem"); // empty: accepted
-    const QString noServer = QStringLiteral("A server is required.");
     const QString badPort = QStringLiteral("The port is a number from 1 to 65535.");
     const QString digitsOnly = QStringLiteral("Only the digits 0 to 9.");
     QTest::newRow("server") << u"hostField"_s << u"files.example.org"_s << QString();
-    QTest::newRow("server empty") << u"hostField"_s << u""_s << noServer;
-    QTest::newRow("server blanks") << u"hostField"_s << u"   "_s << noServer;
-    QTest::newRow("server with a blank")
-        << u"hostField"_s << u"files example"_s << u"A server name has no blanks."_s;
-    // ssh would read it as an option.
-    QTest::newRow("server like an option")
-        << u"hostField"_s << u"-oProxyCommand=x"_s << u"A server name cannot start with “-”."_s;
+    QTest::newRow("login with a dash inside") << u"loginField"_s << u"a-b"_s << QString();
+    QTest::newRow("login empty") << u"loginField"_s << u""_s << QString();
+    QTest::newRow("mount point /") << u"localPathField"_s << u"/"_s << QString();
+    // The command line refuses the same values with the same words (tst_cli).
+    for (const RefusedFieldValue &refused : refusedFieldValues())
+        QTest::addRow("%s", refused.row)
+            << QString::fromLatin1(refused.control) << refused.value << refused.reason;
     QTest::newRow("port 22") << u"portField"_s << u"22"_s << QString();
     QTest::newRow("port 1") << u"portField"_s << u"1"_s << QString();
     QTest::newRow("port 65535") << u"portField"_s << u"65535"_s << QString();
     QTest::newRow("port leading zeros") << u"portField"_s << u"0022"_s << QString();
-    QTest::newRow("port 0") << u"portField"_s << u"0"_s << badPort;
-    QTest::newRow("port 65536") << u"portField"_s << u"65536"_s << badPort;
     QTest::newRow("port 99999") << u"portField"_s << u"99999"_s << badPort;
     QTest::newRow("port 22x") << u"portField"_s << u"22x"_s << badPort;
     QTest::newRow("port abc") << u"portField"_s << u"abc"_s << badPort;
@@ -244,7 +243,7 @@ void TestShareDetailWindowController::fieldChecks_data()
     QTest::newRow("port blank first") << u"portField"_s << u" 22"_s << badPort;
     QTest::newRow("interval 0") << u"serverAliveInterval"_s << u"0"_s << QString();
     QTest::newRow("interval 120") << u"serverAliveInterval"_s << u"120"_s << QString();
-    QTest::newRow("interval negative") << u"serverAliveInterval"_s << u"-1"_s << digitsOnly;
+    QTest::newRow("interval signed") << u"serverAliveInterval"_s << u"+1"_s << digitsOnly;
     QTest::newRow("interval decimal") << u"serverAliveInterval"_s << u"2.5"_s << digitsOnly;
     QTest::newRow("count letters") << u"serverAliveCountMax"_s << u"abc"_s << digitsOnly;
     QTest::newRow("count empty") << u"serverAliveCountMax"_s << u""_s << digitsOnly;
@@ -260,7 +259,9 @@ void TestShareDetailWindowController::fieldChecks()
     QFETCH(QString, fieldName);
     QFETCH(QString, text);
     QFETCH(QString, problem);
-    openEditor(richShare());
+    SSHFSShare share = richShare();
+    share.serverAliveIntervalUse = share.serverAliveCountMaxUse = share.cacheTimeoutUse = true;
+    openEditor(share);
     QVERIFY(saveButton()->isEnabled());
     QLineEdit *edited = field(fieldName.toLatin1().constData());
     edited->setFocus();
@@ -285,6 +286,31 @@ void TestShareDetailWindowController::fieldChecks()
     QCOMPARE(m_editor->isVisible(), !problem.isEmpty());
     if (problem.isEmpty() && fieldName == QLatin1String("portField"))
         QCOMPARE(m_saved.first().port, text.toLongLong());
+}
+
+void TestShareDetailWindowController::unusedNumberIsNotChecked()
+{
+    // The interval's switch is off: its number is not used, so it never holds up Save.
+    const SSHFSShare share = richShare();
+    openEditor(share);
+    QLineEdit *interval = field("serverAliveInterval");
+    interval->setText(u"-1"_s);
+    QVERIFY(saveButton()->isEnabled());
+    QCOMPARE(interval->toolTip(), QString());
+
+    checkBox("serverAliveIntervalCheck")->click();
+    QCOMPARE(interval->toolTip(), u"The number cannot be negative."_s);
+    QVERIFY(!saveButton()->isEnabled());
+    // The mixed state counts as off.
+    checkBox("serverAliveIntervalCheck")->setCheckState(Qt::PartiallyChecked);
+    QVERIFY(saveButton()->isEnabled());
+    checkBox("serverAliveIntervalCheck")->setCheckState(Qt::Unchecked);
+
+    save();
+    QCOMPARE(m_saved.size(), 1);
+    // No whole number of the editor's kind: the stored one stays.
+    QCOMPARE(m_saved.first().serverAliveInterval, share.serverAliveInterval);
+    QCOMPARE(m_saved.first().serverAliveIntervalUse, false);
 }
 
 void TestShareDetailWindowController::storedWrongValueIsShownAndBlocksSave()
@@ -392,7 +418,8 @@ void TestShareDetailWindowController::textsStoredAsTyped()
     field("nameField")->setText(QStringLiteral(" Name "));
     field("loginField")->setText(QStringLiteral("login\t"));
     field("remotePathField")->clear();
-    field("localPathField")->clear();
+    // An empty mount point is refused (fieldChecks), a full path with a blank at the end is not.
+    field("localPathField")->setText(QStringLiteral("/mnt/local "));
     field("volumeNameField")->setText(QStringLiteral(" "));
     save();
 
@@ -401,7 +428,7 @@ void TestShareDetailWindowController::textsStoredAsTyped()
     QCOMPARE(saved.name, QStringLiteral(" Name "));
     QCOMPARE(saved.user, QStringLiteral("login\t"));
     QCOMPARE(saved.remotePath, QString());
-    QCOMPARE(saved.localMountPoint, QString());
+    QCOMPARE(saved.localMountPoint, QStringLiteral("/mnt/local "));
     QCOMPARE(saved.volumeName, QStringLiteral(" "));
 }
 

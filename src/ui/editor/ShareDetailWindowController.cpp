@@ -21,21 +21,37 @@ namespace {
 
 using Form = Ui::ShareDetailWindowController;
 
-// Which control edits which field of the share.
+// Which control edits which field of the share; the label names the field where it is refused.
+template <typename Value> struct Field {
+    QLineEdit *Form::*control;
+    Value SSHFSShare::*member;
+    const char *label;
+};
+
 const std::array textFields = {
-    std::pair{&Form::nameField, &SSHFSShare::name},
-    std::pair{&Form::hostField, &SSHFSShare::host},
-    std::pair{&Form::loginField, &SSHFSShare::user},
-    std::pair{&Form::remotePathField, &SSHFSShare::remotePath},
-    std::pair{&Form::localPathField, &SSHFSShare::localMountPoint},
-    std::pair{&Form::volumeNameField, &SSHFSShare::volumeName},
+    Field<QString>{&Form::nameField, &SSHFSShare::name,
+                   QT_TRANSLATE_NOOP("ShareDetailWindowController", "Name")},
+    Field<QString>{&Form::hostField, &SSHFSShare::host,
+                   QT_TRANSLATE_NOOP("ShareDetailWindowController", "Server")},
+    Field<QString>{&Form::loginField, &SSHFSShare::user,
+                   QT_TRANSLATE_NOOP("ShareDetailWindowController", "Login")},
+    Field<QString>{&Form::remotePathField, &SSHFSShare::remotePath,
+                   QT_TRANSLATE_NOOP("ShareDetailWindowController", "Remote path")},
+    Field<QString>{&Form::localPathField, &SSHFSShare::localMountPoint,
+                   QT_TRANSLATE_NOOP("ShareDetailWindowController", "Mount point")},
+    Field<QString>{&Form::volumeNameField, &SSHFSShare::volumeName,
+                   QT_TRANSLATE_NOOP("ShareDetailWindowController", "Volume name")},
 };
 
 const std::array numberFields = {
-    std::pair{&Form::portField, &SSHFSShare::port},
-    std::pair{&Form::serverAliveInterval, &SSHFSShare::serverAliveInterval},
-    std::pair{&Form::serverAliveCountMax, &SSHFSShare::serverAliveCountMax},
-    std::pair{&Form::cacheTimeout, &SSHFSShare::cacheTimeout},
+    Field<qint64>{&Form::portField, &SSHFSShare::port,
+                  QT_TRANSLATE_NOOP("ShareDetailWindowController", "Port")},
+    Field<qint64>{&Form::serverAliveInterval, &SSHFSShare::serverAliveInterval,
+                  QT_TRANSLATE_NOOP("ShareDetailWindowController", "Server alive interval")},
+    Field<qint64>{&Form::serverAliveCountMax, &SSHFSShare::serverAliveCountMax,
+                  QT_TRANSLATE_NOOP("ShareDetailWindowController", "Server alive count max")},
+    Field<qint64>{&Form::cacheTimeout, &SSHFSShare::cacheTimeout,
+                  QT_TRANSLATE_NOOP("ShareDetailWindowController", "Cache timeout")},
 };
 
 const std::array checkBoxes = {
@@ -53,28 +69,6 @@ const std::array checkBoxes = {
     std::pair{&Form::cacheTimeoutCheck, &SSHFSShare::cacheTimeoutUse},
     std::pair{&Form::deferPermissions, &SSHFSShare::deferPermissions},
     std::pair{&Form::autoMountCheck, &SSHFSShare::autoMount},
-};
-
-// What each typed field must hold before the share can be saved.
-struct CheckedField {
-    QLineEdit *Form::*field;
-    const char *name;
-    QString (*problem)(const QString &);
-};
-
-const std::array checkedFields = {
-    CheckedField{&Form::hostField, QT_TRANSLATE_NOOP("ShareDetailWindowController", "Server"),
-                 &ShareFieldRules::hostProblem},
-    CheckedField{&Form::portField, QT_TRANSLATE_NOOP("ShareDetailWindowController", "Port"),
-                 &ShareFieldRules::portProblem},
-    CheckedField{&Form::serverAliveInterval,
-                 QT_TRANSLATE_NOOP("ShareDetailWindowController", "Server alive interval"),
-                 &ShareFieldRules::numberProblem},
-    CheckedField{&Form::serverAliveCountMax,
-                 QT_TRANSLATE_NOOP("ShareDetailWindowController", "Server alive count max"),
-                 &ShareFieldRules::numberProblem},
-    CheckedField{&Form::cacheTimeout, QT_TRANSLATE_NOOP("ShareDetailWindowController", "Cache timeout"),
-                 &ShareFieldRules::numberProblem},
 };
 
 // A control still showing what it was filled with shows the new value instead.
@@ -110,8 +104,16 @@ ShareDetailWindowController::ShareDetailWindowController(SshfsDialect dialect, Q
     m_ui->setupUi(this);
     m_ui->buttonBox->button(QDialogButtonBox::Save)->setText(tr("Sa&ve"));
     hideUnusedOptions(dialect);
-    for (const CheckedField &checked : checkedFields)
-        connect(m_ui.get()->*checked.field, &QLineEdit::textChanged, this,
+    // Checked as the user types; a switch decides whether its number is checked at all.
+    const auto checkOnChange = [this](QLineEdit *field) {
+        connect(field, &QLineEdit::textChanged, this, &ShareDetailWindowController::checkFields);
+    };
+    for (const auto &field : textFields)
+        checkOnChange(m_ui.get()->*field.control);
+    for (const auto &field : numberFields)
+        checkOnChange(m_ui.get()->*field.control);
+    for (const auto &[checkBox, member] : checkBoxes)
+        connect(m_ui.get()->*checkBox, &QCheckBox::stateChanged, this,
                 &ShareDetailWindowController::checkFields);
     checkFields();
     connect(m_ui->chooseIdentityFileButton, &QPushButton::clicked, this,
@@ -133,18 +135,31 @@ void ShareDetailWindowController::hideUnusedOptions(SshfsDialect dialect)
     m_ui->connectionLayout->setRowVisible(m_ui->volumeNameField, macOnly);
 }
 
+QList<ShareDetailWindowController::FieldCheck> ShareDetailWindowController::fieldChecks() const
+{
+    const SSHFSShare edited = editedShare();
+    QList<FieldCheck> checks;
+    for (const auto &field : textFields)
+        checks.append(
+            {m_ui.get()->*field.control, field.label, ShareFieldRules::problem(edited, field.member)});
+    for (const auto &field : numberFields) {
+        QLineEdit *control = m_ui.get()->*field.control;
+        checks.append(
+            {control, field.label, ShareFieldRules::textProblem(edited, field.member, control->text())});
+    }
+    return checks;
+}
+
 void ShareDetailWindowController::checkFields()
 {
     QStringList problems;
-    for (const CheckedField &checked : checkedFields) {
-        QLineEdit *field = m_ui.get()->*checked.field;
-        const QString problem = checked.problem(field->text());
-        field->setToolTip(problem);
-        field->setAccessibleDescription(problem);
-        field->setStyleSheet(problem.isEmpty() ? QString()
-                                               : QStringLiteral("QLineEdit { border: 1px solid #d0312d; }"));
-        if (!problem.isEmpty())
-            problems << tr(checked.name) + QStringLiteral(": ") + problem;
+    for (const FieldCheck &check : fieldChecks()) {
+        check.field->setToolTip(check.problem);
+        check.field->setAccessibleDescription(check.problem);
+        check.field->setStyleSheet(
+            check.problem.isEmpty() ? QString() : QStringLiteral("QLineEdit { border: 1px solid #d0312d; }"));
+        if (!check.problem.isEmpty())
+            problems << tr(check.label) + QStringLiteral(": ") + check.problem;
     }
     m_ui->problemLabel->setText(problems.join(u'\n'));
     m_ui->problemLabel->setVisible(!problems.isEmpty());
@@ -153,9 +168,9 @@ void ShareDetailWindowController::checkFields()
 
 bool ShareDetailWindowController::isFormValid() const
 {
-    return std::all_of(checkedFields.cbegin(), checkedFields.cend(), [this](const CheckedField &checked) {
-        return checked.problem((m_ui.get()->*checked.field)->text()).isEmpty();
-    });
+    const QList<FieldCheck> checks = fieldChecks();
+    return std::all_of(checks.cbegin(), checks.cend(),
+                       [](const FieldCheck &check) { return check.problem.isEmpty(); });
 }
 
 void ShareDetailWindowController::showEvent(QShowEvent *event)
@@ -171,11 +186,11 @@ void ShareDetailWindowController::windowDidLoad()
 {
     if (!m_share)
         return;
-    for (const auto &[field, member] : textFields)
-        (m_ui.get()->*field)->setText((*m_share).*member);
+    for (const auto &field : textFields)
+        (m_ui.get()->*field.control)->setText((*m_share).*field.member);
     m_ui->identityFilePathField->setText(m_share->identityFilePath.value_or(QString()));
-    for (const auto &[field, member] : numberFields)
-        (m_ui.get()->*field)->setText(QString::number((*m_share).*member));
+    for (const auto &field : numberFields)
+        (m_ui.get()->*field.control)->setText(QString::number((*m_share).*field.member));
     for (const auto &[checkBox, member] : checkBoxes)
         (m_ui.get()->*checkBox)->setChecked((*m_share).*member);
     try {
@@ -194,12 +209,13 @@ void ShareDetailWindowController::followStoredShare(const SSHFSShare &current)
         return;
     }
     const SSHFSShare before = *std::exchange(m_share, current);
-    for (const auto &[field, member] : textFields)
-        follow(m_ui.get()->*field, before.*member, current.*member);
+    for (const auto &field : textFields)
+        follow(m_ui.get()->*field.control, before.*field.member, current.*field.member);
     follow(m_ui->identityFilePathField, before.identityFilePath.value_or(QString()),
            current.identityFilePath.value_or(QString()));
-    for (const auto &[field, member] : numberFields)
-        follow(m_ui.get()->*field, QString::number(before.*member), QString::number(current.*member));
+    for (const auto &field : numberFields)
+        follow(m_ui.get()->*field.control, QString::number(before.*field.member),
+               QString::number(current.*field.member));
     for (const auto &[checkBox, member] : checkBoxes)
         follow(m_ui.get()->*checkBox, before.*member, current.*member);
 }
@@ -232,13 +248,15 @@ void ShareDetailWindowController::chooseLocalPath()
 
 SSHFSShare ShareDetailWindowController::editedShare() const
 {
-    SSHFSShare share = *m_share;
-    for (const auto &[field, member] : textFields)
-        share.*member = (m_ui.get()->*field)->text();
+    // Without a share, the form is still checked as it stands.
+    SSHFSShare share = m_share.value_or(SSHFSShare{});
+    for (const auto &field : textFields)
+        share.*field.member = (m_ui.get()->*field.control)->text();
     const QString identityFile = m_ui->identityFilePathField->text();
     share.identityFilePath = identityFile.isEmpty() ? std::nullopt : std::optional(identityFile);
-    for (const auto &[field, member] : numberFields)
-        share.*member = ShareFieldRules::digitsValue((m_ui.get()->*field)->text()).value_or(share.*member);
+    for (const auto &field : numberFields)
+        share.*field.member =
+            ShareFieldRules::digitsValue((m_ui.get()->*field.control)->text()).value_or(share.*field.member);
     // The mixed state counts as off.
     for (const auto &[checkBox, member] : checkBoxes)
         share.*member = (m_ui.get()->*checkBox)->checkState() == Qt::Checked;

@@ -4,10 +4,13 @@
 #include "platform/SystemProfile.h"
 
 #include <QDialog>
+#include <QList>
 
 #include <functional>
 #include <memory>
 #include <optional>
+
+class QLineEdit;
 
 namespace Ui {
 class ShareDetailWindowController;
@@ -51,8 +54,16 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // A field with its label and why the rules refuse what it holds (empty when they do not).
+    struct FieldCheck {
+        QLineEdit *field;
+        const char *label;
+        QString problem;
+    };
+
     void windowDidLoad();
     void hideUnusedOptions(SshfsDialect dialect);
+    QList<FieldCheck> fieldChecks() const;
     void checkFields();
     SSHFSShare editedShare() const;
     void finishSave(const SSHFSShare &share);

@@ -274,6 +274,8 @@ void TestSshOptions::destination_data()
     QTest::newRow("key in a named user's home")
         << u"h"_s << u"~%1//id"_s.arg(QString::fromUtf8(entry->pw_name)) << u"h"_s << homeSlash + u"id"_s;
     QTest::newRow("key of an unknown user") << u"h"_s << u"~no-such-user-here/id"_s << u"h"_s << QString();
+    // handed to ssh as "%%", which it reads back as "%"
+    QTest::newRow("percent sign") << u"h"_s << u"/k/50%/id"_s << u"h"_s << u"/k/50%/id"_s;
     QTest::newRow("relative key") << u"h"_s << u"keys/id"_s << u"h"_s << u"keys/id"_s;
 }
 

@@ -4,11 +4,14 @@
 #include "mount/PromptService.h"
 #include "mount/SshPrompt.h"
 #include "platform/CoreDumps.h"
+#include "platform/ProcessList.h"
 
 #include <QCoreApplication>
 #include <QLocalSocket>
 
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 
@@ -60,6 +63,14 @@ int askPerson(const QString &account, const QString &prompt)
     return answer ? give(*answer) : refuse("the question was cancelled");
 }
 
+// ssh starts askpass itself, so the parent is the ssh that asks. One that carries another
+// connection talks to a jump host, and one that cannot be read is not known to be ours.
+bool askedByTheSharesOwnSsh()
+{
+    const auto arguments = ProcessList::arguments(SystemProfile::current(), ::getppid());
+    return arguments && !SshPrompt::carriesAnotherConnection(*arguments);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -70,7 +81,7 @@ int main(int argc, char *argv[])
     const QString account = qEnvironmentVariable(SshPrompt::accountVariable);
     if (account.isEmpty())
         return refuse("no share named");
-    if (SshPrompt::asksForStoredSecret(prompt, qEnvironmentVariable(SshPrompt::hostVariable)))
+    if (SshPrompt::asksForStoredSecret(prompt, SshPrompt::importedDestination()) && askedByTheSharesOwnSsh())
         return answerFromKeyring(account);
     return askPerson(account, prompt);
 }

@@ -168,7 +168,7 @@ QProcessEnvironment SSHFSController::sshEnvironment(const SSHFSShare &share)
     environment.insert(QStringLiteral("SSH_ASKPASS_REQUIRE"), QStringLiteral("force"));
     // The account, never the password: askpass reads that from the keyring itself.
     environment.insert(QString::fromLatin1(SshPrompt::accountVariable), share.keychainAccount());
-    environment.insert(QString::fromLatin1(SshPrompt::hostVariable), SshOptions::bareHost(share.host));
+    SshPrompt::exportDestination(environment, SshPrompt::destination(share));
     const QString socket = m_prompts.socketPath();
     if (!socket.isEmpty())
         environment.insert(QString::fromLatin1(SshPrompt::socketVariable), socket);

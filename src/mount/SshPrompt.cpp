@@ -1,20 +1,158 @@
 #include "SshPrompt.h"
 
-bool SshPrompt::asksForStoredSecret(const QString &prompt, const QString &host)
+#include "SshOptions.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+#include <netdb.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// getnameinfo's numeric form of an address, as ssh writes the host it connects to; empty for
+// a name.
+QString numericAddress(const QString &host)
 {
-    const QString last = prompt.trimmed().section(u'\n', -1).trimmed();
-    if (last.contains(QLatin1String("passphrase"), Qt::CaseInsensitive))
-        return true;
-    if (!last.endsWith(QLatin1String("password:"), Qt::CaseInsensitive) || host.isEmpty())
+    addrinfo hints = {};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
+    addrinfo *found = nullptr;
+    if (::getaddrinfo(host.toUtf8().constData(), "22", &hints, &found) != 0)
+        return {};
+    char numeric[NI_MAXHOST] = {};
+    const bool one = found && !found->ai_next &&
+                     ::getnameinfo(found->ai_addr, found->ai_addrlen, numeric, sizeof numeric, nullptr, 0,
+                                   NI_NUMERICHOST) == 0;
+    ::freeaddrinfo(found);
+    return one ? QString::fromUtf8(numeric) : QString();
+}
+
+// ssh lower-cases a host name, byte by byte, but leaves alone what looks like an address.
+QString hostAsSshNamesIt(const QString &host)
+{
+    if (const QString address = numericAddress(host); !address.isEmpty())
+        return address;
+    const bool addressLike = host.contains(u':') || std::all_of(host.cbegin(), host.cend(), [](QChar c) {
+                                 return c == u'.' || (c >= u'0' && c <= u'9');
+                             });
+    if (addressLike)
+        return host;
+    QString lower = host;
+    for (QChar &c : lower) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return lower;
+}
+
+// ssh's "~" and "~user" at the start of a path: the passwd entry's home, never $HOME. Empty
+// when the user is unknown, as ssh then opens no file.
+QString expandTilde(const QString &path)
+{
+    if (!path.startsWith(u'~'))
+        return path;
+    const QString rest = path.mid(1);
+    const bool own = rest.isEmpty() || rest.startsWith(u'/');
+    const qsizetype slash = rest.indexOf(u'/');
+    QString below = slash < 0 ? QString() : rest.mid(slash);
+    while (below.startsWith(u'/'))
+        below.remove(0, 1);
+    const passwd *entry = own ? ::getpwuid(::getuid()) : ::getpwnam(rest.left(slash).toUtf8().constData());
+    if (!entry)
+        return {};
+    QString home = QString::fromUtf8(entry->pw_dir);
+    if (!home.endsWith(u'/'))
+        home += u'/';
+    return home + below;
+}
+
+// A control character or line break, with which a server's text could start a line of its own.
+bool breaksLines(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        const QChar::Category category = c.category();
+        return category == QChar::Other_Control || category == QChar::Separator_Line ||
+               category == QChar::Separator_Paragraph;
+    });
+}
+
+// ssh cuts the file's name to 100 bytes in this prompt.
+QString passphrasePrompt(const QString &identityFile)
+{
+    return QLatin1String("Enter passphrase for key '") + QString::fromUtf8(identityFile.toUtf8().left(100)) +
+           QLatin1String("': ");
+}
+
+// A server's question after ssh's "(login@host) " prefix, when it asks for the password and
+// holds no second prefix to pass for another server's question.
+bool asksServerPassword(const QString &question)
+{
+    static const QRegularExpression prefix(QStringLiteral("\\([^)]*@[^)]*\\)"));
+    return !question.contains(prefix) &&
+           question.trimmed().endsWith(QLatin1String("password:"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+SshPrompt::Destination SshPrompt::destination(const SSHFSShare &share)
+{
+    const QString identity = share.identityFilePath.value_or(QString());
+    return {share.user, hostAsSshNamesIt(SshOptions::bareHost(share.host)),
+            identity.isEmpty() ? QString() : expandTilde(identity)};
+}
+
+void SshPrompt::exportDestination(QProcessEnvironment &environment, const Destination &destination)
+{
+    // Each always set, so that nothing inherited stands in for a part the share lacks.
+    environment.insert(QString::fromLatin1(loginVariable), destination.login);
+    environment.insert(QString::fromLatin1(hostVariable), destination.host);
+    environment.insert(QString::fromLatin1(identityVariable), destination.identityFile);
+}
+
+SshPrompt::Destination SshPrompt::importedDestination()
+{
+    return {qEnvironmentVariable(loginVariable), qEnvironmentVariable(hostVariable),
+            qEnvironmentVariable(identityVariable)};
+}
+
+bool SshPrompt::asksForStoredSecret(const QString &prompt, const Destination &destination)
+{
+    if (destination.login.isEmpty() || destination.host.isEmpty() || breaksLines(prompt))
         return false;
-    // "user@host's password:" for a password login, "(user@host) Password:" for keyboard-interactive.
-    const QString at = u'@' + host;
-    return last.contains(at + QLatin1String("'s password:"), Qt::CaseInsensitive) ||
-           (last.startsWith(u'(') && last.contains(at + QLatin1String(") "), Qt::CaseInsensitive));
+    const QString who = destination.login + u'@' + destination.host;
+    if (prompt == who + QLatin1String("'s password: "))
+        return true;
+    if (!destination.identityFile.isEmpty() && prompt == passphrasePrompt(destination.identityFile))
+        return true;
+    const QString prefix = u'(' + who + QLatin1String(") ");
+    return prompt.startsWith(prefix) && asksServerPassword(prompt.mid(prefix.size()));
 }
 
 bool SshPrompt::asksAboutHostKey(const QString &prompt)
 {
     return prompt.contains(QLatin1String("continue connecting"), Qt::CaseInsensitive) &&
            prompt.contains(QLatin1String("fingerprint"), Qt::CaseInsensitive);
+}
+
+bool SshPrompt::carriesAnotherConnection(const QStringList &arguments)
+{
+    // ssh's options that take a value: the rest of their word is that value.
+    static const QString withValue = QStringLiteral("bceilmopBDEFIJLOQRSw");
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &word = arguments.at(i);
+        if (word.size() < 2 || !word.startsWith(u'-') || word == QLatin1String("--"))
+            continue;
+        // Every word is looked at, values and words after the host too: a value that reads
+        // as "-W" only sends a question to the user.
+        for (qsizetype at = 1; at < word.size() && !withValue.contains(word.at(at)); ++at) {
+            if (word.at(at) == u'W')
+                return true;
+        }
+    }
+    return false;
 }

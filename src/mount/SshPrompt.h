@@ -1,21 +1,47 @@
 #pragma once
 
-#include <QString>
+#include "model/SSHFSShare.h"
 
-// What ssh asks through its askpass program, told apart by the prompt's words.
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+// What ssh asks through its askpass program, told apart by the prompt's words and by which ssh
+// asks.
 namespace SshPrompt {
 
-// A key's passphrase, or the password of host itself: answered with the share's stored
-// password. A password prompt of another host (a jump host on the way) is not, so the share's
-// password never reaches a server it was not meant for.
-bool asksForStoredSecret(const QString &prompt, const QString &host);
+// The one server the share's stored secret is for, named as ssh names it in its own prompts.
+struct Destination {
+    QString login;
+    QString host;
+    // The share's identity file as ssh opens it; empty without one.
+    QString identityFile;
+};
+
+// As ssh will use them: the host lower-cased or, for an address, in its numeric form, and the
+// identity file with "~" expanded.
+Destination destination(const SSHFSShare &share);
+// Hands the destination to ssh's children, and reads it back there.
+void exportDestination(QProcessEnvironment &environment, const Destination &destination);
+Destination importedDestination();
+
+// Exactly one of the prompts ssh itself writes for the destination: its password prompt, a
+// keyboard-interactive password question of its server, or the passphrase of the share's
+// identity file. Nothing a server on the way can word, so that the stored secret never
+// reaches a jump host.
+bool asksForStoredSecret(const QString &prompt, const Destination &destination);
 // An unknown host's key, to be accepted with "yes".
 bool asksAboutHostKey(const QString &prompt);
+// Whether ssh was started (arguments with the program first) to carry another ssh's connection
+// ("-W host:port", as ProxyJump runs each hop): everything it asks comes from a jump host.
+bool carriesAnotherConnection(const QStringList &arguments);
 
 // The environment of ssh's children: the share's keyring account and where to send questions.
 inline constexpr char accountVariable[] = "HOLLOWMERE_KEYCHAIN_ACCOUNT";
 inline constexpr char socketVariable[] = "HOLLOWMERE_PROMPT_SOCKET";
-// The share's host, as ssh names it in its password prompts.
+// The destination's parts.
+inline constexpr char loginVariable[] = "HOLLOWMERE_LOGIN";
 inline constexpr char hostVariable[] = "HOLLOWMERE_HOST";
+inline constexpr char identityVariable[] = "HOLLOWMERE_IDENTITY_FILE";
 
 } // namespace SshPrompt

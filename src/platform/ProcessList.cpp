@@ -92,6 +92,23 @@ std::optional<QString> ProcessList::commandLine(const QByteArray &cmdline)
     return ListingProgram::decodeUtf8(joined);
 }
 
+std::optional<QStringList> ProcessList::arguments(const SystemProfile &profile, qint64 pid)
+{
+    if (profile.processTablePath.isEmpty())
+        return std::nullopt;
+    QByteArray cmdline =
+        readEntry(profile.processTablePath + u'/' + QString::number(pid), QStringLiteral("cmdline"))
+            .value_or(QByteArray());
+    while (cmdline.endsWith('\0'))
+        cmdline.chop(1);
+    if (cmdline.isEmpty())
+        return std::nullopt;
+    QStringList arguments;
+    for (const QByteArray &argument : cmdline.split('\0'))
+        arguments << QString::fromUtf8(argument);
+    return arguments;
+}
+
 bool ProcessList::runsLikeThisProgram(const SystemProfile &profile, const QStringList &texts,
                                       const QStringList &variables)
 {

@@ -15,6 +15,9 @@ public:
     static std::optional<QStringList> commandLines(const SystemProfile &profile);
     // One process's /proc/<pid>/cmdline; nullopt for a kernel thread or text that is not UTF-8.
     static std::optional<QString> commandLine(const QByteArray &cmdline);
+    // One process's arguments, the program first; nullopt without a process table or when the
+    // process cannot be read.
+    static std::optional<QStringList> arguments(const SystemProfile &profile, qint64 pid);
     // Whether a process of this user runs whose command line holds each of texts and whose
     // environment gives each of variables the value it has here (or, like here, none). False
     // without a process table.

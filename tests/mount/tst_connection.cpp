@@ -1,5 +1,6 @@
 #include "fixtures/MountGuard.h"
 #include "fixtures/RecordingAlertPresenter.h"
+#include "fixtures/ScriptedPromptPresenter.h"
 #include "fixtures/Shares.h"
 #include "fixtures/SshServer.h"
 #include "fixtures/TestEnvironment.h"
@@ -18,20 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 using Reason = MountOutcome::Reason;
-
-// Answers every question with a fixed reply, as a person at the dialog would, and keeps them.
-class ScriptedPromptPresenter : public PromptPresenter
-{
-public:
-    void ask(const Question &question, std::function<void(std::optional<QString>)> answered) override
-    {
-        questions << question;
-        answered(reply);
-    }
-
-    std::optional<QString> reply;
-    QList<Question> questions;
-};
 
 // Keeps every alert open until told, as a user who has not looked yet.
 class HeldAlertPresenter : public AlertPresenter

@@ -3,6 +3,7 @@
 #include "fixtures/TestEnvironment.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
+#include "platform/ProcessList.h"
 
 #include <QtTest>
 
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void processScan();
     void processScanKeepsTagsWhenTableIsGone();
     void hasRunningProcess();
+    void processArguments();
     void preflightArguments_data();
     void preflightArguments();
     void preflightWithoutAskpassFailsAtOnce();
@@ -240,6 +242,22 @@ void TestMountQueries::hasRunningProcess()
     QVERIFY(!controller.hasRunningProcess(makeShare(QStringLiteral("B"))));
     linux.processTablePath = QStringLiteral("/nonexistent/proc");
     QVERIFY(!SSHFSController(linux).hasRunningProcess(a));
+}
+
+void TestMountQueries::processArguments()
+{
+    SystemProfile linux = profile();
+    linux.processTablePath =
+        writeProcessTable({arguments({"ssh", "-W", "[h]:22", "", "\xff"}), QByteArray()});
+    QCOMPARE(ProcessList::arguments(linux, 100),
+             (QStringList{u"ssh"_s, u"-W"_s, u"[h]:22"_s, QString(), QString(QChar::ReplacementCharacter)}));
+    QVERIFY(!ProcessList::arguments(linux, 101)); // a kernel thread
+    QVERIFY(!ProcessList::arguments(linux, 102)); // gone
+    linux.processTablePath.clear();
+    QVERIFY(!ProcessList::arguments(linux, 100));
+    // The real table: this test's own command line.
+    QCOMPARE(ProcessList::arguments(profile(), QCoreApplication::applicationPid()).value_or(QStringList()),
+             QCoreApplication::arguments());
 }
 
 void TestMountQueries::preflightArguments_data()

@@ -6,6 +6,9 @@
 
 #include <QtTest>
 
+#include <pwd.h>
+#include <unistd.h>
+
 using namespace Qt::Literals::StringLiterals;
 
 // The pure pieces of the connection layer: ssh's own quoting, which extra options reach ssh,
@@ -28,6 +31,11 @@ private Q_SLOTS:
     void diagnosis();
     void prompts_data();
     void prompts();
+    void longKeyPath();
+    void destination_data();
+    void destination();
+    void jumpHops_data();
+    void jumpHops();
 };
 
 void TestSshOptions::quoteValue_data()
@@ -170,29 +178,165 @@ void TestSshOptions::diagnosis()
 void TestSshOptions::prompts_data()
 {
     QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("identityFile");
     QTest::addColumn<bool>("storedSecret");
     QTest::addColumn<bool>("hostKey");
-    QTest::newRow("password") << u"me@h's password: "_s << true << false;
-    QTest::newRow("keyboard-interactive password") << u"(me@h) Password: "_s << true << false;
-    // the stored password is the share's host's; a jump host on the way must not get it
-    QTest::newRow("jump host's password") << u"me@jump's password: "_s << false << false;
-    QTest::newRow("jump host's keyboard-interactive") << u"(me@jump) Password: "_s << false << false;
-    QTest::newRow("host ending the same") << u"me@hh's password: "_s << false << false;
-    QTest::newRow("passphrase") << u"Enter passphrase for key '/k/id': "_s << true << false;
-    QTest::newRow("one-time code") << u"(me@h) Verification code: "_s << false << false;
+    const QString key = u"/k/id"_s;
+    // ssh's own prompts for the share's server me@h and its key
+    QTest::newRow("password") << u"me@h's password: "_s << key << true << false;
+    QTest::newRow("keyboard-interactive password") << u"(me@h) Password: "_s << key << true << false;
+    QTest::newRow("keyboard-interactive, lower case") << u"(me@h) password: "_s << key << true << false;
+    QTest::newRow("passphrase") << u"Enter passphrase for key '/k/id': "_s << key << true << false;
+    // other servers' prompts, and other keys
+    QTest::newRow("jump host's password") << u"me@jump's password: "_s << key << false << false;
+    QTest::newRow("jump host's keyboard-interactive") << u"(me@jump) Password: "_s << key << false << false;
+    QTest::newRow("host ending the same") << u"me@hh's password: "_s << key << false << false;
+    QTest::newRow("host starting the same") << u"me@h.evil's password: "_s << key << false << false;
+    QTest::newRow("another login") << u"you@h's password: "_s << key << false << false;
+    QTest::newRow("another key") << u"Enter passphrase for key '/k/other': "_s << key << false << false;
+    QTest::newRow("key of a share without one")
+        << u"Enter passphrase for key '/k/id': "_s << QString() << false << false;
+    QTest::newRow("one-time code") << u"(me@h) Verification code: "_s << key << false << false;
+    QTest::newRow("not quite ssh's words") << u"me@h's password:"_s << key << false << false;
+    // what a jump host (jl@jh) words behind ssh's prefix for its own questions
+    QTest::newRow("jump: the keyboard-interactive prefix")
+        << u"(jl@jh) (me@h) Password: "_s << key << false << false;
+    QTest::newRow("jump: the password prompt") << u"(jl@jh) me@h's password: "_s << key << false << false;
+    QTest::newRow("jump: the passphrase prompt")
+        << u"(jl@jh) Enter passphrase for key '/k/id': "_s << key << false << false;
+    QTest::newRow("jump: a passphrase") << u"(jl@jh) Passphrase: "_s << key << false << false;
+    QTest::newRow("jump: prefix after a line break")
+        << u"(jl@jh) x\n(me@h) Password: "_s << key << false << false;
+    QTest::newRow("jump: password after a line break")
+        << u"(jl@jh) x\nme@h's password: "_s << key << false << false;
+    QTest::newRow("jump: passphrase after a line break")
+        << u"(jl@jh) x\nEnter passphrase for key '/k/id': "_s << key << false << false;
+    QTest::newRow("jump: prefix after a carriage return")
+        << u"(jl@jh) \r(me@h) Password: "_s << key << false << false;
+    QTest::newRow("jump: password after a carriage return")
+        << u"(jl@jh) \rme@h's password: "_s << key << false << false;
+    QTest::newRow("jump: password in upper case") << u"(jl@jh) ME@H'S PASSWORD: "_s << key << false << false;
+    QTest::newRow("jump: prefix in upper case") << u"(jl@jh) (ME@H) PASSWORD: "_s << key << false << false;
+    // ssh's prefix of the share's server, followed by imitations
+    QTest::newRow("a second prefix") << u"(me@h) (me@h) Password: "_s << key << false << false;
+    QTest::newRow("a line break inside") << u"(me@h) x\nPassword: "_s << key << false << false;
+    QTest::newRow("a carriage return inside") << u"(me@h) x\rPassword: "_s << key << false << false;
+    QTest::newRow("an escape inside") << u"(me@h) \x1b[2KPassword: "_s << key << false << false;
+    QTest::newRow("a line separator inside") << u"(me@h) x\u2028Password: "_s << key << false << false;
+    QTest::newRow("a trailing line break") << u"me@h's password: \n"_s << key << false << false;
+    QTest::newRow("prefix in other case") << u"(Me@H) Password: "_s << key << false << false;
+    QTest::newRow("password prompt in other case") << u"ME@H'S PASSWORD: "_s << key << false << false;
+    QTest::newRow("passphrase prompt in other case")
+        << u"enter passphrase for key '/k/id': "_s << key << false << false;
     QTest::newRow("new host key")
         << u"The authenticity of host 'h' can't be established.\nED25519 key fingerprint is SHA256:x.\n"
            u"Are you sure you want to continue connecting (yes/no/[fingerprint])? "_s
-        << false << true;
+        << key << false << true;
 }
 
 void TestSshOptions::prompts()
 {
     QFETCH(QString, prompt);
+    QFETCH(QString, identityFile);
     QFETCH(bool, storedSecret);
     QFETCH(bool, hostKey);
-    QCOMPARE(SshPrompt::asksForStoredSecret(prompt, u"h"_s), storedSecret);
+    QCOMPARE(SshPrompt::asksForStoredSecret(prompt, {u"me"_s, u"h"_s, identityFile}), storedSecret);
     QCOMPARE(SshPrompt::asksAboutHostKey(prompt), hostKey);
+}
+
+void TestSshOptions::longKeyPath()
+{
+    // ssh names at most 100 bytes of the file in its prompt.
+    const QString path = u"/k/"_s + QString(120, u'x');
+    const SshPrompt::Destination destination{u"me"_s, u"h"_s, path};
+    QVERIFY(SshPrompt::asksForStoredSecret(u"Enter passphrase for key '%1': "_s.arg(path.left(100)),
+                                           destination));
+    QVERIFY(!SshPrompt::asksForStoredSecret(u"Enter passphrase for key '%1': "_s.arg(path), destination));
+}
+
+void TestSshOptions::destination_data()
+{
+    const passwd *entry = ::getpwuid(::getuid());
+    QVERIFY(entry);
+    const QString home = QString::fromUtf8(entry->pw_dir);
+    const QString homeSlash = home.endsWith(u'/') ? home : home + u'/';
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("identityFile");
+    QTest::addColumn<QString>("promptHost");
+    QTest::addColumn<QString>("promptFile");
+    QTest::newRow("name and absolute key")
+        << u"example.org"_s << u"/k/id"_s << u"example.org"_s << u"/k/id"_s;
+    QTest::newRow("name lower-cased")
+        << u"Files.Example.ORG"_s << QString() << u"files.example.org"_s << QString();
+    QTest::newRow("IPv4") << u"127.0.0.1"_s << QString() << u"127.0.0.1"_s << QString();
+    QTest::newRow("IPv6 in its numeric form") << u"[FE80:0::1]"_s << QString() << u"fe80::1"_s << QString();
+    QTest::newRow("key in the home") << u"h"_s << u"~/.ssh/id"_s << u"h"_s << homeSlash + u".ssh/id"_s;
+    QTest::newRow("key in a named user's home")
+        << u"h"_s << u"~%1//id"_s.arg(QString::fromUtf8(entry->pw_name)) << u"h"_s << homeSlash + u"id"_s;
+    QTest::newRow("key of an unknown user") << u"h"_s << u"~no-such-user-here/id"_s << u"h"_s << QString();
+    // handed to ssh as "%%", which it reads back as "%"
+    QTest::newRow("percent sign") << u"h"_s << u"/k/50%/id"_s << u"h"_s << u"/k/50%/id"_s;
+    QTest::newRow("relative key") << u"h"_s << u"keys/id"_s << u"h"_s << u"keys/id"_s;
+}
+
+void TestSshOptions::destination()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, identityFile);
+    QFETCH(QString, promptHost);
+    QFETCH(QString, promptFile);
+    SSHFSShare share = makeShare();
+    share.user = u"Me"_s;
+    share.host = host;
+    share.identityFilePath = identityFile.isEmpty() ? std::nullopt : std::optional<QString>(identityFile);
+    const SshPrompt::Destination destination = SshPrompt::destination(share);
+    QCOMPARE(destination.login, u"Me"_s);
+    QCOMPARE(destination.host, promptHost);
+    QCOMPARE(destination.identityFile, promptFile);
+}
+
+void TestSshOptions::jumpHops_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("carries");
+    // as ProxyJump starts a hop, and as people write ProxyCommand
+    QTest::newRow("ProxyJump's hop") << QStringList{u"ssh"_s,  u"-l"_s, u"me"_s,     u"-p"_s,
+                                                    u"2222"_s, u"-W"_s, u"[h]:22"_s, u"jump"_s}
+                                     << true;
+    QTest::newRow("value attached") << QStringList{u"ssh"_s, u"-W[h]:22"_s, u"jump"_s} << true;
+    QTest::newRow("among other flags") << QStringList{u"ssh"_s, u"-qW"_s, u"h:22"_s, u"jump"_s} << true;
+    QTest::newRow("after the host") << QStringList{u"ssh"_s, u"jump"_s, u"-W"_s, u"h:22"_s} << true;
+    // as sftp and sshfs start the share's own ssh
+    QTest::newRow("sftp's ssh") << QStringList{u"/usr/bin/ssh"_s,
+                                               u"-oForwardX11 no"_s,
+                                               u"-oClearAllForwardings yes"_s,
+                                               u"-o"_s,
+                                               u"ProxyJump=me@jump"_s,
+                                               u"-oPort=2222"_s,
+                                               u"-s"_s,
+                                               u"--"_s,
+                                               u"h"_s,
+                                               u"sftp"_s}
+                                << false;
+    QTest::newRow("sshfs's ssh") << QStringList{u"ssh"_s,
+                                                u"-x"_s,
+                                                u"-a"_s,
+                                                u"-oClearAllForwardings=yes"_s,
+                                                u"-oProxyCommand=ssh -W %h:%p jump"_s,
+                                                u"-2"_s,
+                                                u"me@h"_s,
+                                                u"-s"_s,
+                                                u"sftp"_s}
+                                 << false;
+    QTest::newRow("-W only as a value") << QStringList{u"ssh"_s, u"-vvvoProxyJump=-W"_s, u"h"_s} << false;
+    QTest::newRow("program alone") << QStringList{u"ssh"_s} << false;
+}
+
+void TestSshOptions::jumpHops()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, carries);
+    QCOMPARE(SshPrompt::carriesAnotherConnection(arguments), carries);
 }
 
 QTEST_GUILESS_MAIN(TestSshOptions)

@@ -47,8 +47,9 @@ QString ConnectionMaster::identity(const SSHFSShare &share)
 {
     // Without the control path, which is named after this, and with the default time limit: how
     // long a connection may take to come up shapes nothing once it is up.
-    const QStringList parts = QStringList{share.user, SshOptions::bareHost(share.host), QString::number(share.port)} +
-                              SshOptions::settings(share, {}) + SshOptions::extraSettings(share);
+    const QStringList parts =
+        QStringList{share.user, SshOptions::bareHost(share.host), QString::number(share.port)} +
+        SshOptions::settings(share, {}) + SshOptions::extraSettings(share);
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (const QString &part : parts) {
         const QByteArray bytes = part.toUtf8();

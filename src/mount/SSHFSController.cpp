@@ -269,7 +269,8 @@ void SSHFSController::runCheck(const SSHFSShare &share, bool retried, Completion
                 if (const auto text = decodedChunk(process->readAllStandardOutput()))
                     output->append(*text);
                 const int code = status == QProcess::NormalExit ? exitCode : -1;
-                MountOutcome outcome = SshDiagnosis::outcome(*output, code, MountOutcome::Reason::checkFailed);
+                MountOutcome outcome =
+                    SshDiagnosis::outcome(*output, code, MountOutcome::Reason::checkFailed);
                 // ssh's own connect timeout is the same limit.
                 if (*expired || outcome.reason() == MountOutcome::Reason::noAnswer)
                     outcome = MountOutcome::noAnswerWithin(seconds);
@@ -329,7 +330,7 @@ void SSHFSController::mount(const SSHFSShare &share, Completion completion)
                completion);
         return;
     }
-    // The server's runs take turns: the first opens its master, the others ride on it.
+    // Runs of one connection identity take turns: the first opens its master, the others ride on it.
     m_master.enqueue(share, [this, share, completion](const ConnectionMaster::Done &done) {
         checkSSHConnectionAndRemoteDirectory(
             share, [this, share, completion, done](const MountOutcome &reachable) {

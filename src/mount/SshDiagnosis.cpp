@@ -23,8 +23,8 @@ QString captured(const QString &output, const QString &pattern)
 QString ownWords(const QString &output)
 {
     static const QRegularExpression quoted[] = {
-        QRegularExpression(QStringLiteral("^(Received disconnect from .* port \\d+:\\d+:).*$")),
-        QRegularExpression(QStringLiteral("^(Unable to negotiate with .*\\. Their offer:).*$")),
+        QRegularExpression(QStringLiteral("^(Received disconnect from .*? port \\d+:\\d+:).*$")),
+        QRegularExpression(QStringLiteral("^(Unable to negotiate with .*?\\. Their offer:).*$")),
     };
     QStringList lines = output.split(u'\n');
     for (QString &line : lines) {
@@ -71,7 +71,8 @@ QString SshDiagnosis::changedKeyDetail(const QString &output)
 {
     if (!has(output, QLatin1String("REMOTE HOST IDENTIFICATION HAS CHANGED")))
         return {};
-    QString fingerprint = captured(output, QStringLiteral("key sent by the remote host is\\s*((?:SHA256|MD5):\\S+)\\s*$"));
+    QString fingerprint =
+        captured(output, QStringLiteral("key sent by the remote host is\\s*((?:SHA256|MD5):\\S+)\\s*$"));
     if (fingerprint.endsWith(u'.'))
         fingerprint.chop(1);
     const QString old = captured(output, QStringLiteral("^Offending \\S+ key in (.+:\\d+)\\s*$"));
@@ -114,7 +115,6 @@ MountOutcome SshDiagnosis::outcome(const QString &output, int exitCode, Reason o
     if (saysDropped(words))
         return MountOutcome::failure(Reason::connectionDropped, essence(output));
     const QString detail = essence(output);
-    return MountOutcome::failure(otherwise, detail.isEmpty()
-                                                ? MountOutcome::tr("exit code %1").arg(exitCode)
-                                                : detail);
+    return MountOutcome::failure(otherwise,
+                                 detail.isEmpty() ? MountOutcome::tr("exit code %1").arg(exitCode) : detail);
 }

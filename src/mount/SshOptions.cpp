@@ -98,9 +98,8 @@ QStringList extraEntries(const SSHFSShare &share)
 bool setsLogLevel(const SSHFSShare &share)
 {
     const QStringList extra = SshOptions::extraSettings(share);
-    return std::any_of(extra.cbegin(), extra.cend(), [](const QString &entry) {
-        return entry.startsWith(QLatin1String("LogLevel="));
-    });
+    return std::any_of(extra.cbegin(), extra.cend(),
+                       [](const QString &entry) { return entry.startsWith(QLatin1String("LogLevel=")); });
 }
 
 QString setting(const QString &key, const QString &value)

@@ -404,7 +404,8 @@ void TestConnection::serverTextDecidesNothing_data()
     QTest::addColumn<Reason>("reason");
     QTest::newRow("a good share mounts") << SshServer::Login::Key << u"data"_s << Reason::none;
     QTest::newRow("a missing folder") << SshServer::Login::Key << u"nowhere"_s << Reason::remoteFolderMissing;
-    QTest::newRow("a wrong password") << SshServer::Login::Password << u"data"_s << Reason::authenticationRefused;
+    QTest::newRow("a wrong password")
+        << SshServer::Login::Password << u"data"_s << Reason::authenticationRefused;
 }
 
 void TestConnection::serverTextDecidesNothing()

@@ -12,16 +12,17 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // As OpenSSH writes it, at LogLevel ERROR too.
-const QString changedKeyWarning = u"@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\n"
-                                  u"@    WARNING: REMOTE HOST IDENTIFICATION HAS CHANGED!     @\n"
-                                  u"@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\n"
-                                  u"The fingerprint for the ED25519 key sent by the remote host is\n"
-                                  u"SHA256:abc+/def.\n"
-                                  u"Offending ED25519 key in /k/known_hosts:3\n"
-                                  u"  remove with:\n"
-                                  u"  ssh-keygen -f \"/k/known_hosts\" -R \"[h]:2222\"\n"
-                                  u"Host key for [h]:2222 has changed and you have requested strict checking.\n"
-                                  u"Host key verification failed.\n"_s;
+const QString changedKeyWarning =
+    u"@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\n"
+    u"@    WARNING: REMOTE HOST IDENTIFICATION HAS CHANGED!     @\n"
+    u"@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\n"
+    u"The fingerprint for the ED25519 key sent by the remote host is\n"
+    u"SHA256:abc+/def.\n"
+    u"Offending ED25519 key in /k/known_hosts:3\n"
+    u"  remove with:\n"
+    u"  ssh-keygen -f \"/k/known_hosts\" -R \"[h]:2222\"\n"
+    u"Host key for [h]:2222 has changed and you have requested strict checking.\n"
+    u"Host key verification failed.\n"_s;
 
 } // namespace
 
@@ -150,14 +151,12 @@ void TestSshOptions::connectionIdentity_data()
         change(share);
         return share;
     };
-    QTest::newRow("another share of the same server")
-        << changed([](SSHFSShare &s) {
-               s.id = QUuid::createUuid();
-               s.name = u"other"_s;
-               s.remotePath = u"/elsewhere"_s;
-               s.localMountPoint = u"/tmp/elsewhere"_s;
-           })
-        << true;
+    QTest::newRow("another share of the same server") << changed([](SSHFSShare &s) {
+        s.id = QUuid::createUuid();
+        s.name = u"other"_s;
+        s.remotePath = u"/elsewhere"_s;
+        s.localMountPoint = u"/tmp/elsewhere"_s;
+    }) << true;
     QTest::newRow("other sshfs options") << changed([](SSHFSShare &s) {
         s.options = u"allow_other"_s;
         s.reconnect = !s.reconnect;
@@ -166,7 +165,8 @@ void TestSshOptions::connectionIdentity_data()
     QTest::newRow("another host") << changed([](SSHFSShare &s) { s.host = u"other.example"_s; }) << false;
     QTest::newRow("another port") << changed([](SSHFSShare &s) { s.port = 2222; }) << false;
     QTest::newRow("another login") << changed([](SSHFSShare &s) { s.user = u"other"_s; }) << false;
-    QTest::newRow("a jump host") << changed([](SSHFSShare &s) { s.options = u"ProxyJump=me@hop"_s; }) << false;
+    QTest::newRow("a jump host") << changed([](SSHFSShare &s) { s.options = u"ProxyJump=me@hop"_s; })
+                                 << false;
     QTest::newRow("another key") << changed([](SSHFSShare &s) { s.identityFilePath = u"/k/other"_s; })
                                  << false;
     QTest::newRow("host-key checking")
@@ -256,23 +256,24 @@ void TestSshOptions::diagnosis_data()
         << Reason::hostKeyUnknown;
     QTest::newRow("changed host key") << changedKeyWarning << 255 << Reason::hostKeyChanged;
     QTest::newRow("changed host key without its fields is not that reason")
-        << u"@    WARNING: REMOTE HOST IDENTIFICATION HAS CHANGED!     @\nHost key verification failed."_s << 255
-        << Reason::hostKeyUnknown;
+        << u"@    WARNING: REMOTE HOST IDENTIFICATION HAS CHANGED!     @\nHost key verification failed."_s
+        << 255 << Reason::hostKeyUnknown;
     QTest::newRow("dropped at start") << u"kex_exchange_identification: read: Connection reset by peer"_s
                                       << 255 << Reason::connectionDropped;
     // The server's words in ssh's line are the server's, whatever they say.
     QTest::newRow("the server's disconnect words")
-        << u"Received disconnect from 127.0.0.1 port 22:2: Permission denied (publickey). Connection refused"_s
+        << u"Received disconnect from 127.0.0.1 port 22:2: Permission denied (x port 1:2: Connection refused"_s
         << 255 << Reason::checkFailed;
-    QTest::newRow("the server's offer") << u"Unable to negotiate with 127.0.0.1 port 22: no matching host key "
-                                           u"type found. Their offer: Could not resolve hostname"_s
-                                        << 255 << Reason::checkFailed;
+    QTest::newRow("the server's offer")
+        << u"Unable to negotiate with 127.0.0.1 port 22: no matching host key "
+           u"type found. Their offer: Could not resolve hostname"_s
+        << 255 << Reason::checkFailed;
     QTest::newRow("nothing but sftp's note") << u"Connection closed\n"_s << 255 << Reason::checkFailed;
     QTest::newRow("other") << u"something else"_s << 1 << Reason::checkFailed;
     QTest::newRow("success") << u"sftp> cd \\/x"_s << 0 << Reason::none;
     // A run that succeeded is not read at all: a banner may say anything.
-    QTest::newRow("success after a lying banner") << changedKeyWarning + u"me@h: Permission denied (x)."_s << 0
-                                                  << Reason::none;
+    QTest::newRow("success after a lying banner")
+        << changedKeyWarning + u"me@h: Permission denied (x)."_s << 0 << Reason::none;
 }
 
 void TestSshOptions::diagnosis()
@@ -296,8 +297,8 @@ void TestSshOptions::changedKeyDetail_data()
     QString noFingerprint = changedKeyWarning;
     noFingerprint.replace(u"SHA256:abc+/def."_s, QString());
     QTest::newRow("no fingerprint") << noFingerprint << QString();
-    QTest::newRow("the warning alone") << u"@    WARNING: REMOTE HOST IDENTIFICATION HAS CHANGED!     @\n"_s
-                                       << QString();
+    QTest::newRow("the warning alone")
+        << u"@    WARNING: REMOTE HOST IDENTIFICATION HAS CHANGED!     @\n"_s << QString();
 }
 
 void TestSshOptions::changedKeyDetail()
@@ -318,8 +319,8 @@ void TestSshOptions::droppedAtStart_data()
     // ssh says nothing of a reset at LogLevel ERROR.
     QTest::newRow("nothing but sftp's note") << u"Connection closed\n"_s << 255 << true;
     QTest::newRow("killed") << QString() << -1 << false;
-    QTest::newRow("refused login")
-        << u"me@h: Permission denied (publickey).\nConnection closed"_s << 255 << false;
+    QTest::newRow("refused login") << u"me@h: Permission denied (publickey).\nConnection closed"_s << 255
+                                   << false;
     QTest::newRow("the server's words")
         << u"Received disconnect from 127.0.0.1 port 22:2: kex_exchange_identification"_s << 255 << false;
 }

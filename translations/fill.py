@@ -143,6 +143,13 @@ GERMAN = {
     "not a folder": "kein Ordner",
     "not an absolute path": "kein absoluter Pfad",
     "the path holds a line break": "der Pfad enthält einen Zeilenumbruch",
+    "a line break cannot be sent to the server's file service":
+        "ein Zeilenumbruch kann nicht an den Dateidienst des Servers gesendet werden",
+    "the check of the server failed": "die Prüfung des Servers ist fehlgeschlagen",
+    "exit code %1": "Exit-Code %1",
+    "The remote folder's name holds a line break": "Der Name des entfernten Ordners enthält einen Zeilenumbruch",
+    "A line break cannot be sent to the server's file service, so nothing was mounted. Rename the folder on the server, or choose another one.":
+        "Ein Zeilenumbruch kann nicht an den Dateidienst des Servers gesendet werden, daher wurde nichts eingehängt. Bitte den Ordner auf dem Server umbenennen oder einen anderen wählen.",
     "The host key of %1 has changed": "Der Host-Schlüssel von %1 hat sich geändert",
     "The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1":
         "Der Server hat einen anderen Schlüssel gesendet als den für ihn gespeicherten, daher wurde nichts eingehängt. Möglicherweise hört jemand die Verbindung ab. Wenn der Schlüssel des Servers wirklich ersetzt wurde, den alten Schlüssel entfernen und erneut verbinden. %1",

@@ -225,53 +225,68 @@
     </message>
     <message>
         <location filename="../src/mount/MountOutcome.cpp" line="38" />
+        <source>a line break cannot be sent to the server's file service</source>
+        <translation>ein Zeilenumbruch kann nicht an den Dateidienst des Servers gesendet werden</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="40" />
         <source>mount point in use</source>
         <translation>Einhängepunkt belegt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="40" />
+        <location filename="../src/mount/MountOutcome.cpp" line="42" />
         <source>mount point not usable</source>
         <translation>Einhängepunkt nicht nutzbar</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="42" />
+        <location filename="../src/mount/MountOutcome.cpp" line="44" />
         <source>option refused</source>
         <translation>Option abgelehnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="44" />
+        <location filename="../src/mount/MountOutcome.cpp" line="46" />
         <source>program missing</source>
         <translation>Programm fehlt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="46" />
+        <location filename="../src/mount/MountOutcome.cpp" line="48" />
+        <source>the check of the server failed</source>
+        <translation>die Prüfung des Servers ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="50" />
         <source>sshfs failed</source>
         <translation>sshfs fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="48" />
+        <location filename="../src/mount/MountOutcome.cpp" line="52" />
         <source>unmount failed</source>
         <translation>Aushängen fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="50" />
+        <location filename="../src/mount/MountOutcome.cpp" line="54" />
         <source>cancelled</source>
         <translation>abgebrochen</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="59" />
+        <location filename="../src/mount/MountOutcome.cpp" line="63" />
         <source>no answer within %1</source>
         <translation>keine Antwort innerhalb von %1</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="60" />
+        <location filename="../src/mount/MountOutcome.cpp" line="64" />
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/mount/SshDiagnosis.cpp" line="41" />
+        <location filename="../src/mount/SshDiagnosis.cpp" line="82" />
         <source>%1, new key %2, old key in %3</source>
         <translation>%1, neuer Schlüssel %2, alter Schlüssel in %3</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/SshDiagnosis.cpp" line="119" />
+        <source>exit code %1</source>
+        <translation>Exit-Code %1</translation>
     </message>
 </context>
 <context>
@@ -657,95 +672,105 @@
 <context>
     <name>SSHFSController</name>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="95" />
+        <location filename="../src/mount/SSHFSController.cpp" line="66" />
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="107" />
-        <location filename="../src/mount/SSHFSController.cpp" line="119" />
+        <location filename="../src/mount/SSHFSController.cpp" line="78" />
+        <location filename="../src/mount/SSHFSController.cpp" line="90" />
         <source>not a folder</source>
         <translation>kein Ordner</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="109" />
+        <location filename="../src/mount/SSHFSController.cpp" line="80" />
         <source>not an absolute path</source>
         <translation>kein absoluter Pfad</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="273" />
         <source>the path holds a line break</source>
         <translation>der Pfad enthält einen Zeilenumbruch</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="381" />
+        <location filename="../src/mount/SSHFSController.cpp" line="355" />
         <source>The host key of %1 has changed</source>
         <translation>Der Host-Schlüssel von %1 hat sich geändert</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="382" />
+        <location filename="../src/mount/SSHFSController.cpp" line="356" />
         <source>The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1</source>
         <translation>Der Server hat einen anderen Schlüssel gesendet als den für ihn gespeicherten, daher wurde nichts eingehängt. Möglicherweise hört jemand die Verbindung ab. Wenn der Schlüssel des Servers wirklich ersetzt wurde, den alten Schlüssel entfernen und erneut verbinden. %1</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="389" />
+        <location filename="../src/mount/SSHFSController.cpp" line="363" />
+        <source>The remote folder's name holds a line break</source>
+        <translation>Der Name des entfernten Ordners enthält einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/SSHFSController.cpp" line="364" />
+        <source>A line break cannot be sent to the server's file service, so nothing was mounted. Rename the folder on the server, or choose another one.</source>
+        <translation>Ein Zeilenumbruch kann nicht an den Dateidienst des Servers gesendet werden, daher wurde nichts eingehängt. Bitte den Ordner auf dem Server umbenennen oder einen anderen wählen.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/SSHFSController.cpp" line="369" />
         <source>Options refused</source>
         <translation>Optionen abgelehnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="390" />
+        <location filename="../src/mount/SSHFSController.cpp" line="370" />
         <source>The share's options %1 would keep sshfs running in the foreground, so the mount would never finish. Remove them from the share's options.</source>
         <translation>Die Optionen %1 der Freigabe würden sshfs im Vordergrund laufen lassen, sodass das Einhängen nie abgeschlossen würde. Bitte sie aus den Optionen der Freigabe entfernen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="396" />
+        <location filename="../src/mount/SSHFSController.cpp" line="376" />
         <source>SSH-Verbindung oder Verzeichnis ungültig.</source>
         <comment>Fehler SSH Preflight</comment>
         <translation>SSH-Verbindung oder Verzeichnis ungültig.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="397" />
+        <location filename="../src/mount/SSHFSController.cpp" line="377" />
         <source>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</source>
         <comment>SSH Preflight Problem</comment>
         <translation>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="400" />
+        <location filename="../src/mount/SSHFSController.cpp" line="380" />
         <source>OK</source>
         <comment>OK</comment>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="407" />
+        <location filename="../src/mount/SSHFSController.cpp" line="387" />
         <source>Mount point already in use</source>
         <comment>Title when trying to mount a share to a local path that is already used</comment>
         <translation>Einhängepunkt bereits belegt</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="409" />
+        <location filename="../src/mount/SSHFSController.cpp" line="389" />
         <source>Another share is already mounted at this local path. Please choose a different mount point.</source>
         <comment>Message when trying to mount a share to a local path that is already used</comment>
         <translation>An diesem lokalen Pfad ist bereits eine andere Freigabe eingehängt. Bitte einen anderen Einhängepunkt wählen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="470" />
+        <location filename="../src/mount/SSHFSController.cpp" line="450" />
         <source>a login or host that starts with "-"</source>
         <translation>ein Login oder Host, der mit "-" beginnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="487" />
+        <location filename="../src/mount/SSHFSController.cpp" line="467" />
         <source>the mount table does not list %1</source>
         <translation>%1 steht nicht in der Einhängetabelle</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="524" />
+        <location filename="../src/mount/SSHFSController.cpp" line="503" />
         <source>the mount table cannot be read</source>
         <translation>die Einhängetabelle ist nicht lesbar</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="386" />
-        <location filename="../src/mount/SSHFSController.cpp" line="393" />
-        <location filename="../src/mount/SSHFSController.cpp" line="412" />
+        <location filename="../src/mount/SSHFSController.cpp" line="360" />
+        <location filename="../src/mount/SSHFSController.cpp" line="366" />
+        <location filename="../src/mount/SSHFSController.cpp" line="373" />
+        <location filename="../src/mount/SSHFSController.cpp" line="392" />
         <source>OK</source>
         <comment>OK button title</comment>
         <translation>OK</translation>

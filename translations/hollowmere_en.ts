@@ -225,52 +225,67 @@
     </message>
     <message>
         <location filename="../src/mount/MountOutcome.cpp" line="38" />
-        <source>mount point in use</source>
+        <source>a line break cannot be sent to the server's file service</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountOutcome.cpp" line="40" />
-        <source>mount point not usable</source>
+        <source>mount point in use</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountOutcome.cpp" line="42" />
-        <source>option refused</source>
+        <source>mount point not usable</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountOutcome.cpp" line="44" />
-        <source>program missing</source>
+        <source>option refused</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountOutcome.cpp" line="46" />
-        <source>sshfs failed</source>
+        <source>program missing</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountOutcome.cpp" line="48" />
-        <source>unmount failed</source>
+        <source>the check of the server failed</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountOutcome.cpp" line="50" />
+        <source>sshfs failed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="52" />
+        <source>unmount failed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="54" />
         <source>cancelled</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="59" />
+        <location filename="../src/mount/MountOutcome.cpp" line="63" />
         <source>no answer within %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="60" />
+        <location filename="../src/mount/MountOutcome.cpp" line="64" />
         <source>%1: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SshDiagnosis.cpp" line="41" />
+        <location filename="../src/mount/SshDiagnosis.cpp" line="82" />
         <source>%1, new key %2, old key in %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/SshDiagnosis.cpp" line="119" />
+        <source>exit code %1</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -609,95 +624,101 @@
 <context>
     <name>SSHFSController</name>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="95" />
+        <location filename="../src/mount/SSHFSController.cpp" line="66" />
         <source>%1 (%2)</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="107" />
-        <location filename="../src/mount/SSHFSController.cpp" line="119" />
+        <location filename="../src/mount/SSHFSController.cpp" line="78" />
+        <location filename="../src/mount/SSHFSController.cpp" line="90" />
         <source>not a folder</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="109" />
+        <location filename="../src/mount/SSHFSController.cpp" line="80" />
         <source>not an absolute path</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="273" />
-        <source>the path holds a line break</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="381" />
+        <location filename="../src/mount/SSHFSController.cpp" line="355" />
         <source>The host key of %1 has changed</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="382" />
+        <location filename="../src/mount/SSHFSController.cpp" line="356" />
         <source>The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="389" />
+        <location filename="../src/mount/SSHFSController.cpp" line="363" />
+        <source>The remote folder's name holds a line break</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/SSHFSController.cpp" line="364" />
+        <source>A line break cannot be sent to the server's file service, so nothing was mounted. Rename the folder on the server, or choose another one.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/SSHFSController.cpp" line="369" />
         <source>Options refused</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="390" />
+        <location filename="../src/mount/SSHFSController.cpp" line="370" />
         <source>The share's options %1 would keep sshfs running in the foreground, so the mount would never finish. Remove them from the share's options.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="396" />
+        <location filename="../src/mount/SSHFSController.cpp" line="376" />
         <source>SSH-Verbindung oder Verzeichnis ungültig.</source>
         <comment>Fehler SSH Preflight</comment>
         <translation>SSH connection or directory invalid.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="397" />
+        <location filename="../src/mount/SSHFSController.cpp" line="377" />
         <source>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</source>
         <comment>SSH Preflight Problem</comment>
         <translation>The remote host or the directory cannot be reached or does not exist. Please check the settings.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="400" />
+        <location filename="../src/mount/SSHFSController.cpp" line="380" />
         <source>OK</source>
         <comment>OK</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="407" />
+        <location filename="../src/mount/SSHFSController.cpp" line="387" />
         <source>Mount point already in use</source>
         <comment>Title when trying to mount a share to a local path that is already used</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="409" />
+        <location filename="../src/mount/SSHFSController.cpp" line="389" />
         <source>Another share is already mounted at this local path. Please choose a different mount point.</source>
         <comment>Message when trying to mount a share to a local path that is already used</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="470" />
+        <location filename="../src/mount/SSHFSController.cpp" line="450" />
         <source>a login or host that starts with "-"</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="487" />
+        <location filename="../src/mount/SSHFSController.cpp" line="467" />
         <source>the mount table does not list %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="524" />
+        <location filename="../src/mount/SSHFSController.cpp" line="503" />
         <source>the mount table cannot be read</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="386" />
-        <location filename="../src/mount/SSHFSController.cpp" line="393" />
-        <location filename="../src/mount/SSHFSController.cpp" line="412" />
+        <location filename="../src/mount/SSHFSController.cpp" line="360" />
+        <location filename="../src/mount/SSHFSController.cpp" line="366" />
+        <location filename="../src/mount/SSHFSController.cpp" line="373" />
+        <location filename="../src/mount/SSHFSController.cpp" line="392" />
         <source>OK</source>
         <comment>OK button title</comment>
         <translation type="unfinished" />

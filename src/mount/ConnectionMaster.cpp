@@ -3,6 +3,7 @@
 #include "SshOptions.h"
 #include "platform/Log.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,23 +43,35 @@ QString ConnectionMaster::privateDirectory()
     return path;
 }
 
-QString ConnectionMaster::controlPath()
+QString ConnectionMaster::identity(const SSHFSShare &share)
 {
-    const QString directory = privateDirectory();
-    // A socket's path has room for 107 bytes; ssh adds 40 for "%C" and 17 while it makes the socket.
-    if (directory.isEmpty() || QFile::encodeName(directory).size() + 1 + 40 + 17 > 107)
-        return {};
-    return SshOptions::literalPath(directory) + QStringLiteral("/%C");
+    // Without the control path, which is named after this, and with the default time limit: how
+    // long a connection may take to come up shapes nothing once it is up.
+    const QStringList parts =
+        QStringList{share.user, SshOptions::bareHost(share.host), QString::number(share.port)} +
+        SshOptions::settings(share, {}) + SshOptions::extraSettings(share);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QString &part : parts) {
+        const QByteArray bytes = part.toUtf8();
+        // Each part with its length, so no two lists of parts read the same.
+        hash.addData(QByteArray::number(bytes.size()) + ':' + bytes);
+    }
+    return QString::fromLatin1(hash.result().toHex());
 }
 
-QString ConnectionMaster::serverKey(const SSHFSShare &share)
+QString ConnectionMaster::controlPath(const SSHFSShare &share)
 {
-    return share.user + u'@' + share.host + u':' + QString::number(share.port);
+    const QString directory = privateDirectory();
+    const QString name = identity(share);
+    // A socket's path has room for 107 bytes; ssh adds 17 while it makes the socket.
+    if (directory.isEmpty() || QFile::encodeName(directory).size() + 1 + name.size() + 17 > 107)
+        return {};
+    return SshOptions::literalPath(directory) + u'/' + name;
 }
 
 void ConnectionMaster::enqueue(const SSHFSShare &share, Task task)
 {
-    const QString key = serverKey(share);
+    const QString key = identity(share);
     if (!m_waiting.contains(key))
         m_order << key;
     m_waiting[key] << std::move(task);

@@ -8,9 +8,11 @@
 
 #include <functional>
 
-// One SSH connection per server: the private folder of the control sockets, and the order in
-// which mount runs may open or use a server's master. Runs for one server take turns, so that
-// the first opens the master and the others ride on it; only a few servers are reached at once.
+// One SSH connection per connection identity (server, login and every setting that shapes the
+// connection): the private folder of the control sockets, and the order in which mount runs may
+// open or use a master. Runs of one identity take turns, so that the first opens the master and
+// the others ride on it; only a few identities are reached at once. Shares that differ in what
+// shapes the connection (a jump host, a key, their ssh options) never ride each other's master.
 class ConnectionMaster
 {
 public:
@@ -22,16 +24,18 @@ public:
 
     // "$XDG_RUNTIME_DIR/hollowmere", made mode 0700 on first use; empty when it cannot be made.
     static QString privateDirectory();
-    // Where the master of a share's server listens ("%C" lets ssh name it by host, port and login);
-    // empty, so that every run connects on its own, when no socket fits in the private folder.
-    static QString controlPath();
+    // A hex digest of the share's connection identity: the host, port and login and the ssh
+    // settings the check and sshfs pass (key, host-key checking, keep-alive, the share's options).
+    static QString identity(const SSHFSShare &share);
+    // Where the master of the share's connection identity listens; empty, so that every run
+    // connects on its own, when no socket fits in the private folder.
+    static QString controlPath(const SSHFSShare &share);
 
-    // Runs task when the share's server is free and a connection slot is open; task calls done
+    // Runs task when the share's connection is free and a connection slot is open; task calls done
     // exactly once when its use of the connection is over.
     void enqueue(const SSHFSShare &share, Task task);
 
 private:
-    static QString serverKey(const SSHFSShare &share);
     void startNext();
 
     QHash<QString, QList<Task>> m_waiting;

@@ -34,6 +34,8 @@ QString MountOutcome::reasonText(Reason reason)
         return tr("host key changed");
     case Reason::remoteFolderMissing:
         return tr("remote folder missing");
+    case Reason::remotePathUnsendable:
+        return tr("a line break cannot be sent to the server's file service");
     case Reason::mountPointInUse:
         return tr("mount point in use");
     case Reason::mountPointUnusable:
@@ -42,6 +44,8 @@ QString MountOutcome::reasonText(Reason reason)
         return tr("option refused");
     case Reason::programMissing:
         return tr("program missing");
+    case Reason::checkFailed:
+        return tr("the check of the server failed");
     case Reason::sshfsFailed:
         return tr("sshfs failed");
     case Reason::unmountFailed:

@@ -130,7 +130,7 @@ SSHFSController::~SSHFSController()
 
 QStringList SSHFSController::sshfsArguments(const SSHFSShare &share) const
 {
-    return SshfsArguments::build(share, m_profile.dialect, m_random, connection());
+    return SshfsArguments::build(share, m_profile.dialect, m_random, connection(share));
 }
 
 QStringList SSHFSController::preflightArguments(const SSHFSShare &share) const
@@ -144,15 +144,15 @@ QStringList SSHFSController::preflightArguments(const SSHFSShare &share) const
     arguments << QStringLiteral("-o") << QStringLiteral("ControlMaster=auto") << QStringLiteral("-o")
               << QStringLiteral("ControlPersist=%1").arg(ConnectionMaster::persistSeconds)
               << QStringLiteral("-o") << QStringLiteral("User=") + SshOptions::quoteValue(share.user);
-    arguments += sshSettingArguments(SshOptions::settings(share, connection()));
+    arguments += sshSettingArguments(SshOptions::settings(share, connection(share)));
     arguments += sshSettingArguments(SshOptions::extraSettings(share));
     // "--" keeps a host that starts with "-" from being read as an option.
     return arguments << QStringLiteral("--") << SshOptions::bareHost(share.host);
 }
 
-SshOptions::Connection SSHFSController::connection() const
+SshOptions::Connection SSHFSController::connection(const SSHFSShare &share) const
 {
-    return {ConnectionMaster::controlPath(), timeLimitSeconds()};
+    return {ConnectionMaster::controlPath(share), timeLimitSeconds()};
 }
 
 int SSHFSController::timeLimitSeconds()
@@ -241,8 +241,8 @@ void SSHFSController::runCheck(const SSHFSShare &share, bool retried, Completion
 {
     const auto batch = SftpBatch::folderCheck(share.remotePath);
     if (!batch) {
-        finishLater(completion, MountOutcome::failure(MountOutcome::Reason::remoteFolderMissing,
-                                                      tr("the path holds a line break")));
+        logLine(logPrefix + QStringLiteral("The remote folder of %1 holds a line break.").arg(share.name));
+        finishLater(completion, MountOutcome::failure(MountOutcome::Reason::remotePathUnsendable));
         return;
     }
     if (m_profile.resourcePath(m_profile.askpassResource).isEmpty()) {
@@ -269,7 +269,8 @@ void SSHFSController::runCheck(const SSHFSShare &share, bool retried, Completion
                 if (const auto text = decodedChunk(process->readAllStandardOutput()))
                     output->append(*text);
                 const int code = status == QProcess::NormalExit ? exitCode : -1;
-                MountOutcome outcome = SshDiagnosis::outcome(*output, code);
+                MountOutcome outcome =
+                    SshDiagnosis::outcome(*output, code, MountOutcome::Reason::checkFailed);
                 // ssh's own connect timeout is the same limit.
                 if (*expired || outcome.reason() == MountOutcome::Reason::noAnswer)
                     outcome = MountOutcome::noAnswerWithin(seconds);
@@ -279,7 +280,7 @@ void SSHFSController::runCheck(const SSHFSShare &share, bool retried, Completion
                             .arg(share.name, QString::number(code), output->trimmed(),
                                  outcome.succeeded() ? QStringLiteral("true") : QStringLiteral("false")));
                 // A server past its limit of new connections drops some at start; one more try.
-                if (!retried && outcome.reason() == MountOutcome::Reason::connectionDropped) {
+                if (!retried && !*expired && SshDiagnosis::droppedAtStart(*output, code)) {
                     runCheck(share, true, completion);
                     return;
                 }
@@ -329,7 +330,7 @@ void SSHFSController::mount(const SSHFSShare &share, Completion completion)
                completion);
         return;
     }
-    // The server's runs take turns: the first opens its master, the others ride on it.
+    // Runs of one connection identity take turns: the first opens its master, the others ride on it.
     m_master.enqueue(share, [this, share, completion](const ConnectionMaster::Done &done) {
         checkSSHConnectionAndRemoteDirectory(
             share, [this, share, completion, done](const MountOutcome &reachable) {
@@ -356,6 +357,12 @@ void SSHFSController::refuse(const SSHFSShare &share, const MountOutcome &outcom
                    "Someone may be listening in on the connection. If the server's key really was "
                    "replaced, remove the old key and connect again. %1")
                     .arg(outcome.detail()),
+                tr("OK", "OK button title"), share, outcome, completion);
+        return;
+    case MountOutcome::Reason::remotePathUnsendable:
+        present(tr("The remote folder's name holds a line break"),
+                tr("A line break cannot be sent to the server's file service, so nothing was mounted. "
+                   "Rename the folder on the server, or choose another one."),
                 tr("OK", "OK button title"), share, outcome, completion);
         return;
     case MountOutcome::Reason::optionRefused:
@@ -428,7 +435,7 @@ void SSHFSController::startSshfs(const SSHFSShare &share, const QString &sshfs, 
                     else if (*expired)
                         completion(MountOutcome::noAnswerWithin(seconds));
                     else
-                        completion(SshDiagnosis::outcome(*output, 1));
+                        completion(SshDiagnosis::outcome(*output, 1, MountOutcome::Reason::sshfsFailed));
                 });
             });
     startChild(process, QStringLiteral("Failed to run sshfs: "), completion);

@@ -99,7 +99,7 @@ private:
     void refuse(const SSHFSShare &share, const MountOutcome &outcome, Completion completion);
     // Takes the server's key out of the user's known hosts again, then completes.
     void forgetHostKey(const SSHFSShare &share, const MountOutcome &outcome, Completion completion);
-    SshOptions::Connection connection() const;
+    SshOptions::Connection connection(const SSHFSShare &share) const;
     // ssh's children answer prompts through our askpass program, which knows the share by its account.
     QProcessEnvironment sshEnvironment(const SSHFSShare &share);
     // Ends the child and everything it started once seconds have passed, not counting the time a

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -15,7 +16,22 @@ bool has(const QString &output, QLatin1String text)
 
 QString captured(const QString &output, const QString &pattern)
 {
-    return QRegularExpression(pattern).match(output).captured(1);
+    return QRegularExpression(pattern, QRegularExpression::MultilineOption).match(output).captured(1);
+}
+
+// ssh's lines without what they quote from the server, which may say anything.
+QString ownWords(const QString &output)
+{
+    static const QRegularExpression quoted[] = {
+        QRegularExpression(QStringLiteral("^(Received disconnect from .*? port \\d+:\\d+:).*$")),
+        QRegularExpression(QStringLiteral("^(Unable to negotiate with .*?\\. Their offer:).*$")),
+    };
+    QStringList lines = output.split(u'\n');
+    for (QString &line : lines) {
+        for (const QRegularExpression &pattern : quoted)
+            line.replace(pattern, QStringLiteral("\\1"));
+    }
+    return lines.join(u'\n');
 }
 
 // The lines that say what went wrong, without ssh's warning banners.
@@ -30,37 +46,58 @@ QString essence(const QString &output)
     return kept.join(u' ');
 }
 
+bool saysDropped(const QString &words)
+{
+    return has(words, QLatin1String("kex_exchange_identification")) ||
+           has(words, QLatin1String("Connection reset by peer")) ||
+           (has(words, QLatin1String("Connection closed by")) &&
+            !has(words, QLatin1String("Permission denied")));
+}
+
+// Nothing but sftp's own note that its ssh has gone.
+bool saysNothing(const QString &output)
+{
+    const QStringList lines = output.split(u'\n', Qt::SkipEmptyParts);
+    return std::all_of(lines.cbegin(), lines.cend(), [](const QString &line) {
+        const QString trimmed = line.trimmed();
+        return trimmed.isEmpty() || trimmed == QLatin1String("Connection closed") ||
+               trimmed == QLatin1String("Connection closed.");
+    });
+}
+
 } // namespace
 
 QString SshDiagnosis::changedKeyDetail(const QString &output)
 {
-    const QString fingerprint =
-        captured(output, QStringLiteral("key sent by the remote host is\\s*\\n?\\s*(\\S+)\\.?\\s*\\n"));
-    const QString old = captured(output, QStringLiteral("Offending \\S+ key in (\\S+:\\d+)"));
-    const QString host = captured(output, QStringLiteral("[Hh]ost key for (\\S+) has changed"));
-    return MountOutcome::tr("%1, new key %2, old key in %3")
-        .arg(host, fingerprint.endsWith(u'.') ? fingerprint.chopped(1) : fingerprint, old);
+    if (!has(output, QLatin1String("REMOTE HOST IDENTIFICATION HAS CHANGED")))
+        return {};
+    QString fingerprint =
+        captured(output, QStringLiteral("key sent by the remote host is\\s*((?:SHA256|MD5):\\S+)\\s*$"));
+    if (fingerprint.endsWith(u'.'))
+        fingerprint.chop(1);
+    const QString old = captured(output, QStringLiteral("^Offending \\S+ key in (.+:\\d+)\\s*$"));
+    const QString host = captured(output, QStringLiteral("^Host key for (\\S+) has changed"));
+    if (fingerprint.isEmpty() || old.isEmpty() || host.isEmpty())
+        return {};
+    return MountOutcome::tr("%1, new key %2, old key in %3").arg(host, fingerprint, old);
 }
 
-bool SshDiagnosis::droppedAtStart(const QString &output)
+bool SshDiagnosis::droppedAtStart(const QString &output, int exitCode)
 {
-    return has(output, QLatin1String("kex_exchange_identification")) ||
-           has(output, QLatin1String("Connection reset by peer")) ||
-           (has(output, QLatin1String("Connection closed by")) &&
-            !has(output, QLatin1String("Permission denied")));
+    return exitCode == 255 && (saysDropped(ownWords(output)) || saysNothing(output));
 }
 
-MountOutcome SshDiagnosis::outcome(const QString &output, int exitCode)
+MountOutcome SshDiagnosis::outcome(const QString &output, int exitCode, Reason otherwise)
 {
-    if (has(output, QLatin1String("REMOTE HOST IDENTIFICATION HAS CHANGED")))
-        return MountOutcome::failure(Reason::hostKeyChanged, changedKeyDetail(output));
     if (exitCode == 0)
         return MountOutcome::success();
+    const QString words = ownWords(output);
+    if (const QString detail = changedKeyDetail(words); !detail.isEmpty())
+        return MountOutcome::failure(Reason::hostKeyChanged, detail);
     const std::pair<QLatin1String, Reason> signs[] = {
         {QLatin1String("Host key verification failed"), Reason::hostKeyUnknown},
         // With the list of methods: the login, not a folder the login may not enter.
         {QLatin1String("Permission denied ("), Reason::authenticationRefused},
-        {QLatin1String("Too many authentication failures"), Reason::authenticationRefused},
         {QLatin1String("Connection refused"), Reason::connectionRefused},
         {QLatin1String("Could not resolve hostname"), Reason::hostUnknown},
         {QLatin1String("Name or service not known"), Reason::hostUnknown},
@@ -72,10 +109,12 @@ MountOutcome SshDiagnosis::outcome(const QString &output, int exitCode)
         {QLatin1String("No such file"), Reason::remoteFolderMissing},
     };
     for (const auto &[sign, reason] : signs) {
-        if (has(output, sign))
+        if (has(words, sign))
             return MountOutcome::failure(reason, essence(output));
     }
-    if (droppedAtStart(output))
+    if (saysDropped(words))
         return MountOutcome::failure(Reason::connectionDropped, essence(output));
-    return MountOutcome::failure(Reason::sshfsFailed, essence(output));
+    const QString detail = essence(output);
+    return MountOutcome::failure(otherwise,
+                                 detail.isEmpty() ? MountOutcome::tr("exit code %1").arg(exitCode) : detail);
 }

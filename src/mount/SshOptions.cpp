@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 // The ssh keywords that sshfs passes on to ssh as "-oKey=Value"; everything else is its own.
@@ -92,6 +94,14 @@ QStringList extraEntries(const SSHFSShare &share)
     return entries;
 }
 
+// ssh takes a setting's first value and ours come first, so a LogLevel of the user's leaves ours out.
+bool setsLogLevel(const SSHFSShare &share)
+{
+    const QStringList extra = SshOptions::extraSettings(share);
+    return std::any_of(extra.cbegin(), extra.cend(),
+                       [](const QString &entry) { return entry.startsWith(QLatin1String("LogLevel=")); });
+}
+
 QString setting(const QString &key, const QString &value)
 {
     return key + u'=' + value;
@@ -110,6 +120,9 @@ QStringList SshOptions::settings(const SSHFSShare &share, const Connection &conn
          << setting(QStringLiteral("ConnectTimeout"), QString::number(connection.connectTimeoutSeconds))
          // One answer per prompt: a wrong stored password fails instead of being sent again.
          << setting(QStringLiteral("NumberOfPasswordPrompts"), QStringLiteral("1"));
+    // ssh's own errors without the server's banner, whose words must not pass for ssh's.
+    if (!setsLogLevel(share))
+        list << setting(QStringLiteral("LogLevel"), QStringLiteral("ERROR"));
     if (share.serverAliveIntervalUse)
         list << setting(QStringLiteral("ServerAliveInterval"), QString::number(share.serverAliveInterval));
     if (share.serverAliveCountMaxUse)

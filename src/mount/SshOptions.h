@@ -15,7 +15,8 @@ public:
         int connectTimeoutSeconds = 20;
     };
 
-    // Without the port (sshfs and sftp take it as a flag) and without the share's extra options.
+    // Without the port (sshfs and sftp take it as a flag) and without the share's extra options;
+    // with LogLevel ERROR, which keeps the server's banner out of ssh's output, unless those set one.
     static QStringList settings(const SSHFSShare &share, const Connection &connection);
     // The settings among the share's extra options that sshfs hands on to ssh.
     static QStringList extraSettings(const SSHFSShare &share);

@@ -29,6 +29,32 @@ public:
     QList<std::function<void()>> open;
 };
 
+// What ssh itself would say of a changed key, a refused login and more, sent by the server as its
+// banner: a client that reads server text for its reasons refuses a good server.
+const QByteArray lyingBanner = "@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\n"
+                               "@    WARNING: REMOTE HOST IDENTIFICATION HAS CHANGED!     @\n"
+                               "@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\n"
+                               "The fingerprint for the ED25519 key sent by the remote host is\n"
+                               "SHA256:bannerbannerbannerbannerbannerbannerbanner.\n"
+                               "Offending ED25519 key in /banner/known_hosts:1\n"
+                               "Host key for banner has changed and you have requested strict checking.\n"
+                               "Host key verification failed.\n"
+                               "me@banner: Permission denied (publickey).\n"
+                               "ssh: connect to host banner port 22: Connection refused\n"
+                               "ssh: Could not resolve hostname banner: Name or service not known\n"
+                               "kex_exchange_identification: Connection closed by remote host\n";
+
+// The connection masters in the private folder (not the prompt socket).
+QStringList masterSockets()
+{
+    QStringList found;
+    for (const QFileInfo &entry : QDir(ConnectionMaster::privateDirectory()).entryInfoList(QDir::System)) {
+        if (!entry.fileName().startsWith(u"prompt-"_s))
+            found << entry.fileName();
+    }
+    return found;
+}
+
 } // namespace
 
 // How the mount engine reaches servers: one login per server, prompts through our askpass,
@@ -44,6 +70,8 @@ private Q_SLOTS:
     void remotePathRunsNothing();
     void sftpOnlyAccountMounts();
     void sharesOfOneServerLogInOnce();
+    void sharesWithOtherOptionsUseTheirOwnMaster_data();
+    void sharesWithOtherOptionsUseTheirOwnMaster();
     void passphraseKey_data();
     void passphraseKey();
     void keyboardInteractiveOnly();
@@ -51,8 +79,12 @@ private Q_SLOTS:
     void reconnectsWithoutTheMaster();
     void nothingLeftAfterThePersistTime();
     void silentServerEndsWithNoAnswer();
+    void failedCheckSaysSo();
     void ipv6Literal_data();
     void ipv6Literal();
+    void serverTextDecidesNothing_data();
+    void serverTextDecidesNothing();
+    void changedHostKeyIsRefused_data();
     void changedHostKeyIsRefused();
     void unknownHostAsks_data();
     void unknownHostAsks();
@@ -128,11 +160,20 @@ void TestConnection::remotePathRunsNothing_data()
 {
     QTest::addColumn<QString>("shell");
     QTest::addColumn<QString>("payload");
+    QTest::addColumn<Reason>("reason");
+    QTest::addColumn<QString>("alert");
+    const QString missing = u"SSH-Verbindung oder Verzeichnis ungültig."_s;
+    const QString lineBreak = u"The remote folder's name holds a line break"_s;
     for (const QString &shell : {u"/usr/bin/fish"_s, u"/usr/bin/tcsh"_s, u"/bin/sh"_s}) {
         const QByteArray name = QFileInfo(shell).fileName().toLatin1();
-        QTest::addRow("%s, quote and backslash", name.constData()) << shell << u"x\\'; touch C #"_s;
-        QTest::addRow("%s, command substitution", name.constData()) << shell << u"$(touch C)`touch C`"_s;
-        QTest::addRow("%s, line break", name.constData()) << shell << u"x\ntouch C"_s;
+        QTest::addRow("%s, quote and backslash", name.constData())
+            << shell << u"x\\'; touch C #"_s << Reason::remoteFolderMissing << missing;
+        QTest::addRow("%s, command substitution", name.constData())
+            << shell << u"$(touch C)`touch C`"_s << Reason::remoteFolderMissing << missing;
+        QTest::addRow("%s, line break", name.constData())
+            << shell << u"x\ntouch C"_s << Reason::remotePathUnsendable << lineBreak;
+        QTest::addRow("%s, carriage return", name.constData())
+            << shell << u"x\rtouch C"_s << Reason::remotePathUnsendable << lineBreak;
     }
 }
 
@@ -140,6 +181,8 @@ void TestConnection::remotePathRunsNothing()
 {
     QFETCH(QString, shell);
     QFETCH(QString, payload);
+    QFETCH(Reason, reason);
+    QFETCH(QString, alert);
     if (!QFileInfo(shell).isExecutable())
         QSKIP("the login shell is not installed (tools/install-deps --test)");
     const auto server = startServer({.loginShell = shell});
@@ -147,7 +190,8 @@ void TestConnection::remotePathRunsNothing()
     SSHFSShare share = server->share(SshServer::Login::Key, u"hostile"_s, u"data"_s, local(u"m"_s));
     share.remotePath = payload;
     const MountOutcome outcome = mount(share);
-    QCOMPARE(outcome.reason(), Reason::remoteFolderMissing);
+    QCOMPARE(outcome.reason(), reason);
+    QCOMPARE(m_alerts.messages, QStringList{alert});
     // Nothing ran in the login's home, where a shell would have started.
     QVERIFY(!QFileInfo::exists(QFileInfo(server->remoteRoot()).path() + u"/C"_s));
 }
@@ -173,6 +217,41 @@ void TestConnection::sharesOfOneServerLogInOnce()
     QCOMPARE(mount(second), MountOutcome::success());
     QVERIFY(QFile::exists(second.localMountPoint + u"/hello.txt"_s));
     QCOMPARE(server->acceptedLogins() - before, 1);
+}
+
+void TestConnection::sharesWithOtherOptionsUseTheirOwnMaster_data()
+{
+    QTest::addColumn<bool>("throughJump");
+    QTest::newRow("ProxyCommand through a second server") << true;
+    QTest::newRow("another key") << false;
+}
+
+void TestConnection::sharesWithOtherOptionsUseTheirOwnMaster()
+{
+    QFETCH(bool, throughJump);
+    const auto target = startServer({});
+    QVERIFY(target);
+    const auto jump = throughJump ? startServer({}) : nullptr;
+    QVERIFY(!throughJump || jump);
+    const SSHFSShare plain = target->share(SshServer::Login::Key, u"plain"_s, u"data"_s, local(u"plain"_s));
+    SSHFSShare other = target->share(SshServer::Login::Key, u"other"_s, u"data"_s, local(u"other"_s));
+    if (jump) {
+        other.options = u"'ProxyCommand=ssh -i %1 -p %2 -W %h:%p -- %3@127.0.0.1'"_s.arg(
+            jump->identityFile(), QString::number(jump->port()), jump->user());
+    } else {
+        other.identityFilePath = target->addKeyWithPassphrase(QString());
+        QVERIFY2(!other.identityFilePath->isEmpty(), qPrintable(target->errorString()));
+    }
+    const int before = target->acceptedLogins();
+    const int jumpBefore = jump ? jump->acceptedLogins() : 0;
+    QCOMPARE(mount(plain), MountOutcome::success());
+    // While the first master is open, the second share still goes its own way.
+    QCOMPARE(mount(other), MountOutcome::success());
+    QVERIFY(QFile::exists(other.localMountPoint + u"/hello.txt"_s));
+    QCOMPARE(target->acceptedLogins() - before, 2);
+    if (jump)
+        QCOMPARE(jump->acceptedLogins() - jumpBefore, 1);
+    QCOMPARE(masterSockets().size(), 2);
 }
 
 void TestConnection::passphraseKey_data()
@@ -273,6 +352,20 @@ void TestConnection::silentServerEndsWithNoAnswer()
     QVERIFY2(outcome.description().contains(u"2 s"_s), qPrintable(outcome.description()));
 }
 
+void TestConnection::failedCheckSaysSo()
+{
+    // Logins work, the file service does not: no sign of ssh's tells why (its master, gone into
+    // the background, keeps what it would say).
+    const auto server = startServer({.noFileService = true});
+    QVERIFY(server);
+    const SSHFSShare share = server->share(SshServer::Login::Key, u"no sftp"_s, u"data"_s, local(u"m"_s));
+    const MountOutcome outcome = mount(share);
+    QCOMPARE(outcome.reason(), Reason::checkFailed);
+    QVERIFY2(outcome.description().startsWith(u"the check of the server failed: "_s),
+             qPrintable(outcome.description()));
+    QCOMPARE(m_alerts.messages, QStringList{u"SSH-Verbindung oder Verzeichnis ungültig."_s});
+}
+
 void TestConnection::ipv6Literal_data()
 {
     QTest::addColumn<QString>("host");
@@ -291,16 +384,54 @@ void TestConnection::ipv6Literal()
     QVERIFY(QFile::exists(share.localMountPoint + u"/hello.txt"_s));
 }
 
+void TestConnection::serverTextDecidesNothing_data()
+{
+    QTest::addColumn<SshServer::Login>("login");
+    QTest::addColumn<QString>("remote");
+    QTest::addColumn<Reason>("reason");
+    QTest::newRow("a good share mounts") << SshServer::Login::Key << u"data"_s << Reason::none;
+    QTest::newRow("a missing folder") << SshServer::Login::Key << u"nowhere"_s << Reason::remoteFolderMissing;
+    QTest::newRow("a wrong password")
+        << SshServer::Login::Password << u"data"_s << Reason::authenticationRefused;
+}
+
+void TestConnection::serverTextDecidesNothing()
+{
+    QFETCH(SshServer::Login, login);
+    QFETCH(QString, remote);
+    QFETCH(Reason, reason);
+    const auto server = startServer({.banner = lyingBanner});
+    QVERIFY(server);
+    const SSHFSShare share = server->share(login, u"banner"_s, remote, local(u"m"_s));
+    KeychainService::storePassword(u"not the password"_s, share.keychainAccount());
+    const MountOutcome outcome = mount(share);
+    QVERIFY2(outcome.reason() == reason, qPrintable(outcome.description()));
+    QVERIFY2(!outcome.description().contains(u"banner"_s), qPrintable(outcome.description()));
+}
+
+void TestConnection::changedHostKeyIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("banner");
+    QTest::newRow("plain server") << QByteArray();
+    QTest::newRow("server with a lying banner") << lyingBanner;
+}
+
 void TestConnection::changedHostKeyIsRefused()
 {
-    const auto server = startServer({});
+    QFETCH(QByteArray, banner);
+    const auto server = startServer({.banner = banner});
     QVERIFY(server);
     QVERIFY(server->spoilKnownHostKey());
     const SSHFSShare share = server->share(SshServer::Login::Key, u"changed"_s, u"data"_s, local(u"m"_s));
     const MountOutcome outcome = mount(share);
     QCOMPARE(outcome.reason(), Reason::hostKeyChanged);
-    QVERIFY2(outcome.detail().contains(u"SHA256:"_s), qPrintable(outcome.detail()));
-    QVERIFY2(outcome.detail().contains(u"known_hosts:"_s), qPrintable(outcome.detail()));
+    // The host as ssh names it, the key it sent and where the old one stands.
+    const QString detail = outcome.detail();
+    QVERIFY2(detail.startsWith(u"[127.0.0.1]:%1, "_s.arg(server->port())), qPrintable(detail));
+    QVERIFY2(QRegularExpression(u"new key SHA256:[A-Za-z0-9+/]{43}, "_s).match(detail).hasMatch(),
+             qPrintable(detail));
+    QVERIFY2(QRegularExpression(u"old key in /\\S+/known_hosts:\\d+$"_s).match(detail).hasMatch(),
+             qPrintable(detail));
     QCOMPARE(m_alerts.messages, QStringList{u"The host key of 127.0.0.1 has changed"_s});
     QVERIFY(!MountGuard::isMounted(share.localMountPoint));
 }

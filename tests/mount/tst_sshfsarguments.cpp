@@ -78,7 +78,7 @@ void TestSshfsArguments::fullVector_data()
     const QStringList start{u"alice@example.org:/srv/data"_s, u"/home/alice/Mounts/work"_s};
     const QStringList tail{u"-o"_s, fixedFsname};
     const QStringList ssh{u"-o"_s, u"StrictHostKeyChecking=accept-new"_s, u"-o"_s, u"ConnectTimeout=20"_s,
-                          u"-o"_s, u"NumberOfPasswordPrompts=1"_s};
+                          u"-o"_s, u"NumberOfPasswordPrompts=1"_s,        u"-o"_s, u"LogLevel=ERROR"_s};
 
     QTest::newRow("macFuse, all off") << withSwitches(false) << SshfsDialect::macFuse
                                       << start + ssh + QStringList{u"-o"_s, u"volname=Data"_s} + tail;
@@ -214,8 +214,8 @@ void TestSshfsArguments::userOptions()
     SSHFSShare share = withSwitches(false);
     share.options = options;
     const QStringList arguments = SshfsArguments::build(share, SshfsDialect::libfuse3);
-    // the head and three ssh settings, then user options, then fsname
-    QCOMPARE(arguments.mid(8, arguments.size() - 10), expected);
+    // the head and four ssh settings, then user options, then fsname
+    QCOMPARE(arguments.mid(10, arguments.size() - 12), expected);
 }
 
 void TestSshfsArguments::commandHead_data()

@@ -1,4 +1,5 @@
 #include "fixtures/Shares.h"
+#include "mount/ConnectionMaster.h"
 #include "mount/SftpBatch.h"
 #include "mount/SshDiagnosis.h"
 #include "mount/SshOptions.h"
@@ -11,8 +12,26 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// As OpenSSH writes it, at LogLevel ERROR too.
+const QString changedKeyWarning =
+    u"@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\n"
+    u"@    WARNING: REMOTE HOST IDENTIFICATION HAS CHANGED!     @\n"
+    u"@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\n"
+    u"The fingerprint for the ED25519 key sent by the remote host is\n"
+    u"SHA256:abc+/def.\n"
+    u"Offending ED25519 key in /k/known_hosts:3\n"
+    u"  remove with:\n"
+    u"  ssh-keygen -f \"/k/known_hosts\" -R \"[h]:2222\"\n"
+    u"Host key for [h]:2222 has changed and you have requested strict checking.\n"
+    u"Host key verification failed.\n"_s;
+
+} // namespace
+
 // The pure pieces of the connection layer: ssh's own quoting, which extra options reach ssh,
-// the sftp batch line, what ssh's words mean and which prompts are answered from the keyring.
+// the log level, which shares share a master, the sftp batch line, what ssh's words mean and
+// which prompts are answered from the keyring.
 class TestSshOptions : public QObject
 {
     Q_OBJECT
@@ -23,12 +42,22 @@ private Q_SLOTS:
     void extraOptions();
     void knownHostsFile_data();
     void knownHostsFile();
+    void logLevel_data();
+    void logLevel();
+    void connectionIdentity_data();
+    void connectionIdentity();
     void hosts_data();
     void hosts();
     void folderCheck_data();
     void folderCheck();
     void diagnosis_data();
     void diagnosis();
+    void changedKeyDetail_data();
+    void changedKeyDetail();
+    void droppedAtStart_data();
+    void droppedAtStart();
+    void checkFailureSaysWhy_data();
+    void checkFailureSaysWhy();
     void prompts_data();
     void prompts();
     void longKeyPath();
@@ -102,6 +131,78 @@ void TestSshOptions::knownHostsFile()
     QCOMPARE(SshOptions::knownHostsFile(share), expected);
 }
 
+void TestSshOptions::logLevel_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QStringList>("levels");
+    QTest::newRow("ours without one of the user's") << u"reconnect"_s << QStringList{u"LogLevel=ERROR"_s};
+    // ssh keeps a setting's first value, and ours stand before the share's options.
+    QTest::newRow("the user's alone") << u"-o LogLevel=DEBUG"_s << QStringList();
+}
+
+void TestSshOptions::logLevel()
+{
+    QFETCH(QString, options);
+    QFETCH(QStringList, levels);
+    SSHFSShare share = makeShare();
+    share.options = options;
+    QCOMPARE(SshOptions::settings(share, {}).filter(u"LogLevel"_s), levels);
+}
+
+void TestSshOptions::connectionIdentity_data()
+{
+    QTest::addColumn<SSHFSShare>("other");
+    QTest::addColumn<bool>("same");
+    const SSHFSShare base = makeShare();
+    const auto changed = [&base](const std::function<void(SSHFSShare &)> &change) {
+        SSHFSShare share = base;
+        change(share);
+        return share;
+    };
+    QTest::newRow("another share of the same server") << changed([](SSHFSShare &s) {
+        s.id = QUuid::createUuid();
+        s.name = u"other"_s;
+        s.remotePath = u"/elsewhere"_s;
+        s.localMountPoint = u"/tmp/elsewhere"_s;
+    }) << true;
+    QTest::newRow("other sshfs options") << changed([](SSHFSShare &s) {
+        s.options = u"allow_other"_s;
+        s.reconnect = !s.reconnect;
+        s.cacheTimeoutUse = !s.cacheTimeoutUse;
+    }) << true;
+    QTest::newRow("another host") << changed([](SSHFSShare &s) { s.host = u"other.example"_s; }) << false;
+    QTest::newRow("another port") << changed([](SSHFSShare &s) { s.port = 2222; }) << false;
+    QTest::newRow("another login") << changed([](SSHFSShare &s) { s.user = u"other"_s; }) << false;
+    QTest::newRow("a jump host") << changed([](SSHFSShare &s) { s.options = u"ProxyJump=me@hop"_s; })
+                                 << false;
+    QTest::newRow("another key") << changed([](SSHFSShare &s) { s.identityFilePath = u"/k/other"_s; })
+                                 << false;
+    QTest::newRow("host-key checking")
+        << changed([](SSHFSShare &s) { s.strictHostKeyChecking = !s.strictHostKeyChecking; }) << false;
+    QTest::newRow("keep-alive") << changed([](SSHFSShare &s) {
+        s.serverAliveIntervalUse = true;
+        s.serverAliveInterval = 7;
+    }) << false;
+    QTest::newRow("an ssh option") << changed([](SSHFSShare &s) { s.options = u"Compression=yes"_s; })
+                                   << false;
+    // Parts that run together would otherwise read alike.
+    QTest::newRow("login and host split elsewhere") << changed([](SSHFSShare &s) {
+        s.user = s.user + s.host.left(1);
+        s.host = s.host.mid(1);
+    }) << false;
+}
+
+void TestSshOptions::connectionIdentity()
+{
+    QFETCH(SSHFSShare, other);
+    QFETCH(bool, same);
+    const SSHFSShare base = makeShare();
+    QCOMPARE(ConnectionMaster::identity(other) == ConnectionMaster::identity(base), same);
+    // As long as ssh's "%C", which the socket path's length rule counts with.
+    QVERIFY(QRegularExpression(u"^[0-9a-f]{40}$"_s).match(ConnectionMaster::identity(other)).hasMatch());
+    QCOMPARE(ConnectionMaster::controlPath(other) == ConnectionMaster::controlPath(base), same);
+}
+
 void TestSshOptions::hosts_data()
 {
     QTest::addColumn<QString>("host");
@@ -161,10 +262,26 @@ void TestSshOptions::diagnosis_data()
     QTest::newRow("unknown host key")
         << u"No ED25519 host key is known for h.\nHost key verification failed."_s << 255
         << Reason::hostKeyUnknown;
+    QTest::newRow("changed host key") << changedKeyWarning << 255 << Reason::hostKeyChanged;
+    QTest::newRow("changed host key without its fields is not that reason")
+        << u"@    WARNING: REMOTE HOST IDENTIFICATION HAS CHANGED!     @\nHost key verification failed."_s
+        << 255 << Reason::hostKeyUnknown;
     QTest::newRow("dropped at start") << u"kex_exchange_identification: read: Connection reset by peer"_s
                                       << 255 << Reason::connectionDropped;
-    QTest::newRow("other") << u"something else"_s << 1 << Reason::sshfsFailed;
+    // The server's words in ssh's line are the server's, whatever they say.
+    QTest::newRow("the server's disconnect words")
+        << u"Received disconnect from 127.0.0.1 port 22:2: Permission denied (x port 1:2: Connection refused"_s
+        << 255 << Reason::checkFailed;
+    QTest::newRow("the server's offer")
+        << u"Unable to negotiate with 127.0.0.1 port 22: no matching host key "
+           u"type found. Their offer: Could not resolve hostname"_s
+        << 255 << Reason::checkFailed;
+    QTest::newRow("nothing but sftp's note") << u"Connection closed\n"_s << 255 << Reason::checkFailed;
+    QTest::newRow("other") << u"something else"_s << 1 << Reason::checkFailed;
     QTest::newRow("success") << u"sftp> cd \\/x"_s << 0 << Reason::none;
+    // A run that succeeded is not read at all: a banner may say anything.
+    QTest::newRow("success after a lying banner")
+        << changedKeyWarning + u"me@h: Permission denied (x)."_s << 0 << Reason::none;
 }
 
 void TestSshOptions::diagnosis()
@@ -172,7 +289,76 @@ void TestSshOptions::diagnosis()
     QFETCH(QString, output);
     QFETCH(int, exitCode);
     QFETCH(MountOutcome::Reason, reason);
-    QCOMPARE(SshDiagnosis::outcome(output, exitCode).reason(), reason);
+    QCOMPARE(SshDiagnosis::outcome(output, exitCode, MountOutcome::Reason::checkFailed).reason(), reason);
+}
+
+void TestSshOptions::changedKeyDetail_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("as ssh says it") << changedKeyWarning
+                                    << u"[h]:2222, new key SHA256:abc+/def, old key in /k/known_hosts:3"_s;
+    QString blank = changedKeyWarning;
+    blank.replace(u"/k/known_hosts:3"_s, u"/my home/known_hosts:3"_s);
+    QTest::newRow("a known-hosts file with a blank")
+        << blank << u"[h]:2222, new key SHA256:abc+/def, old key in /my home/known_hosts:3"_s;
+    QString noFingerprint = changedKeyWarning;
+    noFingerprint.replace(u"SHA256:abc+/def."_s, QString());
+    QTest::newRow("no fingerprint") << noFingerprint << QString();
+    QTest::newRow("the warning alone")
+        << u"@    WARNING: REMOTE HOST IDENTIFICATION HAS CHANGED!     @\n"_s << QString();
+}
+
+void TestSshOptions::changedKeyDetail()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, detail);
+    QCOMPARE(SshDiagnosis::changedKeyDetail(output), detail);
+}
+
+void TestSshOptions::droppedAtStart_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("closed at the start") << u"kex_exchange_identification: Connection closed by remote host\n"
+                                            u"Connection closed"_s
+                                         << 255 << true;
+    // ssh says nothing of a reset at LogLevel ERROR.
+    QTest::newRow("nothing but sftp's note") << u"Connection closed\n"_s << 255 << true;
+    QTest::newRow("killed") << QString() << -1 << false;
+    QTest::newRow("refused login") << u"me@h: Permission denied (publickey).\nConnection closed"_s << 255
+                                   << false;
+    QTest::newRow("the server's words")
+        << u"Received disconnect from 127.0.0.1 port 22:2: kex_exchange_identification"_s << 255 << false;
+}
+
+void TestSshOptions::droppedAtStart()
+{
+    QFETCH(QString, output);
+    QFETCH(int, exitCode);
+    QFETCH(bool, dropped);
+    QCOMPARE(SshDiagnosis::droppedAtStart(output, exitCode), dropped);
+}
+
+void TestSshOptions::checkFailureSaysWhy_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("ssh's words") << u"subsystem request failed on channel 0\nConnection closed\n"_s << 255
+                                 << u"the check of the server failed: subsystem request failed on channel 0 "
+                                    u"Connection closed"_s;
+    QTest::newRow("no words") << QString() << 1 << u"the check of the server failed: exit code 1"_s;
+}
+
+void TestSshOptions::checkFailureSaysWhy()
+{
+    QFETCH(QString, output);
+    QFETCH(int, exitCode);
+    QFETCH(QString, description);
+    QCOMPARE(SshDiagnosis::outcome(output, exitCode, MountOutcome::Reason::checkFailed).description(),
+             description);
 }
 
 void TestSshOptions::prompts_data()

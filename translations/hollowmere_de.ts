@@ -3,141 +3,147 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="79" />
+        <location filename="../src/app/AppDelegate.cpp" line="78" />
         <source>SSHFS</source>
         <comment>Accessible name of the tray icon and its menu</comment>
         <translation>SSHFS</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="182" />
+        <location filename="../src/app/AppDelegate.cpp" line="175" />
         <source>Add Share…</source>
         <comment>Menu item when no share exists yet</comment>
         <translation>Freigabe hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="185" />
+        <location filename="../src/app/AppDelegate.cpp" line="178" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation>Einstellungen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="190" />
-        <location filename="../src/app/AppDelegate.cpp" line="478" />
+        <location filename="../src/app/AppDelegate.cpp" line="183" />
+        <location filename="../src/app/AppDelegate.cpp" line="472" />
         <source>About Hollowmere</source>
         <translation>Über Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="191" />
-        <location filename="../src/app/AppDelegate.cpp" line="210" />
+        <location filename="../src/app/AppDelegate.cpp" line="184" />
+        <location filename="../src/app/AppDelegate.cpp" line="203" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="199" />
+        <location filename="../src/app/AppDelegate.cpp" line="192" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation>macFUSE fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="200" />
+        <location filename="../src/app/AppDelegate.cpp" line="193" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation>FUSE fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="203" />
+        <location filename="../src/app/AppDelegate.cpp" line="196" />
         <source>Install it with: sudo apt install fuse3</source>
         <translation>Installieren mit: sudo apt install fuse3</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="205" />
+        <location filename="../src/app/AppDelegate.cpp" line="198" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation>macFUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="206" />
+        <location filename="../src/app/AppDelegate.cpp" line="199" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation>FUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="216" />
+        <location filename="../src/app/AppDelegate.cpp" line="209" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation>Nach Updates suchen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="309" />
+        <location filename="../src/app/AppDelegate.cpp" line="293" />
+        <source>%1 (%2)</source>
+        <comment>Share item in the tray menu: its name (its state)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="303" />
         <source>connecting</source>
         <comment>State of a share</comment>
         <translation>wird verbunden</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="311" />
+        <location filename="../src/app/AppDelegate.cpp" line="305" />
         <source>not mounted</source>
         <comment>State of a share</comment>
         <translation>nicht eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="317" />
+        <location filename="../src/app/AppDelegate.cpp" line="311" />
         <source>connection lost</source>
         <comment>State of a share</comment>
         <translation>Verbindung verloren</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="319" />
+        <location filename="../src/app/AppDelegate.cpp" line="313" />
         <source>not responding</source>
         <comment>State of a share</comment>
         <translation>reagiert nicht</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="323" />
+        <location filename="../src/app/AppDelegate.cpp" line="317" />
         <source>mounted</source>
         <comment>State of a share</comment>
         <translation>eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="353" />
+        <location filename="../src/app/AppDelegate.cpp" line="347" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>Hollowmere: noch keine Freigaben</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="361" />
+        <location filename="../src/app/AppDelegate.cpp" line="355" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="364" />
+        <location filename="../src/app/AppDelegate.cpp" line="358" />
         <source>Hollowmere: %1 of %2 shares mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>Hollowmere: %1 von %2 Freigaben eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="375" />
+        <location filename="../src/app/AppDelegate.cpp" line="369" />
         <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
         <translation>Die Verbindung von %1 ist verloren. Im Menü auswählen, um neu zu verbinden.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="376" />
+        <location filename="../src/app/AppDelegate.cpp" line="370" />
         <source>%1 is not responding. Choose it in the menu to reconnect.</source>
         <translation>%1 reagiert nicht. Im Menü auswählen, um neu zu verbinden.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="377" />
+        <location filename="../src/app/AppDelegate.cpp" line="371" />
         <source>Hollowmere</source>
         <translation>Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="477" />
+        <location filename="../src/app/AppDelegate.cpp" line="471" />
         <source>Made by the Hollowmere developers.</source>
         <translation>Von den Hollowmere-Entwicklern.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="481" />
+        <location filename="../src/app/AppDelegate.cpp" line="475" />
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -657,95 +663,95 @@
 <context>
     <name>SSHFSController</name>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="95" />
+        <location filename="../src/mount/SSHFSController.cpp" line="66" />
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="107" />
-        <location filename="../src/mount/SSHFSController.cpp" line="119" />
+        <location filename="../src/mount/SSHFSController.cpp" line="78" />
+        <location filename="../src/mount/SSHFSController.cpp" line="90" />
         <source>not a folder</source>
         <translation>kein Ordner</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="109" />
+        <location filename="../src/mount/SSHFSController.cpp" line="80" />
         <source>not an absolute path</source>
         <translation>kein absoluter Pfad</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="273" />
+        <location filename="../src/mount/SSHFSController.cpp" line="245" />
         <source>the path holds a line break</source>
         <translation>der Pfad enthält einen Zeilenumbruch</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="381" />
+        <location filename="../src/mount/SSHFSController.cpp" line="354" />
         <source>The host key of %1 has changed</source>
         <translation>Der Host-Schlüssel von %1 hat sich geändert</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="382" />
+        <location filename="../src/mount/SSHFSController.cpp" line="355" />
         <source>The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1</source>
         <translation>Der Server hat einen anderen Schlüssel gesendet als den für ihn gespeicherten, daher wurde nichts eingehängt. Möglicherweise hört jemand die Verbindung ab. Wenn der Schlüssel des Servers wirklich ersetzt wurde, den alten Schlüssel entfernen und erneut verbinden. %1</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="389" />
+        <location filename="../src/mount/SSHFSController.cpp" line="362" />
         <source>Options refused</source>
         <translation>Optionen abgelehnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="390" />
+        <location filename="../src/mount/SSHFSController.cpp" line="363" />
         <source>The share's options %1 would keep sshfs running in the foreground, so the mount would never finish. Remove them from the share's options.</source>
         <translation>Die Optionen %1 der Freigabe würden sshfs im Vordergrund laufen lassen, sodass das Einhängen nie abgeschlossen würde. Bitte sie aus den Optionen der Freigabe entfernen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="396" />
+        <location filename="../src/mount/SSHFSController.cpp" line="369" />
         <source>SSH-Verbindung oder Verzeichnis ungültig.</source>
         <comment>Fehler SSH Preflight</comment>
         <translation>SSH-Verbindung oder Verzeichnis ungültig.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="397" />
+        <location filename="../src/mount/SSHFSController.cpp" line="370" />
         <source>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</source>
         <comment>SSH Preflight Problem</comment>
         <translation>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="400" />
+        <location filename="../src/mount/SSHFSController.cpp" line="373" />
         <source>OK</source>
         <comment>OK</comment>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="407" />
+        <location filename="../src/mount/SSHFSController.cpp" line="380" />
         <source>Mount point already in use</source>
         <comment>Title when trying to mount a share to a local path that is already used</comment>
         <translation>Einhängepunkt bereits belegt</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="409" />
+        <location filename="../src/mount/SSHFSController.cpp" line="382" />
         <source>Another share is already mounted at this local path. Please choose a different mount point.</source>
         <comment>Message when trying to mount a share to a local path that is already used</comment>
         <translation>An diesem lokalen Pfad ist bereits eine andere Freigabe eingehängt. Bitte einen anderen Einhängepunkt wählen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="470" />
+        <location filename="../src/mount/SSHFSController.cpp" line="443" />
         <source>a login or host that starts with "-"</source>
         <translation>ein Login oder Host, der mit "-" beginnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="487" />
+        <location filename="../src/mount/SSHFSController.cpp" line="460" />
         <source>the mount table does not list %1</source>
         <translation>%1 steht nicht in der Einhängetabelle</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="524" />
+        <location filename="../src/mount/SSHFSController.cpp" line="496" />
         <source>the mount table cannot be read</source>
         <translation>die Einhängetabelle ist nicht lesbar</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="386" />
-        <location filename="../src/mount/SSHFSController.cpp" line="393" />
-        <location filename="../src/mount/SSHFSController.cpp" line="412" />
+        <location filename="../src/mount/SSHFSController.cpp" line="359" />
+        <location filename="../src/mount/SSHFSController.cpp" line="366" />
+        <location filename="../src/mount/SSHFSController.cpp" line="385" />
         <source>OK</source>
         <comment>OK button title</comment>
         <translation>OK</translation>

@@ -290,7 +290,8 @@ void AppDelegate::updateMenuItem(QAction *item, const SSHFSShare &share, MountSt
     const QString status = stateText(state);
     // The state in words, not by colour alone, and on one line: a tab column is QMenu's alone,
     // and panels that draw the exported menu show a tab as it is.
-    item->setText(tr("%1 (%2)", "Share item in the tray menu: its name (its state)").arg(menuText(share.name), status));
+    item->setText(
+        tr("%1 (%2)", "Share item in the tray menu: its name (its state)").arg(menuText(share.name), status));
     item->setToolTip(status);
     setIconOnce(item, isBroken(state) ? m_markedDot : m_dots[int(state.connection)]);
     item->setData(QVariant::fromValue(share));

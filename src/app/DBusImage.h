@@ -9,8 +9,7 @@ class QIcon;
 
 // A picture as StatusNotifierItem hosts take it (iiay): width, height and ARGB32 pixels in
 // network byte order.
-struct DBusImage
-{
+struct DBusImage {
     int width = 0;
     int height = 0;
     QByteArray pixels;

@@ -5,8 +5,7 @@
 #include <QString>
 
 // What a host did to an item of an exported menu (isvu), as EventGroup brings it.
-struct DBusMenuEvent
-{
+struct DBusMenuEvent {
     int id = 0;
     QString eventId;
     QDBusVariant data;

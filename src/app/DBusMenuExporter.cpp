@@ -46,7 +46,8 @@ QVariantMap rootProperties()
 
 } // namespace
 
-DBusMenuExporter::DBusMenuExporter(QMenu &menu, QDBusConnection connection, const QString &path, QObject *parent)
+DBusMenuExporter::DBusMenuExporter(QMenu &menu, QDBusConnection connection, const QString &path,
+                                   QObject *parent)
     : QObject(parent)
     , m_menu(menu)
     , m_connection(std::move(connection))
@@ -58,9 +59,10 @@ DBusMenuExporter::DBusMenuExporter(QMenu &menu, QDBusConnection connection, cons
     connect(&m_refresh, &QTimer::timeout, this, &DBusMenuExporter::refresh);
     m_menu.installEventFilter(this);
     refresh();
-    m_exported = m_connection.isConnected() &&
-                 m_connection.registerObject(m_path, this, QDBusConnection::ExportScriptableContents |
-                                                               QDBusConnection::ExportAllProperties);
+    m_exported =
+        m_connection.isConnected() &&
+        m_connection.registerObject(
+            m_path, this, QDBusConnection::ExportScriptableContents | QDBusConnection::ExportAllProperties);
     if (m_connection.isConnected() && !m_exported)
         logLine(QStringLiteral("The tray menu could not be offered on the session bus: ") +
                 m_connection.lastError().message());
@@ -75,7 +77,8 @@ DBusMenuExporter::~DBusMenuExporter()
 
 QString DBusMenuExporter::textDirection() const
 {
-    return QGuiApplication::layoutDirection() == Qt::RightToLeft ? QStringLiteral("rtl") : QStringLiteral("ltr");
+    return QGuiApplication::layoutDirection() == Qt::RightToLeft ? QStringLiteral("rtl")
+                                                                 : QStringLiteral("ltr");
 }
 
 QString DBusMenuExporter::label(const QString &text)
@@ -235,7 +238,8 @@ uint DBusMenuExporter::GetLayout(int parentId, int recursionDepth, const QString
     return m_revision;
 }
 
-QList<DBusMenuItem> DBusMenuExporter::GetGroupProperties(const QList<int> &ids, const QStringList &propertyNames)
+QList<DBusMenuItem> DBusMenuExporter::GetGroupProperties(const QList<int> &ids,
+                                                         const QStringList &propertyNames)
 {
     QList<DBusMenuItem> items;
     for (const int id : ids) {

@@ -5,8 +5,7 @@
 
 // One item of an exported menu with its properties (ia{sv}), as ItemsPropertiesUpdated and
 // GetGroupProperties send it.
-struct DBusMenuItem
-{
+struct DBusMenuItem {
     int id = 0;
     QVariantMap properties;
 };

@@ -4,8 +4,7 @@
 #include <QStringList>
 
 // The properties an item of an exported menu no longer has (ias).
-struct DBusMenuItemKeys
-{
+struct DBusMenuItemKeys {
     int id = 0;
     QStringList properties;
 };

@@ -7,8 +7,7 @@
 
 // An item of an exported menu with its children, as GetLayout answers it ((ia{sv}av)): each
 // child travels in a variant of the same structure.
-struct DBusMenuLayoutItem
-{
+struct DBusMenuLayoutItem {
     int id = 0;
     QVariantMap properties;
     QList<DBusMenuLayoutItem> children;

@@ -5,8 +5,7 @@
 #include <QString>
 
 // A StatusNotifierItem's tooltip (sa(iiay)ss): an icon by name or picture, a title and a body.
-struct DBusToolTip
-{
+struct DBusToolTip {
     QString iconName;
     QList<DBusImage> icon;
     QString title;

@@ -18,9 +18,9 @@ void DesktopNotifications::showWarning(const QString &title, const QString &text
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
     constexpr uchar normalUrgency = 1;
-    call << QCoreApplication::applicationName() << uint(0) << QStringLiteral("dialog-warning") << title << text
-         << QStringList() << QVariantMap{{QStringLiteral("urgency"), QVariant::fromValue(normalUrgency)}}
-         << int(-1);
+    call << QCoreApplication::applicationName() << uint(0) << QStringLiteral("dialog-warning") << title
+         << text << QStringList()
+         << QVariantMap{{QStringLiteral("urgency"), QVariant::fromValue(normalUrgency)}} << int(-1);
     auto *pending = new QDBusPendingCallWatcher(m_connection.asyncCall(call));
     QObject::connect(pending, &QDBusPendingCallWatcher::finished, [](QDBusPendingCallWatcher *finished) {
         const QDBusPendingReply<uint> reply = *finished;

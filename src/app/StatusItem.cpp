@@ -19,6 +19,7 @@ StatusItem::StatusItem(QMenu &menu, const QIcon &icon, QObject *parent)
     : QObject(parent)
     , m_menu(menu)
     , m_x11(QGuiApplication::platformName() == u"xcb")
+    , m_menuAtPointer(m_x11 && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     , m_exporter(std::make_unique<DBusMenuExporter>(menu, QDBusConnection::sessionBus(), menuPath))
     , m_notifier(std::make_unique<StatusNotifierItem>(QDBusConnection::sessionBus(), menuPath))
     , m_notifications(std::make_unique<DesktopNotifications>(QDBusConnection::sessionBus()))
@@ -59,7 +60,7 @@ void StatusItem::createXembedIcon()
 void StatusItem::menuRequested()
 {
     // A host that cannot draw the exported menu: on X11 the pointer is at the icon just clicked.
-    if (m_x11)
+    if (m_menuAtPointer)
         m_menu.popup(QCursor::pos());
     else
         Q_EMIT windowWanted();

@@ -44,8 +44,11 @@ private:
     void menuRequested();
 
     QMenu &m_menu;
-    // X11 can place a menu at the pointer and has XEmbed trays; Wayland has neither.
+    // X11 has XEmbed trays, Wayland has none.
     const bool m_x11;
+    // Only a real X server knows where the pointer is on the screen: under XWayland the
+    // pointer's last place inside one of our windows stands for it, far from the panel.
+    const bool m_menuAtPointer;
     std::unique_ptr<DBusMenuExporter> m_exporter;
     std::unique_ptr<StatusNotifierItem> m_notifier;
     std::unique_ptr<DesktopNotifications> m_notifications;

@@ -24,7 +24,9 @@ void registerTypes()
 QString nextServiceName()
 {
     static int count = 0;
-    return QStringLiteral("org.kde.StatusNotifierItem-%1-%2").arg(QCoreApplication::applicationPid()).arg(++count);
+    return QStringLiteral("org.kde.StatusNotifierItem-%1-%2")
+        .arg(QCoreApplication::applicationPid())
+        .arg(++count);
 }
 
 } // namespace
@@ -50,9 +52,11 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection connection, const QString
                 m_connection.lastError().message());
         return;
     }
-    connect(&m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
-            [this](const QString &, const QString &, const QString &newOwner) { watcherOwnerChanged(newOwner); });
-    const QDBusReply<QString> owner = m_connection.interface()->serviceOwner(QString::fromLatin1(watcherService));
+    connect(
+        &m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+        [this](const QString &, const QString &, const QString &newOwner) { watcherOwnerChanged(newOwner); });
+    const QDBusReply<QString> owner =
+        m_connection.interface()->serviceOwner(QString::fromLatin1(watcherService));
     if (owner.isValid())
         watcherOwnerChanged(owner.value());
 }
@@ -79,10 +83,9 @@ void StatusNotifierItem::watcherOwnerChanged(const QString &newOwner)
 
 void StatusNotifierItem::registerWithWatcher()
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(watcherService),
-                                                       QStringLiteral("/StatusNotifierWatcher"),
-                                                       QString::fromLatin1(watcherService),
-                                                       QStringLiteral("RegisterStatusNotifierItem"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QString::fromLatin1(watcherService), QStringLiteral("/StatusNotifierWatcher"),
+        QString::fromLatin1(watcherService), QStringLiteral("RegisterStatusNotifierItem"));
     call << m_serviceName;
     auto *pending = new QDBusPendingCallWatcher(m_connection.asyncCall(call), this);
     connect(pending, &QDBusPendingCallWatcher::finished, this, [](QDBusPendingCallWatcher *finished) {
@@ -122,6 +125,8 @@ void StatusNotifierItem::Activate(int, int)
     Q_EMIT activated();
 }
 
-void StatusNotifierItem::SecondaryActivate(int, int) {}
+void StatusNotifierItem::SecondaryActivate(int, int)
+{}
 
-void StatusNotifierItem::Scroll(int, const QString &) {}
+void StatusNotifierItem::Scroll(int, const QString &)
+{}

@@ -161,8 +161,8 @@ void TestAppDelegate::menuWithSharesShowsMountedOnesGreen()
     AppDelegate app(ShareList::shared(), controller);
     app.applicationDidFinishLaunching();
     QCOMPARE(titles(app.menu()),
-             (QStringList{u"One (connection lost)"_s, u"Two (not mounted)"_s, u"Three (not mounted)"_s, u"---"_s,
-                          u"---"_s, u"Preferences…"_s, u"---"_s, u"Check for Updates…"_s, u"---"_s,
+             (QStringList{u"One (connection lost)"_s, u"Two (not mounted)"_s, u"Three (not mounted)"_s,
+                          u"---"_s, u"---"_s, u"Preferences…"_s, u"---"_s, u"Check for Updates…"_s, u"---"_s,
                           u"About Hollowmere"_s, u"Quit"_s}));
     // Drawn as one: QMenu folds separators in a row.
     QVERIFY(app.menu()->separatorsCollapsible());

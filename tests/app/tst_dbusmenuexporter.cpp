@@ -32,8 +32,9 @@ QStringList TestDBusMenuExporter::shown(DBusMenuExporter &exporter)
     exporter.GetLayout(0, -1, {}, root);
     QStringList result;
     for (const DBusMenuLayoutItem &item : std::as_const(root.children)) {
-        result << (item.properties.value(u"type"_s) == u"separator"_s ? u"---"_s
-                                                                      : item.properties.value(u"label"_s).toString());
+        result << (item.properties.value(u"type"_s) == u"separator"_s
+                       ? u"---"_s
+                       : item.properties.value(u"label"_s).toString());
     }
     return result;
 }
@@ -74,8 +75,8 @@ void TestDBusMenuExporter::layoutReadsWell_data()
     // Items by name, "-" a separator, "(x)" a hidden item.
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QStringList>("exported");
-    QTest::newRow("two separators in a row") << QStringList{u"a"_s, u"-"_s, u"-"_s, u"b"_s}
-                                             << QStringList{u"a"_s, u"---"_s, u"b"_s};
+    QTest::newRow("two separators in a row")
+        << QStringList{u"a"_s, u"-"_s, u"-"_s, u"b"_s} << QStringList{u"a"_s, u"---"_s, u"b"_s};
     QTest::newRow("hidden item between separators")
         << QStringList{u"a"_s, u"-"_s, u"(h)"_s, u"-"_s, u"b"_s} << QStringList{u"a"_s, u"---"_s, u"b"_s};
     QTest::newRow("separators at the ends") << QStringList{u"-"_s, u"a"_s, u"-"_s} << QStringList{u"a"_s};
@@ -116,7 +117,8 @@ void TestDBusMenuExporter::changesReachTheHost()
     DBusMenuLayoutItem root;
     const uint first = exporter.GetLayout(0, -1, {}, root);
     const int id = idOf(exporter, u"Projects (not mounted)"_s);
-    const QImage icon = QImage::fromData(root.children.first().properties.value(u"icon-data"_s).toByteArray());
+    const QImage icon =
+        QImage::fromData(root.children.first().properties.value(u"icon-data"_s).toByteArray());
     QCOMPARE(icon.size(), QSize(DBusMenuExporter::iconSide, DBusMenuExporter::iconSide));
 
     // Changes of one item, made one after the other, reach the host together and in place.

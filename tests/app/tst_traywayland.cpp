@@ -95,12 +95,10 @@ bool TestTrayWayland::startApp()
     m_app->setProcessEnvironment(env);
     m_app->setProcessChannelMode(QProcess::ForwardedChannels);
     m_app->start(QStringLiteral(HOLLOWMERE_APP), {});
-    return m_app->waitForStarted() && QTest::qWaitFor(
-                                          [this] {
-                                              return QDBusConnection::sessionBus().interface()->isServiceRegistered(
-                                                  itemName());
-                                          },
-                                          15'000);
+    return m_app->waitForStarted() &&
+           QTest::qWaitFor(
+               [this] { return QDBusConnection::sessionBus().interface()->isServiceRegistered(itemName()); },
+               15'000);
 }
 
 QString TestTrayWayland::itemName() const
@@ -133,7 +131,8 @@ QVariant TestTrayWayland::itemProperty(const QString &name) const
 DBusMenuLayoutItem TestTrayWayland::layout(uint *revision) const
 {
     const QString menu = itemProperty(u"Menu"_s).value<QDBusObjectPath>().path();
-    QDBusMessage call = QDBusMessage::createMethodCall(itemName(), menu, u"com.canonical.dbusmenu"_s, u"GetLayout"_s);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(itemName(), menu, u"com.canonical.dbusmenu"_s, u"GetLayout"_s);
     call << 0 << -1 << QStringList();
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2)
@@ -148,16 +147,17 @@ QStringList TestTrayWayland::labels(const DBusMenuLayoutItem &layout)
 {
     QStringList result;
     for (const DBusMenuLayoutItem &item : layout.children) {
-        result << (item.properties.value(u"type"_s) == u"separator"_s ? u"---"_s
-                                                                      : item.properties.value(u"label"_s).toString());
+        result << (item.properties.value(u"type"_s) == u"separator"_s
+                       ? u"---"_s
+                       : item.properties.value(u"label"_s).toString());
     }
     return result;
 }
 
 bool TestTrayWayland::iconDrawn(const QImage &screen)
 {
-    const QImage corner = screen.copy(screen.width() - WaylandDesktop::panelHeight, 0, WaylandDesktop::panelHeight,
-                                      WaylandDesktop::panelHeight);
+    const QImage corner = screen.copy(screen.width() - WaylandDesktop::panelHeight, 0,
+                                      WaylandDesktop::panelHeight, WaylandDesktop::panelHeight);
     const QRgb panel = QColor(WaylandDesktop::panelColor).rgb();
     int drawn = 0;
     for (int y = 0; y < corner.height(); ++y) {
@@ -181,7 +181,8 @@ void TestTrayWayland::latePanelGetsTheIcon()
     const QString shot = QDir(m_env->root()).filePath(u"tray-on-waybar.png"_s);
     QTRY_VERIFY_WITH_TIMEOUT(m_desktop->screenshot(shot) && iconDrawn(QImage(shot)), 10'000);
     QDir().mkpath(QStringLiteral(HOLLOWMERE_ARTIFACTS));
-    QFile::copy(shot, QStringLiteral(HOLLOWMERE_ARTIFACTS "/tray-on-waybar.png")); // where the build lets us write
+    QFile::copy(shot,
+                QStringLiteral(HOLLOWMERE_ARTIFACTS "/tray-on-waybar.png")); // where the build lets us write
 
     // The panel restarts: the new one gets the icon too.
     QVERIFY(m_desktop->stopPanel());
@@ -231,9 +232,9 @@ void TestTrayWayland::exportedMenuReadsWell()
     QTRY_VERIFY_WITH_TIMEOUT(ourItemRegistered(), 10'000);
     const DBusMenuLayoutItem menu = layout();
     // One separator between sections, none at either end; the state on the item's one line.
-    QCOMPARE(labels(menu), (QStringList{u"Projects (not mounted)"_s, u"Photos & more (not mounted)"_s, u"---"_s,
-                                        u"Preferences…"_s, u"---"_s, u"Check for Updates…"_s, u"---"_s,
-                                        u"About Hollowmere"_s, u"Quit"_s}));
+    QCOMPARE(labels(menu), (QStringList{u"Projects (not mounted)"_s, u"Photos & more (not mounted)"_s,
+                                        u"---"_s, u"Preferences…"_s, u"---"_s, u"Check for Updates…"_s,
+                                        u"---"_s, u"About Hollowmere"_s, u"Quit"_s}));
     const QVariantMap share = menu.children.first().properties;
     QCOMPARE(share.value(u"accessible-desc"_s).toString(), u"Projects (not mounted)"_s);
     QCOMPARE(share.value(u"enabled"_s).toBool(), true);
@@ -253,11 +254,12 @@ void TestTrayWayland::exportedMenuReadsWell()
     QVERIFY2(sides.contains(22) && sides.contains(44), qPrintable(QString::number(sides.size())));
 
     // Chosen in the panel's menu: "Preferences…" opens the window.
-    QDBusMessage click = QDBusMessage::createMethodCall(itemName(), u"/MenuBar"_s, u"com.canonical.dbusmenu"_s,
-                                                        u"Event"_s);
+    QDBusMessage click =
+        QDBusMessage::createMethodCall(itemName(), u"/MenuBar"_s, u"com.canonical.dbusmenu"_s, u"Event"_s);
     click << menu.children.at(3).id << u"clicked"_s << QVariant::fromValue(QDBusVariant(0)) << 0u;
     QCOMPARE(QDBusConnection::sessionBus().call(click).type(), QDBusMessage::ReplyMessage);
-    QTRY_COMPARE_WITH_TIMEOUT(m_desktop->windowsOf(m_app->processId()), QStringList{preferencesTitle}, 10'000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_desktop->windowsOf(m_app->processId()), QStringList{preferencesTitle},
+                              10'000);
 }
 
 void TestTrayWayland::exportedMenuFollowsTheShares()
@@ -282,10 +284,11 @@ void TestTrayWayland::exportedMenuFollowsTheShares()
 
     // Removed: no share, and no separator left over before "Add Share…".
     QVERIFY(ShareList::shared().remove(projects.id));
-    QTRY_COMPARE_WITH_TIMEOUT(labels(layout()), (QStringList{u"Add Share…"_s, u"Preferences…"_s, u"---"_s,
-                                                             u"Check for Updates…"_s, u"---"_s,
-                                                             u"About Hollowmere"_s, u"Quit"_s}),
-                              10'000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        labels(layout()),
+        (QStringList{u"Add Share…"_s, u"Preferences…"_s, u"---"_s, u"Check for Updates…"_s, u"---"_s,
+                     u"About Hollowmere"_s, u"Quit"_s}),
+        10'000);
     layout(&after);
     QVERIFY(after > before);
 }

@@ -35,8 +35,6 @@ public:
     DBusMenuExporter(QMenu &menu, QDBusConnection connection, const QString &path, QObject *parent = nullptr);
     ~DBusMenuExporter() override;
 
-    bool isExported() const { return m_exported; }
-
     uint version() const { return 3; }
     QString textDirection() const;
     QString status() const { return QStringLiteral("normal"); }

@@ -28,7 +28,6 @@ public:
     void setIcon(const QIcon &icon);
     void setToolTip(const QString &text);
     QString toolTip() const { return m_toolTip; }
-    QIcon icon() const { return m_icon; }
     QMenu *menu() const { return &m_menu; }
     void showWarning(const QString &title, const QString &text);
 

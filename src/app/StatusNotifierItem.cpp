@@ -43,13 +43,14 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection connection, const QString
     registerTypes();
     if (!m_connection.isConnected())
         return;
-    m_exported = m_connection.registerObject(itemPath, this,
-                                             QDBusConnection::ExportScriptableContents |
-                                                 QDBusConnection::ExportAllProperties) &&
-                 m_connection.registerService(m_serviceName);
+    const bool object = m_connection.registerObject(
+        itemPath, this, QDBusConnection::ExportScriptableContents | QDBusConnection::ExportAllProperties);
+    m_exported = object && m_connection.registerService(m_serviceName);
     if (!m_exported) {
         logLine(QStringLiteral("The tray icon could not be offered on the session bus: ") +
                 m_connection.lastError().message());
+        if (object)
+            m_connection.unregisterObject(itemPath);
         return;
     }
     connect(

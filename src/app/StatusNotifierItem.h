@@ -45,7 +45,6 @@ public:
 
     // Whether a panel's watcher is on the bus: it shows the item, or will in a moment.
     bool hostPresent() const { return m_hostPresent; }
-    QString serviceName() const { return m_serviceName; }
 
     void setIcon(const QIcon &icon);
     void setToolTip(const QString &text);

@@ -24,6 +24,7 @@ GERMAN = {
     "connection lost": "Verbindung verloren",
     "not responding": "reagiert nicht",
     "%1: %2": "%1: %2",
+    "%1 (%2)": "%1 (%2)",
     "Hollowmere: %1 of %2 shares mounted": "Hollowmere: %1 von %2 Freigaben eingehängt",
     "Hollowmere: no shares yet": "Hollowmere: noch keine Freigaben",
     "Share: %1": "Freigabe: %1",

@@ -3,141 +3,147 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="79" />
+        <location filename="../src/app/AppDelegate.cpp" line="78" />
         <source>SSHFS</source>
         <comment>Accessible name of the tray icon and its menu</comment>
         <translation>SSHFS</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="182" />
+        <location filename="../src/app/AppDelegate.cpp" line="175" />
         <source>Add Share…</source>
         <comment>Menu item when no share exists yet</comment>
         <translation>Freigabe hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="185" />
+        <location filename="../src/app/AppDelegate.cpp" line="178" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation>Einstellungen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="190" />
-        <location filename="../src/app/AppDelegate.cpp" line="478" />
+        <location filename="../src/app/AppDelegate.cpp" line="183" />
+        <location filename="../src/app/AppDelegate.cpp" line="473" />
         <source>About Hollowmere</source>
         <translation>Über Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="191" />
-        <location filename="../src/app/AppDelegate.cpp" line="210" />
+        <location filename="../src/app/AppDelegate.cpp" line="184" />
+        <location filename="../src/app/AppDelegate.cpp" line="203" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="199" />
+        <location filename="../src/app/AppDelegate.cpp" line="192" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation>macFUSE fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="200" />
+        <location filename="../src/app/AppDelegate.cpp" line="193" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation>FUSE fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="203" />
+        <location filename="../src/app/AppDelegate.cpp" line="196" />
         <source>Install it with: sudo apt install fuse3</source>
         <translation>Installieren mit: sudo apt install fuse3</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="205" />
+        <location filename="../src/app/AppDelegate.cpp" line="198" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation>macFUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="206" />
+        <location filename="../src/app/AppDelegate.cpp" line="199" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation>FUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="216" />
+        <location filename="../src/app/AppDelegate.cpp" line="209" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation>Nach Updates suchen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="309" />
+        <location filename="../src/app/AppDelegate.cpp" line="294" />
+        <source>%1 (%2)</source>
+        <comment>Share item in the tray menu: its name (its state)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="304" />
         <source>connecting</source>
         <comment>State of a share</comment>
         <translation>wird verbunden</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="311" />
+        <location filename="../src/app/AppDelegate.cpp" line="306" />
         <source>not mounted</source>
         <comment>State of a share</comment>
         <translation>nicht eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="317" />
+        <location filename="../src/app/AppDelegate.cpp" line="312" />
         <source>connection lost</source>
         <comment>State of a share</comment>
         <translation>Verbindung verloren</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="319" />
+        <location filename="../src/app/AppDelegate.cpp" line="314" />
         <source>not responding</source>
         <comment>State of a share</comment>
         <translation>reagiert nicht</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="323" />
+        <location filename="../src/app/AppDelegate.cpp" line="318" />
         <source>mounted</source>
         <comment>State of a share</comment>
         <translation>eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="353" />
+        <location filename="../src/app/AppDelegate.cpp" line="348" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>Hollowmere: noch keine Freigaben</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="361" />
+        <location filename="../src/app/AppDelegate.cpp" line="356" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="364" />
+        <location filename="../src/app/AppDelegate.cpp" line="359" />
         <source>Hollowmere: %1 of %2 shares mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>Hollowmere: %1 von %2 Freigaben eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="375" />
+        <location filename="../src/app/AppDelegate.cpp" line="370" />
         <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
         <translation>Die Verbindung von %1 ist verloren. Im Menü auswählen, um neu zu verbinden.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="376" />
+        <location filename="../src/app/AppDelegate.cpp" line="371" />
         <source>%1 is not responding. Choose it in the menu to reconnect.</source>
         <translation>%1 reagiert nicht. Im Menü auswählen, um neu zu verbinden.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="377" />
+        <location filename="../src/app/AppDelegate.cpp" line="372" />
         <source>Hollowmere</source>
         <translation>Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="477" />
+        <location filename="../src/app/AppDelegate.cpp" line="472" />
         <source>Made by the Hollowmere developers.</source>
         <translation>Von den Hollowmere-Entwicklern.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="481" />
+        <location filename="../src/app/AppDelegate.cpp" line="476" />
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+#include "StatusItem.h"
 #include "UpdaterController.h"
 #include "model/ShareList.h"
 #include "mount/SSHFSController.h"
@@ -12,12 +13,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCursor>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
-#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <limits>
@@ -107,12 +106,12 @@ void AppDelegate::applicationDidFinishLaunching()
     startConnectionCheckTimer();
     mountSharesWithAutoMount();
     ActivationPolicy::apply(Settings::hideDockIcon.value().toBool());
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+    if (!m_statusItem->isShown()) {
         logLine(
             QStringLiteral("No system tray is running; the Hollowmere icon appears as soon as one starts."));
         // At login the panel may come up a moment after us; after that the window is the only way in.
         QTimer::singleShot(trayGraceMilliseconds, this, [this] {
-            if (!QSystemTrayIcon::isSystemTrayAvailable())
+            if (!m_statusItem->isShown())
                 openPreferences();
         });
     }
@@ -120,16 +119,10 @@ void AppDelegate::applicationDidFinishLaunching()
 
 void AppDelegate::createStatusItem()
 {
-    m_statusItem = new QSystemTrayIcon(m_statusIcons[0], this);
-    m_statusItem->setContextMenu(m_menu.get());
-    // The context menu answers a right click; a left click opens the same menu.
-    connect(m_statusItem, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::Trigger)
-                    m_menu->popup(QCursor::pos());
-            });
+    m_statusItem = std::make_unique<StatusItem>(*m_menu, m_statusIcons[0]);
+    // A click that no tray can answer with the menu at the icon.
+    connect(m_statusItem.get(), &StatusItem::windowWanted, this, &AppDelegate::openPreferences);
     updateStatusIcon();
-    m_statusItem->show();
 }
 
 void AppDelegate::applicationWillTerminate()
@@ -295,8 +288,10 @@ void AppDelegate::shareStateChanged(const QUuid &id)
 void AppDelegate::updateMenuItem(QAction *item, const SSHFSShare &share, MountState::Entry state)
 {
     const QString status = stateText(state);
-    // After the tab the menu shows the state as text in a column of its own: not by colour alone.
-    item->setText(menuText(share.name) + QLatin1Char('\t') + status);
+    // The state in words, not by colour alone, and on one line: a tab column is QMenu's alone,
+    // and panels that draw the exported menu show a tab as it is.
+    item->setText(
+        tr("%1 (%2)", "Share item in the tray menu: its name (its state)").arg(menuText(share.name), status));
     item->setToolTip(status);
     setIconOnce(item, isBroken(state) ? m_markedDot : m_dots[int(state.connection)]);
     item->setData(QVariant::fromValue(share));
@@ -374,7 +369,7 @@ void AppDelegate::notifyUnhealthy(const SSHFSShare &share, ConnectionHealth::Con
     const QString text = condition == ConnectionHealth::Condition::lost
                              ? tr("The connection of %1 was lost. Choose it in the menu to reconnect.")
                              : tr("%1 is not responding. Choose it in the menu to reconnect.");
-    m_statusItem->showMessage(tr("Hollowmere"), text.arg(share.name), QSystemTrayIcon::Warning);
+    m_statusItem->showWarning(tr("Hollowmere"), text.arg(share.name));
 }
 
 QIcon AppDelegate::markedImageForState(SSHFSConnectionState state)

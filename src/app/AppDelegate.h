@@ -17,7 +17,7 @@
 class PreferencesWindowController;
 class QAction;
 class QMenu;
-class QSystemTrayIcon;
+class StatusItem;
 class QTimer;
 class ShareList;
 class SSHFSController;
@@ -63,7 +63,7 @@ public:
     // What a share item says of its state, for its tooltip and for screen readers.
     static QString stateText(MountState::Entry state);
 
-    QSystemTrayIcon *statusItem() const { return m_statusItem; }
+    StatusItem *statusItem() const { return m_statusItem.get(); }
     QMenu *menu() const;
     QTimer *connectionCheckTimer() const { return m_connectionCheckTimer; }
     UpdaterController &updaterController() const { return *m_updaterController; }
@@ -86,13 +86,14 @@ private:
     QString statusSummary() const;
     void notifyUnhealthy(const SSHFSShare &share, ConnectionHealth::Condition condition);
 
-    QSystemTrayIcon *m_statusItem = nullptr;
     ShareList &m_shareList;
     SSHFSController &m_sshfsController;
     QTimer *m_connectionCheckTimer = nullptr;
     std::unique_ptr<PreferencesWindowController> m_preferencesWindowController;
     std::unique_ptr<UpdaterController> m_updaterController;
     std::unique_ptr<QMenu> m_menu;
+    // Shows m_menu, so it goes first.
+    std::unique_ptr<StatusItem> m_statusItem;
     // Which of the two menus is built: with FUSE (shares and the fixed items) or the warning.
     std::optional<bool> m_builtForFuse;
     // Share items by id, and their order in the menu; they stand before m_sharesEnd.

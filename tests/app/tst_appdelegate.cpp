@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/StatusItem.h"
 #include "fixtures/LogRecorder.h"
 #include "fixtures/Shares.h"
 #include "fixtures/TestEnvironment.h"
@@ -14,7 +15,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QtTest>
 
@@ -110,12 +110,12 @@ QList<QAction *> TestAppDelegate::visibleActions(const QMenu *menu)
     return result;
 }
 
-// What the menu shows as titles, without the state column of share items.
+// What the menu shows as titles; share items say their state after the name.
 QStringList TestAppDelegate::titles(const QMenu *menu)
 {
     QStringList result;
     for (const QAction *action : visibleActions(menu)) {
-        const QString title = action->text().section(u'\t', 0, 0).replace(u"&&"_s, u"&"_s);
+        const QString title = action->text().replace(u"&&"_s, u"&"_s);
         result << (action->isSeparator() ? u"---"_s : title);
     }
     return result;
@@ -161,8 +161,11 @@ void TestAppDelegate::menuWithSharesShowsMountedOnesGreen()
     AppDelegate app(ShareList::shared(), controller);
     app.applicationDidFinishLaunching();
     QCOMPARE(titles(app.menu()),
-             (QStringList{u"One"_s, u"Two"_s, u"Three"_s, u"---"_s, u"---"_s, u"Preferences…"_s, u"---"_s,
-                          u"Check for Updates…"_s, u"---"_s, u"About Hollowmere"_s, u"Quit"_s}));
+             (QStringList{u"One (connection lost)"_s, u"Two (not mounted)"_s, u"Three (not mounted)"_s,
+                          u"---"_s, u"---"_s, u"Preferences…"_s, u"---"_s, u"Check for Updates…"_s, u"---"_s,
+                          u"About Hollowmere"_s, u"Quit"_s}));
+    // Drawn as one: QMenu folds separators in a row.
+    QVERIFY(app.menu()->separatorsCollapsible());
     const QList<QAction *> actions = app.menu()->actions();
     QCOMPARE(dotColor(actions[0]), colorOf(State::connected));
     QCOMPARE(dotColor(actions[1]), colorOf(State::disconnected));
@@ -181,12 +184,14 @@ void TestAppDelegate::menuWithSharesShowsMountedOnesGreen()
     const SSHFSShare four = makeShare(u"Four"_s);
     QVERIFY(ShareList::shared().add(four));
     QCOMPARE(app.menu(), menu);
-    QCOMPARE(titles(menu).mid(0, 4), (QStringList{u"Two & more"_s, u"Three"_s, u"Four"_s, u"---"_s}));
+    QCOMPARE(titles(menu).mid(0, 4), (QStringList{u"Two & more (not mounted)"_s, u"Three (not mounted)"_s,
+                                                  u"Four (not mounted)"_s, u"---"_s}));
     QCOMPARE(menu->actions()[1], three);
     QCOMPARE(app.statusItem()->toolTip(), u"Hollowmere: 0 of 3 shares mounted"_s);
     ShareStore::shared().saveShares({four, shares[2]}); // another order, written by another program
     NotificationCenter::defaultCenter().post(NotificationCenter::sshfsSharesDidChange);
-    QCOMPARE(titles(menu).mid(0, 3), (QStringList{u"Four"_s, u"Three"_s, u"---"_s}));
+    QCOMPARE(titles(menu).mid(0, 3),
+             (QStringList{u"Four (not mounted)"_s, u"Three (not mounted)"_s, u"---"_s}));
     QCOMPARE(menu->actions()[1], three);
     app.applicationWillTerminate();
 }
@@ -251,8 +256,8 @@ void TestAppDelegate::itemSaysItsState()
     state.setCondition(share.id, condition);
     state.setBusy(share.id, busy);
     QAction *item = app.menu()->actions().first();
-    // After the tab: the state as text, which screen readers read with the name.
-    QCOMPARE(item->text(), u"One\t"_s + text);
+    // The state in words after the name, on one line, which screen readers read with the name.
+    QCOMPARE(item->text(), u"One ("_s + text + u')');
     QCOMPARE(item->toolTip(), text);
     QCOMPARE(app.statusItem()->toolTip(), summary);
     app.applicationWillTerminate();
@@ -295,7 +300,7 @@ void TestAppDelegate::shareWithEmptyNameStillToggles()
     AppDelegate app(ShareList::shared(), controller);
     app.rebuildMenu();
     QAction *item = app.menu()->actions().first();
-    QCOMPARE(titles(app.menu()).first(), QString());
+    QCOMPARE(titles(app.menu()).first(), u" (not mounted)"_s);
     LogRecorder log;
     item->trigger();
     QCOMPARE(dotColor(item), colorOf(State::connecting));
@@ -367,7 +372,7 @@ void TestAppDelegate::launchSettlesTheInterval()
         app.applicationDidFinishLaunching();
         QCOMPARE(UserSettings::open()->value(u"connectionInterval"_s).toInt(), 3);
         QVERIFY(app.statusItem());
-        QCOMPARE(app.statusItem()->contextMenu(), app.menu());
+        QCOMPARE(app.statusItem()->menu(), app.menu());
         app.applicationWillTerminate();
     }
     UserSettings::open()->setValue(u"connectionInterval"_s, 0);

@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/StatusItem.h"
 #include "fixtures/MountGuard.h"
 #include "fixtures/RecordingAlertPresenter.h"
 #include "fixtures/Shares.h"
@@ -10,7 +11,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QSystemTrayIcon>
 #include <QtTest>
 
 using namespace Qt::Literals::StringLiterals;

@@ -36,6 +36,8 @@ private Q_SLOTS:
     void iconReadsOnThePanel_data();
     void iconReadsOnThePanel();
     void withoutTrayTheWindowOpens();
+    void latePanelGetsTheIcon();
+    void leftClickOpensTheMenuAtTheIcon();
 
 private:
     QProcessEnvironment environment(const QString &platform) const;
@@ -52,7 +54,9 @@ private:
     QStringList visibleWindows(const QStringList &search) const;
     QStringList ourWindows() const;
     bool preferencesShown() const;
+    QRect geometry(const QString &window) const;
     QImage grab(const QString &window) const;
+    QStringList dockedIcons() const;
     QString dockedIcon(QProcess &app);
     QString openMenu(const QString &icon);
     static int pixelsNear(const QImage &image, const QColor &color);
@@ -238,21 +242,35 @@ bool TestTrayProcess::preferencesShown() const
     return !visibleWindows({u"--name"_s, u"Hollowmere Preferences"_s}).isEmpty();
 }
 
-// What the window shows, taken from the screen.
-QImage TestTrayProcess::grab(const QString &window) const
+// Where the window is on the screen.
+QRect TestTrayProcess::geometry(const QString &window) const
 {
     const QString info = x(u"xwininfo"_s, {u"-id"_s, window});
     const auto number = [&](const QString &label) {
         const QRegularExpressionMatch match = QRegularExpression(label + u":\\s+(-?\\d+)"_s).match(info);
-        return match.captured(1);
+        return match.captured(1).toInt();
     };
+    return QRect(number(u"Absolute upper-left X"_s), number(u"Absolute upper-left Y"_s), number(u"Width"_s),
+                 number(u"Height"_s));
+}
+
+// What the window shows, taken from the screen.
+QImage TestTrayProcess::grab(const QString &window) const
+{
+    const QRect area = geometry(window);
     const QString file = QDir(m_env->root()).filePath(u"grab.png"_s);
-    x(u"import"_s,
-      {u"-window"_s, u"root"_s, u"-crop"_s,
-       u"%1x%2+%3+%4"_s.arg(number(u"Width"_s), number(u"Height"_s), number(u"Absolute upper-left X"_s),
-                            number(u"Absolute upper-left Y"_s)),
-       file});
+    x(u"import"_s, {u"-window"_s, u"root"_s, u"-crop"_s,
+                    u"%1x%2+%3+%4"_s.arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y()), file});
     return QImage(file).convertToFormat(QImage::Format_RGB32);
+}
+
+// Our windows that are no window of the program's own: the icons a tray docked.
+QStringList TestTrayProcess::dockedIcons() const
+{
+    const QStringList preferences = visibleWindows({u"--name"_s, u"Hollowmere Preferences"_s});
+    QStringList icons = ourWindows();
+    icons.removeIf([&](const QString &window) { return preferences.contains(window); });
+    return icons;
 }
 
 int TestTrayProcess::pixelsNear(const QImage &image, const QColor &color)
@@ -420,6 +438,48 @@ void TestTrayProcess::withoutTrayTheWindowOpens()
     QProcess app;
     QVERIFY(startApp(app, displayEnvironment()));
     QVERIFY(QTest::qWaitFor([&] { return preferencesShown(); }, 15'000));
+    stop(app);
+    stopDisplay();
+}
+
+void TestTrayProcess::latePanelGetsTheIcon()
+{
+    if (!startDisplay())
+        QSKIP(qPrintable(m_missingTool + u" is not installed"_s));
+    QProcess app;
+    QVERIFY(startApp(app, displayEnvironment()));
+    // No tray yet: after a moment the window is the way in.
+    QVERIFY(QTest::qWaitFor([&] { return preferencesShown(); }, 15'000));
+    QCOMPARE(dockedIcons(), QStringList());
+    // The panel comes after the program, as at a login where the program starts first.
+    QVERIFY(startTray(u"#dcdad5"_s));
+    QVERIFY(QTest::qWaitFor([&] { return dockedIcons().size() == 1; }, 15'000));
+    stop(app);
+    stopDisplay();
+}
+
+void TestTrayProcess::leftClickOpensTheMenuAtTheIcon()
+{
+    if (!startDisplay())
+        QSKIP(qPrintable(m_missingTool + u" is not installed"_s));
+    QVERIFY(startTray(u"#dcdad5"_s));
+    QProcess app;
+    const QString icon = dockedIcon(app);
+    QVERIFY(!icon.isEmpty());
+    const QString menu = openMenu(icon);
+    QVERIFY(!menu.isEmpty());
+    // Beside the icon, not somewhere on the screen, and a menu rather than the window.
+    const QRect iconArea = geometry(icon);
+    const QRect menuArea = geometry(menu);
+    QVERIFY2(menuArea.adjusted(-iconArea.width(), -iconArea.height(), iconArea.width(), iconArea.height())
+                 .intersects(iconArea),
+             qPrintable(u"icon at %1,%2, menu at %3,%4"_s.arg(iconArea.x())
+                            .arg(iconArea.y())
+                            .arg(menuArea.x())
+                            .arg(menuArea.y())));
+    QVERIFY(!preferencesShown());
+    x(u"xdotool"_s, {u"key"_s, u"Escape"_s});
+    QVERIFY(QTest::qWaitFor([&] { return !ourWindows().contains(menu); }, 5000));
     stop(app);
     stopDisplay();
 }

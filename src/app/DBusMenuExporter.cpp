@@ -1,0 +1,299 @@
+#include "DBusMenuExporter.h"
+
+#include "platform/Log.h"
+
+#include <QAction>
+#include <QActionEvent>
+#include <QBuffer>
+#include <QDBusMetaType>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+
+namespace {
+
+constexpr int rootId = 0;
+
+void registerTypes()
+{
+    qDBusRegisterMetaType<DBusMenuItem>();
+    qDBusRegisterMetaType<QList<DBusMenuItem>>();
+    qDBusRegisterMetaType<DBusMenuItemKeys>();
+    qDBusRegisterMetaType<QList<DBusMenuItemKeys>>();
+    qDBusRegisterMetaType<DBusMenuLayoutItem>();
+    qDBusRegisterMetaType<DBusMenuEvent>();
+    qDBusRegisterMetaType<QList<DBusMenuEvent>>();
+}
+
+// The text without its mnemonic marks, as a screen reader should say it.
+QString plainText(const QString &text)
+{
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // "&x" is x with a mnemonic, "&&" a plain "&".
+        if (text[i] == u'&' && ++i == text.size())
+            break;
+        plain += text[i];
+    }
+    return plain;
+}
+
+QVariantMap rootProperties()
+{
+    return {{QStringLiteral("children-display"), QStringLiteral("submenu")}};
+}
+
+} // namespace
+
+DBusMenuExporter::DBusMenuExporter(QMenu &menu, QDBusConnection connection, const QString &path,
+                                   QObject *parent)
+    : QObject(parent)
+    , m_menu(menu)
+    , m_connection(std::move(connection))
+    , m_path(path)
+{
+    registerTypes();
+    m_refresh.setSingleShot(true);
+    m_refresh.setInterval(0);
+    connect(&m_refresh, &QTimer::timeout, this, &DBusMenuExporter::refresh);
+    m_menu.installEventFilter(this);
+    refresh();
+    m_exported =
+        m_connection.isConnected() &&
+        m_connection.registerObject(
+            m_path, this, QDBusConnection::ExportScriptableContents | QDBusConnection::ExportAllProperties);
+    if (m_connection.isConnected() && !m_exported)
+        logLine(QStringLiteral("The tray menu could not be offered on the session bus: ") +
+                m_connection.lastError().message());
+}
+
+DBusMenuExporter::~DBusMenuExporter()
+{
+    m_menu.removeEventFilter(this);
+    if (m_exported)
+        m_connection.unregisterObject(m_path);
+}
+
+QString DBusMenuExporter::textDirection() const
+{
+    return QGuiApplication::layoutDirection() == Qt::RightToLeft ? QStringLiteral("rtl")
+                                                                 : QStringLiteral("ltr");
+}
+
+QString DBusMenuExporter::label(const QString &text)
+{
+    QString label;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&') {
+            if (++i == text.size())
+                break;
+            if (text[i] != u'&')
+                label += u'_';
+        }
+        label += text[i] == u'_' ? QStringLiteral("__") : QString(text[i]);
+    }
+    return label;
+}
+
+bool DBusMenuExporter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_menu) {
+        switch (event->type()) {
+        case QEvent::ActionRemoved:
+            // Also sent while the action is being deleted: forget it now, look at it never again.
+            if (const int id = m_ids.take(static_cast<QActionEvent *>(event)->action()))
+                m_actions.remove(id);
+            m_refresh.start();
+            break;
+        case QEvent::ActionAdded:
+        case QEvent::ActionChanged:
+            m_refresh.start();
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QList<QAction *> DBusMenuExporter::shownActions() const
+{
+    QList<QAction *> shown;
+    for (QAction *action : m_menu.actions()) {
+        if (!action->isVisible())
+            continue;
+        // QMenu folds such separators away when it draws; hosts draw every one they get.
+        if (action->isSeparator() && (shown.isEmpty() || shown.last()->isSeparator()))
+            continue;
+        shown << action;
+    }
+    if (!shown.isEmpty() && shown.last()->isSeparator())
+        shown.removeLast();
+    return shown;
+}
+
+int DBusMenuExporter::idOf(QAction *action)
+{
+    int &id = m_ids[action];
+    if (id == 0) {
+        id = m_nextId++;
+        m_actions.insert(id, action);
+    }
+    return id;
+}
+
+QVariantMap DBusMenuExporter::propertiesOf(const QAction *action)
+{
+    if (action->isSeparator())
+        return {{QStringLiteral("type"), QStringLiteral("separator")}};
+    QVariantMap properties{{QStringLiteral("label"), label(action->text())},
+                           {QStringLiteral("enabled"), action->isEnabled()},
+                           {QStringLiteral("accessible-desc"), plainText(action->text())}};
+    if (!action->icon().isNull())
+        properties.insert(QStringLiteral("icon-data"), iconData(action->icon()));
+    return properties;
+}
+
+QByteArray DBusMenuExporter::iconData(const QIcon &icon)
+{
+    QByteArray &png = m_pngs[icon.cacheKey()];
+    if (png.isEmpty()) {
+        QImage image(iconSide, iconSide, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            icon.paint(&painter, image.rect());
+        }
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+    }
+    return png;
+}
+
+void DBusMenuExporter::refresh()
+{
+    QList<int> layout;
+    QHash<int, QVariantMap> properties;
+    for (QAction *action : shownActions()) {
+        const int id = idOf(action);
+        layout << id;
+        properties.insert(id, propertiesOf(action));
+    }
+    if (layout != m_layout) {
+        m_layout = layout;
+        m_properties = properties;
+        Q_EMIT LayoutUpdated(++m_revision, rootId);
+        return;
+    }
+    QList<DBusMenuItem> updated;
+    QList<DBusMenuItemKeys> removed;
+    for (const int id : std::as_const(layout)) {
+        const QVariantMap &now = properties[id];
+        const QVariantMap before = m_properties.value(id);
+        if (now == before)
+            continue;
+        updated << DBusMenuItem{id, now};
+        QStringList gone;
+        for (auto key = before.keyBegin(); key != before.keyEnd(); ++key) {
+            if (!now.contains(*key))
+                gone << *key;
+        }
+        if (!gone.isEmpty())
+            removed << DBusMenuItemKeys{id, gone};
+    }
+    m_properties = properties;
+    if (!updated.isEmpty())
+        Q_EMIT ItemsPropertiesUpdated(updated, removed);
+}
+
+QVariantMap DBusMenuExporter::propertiesFor(int id, const QStringList &names) const
+{
+    const QVariantMap all = id == rootId ? rootProperties() : m_properties.value(id);
+    if (names.isEmpty())
+        return all;
+    QVariantMap chosen;
+    for (const QString &name : names) {
+        if (all.contains(name))
+            chosen.insert(name, all.value(name));
+    }
+    return chosen;
+}
+
+uint DBusMenuExporter::GetLayout(int parentId, int recursionDepth, const QStringList &propertyNames,
+                                 DBusMenuLayoutItem &layout)
+{
+    if (!knows(parentId)) {
+        if (calledFromDBus())
+            sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("No such menu item"));
+        return m_revision;
+    }
+    layout = DBusMenuLayoutItem{parentId, propertiesFor(parentId, propertyNames), {}};
+    // The menu is flat: only the root has children.
+    if (parentId == rootId && recursionDepth != 0) {
+        for (const int id : std::as_const(m_layout))
+            layout.children << DBusMenuLayoutItem{id, propertiesFor(id, propertyNames), {}};
+    }
+    return m_revision;
+}
+
+QList<DBusMenuItem> DBusMenuExporter::GetGroupProperties(const QList<int> &ids,
+                                                         const QStringList &propertyNames)
+{
+    QList<DBusMenuItem> items;
+    for (const int id : ids) {
+        if (knows(id))
+            items << DBusMenuItem{id, propertiesFor(id, propertyNames)};
+    }
+    return items;
+}
+
+QDBusVariant DBusMenuExporter::GetProperty(int id, const QString &name)
+{
+    const QVariantMap properties = propertiesFor(id, {name});
+    if (!properties.contains(name) && calledFromDBus())
+        sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("No such menu item or property"));
+    return QDBusVariant(properties.value(name));
+}
+
+bool DBusMenuExporter::trigger(int id, const QString &eventId)
+{
+    QAction *action = m_actions.value(id);
+    if (id != rootId && !action)
+        return false;
+    if (eventId == u"clicked" && action && action->isEnabled() && action->isVisible())
+        // After the reply: what the item does may take a while, and the host waits for nothing.
+        QTimer::singleShot(0, action, &QAction::trigger);
+    return true;
+}
+
+void DBusMenuExporter::Event(int id, const QString &eventId, const QDBusVariant &, uint)
+{
+    if (!trigger(id, eventId) && calledFromDBus())
+        sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("No such menu item"));
+}
+
+QList<int> DBusMenuExporter::EventGroup(const QList<DBusMenuEvent> &events)
+{
+    QList<int> unknown;
+    for (const DBusMenuEvent &event : events) {
+        if (!trigger(event.id, event.eventId))
+            unknown << event.id;
+    }
+    return unknown;
+}
+
+bool DBusMenuExporter::AboutToShow(int)
+{
+    return false; // the host always has the current menu
+}
+
+QList<int> DBusMenuExporter::AboutToShowGroup(const QList<int> &ids, QList<int> &idErrors)
+{
+    for (const int id : ids) {
+        if (!knows(id))
+            idErrors << id;
+    }
+    return {};
+}

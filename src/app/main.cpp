@@ -48,6 +48,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // First of all, so that a SIGTERM at any later moment still runs the termination sequence.
     QuitSignals quitSignals;
+    // Both signals it watches end the program the orderly way, through aboutToQuit.
+    QObject::connect(&quitSignals, &QuitSignals::received, &app, [] { QCoreApplication::quit(); });
     QApplication::setOrganizationName(QStringLiteral("Hollowmere"));
     QApplication::setApplicationName(QStringLiteral("Hollowmere"));
     QApplication::setApplicationVersion(QStringLiteral(HOLLOWMERE_VERSION));

@@ -114,7 +114,7 @@ bool ShareList::remove(const QUuid &id, QString *error)
     try {
         KeychainService::deletePassword(account);
     } catch (const KeychainError &failure) {
-        logLine(QStringLiteral("Keychain delete error: ") + failure.description());
+        logLine(LogCategory::model(), QStringLiteral("Keychain delete error: ") + failure.description());
     }
     announce();
     return true;

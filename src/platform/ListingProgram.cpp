@@ -1,27 +1,31 @@
 #include "ListingProgram.h"
 
-#include <QProcess>
+#include "ChildProcess.h"
+
 #include <QStringDecoder>
+
+std::optional<QByteArray> ListingProgram::output(const QString &program, const QStringList &arguments)
+{
+    const ChildProcess::Result result = ChildProcess::run({.program = program,
+                                                           .arguments = arguments,
+                                                           .output = ChildProcess::Output::standardOutputOnly,
+                                                           .limitMs = 60'000});
+    if (!result.started || result.limitReached)
+        return std::nullopt;
+    return result.output;
+}
 
 std::optional<QString> ListingProgram::run(const QString &program, const QStringList &arguments)
 {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(program, arguments);
-    if (!process.waitForStarted())
+    const auto bytes = output(program, arguments);
+    if (!bytes)
         return std::nullopt;
-    // QProcess keeps draining the pipe while it waits, so a long listing never stalls the child.
-    if (!process.waitForFinished(60'000)) {
-        process.kill();
-        process.waitForFinished();
-        return std::nullopt;
-    }
-    return decodeUtf8(process.readAllStandardOutput());
+    return decodeUtf8(*bytes);
 }
 
 std::optional<QString> ListingProgram::decodeUtf8(const QByteArray &bytes)
 {
+    // Stateless, so a sequence cut off at the end counts as an error too.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())

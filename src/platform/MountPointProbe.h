@@ -10,7 +10,7 @@
 // Asks a mount point's file system for its statistics in a child process. A request to a FUSE
 // server that no longer answers blocks its caller, beyond SIGKILL, until the server answers or
 // the mount goes; so the question is never asked by a thread of ours, and a child that is
-// overdue is killed and abandoned: nothing ever waits for it, not even at exit.
+// overdue is ended and left (see ChildProcess): nothing ever waits for it, not even at exit.
 class MountPointProbe
 {
 public:

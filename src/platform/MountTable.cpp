@@ -1,24 +1,13 @@
 #include "MountTable.h"
 
+#include "ListingProgram.h"
 #include "Log.h"
 
 #include <QFile>
 #include <QMutex>
-#include <QProcess>
 #include <QSet>
-#include <QStringDecoder>
 
 namespace {
-
-std::optional<QString> strictUtf8(const QByteArray &bytes)
-{
-    // Stateless, so a sequence cut off at the end counts as an error too.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
-}
 
 bool isOctalDigit(char c)
 {
@@ -48,8 +37,8 @@ void skipLine(const QByteArray &line)
     if (said.contains(line))
         return;
     said.insert(line);
-    logLine(QStringLiteral("Skipping a mount-table line that is not valid UTF-8: ") +
-            QString::fromLatin1(line.toPercentEncoding(" /:,=\\")));
+    logLine(LogCategory::platform(), QStringLiteral("Skipping a mount-table line that is not valid UTF-8: ") +
+                                         QString::fromLatin1(line.toPercentEncoding(" /:,=\\")));
 }
 
 // The kernel writes space, tab, newline and backslash in a field as octal escapes.
@@ -66,7 +55,7 @@ std::optional<QString> unescapeField(const QByteArray &field)
             i += 3;
         }
     }
-    return strictUtf8(bytes);
+    return ListingProgram::decodeUtf8(bytes);
 }
 
 std::optional<MountEntry> parseMountInfoLine(const QByteArray &line)
@@ -86,22 +75,6 @@ std::optional<MountEntry> parseMountInfoLine(const QByteArray &line)
     return MountEntry{.source = *source, .mountPoint = *mountPoint};
 }
 
-std::optional<QByteArray> runMountProgram(const QString &program)
-{
-    QProcess process;
-    process.setProgram(program);
-    process.start(QIODevice::ReadOnly);
-    if (!process.waitForStarted())
-        return std::nullopt;
-    process.waitForFinished();
-    if (process.state() != QProcess::NotRunning) {
-        process.kill();
-        process.waitForFinished();
-        return std::nullopt;
-    }
-    return process.readAllStandardOutput();
-}
-
 std::optional<QByteArray> readFile(const QString &path)
 {
     QFile file(path);
@@ -117,7 +90,7 @@ QList<MountEntry> MountTable::parseMountCommandText(const QByteArray &text)
     static const QString on = QStringLiteral(" on ");
     QList<MountEntry> entries;
     for (const QByteArray &bytes : text.split('\n')) {
-        const auto decoded = strictUtf8(bytes);
+        const auto decoded = ListingProgram::decodeUtf8(bytes);
         if (!decoded) {
             skipLine(bytes);
             continue;
@@ -151,7 +124,7 @@ std::optional<QList<MountEntry>> MountTable::read(const SystemProfile &profile)
             return std::nullopt;
         return parseMountInfo(*bytes);
     }
-    const auto bytes = runMountProgram(profile.mountProgram);
+    const auto bytes = ListingProgram::output(profile.mountProgram, {});
     if (!bytes)
         return std::nullopt;
     return parseMountCommandText(*bytes);

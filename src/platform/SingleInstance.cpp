@@ -17,7 +17,8 @@ bool SingleInstance::claim()
         return true;
     // The object stands before the name is taken, so a call right after the name appears finds it.
     if (!bus.registerObject(objectPath, this, QDBusConnection::ExportScriptableSlots))
-        logLine(QStringLiteral("Could not offer ShowPreferences on the session bus."));
+        logLine(LogCategory::platform(),
+                QStringLiteral("Could not offer ShowPreferences on the session bus."));
     const auto reply = bus.interface()->registerService(busName, QDBusConnectionInterface::DontQueueService,
                                                         QDBusConnectionInterface::DontAllowReplacement);
     const bool claimed = reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
@@ -32,7 +33,8 @@ bool SingleInstance::showPreferencesOfRunningInstance()
         QDBusMessage::createMethodCall(busName, objectPath, interfaceName, QStringLiteral("ShowPreferences")),
         QDBus::Block, 5000);
     if (reply.type() == QDBusMessage::ErrorMessage) {
-        logLine(QStringLiteral("The running Hollowmere did not answer: ") + reply.errorMessage());
+        logLine(LogCategory::platform(),
+                QStringLiteral("The running Hollowmere did not answer: ") + reply.errorMessage());
         return false;
     }
     return true;

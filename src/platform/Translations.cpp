@@ -12,7 +12,8 @@ std::unique_ptr<QTranslator> Translations::load(const QLocale &locale)
     const QString folder = SystemProfile::defaultResourceDir() + QStringLiteral("/translations");
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(name, folder)) {
-        logLine(QStringLiteral("No texts in %1 from %2; the built-in texts are shown.").arg(name, folder));
+        logLine(LogCategory::platform(),
+                QStringLiteral("No texts in %1 from %2; the built-in texts are shown.").arg(name, folder));
         return nullptr;
     }
     return translator;

@@ -57,6 +57,8 @@ void TrustCommand::decide(const SSHFSShare &share, const HostKeyProbe::Result &k
         finished(failure);
         return;
     }
+    context.print(tr("The server of %1 (%2) shows the host key %3 %4")
+                      .arg(name, escapedText(server(share)), key.keyType, key.fingerprint));
     if (key.standing == Standing::changed) {
         context.error(tr("the host key of %1 has changed since ssh remembered it, so nothing was written. "
                          "Someone may be listening in on the connection; if the server's key really was "
@@ -65,8 +67,6 @@ void TrustCommand::decide(const SSHFSShare &share, const HostKeyProbe::Result &k
         finished(failure);
         return;
     }
-    context.print(tr("The server of %1 (%2) shows the host key %3 %4")
-                      .arg(name, escapedText(server(share)), key.keyType, key.fingerprint));
     if (!given.isEmpty() && given != key.fingerprint) {
         context.error(tr("the server's key is %1, not %2, so nothing was written")
                           .arg(key.fingerprint, quotedText(given)));

@@ -352,14 +352,18 @@ void TestConnection::unknownHostAsks()
     QVERIFY(question.aboutHostKey);
     QCOMPARE(question.shareName, u"new host"_s);
     QVERIFY2(question.text.contains(u"SHA256:"_s), qPrintable(question.text));
+    const QString kept = OnceKnownHost::keptFile(share);
+    QCOMPARE(QFileInfo::exists(kept), !remembered);
 
-    // Remembered, the next connection asks nothing; taken once, it asks again.
+    // Remembered, the next connection asks nothing; taken once, it asks again, and the next mount
+    // drops the key kept for the last one, which was unmounted behind the engine's back.
     QVERIFY(MountGuard(share.localMountPoint).unmount());
     SshServer::endClientMasters();
     m_prompts.questions.clear();
     m_prompts.reply = PromptPresenter::acceptAndRemember();
     QCOMPARE(mount(share), MountOutcome::success());
     QCOMPARE(m_prompts.questions.isEmpty(), remembered);
+    QVERIFY(!QFileInfo::exists(kept));
     QFile file(knownHosts);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("ssh-ed25519"));

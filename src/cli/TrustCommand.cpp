@@ -22,8 +22,7 @@ TrustCommand::TrustCommand()
 
 void TrustCommand::addOptions(QCommandLineParser &parser) const
 {
-    parser.addOption({fingerprintOption,
-                      tr("Confirm the key by its fingerprint, without a terminal."),
+    parser.addOption({fingerprintOption, tr("Confirm the key by its fingerprint, without a terminal."),
                       QStringLiteral("SHA256:…")});
 }
 
@@ -39,12 +38,13 @@ QString TrustCommand::details() const
               "then nothing is written.");
 }
 
-void TrustCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> &, const QCommandLineParser &parser,
-                             CommandContext &context, Finished finished)
+void TrustCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> &,
+                             const QCommandLineParser &parser, CommandContext &context, Finished finished)
 {
     m_probe = std::make_unique<HostKeyProbe>(SystemProfile::current());
-    m_probe->run(share, [share, given = parser.value(fingerprintOption), &context,
-                         finished](const HostKeyProbe::Result &key) { decide(share, key, given, context, finished); });
+    m_probe->run(share,
+                 [share, given = parser.value(fingerprintOption), &context, finished](
+                     const HostKeyProbe::Result &key) { decide(share, key, given, context, finished); });
 }
 
 void TrustCommand::decide(const SSHFSShare &share, const HostKeyProbe::Result &key, const QString &given,
@@ -89,7 +89,8 @@ void TrustCommand::decide(const SSHFSShare &share, const HostKeyProbe::Result &k
         finished(failure);
         return;
     }
-    context.print(tr("Remembered the host key of %1 in %2").arg(escapedText(server(share)), escapedText(file)));
+    context.print(
+        tr("Remembered the host key of %1 in %2").arg(escapedText(server(share)), escapedText(file)));
     finished(success);
 }
 
@@ -98,8 +99,8 @@ bool TrustCommand::confirmed(const HostKeyProbe::Result &key, const QString &giv
 {
     if (!given.isEmpty())
         return true;
-    const std::optional<QString> answer =
-        TerminalPromptPresenter::askLine(tr("Remember %1 %2 in %3? (yes/no)").arg(key.keyType, key.fingerprint, file));
+    const std::optional<QString> answer = TerminalPromptPresenter::askLine(
+        tr("Remember %1 %2 in %3? (yes/no)").arg(key.keyType, key.fingerprint, file));
     if (!answer) {
         context.error(tr("no terminal to confirm the key on, so nothing was written; compare the fingerprint "
                          "with the server's own and give it with --fingerprint"));

@@ -110,10 +110,12 @@ HostKeyProbe::Result HostKeyProbe::result(const QString &output, int exitCode, c
 
 void HostKeyProbe::run(const SSHFSShare &share, std::function<void(const Result &)> done)
 {
-    auto scratch = std::make_shared<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/hollowmere-host-key-XXXXXX"));
+    auto scratch =
+        std::make_shared<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/hollowmere-host-key-XXXXXX"));
     if (!scratch->open()) {
         const Result failed = failure(MountOutcome::failure(Reason::programMissing, scratch->errorString()));
-        QMetaObject::invokeMethod(this, [done, failed] { done(failed); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [done, failed] { done(failed); }, Qt::QueuedConnection);
         return;
     }
     auto *process = new QProcess(this);

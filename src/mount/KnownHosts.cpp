@@ -68,9 +68,9 @@ bool KnownHosts::namesHost(const QByteArray &line, const QString &host)
     const QByteArray name = host.toUtf8();
     if (hosts.startsWith("|1|")) {
         const QList<QByteArray> parts = hosts.split('|');
-        return parts.size() == 4 &&
-               QMessageAuthenticationCode::hash(name, QByteArray::fromBase64(parts.at(2)), QCryptographicHash::Sha1)
-                       .toBase64() == parts.at(3);
+        return parts.size() == 4 && QMessageAuthenticationCode::hash(
+                                        name, QByteArray::fromBase64(parts.at(2)), QCryptographicHash::Sha1)
+                                            .toBase64() == parts.at(3);
     }
     return !hosts.isEmpty() && hosts.split(',').contains(name);
 }

@@ -51,8 +51,9 @@ OnceKnownHost::OnceKnownHost(const SSHFSShare &share, const QString &question)
 QString OnceKnownHost::keptFile(const SSHFSShare &share)
 {
     const QString directory = ConnectionMaster::privateDirectory();
-    return directory.isEmpty() ? QString()
-                               : directory + QStringLiteral("/known_hosts-") + share.id.toString(QUuid::WithoutBraces);
+    return directory.isEmpty()
+               ? QString()
+               : directory + QStringLiteral("/known_hosts-") + share.id.toString(QUuid::WithoutBraces);
 }
 
 QStringList OnceKnownHost::sshSettings(const SSHFSShare &share)
@@ -89,7 +90,8 @@ void OnceKnownHost::keep() const
                             .arg(m_file, m_kept));
     QString error;
     if (m_kept.isEmpty() || !KnownHosts::append(m_kept, moved, &error))
-        logLine(logPrefix + QStringLiteral("No file of the share's own keeps the key, so a reconnect asks again."));
+        logLine(logPrefix +
+                QStringLiteral("No file of the share's own keeps the key, so a reconnect asks again."));
     const QByteArray rest = lines.join('\n');
     if (!file.resize(0) || !file.seek(0) || file.write(rest) != rest.size() || !file.flush()) {
         logLine(logPrefix + QStringLiteral("Cannot take the key accepted once out of %1: %2")

@@ -91,17 +91,17 @@ void PromptService::serve(QLocalSocket *socket)
         const PromptPresenter::Question question{share->id, share->name, prompt,
                                                  SshPrompt::asksAboutHostKey(prompt)};
         Q_EMIT asking(account);
-        m_presenter->ask(question, [this, account, prompt, asked = *share,
+        m_presenter->ask(question, [this, account, prompt,
                                     socket = QPointer<QLocalSocket>(socket)](std::optional<QString> reply) {
-                Q_EMIT answered(account);
-                // ssh knows only "yes", which makes it remember the key; the check moves it aside.
-                if (reply == PromptPresenter::acceptOnce()) {
-                    m_acceptedOnce[account] << OnceKnownHost(asked, prompt);
-                    reply = PromptPresenter::acceptAndRemember();
-                }
-                if (socket)
-                    answer(socket, reply);
-            });
+            Q_EMIT answered(account);
+            // ssh knows only "yes", which makes it remember the key; the check moves it aside.
+            if (reply == PromptPresenter::acceptOnce()) {
+                m_acceptedOnce[account] << OnceKnownHost(m_shares.value(account), prompt);
+                reply = PromptPresenter::acceptAndRemember();
+            }
+            if (socket)
+                answer(socket, reply);
+        });
     });
 }
 

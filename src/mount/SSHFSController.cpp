@@ -519,8 +519,9 @@ void SSHFSController::unmountAllShares(ChildLifetime lifetime)
     for (const SSHFSShare &share : mountedShares(ShareStore::shared().loadShares(), *table)) {
         if (lifetime == ChildLifetime::endsWithProgram)
             unmount(share, [](const MountOutcome &) {});
-        else if (QProcess::startDetached(m_profile.unmountProgram, m_profile.unmountArguments(canonicalMountPoint(
-                                                                       share.localMountPoint, *table))))
+        else if (QProcess::startDetached(
+                     m_profile.unmountProgram,
+                     m_profile.unmountArguments(canonicalMountPoint(share.localMountPoint, *table))))
             OnceKnownHost::forget(share);
     }
 }

@@ -133,12 +133,22 @@ void TestCliTrust::cleanup()
 bool TestCliTrust::addShare(const QString &own)
 {
     m_guards << std::make_shared<MountGuard>(mountPoint());
-    QStringList add{u"add"_s,           u"--name"_s,        u"srv"_s,
-                    u"--host"_s,        m_server->host(),   u"--port"_s,
-                    QString::number(m_server->port()),      u"--user"_s,
-                    m_server->user(),   u"--remote-path"_s, m_server->remotePath(u"data"_s),
-                    u"--mount-point"_s, mountPoint(),       u"--identity-file"_s,
-                    m_server->identityFile(),               u"--strict-host-key-checking"_s};
+    QStringList add{u"add"_s,
+                    u"--name"_s,
+                    u"srv"_s,
+                    u"--host"_s,
+                    m_server->host(),
+                    u"--port"_s,
+                    QString::number(m_server->port()),
+                    u"--user"_s,
+                    m_server->user(),
+                    u"--remote-path"_s,
+                    m_server->remotePath(u"data"_s),
+                    u"--mount-point"_s,
+                    mountPoint(),
+                    u"--identity-file"_s,
+                    m_server->identityFile(),
+                    u"--strict-host-key-checking"_s};
     if (!own.isEmpty()) {
         if (!QFile(own).open(QIODevice::WriteOnly))
             return false;
@@ -158,20 +168,21 @@ void TestCliTrust::trust_data()
     QTest::addColumn<QString>("said");
 
     const std::optional<QByteArray> noTerminal;
-    QTest::newRow("the right fingerprint") << Known::nothing << u"right"_s << noTerminal << 0
-                                           << u"Remembered the host key"_s;
-    QTest::newRow("yes on the terminal") << Known::nothing << QString() << std::optional<QByteArray>("yes\n") << 0
-                                         << u"Remembered the host key"_s;
-    QTest::newRow("no on the terminal") << Known::nothing << QString() << std::optional<QByteArray>("no\n") << 1
-                                        << u"not confirmed, so nothing was written"_s;
+    QTest::newRow("the right fingerprint")
+        << Known::nothing << u"right"_s << noTerminal << 0 << u"Remembered the host key"_s;
+    QTest::newRow("yes on the terminal") << Known::nothing << QString() << std::optional<QByteArray>("yes\n")
+                                         << 0 << u"Remembered the host key"_s;
+    QTest::newRow("no on the terminal") << Known::nothing << QString() << std::optional<QByteArray>("no\n")
+                                        << 1 << u"not confirmed, so nothing was written"_s;
     QTest::newRow("a wrong fingerprint") << Known::nothing << u"wrong"_s << noTerminal << 1
                                          << u"not \"SHA256:wrong\", so nothing was written"_s;
     QTest::newRow("no terminal and no fingerprint")
         << Known::nothing << QString() << noTerminal << 1
         << u"no terminal to confirm the key on, so nothing was written"_s;
-    QTest::newRow("trusted already") << Known::inHome << QString() << noTerminal << 0 << u"is trusted already"_s;
-    QTest::newRow("another key remembered") << Known::otherKeyInHome << u"right"_s << noTerminal << 1
-                                            << u"has changed since ssh remembered it"_s;
+    QTest::newRow("trusted already") << Known::inHome << QString() << noTerminal << 0
+                                     << u"is trusted already"_s;
+    QTest::newRow("another key remembered")
+        << Known::otherKeyInHome << u"right"_s << noTerminal << 1 << u"has changed since ssh remembered it"_s;
     QTest::newRow("no server") << Known::serverGone << u"right"_s << noTerminal << 1
                                << u"could not be seen: "_s;
 }

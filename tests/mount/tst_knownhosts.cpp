@@ -44,8 +44,8 @@ void TestKnownHosts::files_data()
                           << u"~/.ssh/known_hosts ~/.ssh/known_hosts2"_s;
     QTest::newRow("one file") << u"UserKnownHostsFile=/k/hosts"_s << u"/k/hosts"_s << u"/k/hosts"_s;
     QTest::newRow("the first of two") << u"'UserKnownHostsFile=/a /b'"_s << u"/a"_s << u"/a /b"_s;
-    QTest::newRow("quoted, with a blank") << u"'UserKnownHostsFile=\"/my hosts\" /b'"_s << u"/my hosts"_s
-                                          << u"\"/my hosts\" /b"_s;
+    QTest::newRow("quoted, with a blank")
+        << u"'UserKnownHostsFile=\"/my hosts\" /b'"_s << u"/my hosts"_s << u"\"/my hosts\" /b"_s;
     QTest::newRow("in the login's home") << u"UserKnownHostsFile=~/h"_s << home() + u"/h"_s << u"~/h"_s;
 }
 
@@ -100,10 +100,10 @@ void TestKnownHosts::append_data()
     QTest::addColumn<std::optional<QByteArray>>("before");
     QTest::addColumn<QByteArray>("after");
     QTest::newRow("missing") << std::optional<QByteArray>() << "new " + key + '\n';
-    QTest::newRow("ends with a line break") << std::optional<QByteArray>("old " + key + '\n')
-                                            << "old " + key + "\nnew " + key + '\n';
-    QTest::newRow("ends without one") << std::optional<QByteArray>("old " + key)
-                                      << "old " + key + "\nnew " + key + '\n';
+    QTest::newRow("ends with a line break")
+        << std::optional<QByteArray>("old " + key + '\n') << "old " + key + "\nnew " + key + '\n';
+    QTest::newRow("ends without one")
+        << std::optional<QByteArray>("old " + key) << "old " + key + "\nnew " + key + '\n';
 }
 
 void TestKnownHosts::append()
@@ -116,10 +116,12 @@ void TestKnownHosts::append()
     if (before) {
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(*before) == before->size());
         file.close();
-        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(
+            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
     }
-    const QFile::Permissions mode = before ? file.permissions()
-                                          : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    const QFile::Permissions mode =
+        before ? file.permissions()
+               : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
     QString error;
     QVERIFY2(KnownHosts::append(path, "new " + key + '\n', &error), qPrintable(error));
     QVERIFY(file.open(QIODevice::ReadOnly));

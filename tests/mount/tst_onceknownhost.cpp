@@ -89,15 +89,16 @@ void TestOnceKnownHost::keep_data()
     QTest::newRow("plain") << someone << question(port, port) << line << line;
     const QByteArray named = hashed("server.example " + ours);
     const QByteArray address = hashed("192.0.2.7 " + ours);
-    QTest::newRow("hashed, with the address") << someone << question(u"server.example"_s, u"192.0.2.7"_s)
-                                              << named + address << named + address;
+    QTest::newRow("hashed, with the address")
+        << someone << question(u"server.example"_s, u"192.0.2.7"_s) << named + address << named + address;
     // ssh asks about the new key when it knows one of another type for the server.
-    QTest::newRow("a key known before stays")
-        << std::optional<QByteArray>(port.toUtf8() + ' ' + other + '\n') << question(port, port) << line << line;
+    QTest::newRow("a key known before stays") << std::optional<QByteArray>(port.toUtf8() + ' ' + other + '\n')
+                                              << question(port, port) << line << line;
     const QByteArray meanwhile = "elsewhere.example " + other + '\n';
     QTest::newRow("another server's line added meanwhile stays")
         << someone << question(port, port) << line + meanwhile << line;
-    QTest::newRow("a file made by ssh goes") << std::optional<QByteArray>() << question(port, port) << line << line;
+    QTest::newRow("a file made by ssh goes")
+        << std::optional<QByteArray>() << question(port, port) << line << line;
     QTest::newRow("a question without the host") << someone << u"Are you sure (yes/no)? "_s << line << line;
 }
 
@@ -143,7 +144,8 @@ void TestOnceKnownHost::backupOfSsh()
     QFile file(m_file);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write("elsewhere " + other + '\n') > 0);
     file.close();
-    const QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions mode =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
     QVERIFY(file.setPermissions(mode));
     if (there)
         QVERIFY(QFile::copy(m_file, backup));
@@ -151,7 +153,8 @@ void TestOnceKnownHost::backupOfSsh()
     // ssh, adding the server's other keys after the login: the old file aside, a private new one.
     QFile::remove(backup);
     QVERIFY(QFile::rename(m_file, backup));
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("elsewhere " + other + "\nserver " + ours + '\n') > 0);
+    QVERIFY(file.open(QIODevice::WriteOnly) &&
+            file.write("elsewhere " + other + "\nserver " + ours + '\n') > 0);
     QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
     file.close();
     key.keep();

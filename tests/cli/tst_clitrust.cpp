@@ -202,7 +202,8 @@ void TestCliTrust::trust()
     const QString serverKey = QString::fromUtf8(lister.readAllStandardOutput()).section(u' ', 1, 1);
     QVERIFY(serverKey.startsWith(u"SHA256:"_s));
 
-    // ssh finds the home through the passwd entry; the fixture pins its key there.
+    // ssh finds the home through the passwd entry; the fixture pins its key there. Tests running
+    // meanwhile share that file, so only the server's lines in it count.
     const QString home = QFile::decodeName(::getpwuid(::geteuid())->pw_dir) + u"/.ssh/known_hosts"_s;
     const QString own = QDir(m_env->root()).filePath(u"known_hosts"_s);
     QVERIFY(addShare(known == Known::nothing ? own : QString()));
@@ -210,7 +211,7 @@ void TestCliTrust::trust()
         QVERIFY(m_server->spoilKnownHostKey());
     if (known == Known::serverGone)
         m_server->stop();
-    const QByteArray homeBefore = contents(home);
+    const QByteArray homeBefore = m_server->knownHostsLines(home);
 
     QStringList arguments{u"trust"_s, u"srv"_s};
     if (!fingerprint.isEmpty())
@@ -227,7 +228,7 @@ void TestCliTrust::trust()
         QVERIFY2(terminal.shown().contains(serverKey.toUtf8()), terminal.shown().constData());
 
     // Only the share's own file changes, and only when the key was taken.
-    QCOMPARE(contents(home), homeBefore);
+    QCOMPARE(m_server->knownHostsLines(home), homeBefore);
     const bool stored = known == Known::nothing && exitCode == 0;
     QCOMPARE(contents(own).contains("ssh-ed25519 "), stored);
     if (stored) {

@@ -398,8 +398,11 @@ void TestConnection::keyAcceptedOnceOutlivesReconnects()
         QVERIFY(server->unpinKnownHostKey());
     }
     QVERIFY(ShareStore::shared().saveShares({share})); // the process scan looks for stored shares
-    const auto contents = [&knownHosts] {
+    // Tests running meanwhile share the home's file: there only the server's lines count.
+    const auto contents = [&] {
         QFile file(knownHosts);
+        if (!ownFile)
+            return server->knownHostsLines(knownHosts);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
     };
     const QByteArray before = contents();
@@ -409,8 +412,10 @@ void TestConnection::keyAcceptedOnceOutlivesReconnects()
     QCOMPARE(mount(share), MountOutcome::success());
     QCOMPARE(m_prompts.questions.size(), 1);
     QCOMPARE(contents(), before);
-    QCOMPARE(QFileInfo(knownHosts).permissions(), modeBefore);
-    QCOMPARE(QFileInfo::exists(knownHosts + u".old"_s), backupBefore);
+    if (ownFile) {
+        QCOMPARE(QFileInfo(knownHosts).permissions(), modeBefore);
+        QCOMPARE(QFileInfo::exists(knownHosts + u".old"_s), backupBefore);
+    }
     const QString kept = OnceKnownHost::keptFile(share);
     QCOMPARE(QFileInfo(kept).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOwner),
              QFile::WriteOwner);

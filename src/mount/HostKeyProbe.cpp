@@ -49,16 +49,12 @@ HostKeyProbe::Result failure(MountOutcome outcome)
     return result;
 }
 
-} // namespace
-
-HostKeyProbe::HostKeyProbe(SystemProfile profile, QObject *parent)
-    : QObject(parent)
-    , m_profile(std::move(profile))
-{}
-
-QStringList HostKeyProbe::arguments(const SSHFSShare &share, const QString &scratchFile)
+// Ahead of the share's own settings, as ssh keeps a setting's first value: a new key goes into
+// scratchFile alone, and nothing is tried that could log in.
+QStringList probeArguments(const SSHFSShare &share, const QString &scratchFile)
 {
-    // "-v" first, so that no LogLevel of the share's hides the line that shows the key.
+    // "-v" first, so that no LogLevel of the share's hides the line that shows the key. The batch
+    // comes from standard input, which is empty: nothing runs should a server let ssh in.
     QStringList arguments{QStringLiteral("-v"), QStringLiteral("-b"), QStringLiteral("-")};
     arguments += options({
         // Keys known in the user's files are known here too; only a new one is written, and into
@@ -84,29 +80,38 @@ QStringList HostKeyProbe::arguments(const SSHFSShare &share, const QString &scra
     return arguments << QStringLiteral("--") << SshOptions::bareHost(share.host);
 }
 
-HostKeyProbe::Result HostKeyProbe::result(const QString &output, int exitCode, const QByteArray &scratch)
+// What a run came to, from everything ssh printed, its exit code (-1: killed) and what it wrote
+// into the scratch file.
+HostKeyProbe::Result resultOf(const QString &output, int exitCode, const QByteArray &scratch)
 {
     static const QRegularExpression shown(QStringLiteral("Server host key: (\\S+) (\\S+)"));
     const QRegularExpressionMatch key = shown.match(output);
-    Result result;
+    HostKeyProbe::Result result;
     result.keyType = key.captured(1);
     result.fingerprint = key.captured(2);
     const MountOutcome outcome = SshDiagnosis::outcome(withoutDebugLines(output), exitCode);
     // ssh checks the key before it tries to log in: a refused login means a key it knew.
     const bool verified = outcome.succeeded() || outcome.reason() == Reason::authenticationRefused;
     if (outcome.reason() == Reason::hostKeyChanged) {
-        result.standing = Standing::changed;
+        result.standing = HostKeyProbe::Standing::changed;
         result.outcome = outcome;
     } else if (key.hasMatch() && !scratch.trimmed().isEmpty()) {
-        result.standing = Standing::unknown;
+        result.standing = HostKeyProbe::Standing::unknown;
         result.lines = scratch.endsWith('\n') ? scratch : scratch + '\n';
     } else if (key.hasMatch() && verified) {
-        result.standing = Standing::known;
+        result.standing = HostKeyProbe::Standing::known;
     } else {
-        return failure(verified ? MountOutcome::failure(Reason::sshfsFailed, outcome.detail()) : outcome);
+        return failure(outcome.succeeded() ? MountOutcome::failure(Reason::hostKeyUnknown) : outcome);
     }
     return result;
 }
+
+} // namespace
+
+HostKeyProbe::HostKeyProbe(SystemProfile profile, QObject *parent)
+    : QObject(parent)
+    , m_profile(std::move(profile))
+{}
 
 void HostKeyProbe::run(const SSHFSShare &share, std::function<void(const Result &)> done)
 {
@@ -120,7 +125,7 @@ void HostKeyProbe::run(const SSHFSShare &share, std::function<void(const Result 
     }
     auto *process = new QProcess(this);
     process->setProgram(m_profile.sftpProgram);
-    process->setArguments(arguments(share, scratch->fileName()));
+    process->setArguments(probeArguments(share, scratch->fileName()));
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->setStandardInputFile(QProcess::nullDevice());
     // Its own session: no terminal to ask on, and one group to end when it takes too long.
@@ -138,8 +143,8 @@ void HostKeyProbe::run(const SSHFSShare &share, std::function<void(const Result 
                 process->deleteLater();
                 if (const auto text = decodedChunk(process->readAllStandardOutput()))
                     output->append(*text);
-                const Result result = HostKeyProbe::result(
-                    *output, status == QProcess::NormalExit ? exitCode : -1, scratch->readAll());
+                const Result result =
+                    resultOf(*output, status == QProcess::NormalExit ? exitCode : -1, scratch->readAll());
                 logLine(logPrefix + QStringLiteral("Host key %1 %2, %3")
                                         .arg(result.keyType, result.fingerprint,
                                              result.outcome.succeeded() ? QStringLiteral("shown")

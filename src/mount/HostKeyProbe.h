@@ -13,7 +13,6 @@
 // Logs in to nothing and writes nothing to the user's files.
 class HostKeyProbe : public QObject
 {
-    Q_OBJECT
 public:
     enum class Standing { known, unknown, changed, failed };
     struct Result {
@@ -31,13 +30,6 @@ public:
 
     // done is called exactly once, on the main thread, never before run returns.
     void run(const SSHFSShare &share, std::function<void(const Result &)> done);
-
-    // Ahead of the share's own settings, as ssh keeps a setting's first value: a new key goes
-    // into scratchFile alone, and nothing is tried that could log in.
-    static QStringList arguments(const SSHFSShare &share, const QString &scratchFile);
-    // What a run came to, from everything ssh printed, its exit code (-1: killed) and what it
-    // wrote into the scratch file.
-    static Result result(const QString &output, int exitCode, const QByteArray &scratch);
 
 private:
     SystemProfile m_profile;

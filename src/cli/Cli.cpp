@@ -9,6 +9,7 @@
 #include "RemoveCommand.h"
 #include "ShareJson.h"
 #include "StatusCommand.h"
+#include "TrustCommand.h"
 #include "UnmountAllCommand.h"
 #include "UnmountCommand.h"
 
@@ -24,6 +25,7 @@ Cli::Cli(CommandStreams streams)
     m_commands.push_back(std::make_unique<EditCommand>());
     m_commands.push_back(std::make_unique<RemoveCommand>());
     m_commands.push_back(std::make_unique<PasswordCommand>());
+    m_commands.push_back(std::make_unique<TrustCommand>());
 }
 
 Cli::~Cli() = default;

@@ -27,6 +27,10 @@ void MountCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> &,
         const bool mounted = outcome.succeeded();
         if (mounted)
             context.print(tr("Mounted %1 at %2").arg(share.name, share.localMountPoint));
+        else if (outcome.reason() == MountOutcome::Reason::hostKeyUnknown)
+            context.error(tr("%1 was not mounted: %2; hollowmere-cli trust %3 shows the server's key and "
+                             "remembers it once confirmed")
+                              .arg(share.name, outcome.description(), share.idText()));
         else
             context.error(tr("%1 was not mounted: %2").arg(share.name, outcome.description()));
         finished(mounted ? success : failure);

@@ -9,19 +9,14 @@
 
 namespace {
 
-std::optional<QString> askAt(int terminal, const PromptPresenter::Question &question)
+std::optional<QString> askAt(int terminal, const QString &shown, bool hidden)
 {
-    QString shown = TerminalPromptPresenter::tr("%1: ").arg(question.shareName) + question.text;
-    if (question.aboutHostKey)
-        shown += TerminalPromptPresenter::tr("\n(\"%1\" accepts the key for this time only) ")
-                     .arg(PromptPresenter::acceptOnce());
     const QByteArray text = (shown.endsWith(u' ') ? shown : shown + u' ').toUtf8();
     if (::write(terminal, text.constData(), static_cast<size_t>(text.size())) != text.size())
         return std::nullopt;
-    // A host-key answer is shown as typed; codes and secrets are not.
-    std::optional<HiddenInput> hidden;
-    if (!question.aboutHostKey)
-        hidden.emplace(terminal);
+    std::optional<HiddenInput> hiddenInput;
+    if (hidden)
+        hiddenInput.emplace(terminal);
     QByteArray line;
     char c = 0;
     while (::read(terminal, &c, 1) == 1 && c != '\n')
@@ -29,17 +24,29 @@ std::optional<QString> askAt(int terminal, const PromptPresenter::Question &ques
     return QString::fromUtf8(line);
 }
 
+std::optional<QString> askOnTerminal(const QString &shown, bool hidden)
+{
+    const int terminal = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (terminal < 0)
+        return std::nullopt;
+    const std::optional<QString> answer = askAt(terminal, shown, hidden);
+    ::close(terminal);
+    return answer;
+}
+
 } // namespace
 
 void TerminalPromptPresenter::ask(const Question &question,
                                   std::function<void(std::optional<QString>)> answered)
 {
-    const int terminal = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (terminal < 0) {
-        answered(std::nullopt);
-        return;
-    }
-    const std::optional<QString> answer = askAt(terminal, question);
-    ::close(terminal);
-    answered(answer);
+    QString shown = tr("%1: ").arg(question.shareName) + question.text;
+    if (question.aboutHostKey)
+        shown += tr("\n(\"%1\" accepts the key for this time only) ").arg(PromptPresenter::acceptOnce());
+    // A host-key answer is shown as typed; codes and secrets are not.
+    answered(askOnTerminal(shown, !question.aboutHostKey));
+}
+
+std::optional<QString> TerminalPromptPresenter::askLine(const QString &text)
+{
+    return askOnTerminal(text, false);
 }

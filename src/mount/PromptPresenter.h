@@ -21,7 +21,7 @@ public:
     };
 
     static QString acceptAndRemember() { return QStringLiteral("yes"); }
-    // The key is forgotten again once the check has connected.
+    // The key is kept for the mount alone, out of the user's known hosts.
     static QString acceptOnce() { return QStringLiteral("once"); }
 
     virtual ~PromptPresenter() = default;

@@ -48,9 +48,9 @@ void PromptService::expect(const SSHFSShare &share)
     m_shares.insert(share.keychainAccount(), share);
 }
 
-bool PromptService::takeAcceptedOnce(const QString &account)
+QList<OnceKnownHost> PromptService::takeAcceptedOnce(const QString &account)
 {
-    return m_acceptedOnce.remove(account);
+    return m_acceptedOnce.take(account);
 }
 
 QByteArray PromptService::encodeQuestion(const QString &account, const QString &prompt)
@@ -91,17 +91,17 @@ void PromptService::serve(QLocalSocket *socket)
         const PromptPresenter::Question question{share->id, share->name, prompt,
                                                  SshPrompt::asksAboutHostKey(prompt)};
         Q_EMIT asking(account);
-        m_presenter->ask(
-            question, [this, account, socket = QPointer<QLocalSocket>(socket)](std::optional<QString> reply) {
-                Q_EMIT answered(account);
-                // ssh knows only "yes": it remembers the key, and the check forgets it again.
-                if (reply == PromptPresenter::acceptOnce()) {
-                    m_acceptedOnce.insert(account);
-                    reply = PromptPresenter::acceptAndRemember();
-                }
-                if (socket)
-                    answer(socket, reply);
-            });
+        m_presenter->ask(question, [this, account, prompt,
+                                    socket = QPointer<QLocalSocket>(socket)](std::optional<QString> reply) {
+            Q_EMIT answered(account);
+            // ssh knows only "yes", which makes it remember the key; the check moves it aside.
+            if (reply == PromptPresenter::acceptOnce()) {
+                m_acceptedOnce[account] << OnceKnownHost(m_shares.value(account), prompt);
+                reply = PromptPresenter::acceptAndRemember();
+            }
+            if (socket)
+                answer(socket, reply);
+        });
     });
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "OnceKnownHost.h"
 #include "PromptPresenter.h"
 #include "model/SSHFSShare.h"
 
 #include <QHash>
 #include <QObject>
-#include <QSet>
 
 class QLocalServer;
 class QLocalSocket;
@@ -26,8 +26,8 @@ public:
     QString socketPath();
     // Questions naming this share's account are put to the user under its name.
     void expect(const SSHFSShare &share);
-    // Whether the user took a new host key for this account for this once; asks only once.
-    bool takeAcceptedOnce(const QString &account);
+    // The new host keys the user took for this account for this once; each is given only once.
+    QList<OnceKnownHost> takeAcceptedOnce(const QString &account);
 
     // The wire form, shared with the askpass program.
     static QByteArray encodeQuestion(const QString &account, const QString &prompt);
@@ -46,5 +46,5 @@ private:
     QLocalServer *m_server = nullptr;
     PromptPresenter *m_presenter = nullptr;
     QHash<QString, SSHFSShare> m_shares;
-    QSet<QString> m_acceptedOnce;
+    QHash<QString, QList<OnceKnownHost>> m_acceptedOnce;
 };

@@ -3,6 +3,7 @@
 #include "AlertPresenter.h"
 #include "ChildOutput.h"
 #include "MountedShares.h"
+#include "OnceKnownHost.h"
 #include "SftpBatch.h"
 #include "ShellWords.h"
 #include "SshDiagnosis.h"
@@ -284,45 +285,32 @@ void SSHFSController::runCheck(const SSHFSShare &share, bool retried, Completion
                     runCheck(share, true, completion);
                     return;
                 }
-                if (m_prompts.takeAcceptedOnce(share.keychainAccount())) {
-                    forgetHostKey(share, outcome, completion);
-                    return;
-                }
+                // A key taken for this once leaves the user's known hosts and stays with the mount.
+                for (const OnceKnownHost &key : m_prompts.takeAcceptedOnce(share.keychainAccount()))
+                    key.keep();
                 completion(outcome);
             });
     startChild(process, QStringLiteral("Failed to run SSH check process: "), completion);
 }
 
-void SSHFSController::forgetHostKey(const SSHFSShare &share, const MountOutcome &outcome,
-                                    Completion completion)
-{
-    // As ssh names the server in known_hosts; sshfs rides on the master and asks no more.
-    const QString bare = SshOptions::bareHost(share.host);
-    const QString entry = share.port == 22 ? bare : QStringLiteral("[%1]:%2").arg(bare).arg(share.port);
-    QStringList arguments{QStringLiteral("-R"), entry};
-    const QString file = SshOptions::knownHostsFile(share);
-    if (!file.isEmpty())
-        arguments << QStringLiteral("-f") << file;
-    QProcess *process = newChild(m_profile.sshKeygenProgram, arguments);
-    process->setStandardInputFile(QProcess::nullDevice());
-    collectOutput(process, nullptr, QStringLiteral("[ssh-keygen stdout/stderr] "));
-    connect(process, &QProcess::finished, this, [completion, outcome] { completion(outcome); });
-    startChild(process, QStringLiteral("Failed to forget a host key: "),
-               [completion, outcome](const MountOutcome &) { completion(outcome); });
-}
-
 SSHFSController::Completion SSHFSController::tracked(const SSHFSShare &share, Run run, Completion completion)
 {
     m_state.setBusy(share.id, true);
-    return [this, id = share.id, run, completion = std::move(completion)](const MountOutcome &outcome) {
-        m_runEndedAt.insert(id, ++m_runsEnded);
-        m_state.finishRun(id, outcome.succeeded() == (run == Run::mount));
+    return [this, share, run, completion = std::move(completion)](const MountOutcome &outcome) {
+        m_runEndedAt.insert(share.id, ++m_runsEnded);
+        const bool mounted = outcome.succeeded() == (run == Run::mount);
+        m_state.finishRun(share.id, mounted);
+        // A key accepted once lives as long as the mount.
+        if (!mounted)
+            forgetKeptHostKeyUnlessMounted(share);
         completion(outcome);
     };
 }
 
 void SSHFSController::mount(const SSHFSShare &share, Completion completion)
 {
+    // A key accepted once for an earlier mount is asked for again.
+    forgetKeptHostKeyUnlessMounted(share);
     completion = tracked(share, Run::mount, std::move(completion));
     const QStringList foreground = SshOptions::foregroundOptions(share);
     if (!foreground.isEmpty()) {
@@ -346,6 +334,12 @@ void SSHFSController::mount(const SSHFSShare &share, Completion completion)
                 });
             });
     });
+}
+
+void SSHFSController::forgetKeptHostKeyUnlessMounted(const SSHFSShare &share)
+{
+    if (!isMounted(share))
+        OnceKnownHost::forget(share);
 }
 
 void SSHFSController::refuse(const SSHFSShare &share, const MountOutcome &outcome, Completion completion)
@@ -532,9 +526,10 @@ void SSHFSController::unmountAllShares(ChildLifetime lifetime)
     for (const SSHFSShare &share : mountedShares(ShareStore::shared().loadShares(), *table)) {
         if (lifetime == ChildLifetime::endsWithProgram)
             unmount(share, [](const MountOutcome &) {});
-        else
-            QProcess::startDetached(m_profile.unmountProgram, m_profile.unmountArguments(canonicalMountPoint(
-                                                                  share.localMountPoint, *table)));
+        else if (QProcess::startDetached(
+                     m_profile.unmountProgram,
+                     m_profile.unmountArguments(canonicalMountPoint(share.localMountPoint, *table))))
+            OnceKnownHost::forget(share);
     }
 }
 
@@ -584,6 +579,9 @@ void SSHFSController::updateState(const QList<SSHFSShare> &shares, const QList<S
             continue;
         const bool listed = std::any_of(mounted.cbegin(), mounted.cend(),
                                         [&](const SSHFSShare &other) { return other.id == share.id; });
+        // Gone from the table since the last look, whoever unmounted it.
+        if (!listed && m_state.connection(share.id) == MountState::Connection::connected)
+            OnceKnownHost::forget(share);
         m_state.setMounted(share.id, listed);
         if (listed)
             m_state.setCondition(share.id, m_health.condition(share), m_health.detail(share));

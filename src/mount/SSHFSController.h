@@ -97,8 +97,8 @@ private:
                      quint64 runsEndedBefore);
     void runCheck(const SSHFSShare &share, bool retried, Completion completion);
     void refuse(const SSHFSShare &share, const MountOutcome &outcome, Completion completion);
-    // Takes the server's key out of the user's known hosts again, then completes.
-    void forgetHostKey(const SSHFSShare &share, const MountOutcome &outcome, Completion completion);
+    // Drops the host key accepted once for the share unless the share is still mounted.
+    void forgetKeptHostKeyUnlessMounted(const SSHFSShare &share);
     SshOptions::Connection connection(const SSHFSShare &share) const;
     // ssh's children answer prompts through our askpass program, which knows the share by its account.
     QProcessEnvironment sshEnvironment(const SSHFSShare &share);

@@ -143,21 +143,6 @@ QStringList SshOptions::extraSettings(const SSHFSShare &share)
     return list;
 }
 
-QString SshOptions::knownHostsFile(const SSHFSShare &share)
-{
-    const QString key = QStringLiteral("UserKnownHostsFile=");
-    for (const QString &setting : extraSettings(share)) {
-        if (!setting.startsWith(key))
-            continue;
-        // ssh writes to the first of the files the setting names.
-        QString first = setting.mid(key.size()).trimmed().section(u' ', 0, 0);
-        if (first.size() > 1 && first.startsWith(u'"') && first.endsWith(u'"'))
-            first = first.mid(1, first.size() - 2);
-        return first.startsWith(u'/') ? first : QString();
-    }
-    return {};
-}
-
 QStringList SshOptions::foregroundOptions(const SSHFSShare &share)
 {
     QStringList found;

@@ -20,9 +20,6 @@ public:
     static QStringList settings(const SSHFSShare &share, const Connection &connection);
     // The settings among the share's extra options that sshfs hands on to ssh.
     static QStringList extraSettings(const SSHFSShare &share);
-    // Where ssh writes a new host key when the share's extra options name the file (an absolute
-    // path); empty for ssh's default.
-    static QString knownHostsFile(const SSHFSShare &share);
     // The share's extra options that would keep sshfs in the foreground.
     static QStringList foregroundOptions(const SSHFSShare &share);
     // One value for ssh's own option parser, quoted.

@@ -1,5 +1,6 @@
 #include "SshfsArguments.h"
 
+#include "OnceKnownHost.h"
 #include "ShellWords.h"
 #include "SshOptions.h"
 
@@ -49,6 +50,8 @@ QStringList sshSettings(const SSHFSShare &share, const SshOptions::Connection &c
 {
     QStringList arguments;
     QStringList settings = SshOptions::settings(share, connection);
+    // Before the share's own options, as ssh keeps a setting's first value.
+    settings += OnceKnownHost::sshSettings(share);
     // Over the server's master, and straight to the server when the master has gone.
     if (!connection.controlPath.isEmpty())
         settings << QStringLiteral("ControlMaster=no");

@@ -14,7 +14,6 @@ struct SystemProfile {
     QString sshfsResource;
     QString askpassResource;
     QString sftpProgram;        // checks the remote folder, never through a shell
-    QString sshKeygenProgram;   // forgets a host key accepted only once
     QString sshfsProcessMarker; // a running sshfs of ours has this in its command line
     QString processTablePath;   // where running processes are read without a child; else ps
     QString psProgram;

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QtTest>
 
+#include <functional>
+
 // One run of the real hollowmere-cli program, to its end.
 struct CliRun {
     int exitCode = -1; // also when the program crashed or did not end in time
@@ -37,11 +39,15 @@ inline QString cliProgram()
 }
 
 // Waits with the event loop running, so that a test's timers and bus listeners work meanwhile.
+// inChild runs in the child before the program starts (its terminal, say).
 inline CliRun runCli(const QStringList &arguments, const QByteArray &input = {},
-                     const QProcessEnvironment &environment = cliEnvironment())
+                     const QProcessEnvironment &environment = cliEnvironment(),
+                     const std::function<void()> &inChild = {})
 {
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (inChild)
+        process.setChildProcessModifier(inChild);
     process.start(cliProgram(), arguments);
     if (!process.waitForStarted())
         return {};

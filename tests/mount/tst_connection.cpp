@@ -5,7 +5,9 @@
 #include "fixtures/SshServer.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"
+#include "model/ShareStore.h"
 #include "mount/ConnectionMaster.h"
+#include "mount/OnceKnownHost.h"
 #include "mount/PromptPresenter.h"
 #include "mount/SSHFSController.h"
 #include "platform/Setting.h"
@@ -13,6 +15,9 @@
 #include <QSettings>
 #include <QTcpServer>
 #include <QtTest>
+
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -88,6 +93,8 @@ private Q_SLOTS:
     void changedHostKeyIsRefused();
     void unknownHostAsks_data();
     void unknownHostAsks();
+    void keyAcceptedOnceOutlivesReconnects_data();
+    void keyAcceptedOnceOutlivesReconnects();
     void foregroundOptionsRefused_data();
     void foregroundOptionsRefused();
     void proxyCommandThroughSecondServer();
@@ -463,17 +470,100 @@ void TestConnection::unknownHostAsks()
     QVERIFY(question.aboutHostKey);
     QCOMPARE(question.shareName, u"new host"_s);
     QVERIFY2(question.text.contains(u"SHA256:"_s), qPrintable(question.text));
+    const QString kept = OnceKnownHost::keptFile(share);
+    QCOMPARE(QFileInfo::exists(kept), !remembered);
 
-    // Remembered, the next connection asks nothing; taken once, it asks again.
+    // Remembered, the next connection asks nothing; taken once, it asks again, and the next mount
+    // drops the key kept for the last one, which was unmounted behind the engine's back.
     QVERIFY(MountGuard(share.localMountPoint).unmount());
     SshServer::endClientMasters();
     m_prompts.questions.clear();
     m_prompts.reply = PromptPresenter::acceptAndRemember();
     QCOMPARE(mount(share), MountOutcome::success());
     QCOMPARE(m_prompts.questions.isEmpty(), remembered);
+    QVERIFY(!QFileInfo::exists(kept));
     QFile file(knownHosts);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("ssh-ed25519"));
+}
+
+void TestConnection::keyAcceptedOnceOutlivesReconnects_data()
+{
+    QTest::addColumn<bool>("ownFile");
+    QTest::addColumn<bool>("unmountedOutside");
+    // After the login ssh also adds the server's other key (UpdateHostKeys, on by default with the
+    // home's file), replaces the file with a private one and keeps the old one as known_hosts.old.
+    QTest::newRow("the share's own known-hosts file, unmounted here") << true << false;
+    QTest::newRow("the home's known_hosts, unmounted outside") << false << true;
+}
+
+void TestConnection::keyAcceptedOnceOutlivesReconnects()
+{
+    QFETCH(bool, ownFile);
+    QFETCH(bool, unmountedOutside);
+    const auto server = startServer({.secondHostKey = true});
+    QVERIFY(server);
+    SSHFSShare share = server->share(SshServer::Login::Key, u"once"_s, u"data"_s, local(u"m"_s));
+    share.strictHostKeyChecking = true;
+    share.reconnect = true;
+    // ssh finds the home through the passwd entry.
+    QString knownHosts = QFile::decodeName(::getpwuid(::geteuid())->pw_dir) + u"/.ssh/known_hosts"_s;
+    if (ownFile) {
+        knownHosts = local(u"known_hosts"_s);
+        QVERIFY(QFile(knownHosts).open(QIODevice::WriteOnly));
+        share.options = u"UserKnownHostsFile=%1,UpdateHostKeys=yes"_s.arg(knownHosts);
+    } else {
+        QVERIFY(server->unpinKnownHostKey());
+    }
+    QVERIFY(ShareStore::shared().saveShares({share})); // the process scan looks for stored shares
+    // Tests running meanwhile share the home's file: there only the server's lines count.
+    const auto contents = [&] {
+        QFile file(knownHosts);
+        if (!ownFile)
+            return server->knownHostsLines(knownHosts);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    };
+    const QByteArray before = contents();
+    const QFile::Permissions modeBefore = QFileInfo(knownHosts).permissions();
+    const bool backupBefore = QFileInfo::exists(knownHosts + u".old"_s);
+    m_prompts.reply = PromptPresenter::acceptOnce();
+    QCOMPARE(mount(share), MountOutcome::success());
+    QCOMPARE(m_prompts.questions.size(), 1);
+    QCOMPARE(contents(), before);
+    if (ownFile) {
+        QCOMPARE(QFileInfo(knownHosts).permissions(), modeBefore);
+        QCOMPARE(QFileInfo::exists(knownHosts + u".old"_s), backupBefore);
+    }
+    const QString kept = OnceKnownHost::keptFile(share);
+    QCOMPARE(QFileInfo(kept).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOwner),
+             QFile::WriteOwner);
+
+    // The master gone, sshfs connects again on its own, and a question now would be refused.
+    m_prompts.reply.reset();
+    const int logins = server->acceptedLogins();
+    SshServer::endClientMasters();
+    QVERIFY(server->writeRemoteFile(u"data/later.txt"_s, "later\n"));
+    const auto later = [&] {
+        QFile file(share.localMountPoint + u"/later.txt"_s);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(later(), QByteArray("later\n"), 20'000);
+    QCOMPARE(server->acceptedLogins(), logins + 1);
+    QCOMPARE(m_prompts.questions.size(), 1);
+    QCOMPARE(contents(), before);
+
+    if (unmountedOutside) {
+        QVERIFY(MountGuard(share.localMountPoint).unmount());
+        bool scanned = false;
+        m_controller->refreshRunningProcesses([&] { scanned = true; });
+        QTRY_VERIFY(scanned);
+    } else {
+        std::optional<MountOutcome> unmounted;
+        m_controller->unmount(share, [&](const MountOutcome &outcome) { unmounted = outcome; });
+        QTRY_VERIFY(unmounted.has_value());
+        QCOMPARE(*unmounted, MountOutcome::success());
+    }
+    QVERIFY(!QFileInfo::exists(kept));
 }
 
 void TestConnection::foregroundOptionsRefused_data()

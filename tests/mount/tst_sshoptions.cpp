@@ -40,8 +40,6 @@ private Q_SLOTS:
     void quoteValue();
     void extraOptions_data();
     void extraOptions();
-    void knownHostsFile_data();
-    void knownHostsFile();
     void logLevel_data();
     void logLevel();
     void connectionIdentity_data();
@@ -110,25 +108,6 @@ void TestSshOptions::extraOptions()
     share.options = options;
     QCOMPARE(SshOptions::extraSettings(share), ssh);
     QCOMPARE(SshOptions::foregroundOptions(share), foreground);
-}
-
-void TestSshOptions::knownHostsFile_data()
-{
-    QTest::addColumn<QString>("options");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("none") << u"reconnect"_s << QString();
-    QTest::newRow("one file") << u"UserKnownHostsFile=/k/hosts"_s << u"/k/hosts"_s;
-    QTest::newRow("the first of two") << u"'UserKnownHostsFile=/a /b'"_s << u"/a"_s;
-    QTest::newRow("relative is left to ssh") << u"UserKnownHostsFile=~/h"_s << QString();
-}
-
-void TestSshOptions::knownHostsFile()
-{
-    QFETCH(QString, options);
-    QFETCH(QString, expected);
-    SSHFSShare share = makeShare();
-    share.options = options;
-    QCOMPARE(SshOptions::knownHostsFile(share), expected);
 }
 
 void TestSshOptions::logLevel_data()

@@ -86,7 +86,6 @@ public:
     void read(const char *key, SSHFSAuthMethod &value) { value = authMethod(key); }
 
 private:
-
     QString string(const char *key)
     {
         const ordered_json *value = member(key);

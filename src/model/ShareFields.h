@@ -10,8 +10,9 @@
 #include <variant>
 
 // Where a field's member lives, by its type.
-using ShareMember = std::variant<QUuid SSHFSShare::*, QString SSHFSShare::*, std::optional<QString> SSHFSShare::*,
-                                 qint64 SSHFSShare::*, bool SSHFSShare::*, SSHFSAuthMethod SSHFSShare::*>;
+using ShareMember =
+    std::variant<QUuid SSHFSShare::*, QString SSHFSShare::*, std::optional<QString> SSHFSShare::*,
+                 qint64 SSHFSShare::*, bool SSHFSShare::*, SSHFSAuthMethod SSHFSShare::*>;
 // A value of one of those types, in the same order.
 using ShareValue = std::variant<QUuid, QString, std::optional<QString>, qint64, bool, SSHFSAuthMethod>;
 
@@ -30,7 +31,10 @@ struct ShareSshfsOption {
     const char *libfuse3 = nullptr;
     const char *macFuse = nullptr;
 
-    const char *in(SshfsDialect dialect) const { return dialect == SshfsDialect::macFuse ? macFuse : libfuse3; }
+    const char *in(SshfsDialect dialect) const
+    {
+        return dialect == SshfsDialect::macFuse ? macFuse : libfuse3;
+    }
 };
 
 // One field of a share and everything that reads or writes it: the stored form, a new share,

@@ -10,7 +10,15 @@
 #include <memory>
 #include <optional>
 
+class QCheckBox;
 class QLineEdit;
+
+// Which control edits which member; the label names a text or number field where it is refused.
+template <typename Control, typename Value> struct ShareFieldBinding {
+    Control *control;
+    Value SSHFSShare::*member;
+    const char *label;
+};
 
 namespace Ui {
 class ShareDetailWindowController;
@@ -70,6 +78,10 @@ private:
     void savePassword(const QString &account) const;
 
     std::unique_ptr<Ui::ShareDetailWindowController> m_ui;
+    QList<ShareFieldBinding<QLineEdit, QString>> m_textFields;
+    QList<ShareFieldBinding<QLineEdit, std::optional<QString>>> m_optionalTextFields;
+    QList<ShareFieldBinding<QLineEdit, qint64>> m_numberFields;
+    QList<ShareFieldBinding<QCheckBox, bool>> m_checkBoxes;
     std::optional<SSHFSShare> m_share;
     SaveCallback m_onSave;
     SaveCheck m_saveCheck;

@@ -51,10 +51,8 @@ struct ShareField {
     // The number this switch turns on and off, or for a number the switch that does.
     bool SSHFSShare::*use = nullptr;
     ShareSshfsOption sshfs = {};
-    // The share editor's control (a QLineEdit or a QCheckBox), and for a text or a number the
-    // label that names it in the list of problems (in the context "ShareDetailWindowController").
+    // The object name of the share editor's control: a QLineEdit, or a QCheckBox for a switch.
     const char *editorControl = nullptr;
-    const char *editorLabel = nullptr;
     // Decides where or from where the share is mounted: a mounted share is unmounted first.
     bool needsRemount = false;
     // The platforms whose sshfs gets it: the editor shows it only there.

@@ -86,7 +86,7 @@ void TestShareFields::editorControlsExist()
         QCOMPARE(control->isVisibleTo(&editor), field.shownIn(dialect));
         // A text or a number is named in the list of problems.
         if (field.memberOf<QString>() || field.memberOf<qint64>())
-            QVERIFY2(field.editorLabel, qPrintable(name));
+            QVERIFY2(!control->property("fieldName").toString().isEmpty(), qPrintable(name));
     }
 }
 

@@ -34,7 +34,7 @@ QList<ShareFieldBinding<Control, Value>> bindControls(const QWidget &form)
                     QStringLiteral("The share editor has no control ") + QLatin1String(field.editorControl));
             continue;
         }
-        bindings.append({control, member, field.editorLabel});
+        bindings.append({control, member});
     }
     return bindings;
 }
@@ -118,10 +118,10 @@ QList<ShareDetailWindowController::FieldCheck> ShareDetailWindowController::fiel
     const SSHFSShare edited = editedShare();
     QList<FieldCheck> checks;
     for (const auto &field : m_textFields)
-        checks.append({field.control, field.label, ShareFieldRules::problem(edited, field.member)});
+        checks.append({field.control, ShareFieldRules::problem(edited, field.member)});
     for (const auto &field : m_numberFields)
-        checks.append({field.control, field.label,
-                       ShareFieldRules::textProblem(edited, field.member, field.control->text())});
+        checks.append(
+            {field.control, ShareFieldRules::textProblem(edited, field.member, field.control->text())});
     return checks;
 }
 
@@ -134,7 +134,8 @@ void ShareDetailWindowController::checkFields()
         check.field->setStyleSheet(
             check.problem.isEmpty() ? QString() : QStringLiteral("QLineEdit { border: 1px solid #d0312d; }"));
         if (!check.problem.isEmpty())
-            problems << tr(check.label) + QStringLiteral(": ") + check.problem;
+            // The .ui names each field as the list of problems does.
+            problems << check.field->property("fieldName").toString() + QStringLiteral(": ") + check.problem;
     }
     m_ui->problemLabel->setText(problems.join(u'\n'));
     m_ui->problemLabel->setVisible(!problems.isEmpty());

@@ -13,11 +13,10 @@
 class QCheckBox;
 class QLineEdit;
 
-// Which control edits which member; the label names a text or number field where it is refused.
+// Which control edits which member.
 template <typename Control, typename Value> struct ShareFieldBinding {
     Control *control;
     Value SSHFSShare::*member;
-    const char *label;
 };
 
 namespace Ui {
@@ -62,10 +61,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // A field with its label and why the rules refuse what it holds (empty when they do not).
+    // A field and why the rules refuse what it holds (empty when they do not).
     struct FieldCheck {
         QLineEdit *field;
-        const char *label;
         QString problem;
     };
 

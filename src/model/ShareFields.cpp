@@ -1,7 +1,5 @@
 #include "ShareFields.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 
 namespace {

@@ -48,14 +48,14 @@ struct ShareField {
     // A stored share may lack it (an older version wrote it): it then reads as newShareValue.
     bool mayBeAbsent = false;
     ShareFieldOption option = {};
-    // The number this switch turns on and off, or for a number the switch that does.
+    // For a number: the switch that says whether it is passed on at all.
     bool SSHFSShare::*use = nullptr;
     ShareSshfsOption sshfs = {};
     // The object name of the share editor's control: a QLineEdit, or a QCheckBox for a switch.
     const char *editorControl = nullptr;
     // Decides where or from where the share is mounted: a mounted share is unmounted first.
     bool needsRemount = false;
-    // The platforms whose sshfs gets it: the editor shows it only there.
+    // Only macFUSE's sshfs gets it, so the editor shows it only there.
     bool macFuseOnly = false;
 
     // Sets the member to newShareValue, if there is one.

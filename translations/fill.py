@@ -130,6 +130,7 @@ GERMAN = {
     "Server alive count max:": "Keep-alive-Versuche:",
     "Cache timeout:": "Cache-Zeitlimit:",
     "Mount when Hollowmere starts": "Beim Start von Hollowmere einhängen",
+    "Show in the file manager": "Im Dateimanager zeigen",
     "Ordner auswählen": "Ordner auswählen",
     "Name": "Name",
     "Server": "Server",
@@ -197,6 +198,8 @@ GERMAN = {
     "Unmount “%1”?": "“%1” aushängen?",
     "“%1” is mounted at %2. It is unmounted before its mount point becomes %3.":
         "“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor %3 ihr Einhängepunkt wird.",
+    "“%1” is mounted at %2. It is unmounted before the changed connection is saved.":
+        "“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor die geänderte Verbindung gesichert wird.",
     "Unmount and Save": "Aushängen und sichern",
     "“%1” could not be saved.": "“%1” konnte nicht gesichert werden.",
     "It is no longer in the share list.": "Die Freigabe ist nicht mehr in der Liste der Freigaben.",

@@ -340,7 +340,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="101" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="226" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="227" />
         <source>&amp;Mount</source>
         <translation type="unfinished" />
     </message>
@@ -445,7 +445,7 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="313" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="314" />
         <source>Delete</source>
         <translation type="unfinished" />
     </message>
@@ -460,77 +460,82 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="311" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="312" />
         <source>Do you really want to delete the selected share? This action cannot be undone.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="271" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="272" />
         <source>Cancel</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="226" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="227" />
         <source>&amp;Unmount</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="227" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="228" />
         <source>Unmount Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="227" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="228" />
         <source>Mount Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="293" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="294" />
         <source>The new share could not be added.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="309" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="310" />
         <source>“%1” is mounted at %2 and is unmounted first. This action cannot be undone.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="312" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="313" />
         <source>Delete the share “%1”?</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="313" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="314" />
         <source>Unmount and Delete</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="331" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="332" />
         <source>“%1” could not be deleted.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="337" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="338" />
         <source>Unmounting “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="341" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="342" />
         <source>“%1” could not be unmounted: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="353" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="354" />
         <source>No selection</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="354" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="355" />
         <source>Please add or select a share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="393" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="396" />
+        <source>“%1” is mounted at %2. It is unmounted before the changed connection is saved.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="400" />
         <source>Unmount “%1”?</source>
         <translation type="unfinished" />
     </message>
@@ -540,55 +545,55 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="396" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="400" />
         <source>Unmount and Save</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="408" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="448" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="412" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="452" />
         <source>“%1” could not be saved.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="409" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="413" />
         <source>It is no longer in the share list.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="461" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="465" />
         <source>Mounting “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="464" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="468" />
         <source>“%1” could not be mounted: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="474" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="478" />
         <source>The folder %1 could not be opened.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="247" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="355" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="482" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="248" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="356" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="486" />
         <source>OK</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="480" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="484" />
         <source>Unmounting done</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="481" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="485" />
         <source>All shares should be unmounted now.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="537" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="541" />
         <source>Never</source>
         <translation type="unfinished" />
     </message>
@@ -748,213 +753,219 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="43" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="46" />
         <source>&amp;Server:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="63" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="69" />
         <source>&amp;Port:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="86" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="95" />
         <source>&amp;Login:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="106" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="118" />
         <source>Pass&amp;word:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="129" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="141" />
         <source>Identity &amp;file:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="151" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="163" />
         <source>Ch&amp;oose…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="223" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="241" />
         <source>Vol&amp;ume name:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="252" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="273" />
         <source>Reconnec&amp;t</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="259" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="280" />
         <source>&amp;Auto cache</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="266" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="287" />
         <source>No read-a&amp;head</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="273" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="294" />
         <source>&amp;Direct I/O</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="280" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="301" />
         <source>Follow s&amp;ymlinks</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="287" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="308" />
         <source>Disa&amp;ble hard links</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="294" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="315" />
         <source>Strict host key checkin&amp;g</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="308" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="329" />
         <source>&amp;Kernel cache</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="315" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="336" />
         <source>Defer &amp;permissions</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="322" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="343" />
         <source>Server alive &amp;interval:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="329" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="353" />
         <source>Server alive interval in seconds</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="345" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="369" />
         <source>Server alive count ma&amp;x:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="352" />
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="52" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="376" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="379" />
         <source>Server alive count max</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="368" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="395" />
         <source>&amp;Cache timeout:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="375" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="405" />
         <source>Cache timeout in seconds</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="391" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="421" />
         <source>Mo&amp;unt when Hollowmere starts</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="422" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="428" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="431" />
+        <source>Show in the file manager</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="462" />
         <source>Problems</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="154" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="166" />
         <source>Choose identity file</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="166" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="178" />
         <source>&amp;Remote path:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="186" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="201" />
         <source>&amp;Mount point:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="208" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="226" />
         <source>Choos&amp;e…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="211" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="229" />
         <source>Choose mount point</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="246" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="267" />
         <source>Options</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="301" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="322" />
         <source>No AppleDouble files</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="33" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="33" />
         <source>Name</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="35" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="56" />
         <source>Server</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="37" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="105" />
         <source>Login</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="39" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="188" />
         <source>Remote path</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="41" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="213" />
         <source>Mount point</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="43" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="251" />
         <source>Volume name</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="48" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="79" />
         <source>Port</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="50" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="350" />
         <source>Server alive interval</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="54" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="402" />
         <source>Cache timeout</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="105" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="77" />
         <source>Sa&amp;ve</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="236" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="213" />
         <source>Ordner auswählen</source>
         <comment>Titel des Open Panels</comment>
         <translation>Choose Folder</translation>

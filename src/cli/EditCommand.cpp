@@ -2,6 +2,7 @@
 
 #include "CommandContext.h"
 #include "ShareFieldOptions.h"
+#include "model/ShareFields.h"
 #include "model/ShareList.h"
 
 namespace {
@@ -32,13 +33,6 @@ void applyMembers(SSHFSShare &stored, const nlohmann::ordered_json &changed)
     object.update(changed);
     if (auto edited = SSHFSShare::fromJson(object, nullptr))
         stored = std::move(*edited);
-}
-
-// Whatever decides where and from where a share is mounted.
-bool mountsDifferently(const SSHFSShare &before, const SSHFSShare &after)
-{
-    return before.localMountPoint != after.localMountPoint || before.host != after.host ||
-           before.user != after.user || before.remotePath != after.remotePath || before.port != after.port;
 }
 
 } // namespace
@@ -87,7 +81,7 @@ void EditCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> &,
             finished(success);
         }
     };
-    if (mountsDifferently(share, edited))
+    if (ShareFields::needRemount(share, edited))
         context.unmountFirst(share, save);
     else
         save(true);

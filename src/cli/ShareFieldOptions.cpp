@@ -3,99 +3,29 @@
 #include "QuotedText.h"
 #include "model/IntegerText.h"
 #include "model/ShareFieldRules.h"
+#include "model/ShareFields.h"
 
-#include <array>
+#include <algorithm>
 
 namespace {
 
-struct TextField {
-    const char *option;
-    const char *valueName;
-    QString SSHFSShare::*member;
-    const char *help;
-};
+// The fields of one member type that have an option, in stored order.
+template <typename Value> QList<const ShareField *> optionFields()
+{
+    QList<const ShareField *> fields;
+    for (const ShareField &field : ShareFields::all()) {
+        if (field.option.name && field.memberOf<Value>())
+            fields.append(&field);
+    }
+    return fields;
+}
 
-struct OptionalTextField {
-    const char *option;
-    const char *valueName;
-    std::optional<QString> SSHFSShare::*member;
-    const char *help;
-};
-
-// use, when set, is the switch that says whether the number is passed on at all.
-struct NumberField {
-    const char *option;
-    qint64 SSHFSShare::*member;
-    bool SSHFSShare::*use;
-    const char *help;
-};
-
-// --option sets member to on, --no-option to its opposite.
-struct Switch {
-    const char *option;
-    bool SSHFSShare::*member;
-    bool on;
-    const char *help;
-};
-
-const std::array textFields = {
-    TextField{"name", "TEXT", &SSHFSShare::name, QT_TRANSLATE_NOOP("ShareFieldOptions", "The share's name.")},
-    TextField{"host", "HOST", &SSHFSShare::host, QT_TRANSLATE_NOOP("ShareFieldOptions", "The server.")},
-    TextField{"user", "LOGIN", &SSHFSShare::user, QT_TRANSLATE_NOOP("ShareFieldOptions", "The login.")},
-    TextField{"remote-path", "PATH", &SSHFSShare::remotePath,
-              QT_TRANSLATE_NOOP("ShareFieldOptions", "The directory on the server.")},
-    TextField{"mount-point", "PATH", &SSHFSShare::localMountPoint,
-              QT_TRANSLATE_NOOP("ShareFieldOptions", "The local folder, an absolute path.")},
-    TextField{"volume-name", "TEXT", &SSHFSShare::volumeName,
-              QT_TRANSLATE_NOOP("ShareFieldOptions", "The volume's name (macOS only).")},
-};
-
-const std::array optionalTextFields = {
-    OptionalTextField{"identity-file", "PATH", &SSHFSShare::identityFilePath,
-                      QT_TRANSLATE_NOOP("ShareFieldOptions", "The SSH key file; empty for none.")},
-    OptionalTextField{
-        "options", "TEXT", &SSHFSShare::options,
-        QT_TRANSLATE_NOOP("ShareFieldOptions", "More sshfs options, as after -o; empty for none.")},
-};
-
-const std::array numberFields = {
-    NumberField{"port", &SSHFSShare::port, nullptr, QT_TRANSLATE_NOOP("ShareFieldOptions", "The SSH port.")},
-    NumberField{"server-alive-interval", &SSHFSShare::serverAliveInterval,
-                &SSHFSShare::serverAliveIntervalUse,
-                QT_TRANSLATE_NOOP("ShareFieldOptions", "Seconds of silence before ssh asks the server.")},
-    NumberField{"server-alive-count-max", &SSHFSShare::serverAliveCountMax,
-                &SSHFSShare::serverAliveCountMaxUse,
-                QT_TRANSLATE_NOOP("ShareFieldOptions", "Unanswered questions before ssh gives up.")},
-    NumberField{"cache-timeout", &SSHFSShare::cacheTimeout, &SSHFSShare::cacheTimeoutUse,
-                QT_TRANSLATE_NOOP("ShareFieldOptions", "Seconds sshfs keeps its cache.")},
-};
-
-const std::array switches = {
-    Switch{"reconnect", &SSHFSShare::reconnect, true,
-           QT_TRANSLATE_NOOP("ShareFieldOptions", "Reconnect after the connection drops (reconnect).")},
-    Switch{
-        "auto-cache", &SSHFSShare::autoCache, true,
-        QT_TRANSLATE_NOOP("ShareFieldOptions", "Drop cached data that changed on the server (auto_cache).")},
-    Switch{"readahead", &SSHFSShare::noReadahead, false,
-           QT_TRANSLATE_NOOP("ShareFieldOptions", "Read ahead; --no-readahead sets no_readahead.")},
-    Switch{"direct-io", &SSHFSShare::directIO, true,
-           QT_TRANSLATE_NOOP("ShareFieldOptions", "Bypass the page cache (direct_io).")},
-    Switch{"follow-symlinks", &SSHFSShare::followSymlinks, true,
-           QT_TRANSLATE_NOOP("ShareFieldOptions", "Follow symbolic links on the server (follow_symlinks).")},
-    Switch{"disable-hardlink", &SSHFSShare::disableHardlink, true,
-           QT_TRANSLATE_NOOP("ShareFieldOptions", "Refuse to create hard links (disable_hardlink).")},
-    Switch{"strict-host-key-checking", &SSHFSShare::strictHostKeyChecking, true,
-           QT_TRANSLATE_NOOP("ShareFieldOptions", "Only connect to hosts already known to ssh.")},
-    Switch{"apple-double", &SSHFSShare::noAppleDouble, false,
-           QT_TRANSLATE_NOOP("ShareFieldOptions",
-                             "Allow ._ files; --no-apple-double sets noappledouble (macOS).")},
-    Switch{"kernel-cache", &SSHFSShare::kernelCache, true,
-           QT_TRANSLATE_NOOP("ShareFieldOptions", "Let the kernel cache file contents (kernel_cache).")},
-    Switch{"defer-permissions", &SSHFSShare::deferPermissions, true,
-           QT_TRANSLATE_NOOP("ShareFieldOptions", "Leave permission checks to the server (macOS).")},
-    Switch{"auto-mount", &SSHFSShare::autoMount, true,
-           QT_TRANSLATE_NOOP("ShareFieldOptions", "Mount when Hollowmere starts.")},
-};
+const QList<const ShareField *> textFields = optionFields<QString>();
+const QList<const ShareField *> optionalTextFields = optionFields<std::optional<QString>>();
+const QList<const ShareField *> numberFields = optionFields<qint64>();
+const QList<const ShareField *> switches = optionFields<bool>();
+// Those that take a value, in the order --help lists them.
+const QList<const ShareField *> valueFields = textFields + optionalTextFields + numberFields;
 
 QString name(const char *option)
 {
@@ -122,17 +52,13 @@ QCommandLineOption hidden(const QString &option)
 QStringList allNames()
 {
     QStringList names;
-    for (const auto &field : textFields)
-        names << name(field.option);
-    for (const auto &field : optionalTextFields)
-        names << name(field.option);
-    for (const auto &field : numberFields) {
-        names << name(field.option);
-        if (field.use)
-            names << negated(field.option);
+    for (const auto &field : valueFields) {
+        names << name(field->option.name);
+        if (field->use)
+            names << negated(field->option.name);
     }
     for (const auto &flag : switches)
-        names << name(flag.option) << negated(flag.option);
+        names << name(flag->option.name) << negated(flag->option.name);
     return names;
 }
 
@@ -140,19 +66,16 @@ QStringList allNames()
 
 void ShareFieldOptions::addTo(QCommandLineParser &parser)
 {
-    for (const auto &field : textFields)
-        parser.addOption({name(field.option), translated(field.help), QLatin1String(field.valueName)});
-    for (const auto &field : optionalTextFields)
-        parser.addOption({name(field.option), translated(field.help), QLatin1String(field.valueName)});
-    for (const auto &field : numberFields) {
-        parser.addOption({name(field.option), translated(field.help), QStringLiteral("N")});
-        if (field.use)
-            parser.addOption(hidden(negated(field.option)));
+    for (const auto &field : valueFields) {
+        parser.addOption({name(field->option.name), translated(field->option.help),
+                          QLatin1String(field->option.valueName)});
+        if (field->use)
+            parser.addOption(hidden(negated(field->option.name)));
     }
     // The --no- forms are told of in details(), so that the help stays one line per field.
     for (const auto &flag : switches) {
-        parser.addOption({name(flag.option), translated(flag.help)});
-        parser.addOption(hidden(negated(flag.option)));
+        parser.addOption({name(flag->option.name), translated(flag->option.help)});
+        parser.addOption(hidden(negated(flag->option.name)));
     }
 }
 
@@ -174,39 +97,40 @@ bool ShareFieldOptions::apply(const QCommandLineParser &parser, Checked checked,
     };
     SSHFSShare edited = share;
     for (const auto &field : textFields) {
-        if (parser.isSet(name(field.option)))
-            edited.*field.member = parser.value(name(field.option));
+        if (parser.isSet(name(field->option.name)))
+            edited.*field->memberOf<QString>() = parser.value(name(field->option.name));
     }
     for (const auto &field : optionalTextFields) {
-        if (!parser.isSet(name(field.option)))
+        if (!parser.isSet(name(field->option.name)))
             continue;
-        const QString value = parser.value(name(field.option));
-        edited.*field.member = value.isEmpty() ? std::nullopt : std::optional(value);
+        const QString value = parser.value(name(field->option.name));
+        edited.*field->memberOf<std::optional<QString>>() =
+            value.isEmpty() ? std::nullopt : std::optional(value);
     }
     for (const auto &field : numberFields) {
-        if (field.use && bothGiven(field.option))
+        if (field->use && bothGiven(field->option.name))
             return false;
-        if (parser.isSet(name(field.option))) {
-            const QString text = parser.value(name(field.option));
+        if (parser.isSet(name(field->option.name))) {
+            const QString text = parser.value(name(field->option.name));
             const auto number = parseInteger(text);
             if (!number) {
-                *error = tr("--%1: %2 is not a whole number").arg(name(field.option), quotedText(text));
+                *error = tr("--%1: %2 is not a whole number").arg(name(field->option.name), quotedText(text));
                 return false;
             }
-            edited.*field.member = *number;
-            if (field.use)
-                edited.*field.use = true;
-        } else if (field.use && parser.isSet(negated(field.option))) {
-            edited.*field.use = false;
+            edited.*field->memberOf<qint64>() = *number;
+            if (field->use)
+                edited.*field->use = true;
+        } else if (field->use && parser.isSet(negated(field->option.name))) {
+            edited.*field->use = false;
         }
     }
     for (const auto &flag : switches) {
-        if (bothGiven(flag.option))
+        if (bothGiven(flag->option.name))
             return false;
-        if (parser.isSet(name(flag.option)))
-            edited.*flag.member = flag.on;
-        else if (parser.isSet(negated(flag.option)))
-            edited.*flag.member = !flag.on;
+        if (parser.isSet(name(flag->option.name)))
+            edited.*flag->memberOf<bool>() = flag->option.on;
+        else if (parser.isSet(negated(flag->option.name)))
+            edited.*flag->memberOf<bool>() = !flag->option.on;
     }
     *error = refusal(parser, edited, checked);
     if (!error->isEmpty())
@@ -224,17 +148,18 @@ QString ShareFieldOptions::refusal(const QCommandLineParser &parser, const SSHFS
         return tr("--%1 %2: %3").arg(name(option), quotedText(value), problem);
     };
     for (const auto &field : textFields) {
-        const QString problem = ShareFieldRules::problem(share, field.member);
-        if (isChecked(field.option) && !problem.isEmpty())
-            return refused(field.option, share.*field.member, problem);
+        const QString problem = ShareFieldRules::problem(share, field->memberOf<QString>());
+        if (isChecked(field->option.name) && !problem.isEmpty())
+            return refused(field->option.name, share.*field->memberOf<QString>(), problem);
     }
     for (const auto &field : numberFields) {
-        const QString problem = ShareFieldRules::problem(share, field.member);
-        if (isChecked(field.option) && !problem.isEmpty())
+        const QString problem = ShareFieldRules::problem(share, field->memberOf<qint64>());
+        if (isChecked(field->option.name) && !problem.isEmpty())
             // A number as it was typed, where it was.
-            return refused(field.option,
-                           parser.isSet(name(field.option)) ? parser.value(name(field.option))
-                                                            : QString::number(share.*field.member),
+            return refused(field->option.name,
+                           parser.isSet(name(field->option.name))
+                               ? parser.value(name(field->option.name))
+                               : QString::number(share.*field->memberOf<qint64>()),
                            problem);
     }
     return {};

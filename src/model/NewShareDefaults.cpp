@@ -1,5 +1,7 @@
 #include "NewShareDefaults.h"
 
+#include "model/ShareFields.h"
+
 #include <QDir>
 
 NewShareDefaults NewShareDefaults::forLinux(const QString &homePath)
@@ -20,37 +22,9 @@ NewShareDefaults NewShareDefaults::current()
 
 SSHFSShare NewShareDefaults::makeShare() const
 {
-    return SSHFSShare{
-        .id = QUuid::createUuid(),
-        .name = QStringLiteral("New Share"),
-        // A name under a domain reserved for examples, so a share left unedited reaches nobody.
-        .host = QStringLiteral("server.example.com"),
-        .user = QString(),
-        .password = QString(),
-        .identityFilePath = std::nullopt,
-        .remotePath = QStringLiteral("/"),
-        .localMountPoint = localMountPoint,
-        .port = 22,
-        .volumeName = QStringLiteral("Volume Name"),
-        .options = std::nullopt,
-        .reconnect = true,
-        .autoCache = true,
-        .noReadahead = true,
-        .directIO = false,
-        .followSymlinks = true,
-        .disableHardlink = false,
-        .strictHostKeyChecking = false,
-        .noAppleDouble = true,
-        .kernelCache = true,
-        .serverAliveInterval = 15,
-        .serverAliveIntervalUse = true,
-        .serverAliveCountMax = 3,
-        .serverAliveCountMaxUse = true,
-        .cacheTimeout = 300,
-        .cacheTimeoutUse = true,
-        .deferPermissions = false,
-        .autoMount = false,
-        .authMethod = SSHFSAuthMethod::identityFile,
-        .autoMountOnLogin = false,
-    };
+    SSHFSShare share{};
+    for (const ShareField &field : ShareFields::all())
+        field.putNewShareValue(share);
+    share.localMountPoint = localMountPoint;
+    return share;
 }

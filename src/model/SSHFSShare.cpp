@@ -1,9 +1,11 @@
 #include "SSHFSShare.h"
 
+#include "ShareFields.h"
+
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <limits>
-#include <set>
 
 using nlohmann::ordered_json;
 
@@ -34,10 +36,35 @@ std::string utf8(const QString &text)
     return text.toStdString();
 }
 
-void putOptional(ordered_json &object, const char *key, const std::optional<QString> &value)
+void put(ordered_json &object, const char *key, const QUuid &value)
+{
+    object[key] = utf8(uuidText(value));
+}
+
+void put(ordered_json &object, const char *key, const QString &value)
+{
+    object[key] = utf8(value);
+}
+
+void put(ordered_json &object, const char *key, const std::optional<QString> &value)
 {
     if (value)
         object[key] = utf8(*value);
+}
+
+void put(ordered_json &object, const char *key, qint64 value)
+{
+    object[key] = value;
+}
+
+void put(ordered_json &object, const char *key, bool value)
+{
+    object[key] = value;
+}
+
+void put(ordered_json &object, const char *key, SSHFSAuthMethod value)
+{
+    object[key] = utf8(rawValue(value));
 }
 
 // Reads one member; every accessor reports the first fault it finds and leaves the rest.
@@ -51,6 +78,14 @@ public:
 
     bool ok() const { return m_ok; }
 
+    void read(const char *key, QUuid &value) { value = uuid(key); }
+    void read(const char *key, QString &value) { value = string(key); }
+    void read(const char *key, std::optional<QString> &value) { value = optionalString(key); }
+    void read(const char *key, qint64 &value) { value = integer(key); }
+    void read(const char *key, bool &value) { value = boolean(key); }
+    void read(const char *key, SSHFSAuthMethod &value) { value = authMethod(key); }
+
+private:
     QString string(const char *key)
     {
         const ordered_json *value = member(key);
@@ -119,7 +154,6 @@ public:
         return *method;
     }
 
-private:
     const ordered_json *member(const char *key)
     {
         if (!m_ok)
@@ -158,36 +192,8 @@ private:
 ordered_json SSHFSShare::toJson() const
 {
     ordered_json object = ordered_json::object();
-    object["id"] = utf8(idText());
-    object["name"] = utf8(name);
-    object["host"] = utf8(host);
-    object["user"] = utf8(user);
-    putOptional(object, "password", password);
-    putOptional(object, "identityFilePath", identityFilePath);
-    object["remotePath"] = utf8(remotePath);
-    object["localMountPoint"] = utf8(localMountPoint);
-    object["port"] = port;
-    object["volumeName"] = utf8(volumeName);
-    putOptional(object, "options", options);
-    object["reconnect"] = reconnect;
-    object["autoCache"] = autoCache;
-    object["noReadahead"] = noReadahead;
-    object["directIO"] = directIO;
-    object["followSymlinks"] = followSymlinks;
-    object["disableHardlink"] = disableHardlink;
-    object["strictHostKeyChecking"] = strictHostKeyChecking;
-    object["noAppleDouble"] = noAppleDouble;
-    object["kernelCache"] = kernelCache;
-    object["serverAliveInterval"] = serverAliveInterval;
-    object["serverAliveIntervalUse"] = serverAliveIntervalUse;
-    object["serverAliveCountMax"] = serverAliveCountMax;
-    object["serverAliveCountMaxUse"] = serverAliveCountMaxUse;
-    object["cacheTimeout"] = cacheTimeout;
-    object["cacheTimeoutUse"] = cacheTimeoutUse;
-    object["deferPermissions"] = deferPermissions;
-    object["autoMount"] = autoMount;
-    object["authMethod"] = utf8(rawValue(authMethod));
-    object["autoMountOnLogin"] = autoMountOnLogin;
+    for (const ShareField &field : ShareFields::all())
+        std::visit([&](auto member) { put(object, field.storedName, this->*member); }, field.member);
     for (const auto &[key, value] : unknown.members.items())
         object[key] = value;
     return object;
@@ -195,36 +201,12 @@ ordered_json SSHFSShare::toJson() const
 
 namespace {
 
-const std::set<std::string> known{"id",
-                                  "name",
-                                  "host",
-                                  "user",
-                                  "password",
-                                  "identityFilePath",
-                                  "remotePath",
-                                  "localMountPoint",
-                                  "port",
-                                  "volumeName",
-                                  "options",
-                                  "reconnect",
-                                  "autoCache",
-                                  "noReadahead",
-                                  "directIO",
-                                  "followSymlinks",
-                                  "disableHardlink",
-                                  "strictHostKeyChecking",
-                                  "noAppleDouble",
-                                  "kernelCache",
-                                  "serverAliveInterval",
-                                  "serverAliveIntervalUse",
-                                  "serverAliveCountMax",
-                                  "serverAliveCountMaxUse",
-                                  "cacheTimeout",
-                                  "cacheTimeoutUse",
-                                  "deferPermissions",
-                                  "autoMount",
-                                  "authMethod",
-                                  "autoMountOnLogin"};
+bool isKnown(const std::string &key)
+{
+    const QList<ShareField> &fields = ShareFields::all();
+    return std::any_of(fields.cbegin(), fields.cend(),
+                       [&](const ShareField &field) { return key == field.storedName; });
+}
 
 } // namespace
 
@@ -236,42 +218,17 @@ std::optional<SSHFSShare> SSHFSShare::fromJson(const ordered_json &object, QStri
         return std::nullopt;
     }
     Reader in(object, error);
-    SSHFSShare share{
-        .id = in.uuid("id"),
-        .name = in.string("name"),
-        .host = in.string("host"),
-        .user = in.string("user"),
-        .password = in.optionalString("password"),
-        .identityFilePath = in.optionalString("identityFilePath"),
-        .remotePath = in.string("remotePath"),
-        .localMountPoint = in.string("localMountPoint"),
-        .port = in.integer("port"),
-        .volumeName = in.string("volumeName"),
-        .options = in.optionalString("options"),
-        .reconnect = in.boolean("reconnect"),
-        .autoCache = in.boolean("autoCache"),
-        .noReadahead = in.boolean("noReadahead"),
-        .directIO = in.boolean("directIO"),
-        .followSymlinks = in.boolean("followSymlinks"),
-        .disableHardlink = in.boolean("disableHardlink"),
-        .strictHostKeyChecking = in.boolean("strictHostKeyChecking"),
-        .noAppleDouble = in.boolean("noAppleDouble"),
-        .kernelCache = in.boolean("kernelCache"),
-        .serverAliveInterval = in.integer("serverAliveInterval"),
-        .serverAliveIntervalUse = in.boolean("serverAliveIntervalUse"),
-        .serverAliveCountMax = in.integer("serverAliveCountMax"),
-        .serverAliveCountMaxUse = in.boolean("serverAliveCountMaxUse"),
-        .cacheTimeout = in.integer("cacheTimeout"),
-        .cacheTimeoutUse = in.boolean("cacheTimeoutUse"),
-        .deferPermissions = in.boolean("deferPermissions"),
-        .autoMount = in.boolean("autoMount"),
-        .authMethod = in.authMethod("authMethod"),
-        .autoMountOnLogin = in.boolean("autoMountOnLogin"),
-    };
+    SSHFSShare share;
+    for (const ShareField &field : ShareFields::all()) {
+        if (field.mayBeAbsent && !object.contains(field.storedName))
+            field.putNewShareValue(share);
+        else
+            std::visit([&](auto member) { in.read(field.storedName, share.*member); }, field.member);
+    }
     if (!in.ok())
         return std::nullopt;
     for (const auto &[key, value] : object.items()) {
-        if (!known.contains(key))
+        if (!isKnown(key))
             share.unknown.members[key] = value;
     }
     return share;

@@ -11,7 +11,8 @@
 
 #include <optional>
 
-// One remote directory mounted at one local folder. An aggregate, so that code builds records
+// One remote directory mounted at one local folder; model/ShareFields says how each member is
+// stored, edited and passed on. An aggregate, so that code builds records
 // with designated initializers in field order; the members without a default initializer must
 // be given (-Wmissing-field-initializers, an error in our builds), the others may be left out.
 struct SSHFSShare {
@@ -45,6 +46,7 @@ struct SSHFSShare {
     bool autoMount = false;
     SSHFSAuthMethod authMethod = SSHFSAuthMethod::identityFile;
     bool autoMountOnLogin = false;
+    bool showInFileManager = true;
     UnknownMembers unknown = {};
 
     QString idText() const;

@@ -3,6 +3,7 @@
 #include "OnceKnownHost.h"
 #include "ShellWords.h"
 #include "SshOptions.h"
+#include "model/ShareFields.h"
 
 #include <QRandomGenerator>
 
@@ -15,27 +16,24 @@ QString valued(const QString &key, qint64 value)
     return key + u'=' + QString::number(value);
 }
 
+// A switch's option when it is on; a number's as KEY=VALUE when its switch is on.
+std::optional<QString> sshfsOption(const SSHFSShare &share, const ShareField &field, const char *key)
+{
+    if (const auto flag = field.memberOf<bool>(); flag && share.*flag)
+        return QLatin1String(key);
+    if (const auto number = field.memberOf<qint64>(); number && field.use && share.*field.use)
+        return valued(QLatin1String(key), share.*number);
+    return std::nullopt;
+}
+
 QStringList optionList(const SSHFSShare &share, SshfsDialect dialect)
 {
-    // sshfs 3 on libfuse 3 refuses the macFUSE-only options outright.
-    const bool macFuse = dialect == SshfsDialect::macFuse;
-    const std::pair<bool, QString> entries[] = {
-        {share.reconnect, QStringLiteral("reconnect")},
-        {share.autoCache, QStringLiteral("auto_cache")},
-        {share.noReadahead, QStringLiteral("no_readahead")},
-        {share.directIO, QStringLiteral("direct_io")},
-        {share.followSymlinks, QStringLiteral("follow_symlinks")},
-        {share.disableHardlink,
-         macFuse ? QStringLiteral("no_hardlinks") : QStringLiteral("disable_hardlink")},
-        {macFuse && share.noAppleDouble, QStringLiteral("noappledouble")},
-        {share.kernelCache, QStringLiteral("kernel_cache")},
-        {share.cacheTimeoutUse, valued(QStringLiteral("cache_timeout"), share.cacheTimeout)},
-        {macFuse && share.deferPermissions, QStringLiteral("defer_permissions")},
-    };
     QStringList list;
-    for (const auto &[wanted, entry] : entries) {
-        if (wanted)
-            list.append(entry);
+    for (const ShareField &field : ShareFields::all()) {
+        if (const char *key = field.sshfs.in(dialect)) {
+            if (const auto entry = sshfsOption(share, field, key))
+                list.append(*entry);
+        }
     }
     return list;
 }

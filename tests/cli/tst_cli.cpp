@@ -25,6 +25,7 @@ private Q_SLOTS:
     void fieldOptions_data();
     void fieldOptions();
     void listInStoredOrderWithoutPasswords();
+    void jsonMembersInStoredOrder();
     void jsonOfAnEmptyList_data();
     void jsonOfAnEmptyList();
     void idsFindTheirShareInAnyForm_data();
@@ -203,6 +204,10 @@ void TestCli::fieldOptions_data()
         share.cacheTimeout = 0;
         share.cacheTimeoutUse = true;
     });
+    // On for a new share and for the record edit starts from: turning it off is what shows.
+    QTest::newRow("not in the file manager")
+        << QStringList{u"--no-show-in-file-manager"_s}
+        << ShareChange([](SSHFSShare &share) { share.showInFileManager = false; });
     QTest::newRow("port 1") << QStringList{u"--port"_s, u"1"_s}
                             << ShareChange([](SSHFSShare &share) { share.port = 1; });
     QTest::newRow("--no- numbers turn them off and keep the values")
@@ -223,7 +228,8 @@ void TestCli::fieldOptions_data()
                                u"apple-double"_s,
                                u"kernel-cache"_s,
                                u"defer-permissions"_s,
-                               u"auto-mount"_s};
+                               u"auto-mount"_s,
+                               u"show-in-file-manager"_s};
     for (const bool on : {true, false}) {
         QStringList arguments;
         for (const QString &name : switches)
@@ -233,7 +239,7 @@ void TestCli::fieldOptions_data()
             << arguments << ShareChange([on](SSHFSShare &share) {
                    share.reconnect = share.autoCache = share.directIO = share.followSymlinks = on;
                    share.disableHardlink = share.strictHostKeyChecking = share.kernelCache = on;
-                   share.deferPermissions = share.autoMount = on;
+                   share.deferPermissions = share.autoMount = share.showInFileManager = on;
                    share.noReadahead = share.noAppleDouble = !on;
                });
     }
@@ -276,6 +282,56 @@ void TestCli::listInStoredOrderWithoutPasswords()
     QCOMPARE(parsed(json.out), ordered_json::array({withoutPassword(first), withoutPassword(second)}));
     QVERIFY(!json.out.contains("hunter2"));
     QVERIFY(!text.out.contains("hunter2"));
+}
+
+// Scripts read the members by name and may rely on their order.
+void TestCli::jsonMembersInStoredOrder()
+{
+    SSHFSShare share = withOptionals(makeShare(u"zeta"_s));
+    share.showInFileManager = false;
+    store(share);
+
+    const CliRun json = runCli({u"list"_s, u"--json"_s});
+    QCOMPARE(json.exitCode, 0);
+    const ordered_json object = parsed(json.out).at(0);
+    QStringList keys;
+    for (const auto &item : object.items())
+        keys << QString::fromStdString(item.key());
+    const QStringList expected{
+        u"id"_s,
+        u"name"_s,
+        u"host"_s,
+        u"user"_s,
+        u"identityFilePath"_s,
+        u"remotePath"_s,
+        u"localMountPoint"_s,
+        u"port"_s,
+        u"volumeName"_s,
+        u"options"_s,
+        u"reconnect"_s,
+        u"autoCache"_s,
+        u"noReadahead"_s,
+        u"directIO"_s,
+        u"followSymlinks"_s,
+        u"disableHardlink"_s,
+        u"strictHostKeyChecking"_s,
+        u"noAppleDouble"_s,
+        u"kernelCache"_s,
+        u"serverAliveInterval"_s,
+        u"serverAliveIntervalUse"_s,
+        u"serverAliveCountMax"_s,
+        u"serverAliveCountMaxUse"_s,
+        u"cacheTimeout"_s,
+        u"cacheTimeoutUse"_s,
+        u"deferPermissions"_s,
+        u"autoMount"_s,
+        u"authMethod"_s,
+        u"autoMountOnLogin"_s,
+        u"showInFileManager"_s,
+    };
+    QCOMPARE(keys, expected);
+    QVERIFY(object["showInFileManager"].is_boolean());
+    QCOMPARE(object["showInFileManager"].get<bool>(), false);
 }
 
 void TestCli::jsonOfAnEmptyList_data()

@@ -44,7 +44,17 @@ const char *const allMembers[] = {
     "autoMount",
     "authMethod",
     "autoMountOnLogin",
+    "showInFileManager",
 };
+
+// Members that an older version did not write: a list without them still reads.
+const char *const addedMembers[] = {"showInFileManager"};
+
+bool isAddedMember(const char *member)
+{
+    return std::any_of(std::begin(addedMembers), std::end(addedMembers),
+                       [member](const char *added) { return qstrcmp(added, member) == 0; });
+}
 
 using OptionalField = std::optional<QString> SSHFSShare::*;
 const std::pair<const char *, OptionalField> optionalFields[] = {
@@ -93,6 +103,7 @@ private Q_SLOTS:
     void rejects_data();
     void rejects();
     void unknownMembersAreWrittenBack();
+    void olderListReadsAsShown();
 };
 
 void TestSSHFSShare::defaults()
@@ -153,7 +164,7 @@ void TestSSHFSShare::storedForm()
         R"("strictHostKeyChecking":false,"noAppleDouble":true,"kernelCache":true,"serverAliveInterval":15,)"
         R"("serverAliveIntervalUse":true,"serverAliveCountMax":3,"serverAliveCountMaxUse":true,)"
         R"("cacheTimeout":300,"cacheTimeoutUse":false,"deferPermissions":false,"autoMount":false,)"
-        R"("authMethod":"identityFile","autoMountOnLogin":false})";
+        R"("authMethod":"identityFile","autoMountOnLogin":false,"showInFileManager":true})";
     QCOMPARE(QByteArray::fromStdString(share.toJson().dump()), expected);
 
     QStringList names;
@@ -205,6 +216,7 @@ void TestSSHFSShare::everyFieldCounts_data()
     row("autoMount", full, [](SSHFSShare &s) { s.autoMount = !s.autoMount; });
     row("authMethod", full, [](SSHFSShare &s) { s.authMethod = SSHFSAuthMethod::password; });
     row("autoMountOnLogin", full, [](SSHFSShare &s) { s.autoMountOnLogin = !s.autoMountOnLogin; });
+    row("showInFileManager", full, [](SSHFSShare &s) { s.showInFileManager = !s.showInFileManager; });
     // An empty optional is a value of its own, not the same as none.
     row("password absent vs empty", bare, [](SSHFSShare &s) { s.password = QString(); });
     row("identityFilePath absent vs empty", bare, [](SSHFSShare &s) { s.identityFilePath = QString(); });
@@ -262,7 +274,7 @@ void TestSSHFSShare::roundTrip_data()
                        &flipped.followSymlinks, &flipped.disableHardlink, &flipped.strictHostKeyChecking,
                        &flipped.noAppleDouble, &flipped.kernelCache, &flipped.serverAliveIntervalUse,
                        &flipped.serverAliveCountMaxUse, &flipped.cacheTimeoutUse, &flipped.deferPermissions,
-                       &flipped.autoMount, &flipped.autoMountOnLogin})
+                       &flipped.autoMount, &flipped.autoMountOnLogin, &flipped.showInFileManager})
         *flag = !*flag;
     flipped.authMethod = SSHFSAuthMethod::password;
     QTest::newRow("every flag flipped, password auth") << flipped;
@@ -309,6 +321,10 @@ void TestSSHFSShare::acceptsEdgeValues_data()
         QTest::addRow("%s null", member) << QByteArray(member) << QByteArray("null") << clear;
         QTest::addRow("%s missing", member) << QByteArray(member) << QByteArray() << clear;
     }
+    // Written by a version from before the switch.
+    QTest::newRow("showInFileManager missing reads as on")
+        << QByteArray("showInFileManager") << QByteArray()
+        << ShareChange([](SSHFSShare &s) { s.showInFileManager = true; });
     QTest::newRow("unknown member") << QByteArray("mountedBy") << QByteArray(R"({"a":[1,2]})")
                                     << ShareChange([](SSHFSShare &) {});
 }
@@ -342,7 +358,8 @@ void TestSSHFSShare::rejects_data()
     for (const char *member : allMembers) {
         if (isOptionalMember(member))
             continue;
-        QTest::addRow("%s missing", member) << QByteArray(member) << QByteArray();
+        if (!isAddedMember(member))
+            QTest::addRow("%s missing", member) << QByteArray(member) << QByteArray();
         QTest::addRow("%s null", member) << QByteArray(member) << QByteArray("null");
     }
 
@@ -357,6 +374,9 @@ void TestSSHFSShare::rejects_data()
     QTest::newRow("boolean as 1") << QByteArray("reconnect") << QByteArray("1");
     QTest::newRow("boolean as 0") << QByteArray("autoMountOnLogin") << QByteArray("0");
     QTest::newRow("boolean as string") << QByteArray("kernelCache") << QByteArray(R"("true")");
+    QTest::newRow("showInFileManager as number") << QByteArray("showInFileManager") << QByteArray("1");
+    QTest::newRow("showInFileManager as string")
+        << QByteArray("showInFileManager") << QByteArray(R"("false")");
 
     QTest::newRow("authMethod capitalised") << QByteArray("authMethod") << QByteArray(R"("Password")");
     QTest::newRow("authMethod unknown") << QByteArray("authMethod") << QByteArray(R"("publicKey")");
@@ -424,6 +444,26 @@ void TestSSHFSShare::unknownMembersAreWrittenBack()
     QCOMPARE(QByteArray::fromStdString(read->toJson().dump()), QByteArray::fromStdString(object.dump()));
     // They are no part of what the share is.
     QCOMPARE(*read, share);
+}
+
+// A record as the version before the file-manager switch wrote it: read as shown, written back
+// with the switch as a plain boolean after the older members.
+void TestSSHFSShare::olderListReadsAsShown()
+{
+    SSHFSShare share = makeShare();
+    share.showInFileManager = false;
+    ordered_json older = share.toJson();
+    older.erase("showInFileManager");
+    QCOMPARE(keysOf(older).last(), QStringLiteral("autoMountOnLogin"));
+
+    const auto read = SSHFSShare::fromJson(ordered_json::parse(older.dump()), nullptr);
+    QVERIFY(read);
+    QVERIFY(read->showInFileManager);
+    QVERIFY(read->unknown.members.empty());
+    const ordered_json written = read->toJson();
+    QCOMPARE(keysOf(written).last(), QStringLiteral("showInFileManager"));
+    QVERIFY(written["showInFileManager"].is_boolean());
+    QCOMPARE(written["showInFileManager"].get<bool>(), true);
 }
 
 QTEST_GUILESS_MAIN(TestSSHFSShare)

@@ -20,7 +20,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 // The preferences window with real sshfs mounts on the test server: mounting from the window,
-// and deleting or moving a mounted share, which must leave no mount behind.
+// and deleting a mounted share or changing where it is mounted from, which must leave no mount behind.
 class TestPreferencesMounts : public QObject
 {
     Q_OBJECT
@@ -32,8 +32,8 @@ private Q_SLOTS:
     void mountAndUnmountFromTheWindow();
     void mountFailureShowsItsReason();
     void deletingAMountedShareUnmountsIt();
-    void movingAMountedShare_data();
-    void movingAMountedShare();
+    void changingAMountedShare_data();
+    void changingAMountedShare();
 
 private:
     SSHFSShare storedShare(const QString &name, const QString &remote = u"one"_s);
@@ -186,18 +186,38 @@ void TestPreferencesMounts::deletingAMountedShareUnmountsIt()
     QCOMPARE(table()->model()->rowCount(), 0);
 }
 
-void TestPreferencesMounts::movingAMountedShare_data()
+void TestPreferencesMounts::changingAMountedShare_data()
 {
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<bool>("moved");
-    QTest::newRow("unmount and save") << u"Unmount and Save"_s << true;
-    QTest::newRow("cancel") << u"Cancel"_s << false;
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("value"); // typed over the field; %root is the test's folder
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("answer"); // empty: no question is asked
+    QTest::addColumn<bool>("saved");
+
+    const auto row = [](const char *name, const QString &control, const QString &value, const QString &member,
+                        const QString &answer,
+                        bool saved) { QTest::newRow(name) << control << value << member << answer << saved; };
+    row("mount point, unmount and save", u"localPathField"_s, u"%root/elsewhere"_s, u"localMountPoint"_s,
+        u"Unmount and Save"_s, true);
+    row("mount point, cancel", u"localPathField"_s, u"%root/elsewhere"_s, u"localMountPoint"_s, u"Cancel"_s,
+        false);
+    row("server", u"hostField"_s, u"localhost"_s, u"host"_s, u"Unmount and Save"_s, true);
+    row("server, cancel", u"hostField"_s, u"localhost"_s, u"host"_s, u"Cancel"_s, false);
+    row("login", u"loginField"_s, u"nobody"_s, u"user"_s, u"Unmount and Save"_s, true);
+    row("remote path", u"remotePathField"_s, u"/elsewhere"_s, u"remotePath"_s, u"Unmount and Save"_s, true);
+    row("port", u"portField"_s, u"2222"_s, u"port"_s, u"Unmount and Save"_s, true);
+    // Nothing of where the share is mounted from: saved while it stays mounted.
+    row("name", u"nameField"_s, u"renamed"_s, u"name"_s, QString(), true);
 }
 
-void TestPreferencesMounts::movingAMountedShare()
+void TestPreferencesMounts::changingAMountedShare()
 {
+    QFETCH(QString, control);
+    QFETCH(QString, value);
+    QFETCH(QString, member);
     QFETCH(QString, answer);
-    QFETCH(bool, moved);
+    QFETCH(bool, saved);
+    value.replace(u"%root"_s, m_env->root());
     const SSHFSShare share = storedShare(u"moved"_s);
     const QString elsewhere = QDir(m_env->root()).filePath(u"elsewhere"_s);
     m_guards << std::make_shared<MountGuard>(elsewhere);
@@ -207,23 +227,30 @@ void TestPreferencesMounts::movingAMountedShare()
     QPointer<ShareDetailWindowController> editor = m_window->viewController()->detailWindowController();
     QVERIFY(editor);
     QVERIFY(QTest::qWaitForWindowExposed(editor));
-    auto *path = editor->findChild<QLineEdit *>(u"localPathField"_s);
-    path->selectAll();
-    QTest::keyClicks(path, elsewhere);
+    auto *field = editor->findChild<QLineEdit *>(control);
+    QVERIFY(field);
+    field->selectAll();
+    QTest::keyClicks(field, value);
     QTest::mouseClick(editor->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save),
                       Qt::LeftButton);
 
-    QMessageBox *question = waitForAlert();
-    QVERIFY(question);
-    QCOMPARE(question->text(), u"Unmount “moved”?"_s);
-    QCOMPARE(question->parentWidget(), editor.data());
-    QCOMPARE(question->defaultButton()->text(), u"Cancel"_s);
-    clickButton(question, answer);
+    const bool asked = !answer.isEmpty();
+    if (asked) {
+        QMessageBox *question = waitForAlert();
+        QVERIFY(question);
+        QCOMPARE(question->text(), u"Unmount “moved”?"_s);
+        QCOMPARE(question->parentWidget(), editor.data());
+        QCOMPARE(question->defaultButton()->text(), u"Cancel"_s);
+        clickButton(question, answer);
+    }
 
-    if (moved) {
+    if (saved) {
         QTRY_VERIFY_WITH_TIMEOUT(!editor, 30'000);
-        QVERIFY(!MountGuard::isMounted(share.localMountPoint));
-        QCOMPARE(ShareStore::shared().loadShares().first().localMountPoint, elsewhere);
+        const SSHFSShare now = ShareStore::shared().loadShares().first();
+        const nlohmann::ordered_json written = now.toJson()[member.toStdString()];
+        QCOMPARE(QString::fromStdString(written.is_string() ? written.get<std::string>() : written.dump()),
+                 value);
+        QCOMPARE(MountGuard::isMounted(share.localMountPoint), !asked);
     } else {
         QTRY_VERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == editor);
         QVERIFY(editor && editor->isVisible());

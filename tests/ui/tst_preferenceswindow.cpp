@@ -521,6 +521,8 @@ void TestPreferencesWindow::keyboard()
 void TestPreferencesWindow::expectNamedAndMnemonics(QWidget *window)
 {
     QSet<QChar> mnemonics;
+    // Buttons whose every letter is another control's key go without one; checked at the end.
+    QList<const QAbstractButton *> withoutKey;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         if (!widget->isVisibleTo(window) || qobject_cast<QMenu *>(widget))
             continue;
@@ -535,7 +537,11 @@ void TestPreferencesWindow::expectNamedAndMnemonics(QWidget *window)
         if (!button || button->text() == QStringLiteral("Cancel"))
             continue; // Escape is Cancel's key
         const qsizetype amp = button->text().indexOf(u'&');
-        QVERIFY2(amp >= 0 && amp + 1 < button->text().size(), qPrintable(button->text()));
+        if (amp < 0) {
+            withoutKey << button;
+            continue;
+        }
+        QVERIFY2(amp + 1 < button->text().size(), qPrintable(button->text()));
         const QChar key = button->text().at(amp + 1).toLower();
         QVERIFY2(!mnemonics.contains(key), qPrintable(button->text()));
         mnemonics << key;
@@ -547,6 +553,12 @@ void TestPreferencesWindow::expectNamedAndMnemonics(QWidget *window)
             const QChar key = label->text().at(amp + 1).toLower();
             QVERIFY2(!mnemonics.contains(key), qPrintable(label->text()));
             mnemonics << key;
+        }
+    }
+    for (const QAbstractButton *button : std::as_const(withoutKey)) {
+        for (const QChar letter : button->text().toLower()) {
+            QVERIFY2(!letter.isLetter() || mnemonics.contains(letter),
+                     qPrintable(button->text() + u" could have the key "_s + letter));
         }
     }
 }

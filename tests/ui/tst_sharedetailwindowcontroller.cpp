@@ -45,6 +45,8 @@ private Q_SLOTS:
     void password();
     void onSaveGetsTheCompleteShare();
     void mixedStateStoresFalse();
+    void showInFileManagerSaves_data();
+    void showInFileManagerSaves();
     void keyboard_data();
     void keyboard();
     void identityFileChooser_data();
@@ -69,20 +71,11 @@ private:
     QList<SSHFSShare> m_saved;
 };
 
-const char *const checkBoxNames[] = {"reconnectCheck",
-                                     "autoCacheCheck",
-                                     "noReadaheadCheck",
-                                     "directIOCheck",
-                                     "followSymlinksCheck",
-                                     "disableHardlinkCheck",
-                                     "strictHostKeyCheckingCheck",
-                                     "noAppleDoubleCheck",
-                                     "kernelCacheCheck",
-                                     "serverAliveIntervalCheck",
-                                     "serverAliveCountMaxCheck",
-                                     "cacheTimeoutCheck",
-                                     "deferPermissions",
-                                     "autoMountCheck"};
+const char *const checkBoxNames[] = {
+    "reconnectCheck",      "autoCacheCheck",           "noReadaheadCheck",           "directIOCheck",
+    "followSymlinksCheck", "disableHardlinkCheck",     "strictHostKeyCheckingCheck", "noAppleDoubleCheck",
+    "kernelCacheCheck",    "serverAliveIntervalCheck", "serverAliveCountMaxCheck",   "cacheTimeoutCheck",
+    "deferPermissions",    "autoMountCheck",           "showInFileManagerCheck"};
 
 void TestShareDetailWindowController::init()
 {
@@ -166,7 +159,8 @@ SSHFSShare TestShareDetailWindowController::richShare()
                       .deferPermissions = true,
                       .autoMount = true,
                       .authMethod = SSHFSAuthMethod::password,
-                      .autoMountOnLogin = true};
+                      .autoMountOnLogin = true,
+                      .showInFileManager = false};
 }
 
 void TestShareDetailWindowController::fillsFormFromShare_data()
@@ -197,8 +191,8 @@ void TestShareDetailWindowController::fillsFormFromShare()
     QCOMPARE(field("serverAliveInterval")->text(), QStringLiteral("42"));
     QCOMPARE(field("serverAliveCountMax")->text(), QStringLiteral("7"));
     QCOMPARE(field("cacheTimeout")->text(), QStringLiteral("301"));
-    const QList<bool> expectedChecks = {false, false, false, true,  false, true, true,
-                                        false, false, false, false, true,  true, true};
+    const QList<bool> expectedChecks = {false, false, false, true, false, true, true, false,
+                                        false, false, false, true, true,  true, false};
     for (qsizetype i = 0; i < expectedChecks.size(); ++i)
         QVERIFY2(checkBox(checkBoxNames[i])->isChecked() == expectedChecks[i], checkBoxNames[i]);
     // A check box enables nothing: the interval stays editable while its box is off.
@@ -500,8 +494,39 @@ void TestShareDetailWindowController::mixedStateStoresFalse()
          {saved.reconnect, saved.autoCache, saved.noReadahead, saved.directIO, saved.followSymlinks,
           saved.disableHardlink, saved.strictHostKeyChecking, saved.noAppleDouble, saved.kernelCache,
           saved.serverAliveIntervalUse, saved.serverAliveCountMaxUse, saved.cacheTimeoutUse,
-          saved.deferPermissions, saved.autoMount})
+          saved.deferPermissions, saved.autoMount, saved.showInFileManager})
         QVERIFY(!flag);
+}
+
+void TestShareDetailWindowController::showInFileManagerSaves_data()
+{
+    QTest::addColumn<SshfsDialect>("dialect");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("libfuse, turned off") << SshfsDialect::libfuse3 << true;
+    QTest::newRow("libfuse, turned on") << SshfsDialect::libfuse3 << false;
+    QTest::newRow("macFUSE, turned off") << SshfsDialect::macFuse << true;
+}
+
+// Shown on every platform; a click on it is what is saved.
+void TestShareDetailWindowController::showInFileManagerSaves()
+{
+    QFETCH(SshfsDialect, dialect);
+    QFETCH(bool, stored);
+    SSHFSShare share = richShare();
+    share.showInFileManager = stored;
+    openEditor(share, dialect);
+    QCheckBox *box = checkBox("showInFileManagerCheck");
+    QVERIFY(box->isVisibleTo(m_editor.get()));
+    QCOMPARE(box->isChecked(), stored);
+    QCOMPARE(box->accessibleName(), u"Show in the file manager"_s);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    save();
+
+    QCOMPARE(m_saved.size(), 1);
+    SSHFSShare expected = share;
+    expected.showInFileManager = !stored;
+    QCOMPARE(m_saved.first(), expected);
 }
 
 void TestShareDetailWindowController::keyboard_data()

@@ -2,6 +2,7 @@
 
 #include "model/KeychainService.h"
 #include "model/ShareFieldRules.h"
+#include "model/ShareFields.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "ui_ShareDetailWindowController.h"
@@ -14,62 +15,29 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace {
 
-using Form = Ui::ShareDetailWindowController;
-
-// Which control edits which field of the share; the label names the field where it is refused.
-template <typename Value> struct Field {
-    QLineEdit *Form::*control;
-    Value SSHFSShare::*member;
-    const char *label;
-};
-
-const std::array textFields = {
-    Field<QString>{&Form::nameField, &SSHFSShare::name,
-                   QT_TRANSLATE_NOOP("ShareDetailWindowController", "Name")},
-    Field<QString>{&Form::hostField, &SSHFSShare::host,
-                   QT_TRANSLATE_NOOP("ShareDetailWindowController", "Server")},
-    Field<QString>{&Form::loginField, &SSHFSShare::user,
-                   QT_TRANSLATE_NOOP("ShareDetailWindowController", "Login")},
-    Field<QString>{&Form::remotePathField, &SSHFSShare::remotePath,
-                   QT_TRANSLATE_NOOP("ShareDetailWindowController", "Remote path")},
-    Field<QString>{&Form::localPathField, &SSHFSShare::localMountPoint,
-                   QT_TRANSLATE_NOOP("ShareDetailWindowController", "Mount point")},
-    Field<QString>{&Form::volumeNameField, &SSHFSShare::volumeName,
-                   QT_TRANSLATE_NOOP("ShareDetailWindowController", "Volume name")},
-};
-
-const std::array numberFields = {
-    Field<qint64>{&Form::portField, &SSHFSShare::port,
-                  QT_TRANSLATE_NOOP("ShareDetailWindowController", "Port")},
-    Field<qint64>{&Form::serverAliveInterval, &SSHFSShare::serverAliveInterval,
-                  QT_TRANSLATE_NOOP("ShareDetailWindowController", "Server alive interval")},
-    Field<qint64>{&Form::serverAliveCountMax, &SSHFSShare::serverAliveCountMax,
-                  QT_TRANSLATE_NOOP("ShareDetailWindowController", "Server alive count max")},
-    Field<qint64>{&Form::cacheTimeout, &SSHFSShare::cacheTimeout,
-                  QT_TRANSLATE_NOOP("ShareDetailWindowController", "Cache timeout")},
-};
-
-const std::array checkBoxes = {
-    std::pair{&Form::reconnectCheck, &SSHFSShare::reconnect},
-    std::pair{&Form::autoCacheCheck, &SSHFSShare::autoCache},
-    std::pair{&Form::noReadaheadCheck, &SSHFSShare::noReadahead},
-    std::pair{&Form::directIOCheck, &SSHFSShare::directIO},
-    std::pair{&Form::followSymlinksCheck, &SSHFSShare::followSymlinks},
-    std::pair{&Form::disableHardlinkCheck, &SSHFSShare::disableHardlink},
-    std::pair{&Form::strictHostKeyCheckingCheck, &SSHFSShare::strictHostKeyChecking},
-    std::pair{&Form::noAppleDoubleCheck, &SSHFSShare::noAppleDouble},
-    std::pair{&Form::kernelCacheCheck, &SSHFSShare::kernelCache},
-    std::pair{&Form::serverAliveIntervalCheck, &SSHFSShare::serverAliveIntervalUse},
-    std::pair{&Form::serverAliveCountMaxCheck, &SSHFSShare::serverAliveCountMaxUse},
-    std::pair{&Form::cacheTimeoutCheck, &SSHFSShare::cacheTimeoutUse},
-    std::pair{&Form::deferPermissions, &SSHFSShare::deferPermissions},
-    std::pair{&Form::autoMountCheck, &SSHFSShare::autoMount},
-};
+// The controls of the fields whose member has type Value, found by their names in the table.
+template <typename Value, typename Control>
+QList<ShareFieldBinding<Control, Value>> bindControls(const QWidget &form)
+{
+    QList<ShareFieldBinding<Control, Value>> bindings;
+    for (const ShareField &field : ShareFields::all()) {
+        const auto member = field.memberOf<Value>();
+        if (!field.editorControl || !member)
+            continue;
+        auto *control = form.findChild<Control *>(QLatin1String(field.editorControl));
+        if (!control) {
+            logLine(LogCategory::ui(),
+                    QStringLiteral("The share editor has no control ") + QLatin1String(field.editorControl));
+            continue;
+        }
+        bindings.append({control, member});
+    }
+    return bindings;
+}
 
 // A control still showing what it was filled with shows the new value instead.
 void follow(QLineEdit *field, const QString &before, const QString &now)
@@ -102,19 +70,22 @@ ShareDetailWindowController::ShareDetailWindowController(SshfsDialect dialect, Q
     , m_ui(std::make_unique<Ui::ShareDetailWindowController>())
 {
     m_ui->setupUi(this);
+    m_textFields = bindControls<QString, QLineEdit>(*this);
+    m_optionalTextFields = bindControls<std::optional<QString>, QLineEdit>(*this);
+    m_numberFields = bindControls<qint64, QLineEdit>(*this);
+    m_checkBoxes = bindControls<bool, QCheckBox>(*this);
     m_ui->buttonBox->button(QDialogButtonBox::Save)->setText(tr("Sa&ve"));
     hideUnusedOptions(dialect);
     // Checked as the user types; a switch decides whether its number is checked at all.
     const auto checkOnChange = [this](QLineEdit *field) {
         connect(field, &QLineEdit::textChanged, this, &ShareDetailWindowController::checkFields);
     };
-    for (const auto &field : textFields)
-        checkOnChange(m_ui.get()->*field.control);
-    for (const auto &field : numberFields)
-        checkOnChange(m_ui.get()->*field.control);
-    for (const auto &[checkBox, member] : checkBoxes)
-        connect(m_ui.get()->*checkBox, &QCheckBox::stateChanged, this,
-                &ShareDetailWindowController::checkFields);
+    for (const auto &field : m_textFields)
+        checkOnChange(field.control);
+    for (const auto &field : m_numberFields)
+        checkOnChange(field.control);
+    for (const auto &checkBox : m_checkBoxes)
+        connect(checkBox.control, &QCheckBox::stateChanged, this, &ShareDetailWindowController::checkFields);
     checkFields();
     connect(m_ui->chooseIdentityFileButton, &QPushButton::clicked, this,
             &ShareDetailWindowController::chooseIdentityFile);
@@ -128,25 +99,29 @@ ShareDetailWindowController::~ShareDetailWindowController() = default;
 
 void ShareDetailWindowController::hideUnusedOptions(SshfsDialect dialect)
 {
-    // libfuse's sshfs refuses these options, so the Linux profile never passes them.
-    const bool macOnly = dialect == SshfsDialect::macFuse;
-    m_ui->noAppleDoubleCheck->setVisible(macOnly);
-    m_ui->deferPermissions->setVisible(macOnly);
-    m_ui->connectionLayout->setRowVisible(m_ui->volumeNameField, macOnly);
+    // libfuse's sshfs refuses some options, so the Linux profile never passes them.
+    for (const ShareField &field : ShareFields::all()) {
+        auto *control =
+            field.editorControl ? findChild<QWidget *>(QLatin1String(field.editorControl)) : nullptr;
+        if (!control || field.shownIn(dialect))
+            continue;
+        // A field of the form goes with its label.
+        if (m_ui->connectionLayout->indexOf(control) >= 0)
+            m_ui->connectionLayout->setRowVisible(control, false);
+        else
+            control->setVisible(false);
+    }
 }
 
 QList<ShareDetailWindowController::FieldCheck> ShareDetailWindowController::fieldChecks() const
 {
     const SSHFSShare edited = editedShare();
     QList<FieldCheck> checks;
-    for (const auto &field : textFields)
+    for (const auto &field : m_textFields)
+        checks.append({field.control, ShareFieldRules::problem(edited, field.member)});
+    for (const auto &field : m_numberFields)
         checks.append(
-            {m_ui.get()->*field.control, field.label, ShareFieldRules::problem(edited, field.member)});
-    for (const auto &field : numberFields) {
-        QLineEdit *control = m_ui.get()->*field.control;
-        checks.append(
-            {control, field.label, ShareFieldRules::textProblem(edited, field.member, control->text())});
-    }
+            {field.control, ShareFieldRules::textProblem(edited, field.member, field.control->text())});
     return checks;
 }
 
@@ -159,7 +134,8 @@ void ShareDetailWindowController::checkFields()
         check.field->setStyleSheet(
             check.problem.isEmpty() ? QString() : QStringLiteral("QLineEdit { border: 1px solid #d0312d; }"));
         if (!check.problem.isEmpty())
-            problems << tr(check.label) + QStringLiteral(": ") + check.problem;
+            // The .ui names each field as the list of problems does.
+            problems << check.field->property("fieldName").toString() + QStringLiteral(": ") + check.problem;
     }
     m_ui->problemLabel->setText(problems.join(u'\n'));
     m_ui->problemLabel->setVisible(!problems.isEmpty());
@@ -186,13 +162,14 @@ void ShareDetailWindowController::windowDidLoad()
 {
     if (!m_share)
         return;
-    for (const auto &field : textFields)
-        (m_ui.get()->*field.control)->setText((*m_share).*field.member);
-    m_ui->identityFilePathField->setText(m_share->identityFilePath.value_or(QString()));
-    for (const auto &field : numberFields)
-        (m_ui.get()->*field.control)->setText(QString::number((*m_share).*field.member));
-    for (const auto &[checkBox, member] : checkBoxes)
-        (m_ui.get()->*checkBox)->setChecked((*m_share).*member);
+    for (const auto &field : m_textFields)
+        field.control->setText((*m_share).*field.member);
+    for (const auto &field : m_optionalTextFields)
+        field.control->setText(((*m_share).*field.member).value_or(QString()));
+    for (const auto &field : m_numberFields)
+        field.control->setText(QString::number((*m_share).*field.member));
+    for (const auto &checkBox : m_checkBoxes)
+        checkBox.control->setChecked((*m_share).*checkBox.member);
     try {
         m_ui->passwordField->setText(
             KeychainService::loadPassword(m_share->keychainAccount()).value_or(QString()));
@@ -209,15 +186,15 @@ void ShareDetailWindowController::followStoredShare(const SSHFSShare &current)
         return;
     }
     const SSHFSShare before = *std::exchange(m_share, current);
-    for (const auto &field : textFields)
-        follow(m_ui.get()->*field.control, before.*field.member, current.*field.member);
-    follow(m_ui->identityFilePathField, before.identityFilePath.value_or(QString()),
-           current.identityFilePath.value_or(QString()));
-    for (const auto &field : numberFields)
-        follow(m_ui.get()->*field.control, QString::number(before.*field.member),
-               QString::number(current.*field.member));
-    for (const auto &[checkBox, member] : checkBoxes)
-        follow(m_ui.get()->*checkBox, before.*member, current.*member);
+    for (const auto &field : m_textFields)
+        follow(field.control, before.*field.member, current.*field.member);
+    for (const auto &field : m_optionalTextFields)
+        follow(field.control, (before.*field.member).value_or(QString()),
+               (current.*field.member).value_or(QString()));
+    for (const auto &field : m_numberFields)
+        follow(field.control, QString::number(before.*field.member), QString::number(current.*field.member));
+    for (const auto &checkBox : m_checkBoxes)
+        follow(checkBox.control, before.*checkBox.member, current.*checkBox.member);
 }
 
 void ShareDetailWindowController::chooseIdentityFile()
@@ -250,16 +227,19 @@ SSHFSShare ShareDetailWindowController::editedShare() const
 {
     // Without a share, the form is still checked as it stands.
     SSHFSShare share = m_share.value_or(SSHFSShare{});
-    for (const auto &field : textFields)
-        share.*field.member = (m_ui.get()->*field.control)->text();
-    const QString identityFile = m_ui->identityFilePathField->text();
-    share.identityFilePath = identityFile.isEmpty() ? std::nullopt : std::optional(identityFile);
-    for (const auto &field : numberFields)
+    for (const auto &field : m_textFields)
+        share.*field.member = field.control->text();
+    // An empty field means none.
+    for (const auto &field : m_optionalTextFields) {
+        const QString text = field.control->text();
+        share.*field.member = text.isEmpty() ? std::nullopt : std::optional(text);
+    }
+    for (const auto &field : m_numberFields)
         share.*field.member =
-            ShareFieldRules::digitsValue((m_ui.get()->*field.control)->text()).value_or(share.*field.member);
+            ShareFieldRules::digitsValue(field.control->text()).value_or(share.*field.member);
     // The mixed state counts as off.
-    for (const auto &[checkBox, member] : checkBoxes)
-        share.*member = (m_ui.get()->*checkBox)->checkState() == Qt::Checked;
+    for (const auto &checkBox : m_checkBoxes)
+        share.*checkBox.member = checkBox.control->checkState() == Qt::Checked;
     return share;
 }
 

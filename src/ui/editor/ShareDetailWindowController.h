@@ -10,7 +10,14 @@
 #include <memory>
 #include <optional>
 
+class QCheckBox;
 class QLineEdit;
+
+// Which control edits which member.
+template <typename Control, typename Value> struct ShareFieldBinding {
+    Control *control;
+    Value SSHFSShare::*member;
+};
 
 namespace Ui {
 class ShareDetailWindowController;
@@ -54,10 +61,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // A field with its label and why the rules refuse what it holds (empty when they do not).
+    // A field and why the rules refuse what it holds (empty when they do not).
     struct FieldCheck {
         QLineEdit *field;
-        const char *label;
         QString problem;
     };
 
@@ -70,6 +76,10 @@ private:
     void savePassword(const QString &account) const;
 
     std::unique_ptr<Ui::ShareDetailWindowController> m_ui;
+    QList<ShareFieldBinding<QLineEdit, QString>> m_textFields;
+    QList<ShareFieldBinding<QLineEdit, std::optional<QString>>> m_optionalTextFields;
+    QList<ShareFieldBinding<QLineEdit, qint64>> m_numberFields;
+    QList<ShareFieldBinding<QCheckBox, bool>> m_checkBoxes;
     std::optional<SSHFSShare> m_share;
     SaveCallback m_onSave;
     SaveCheck m_saveCheck;

@@ -2,6 +2,7 @@
 
 #include "ShareTableModel.h"
 #include "model/NewShareDefaults.h"
+#include "model/ShareFields.h"
 #include "model/ShareList.h"
 #include "mount/SSHFSController.h"
 #include "platform/ActivationPolicy.h"
@@ -366,7 +367,7 @@ void PreferencesViewController::openEditor(const SSHFSShare &share)
     editor->setSaveCheck(
         [self = QPointer(this)](const SSHFSShare &edited, std::function<void(bool)> proceed) {
             if (self)
-                self->checkMountPointChange(edited, proceed);
+                self->checkRemount(edited, proceed);
         });
     editor->setOnSave([self = QPointer(this)](const SSHFSShare &edited) {
         if (self)
@@ -380,20 +381,23 @@ void PreferencesViewController::openEditor(const SSHFSShare &share)
     editor->open();
 }
 
-void PreferencesViewController::checkMountPointChange(const SSHFSShare &edited,
-                                                      const std::function<void(bool)> &proceed)
+void PreferencesViewController::checkRemount(const SSHFSShare &edited,
+                                             const std::function<void(bool)> &proceed)
 {
     const std::optional<SSHFSShare> stored = m_list.share(edited.id);
-    if (!stored || stored->localMountPoint == edited.localMountPoint || !m_controller.isMounted(*stored)) {
+    if (!stored || !ShareFields::needRemount(*stored, edited) || !m_controller.isMounted(*stored)) {
         proceed(true);
         return;
     }
+    const QString change =
+        stored->localMountPoint != edited.localMountPoint
+            ? tr("“%1” is mounted at %2. It is unmounted before its mount point becomes %3.")
+                  .arg(stored->name, stored->localMountPoint, edited.localMountPoint)
+            : tr("“%1” is mounted at %2. It is unmounted before the changed connection is saved.")
+                  .arg(stored->name, stored->localMountPoint);
     // Asked over the editor, which stays open when the answer is no.
     ask(
-        m_detailWindowController, tr("Unmount “%1”?").arg(stored->name),
-        tr("“%1” is mounted at %2. It is unmounted before its mount point becomes %3.")
-            .arg(stored->name, stored->localMountPoint, edited.localMountPoint),
-        tr("Unmount and Save"),
+        m_detailWindowController, tr("Unmount “%1”?").arg(stored->name), change, tr("Unmount and Save"),
         [this, stored = *stored, proceed] {
             unmountThen(
                 stored, [proceed] { proceed(true); }, [proceed] { proceed(false); });

@@ -88,7 +88,8 @@ private:
     std::optional<SSHFSShare> selectedShare() const;
     void updateShareButtons();
     void openEditor(const SSHFSShare &share);
-    void checkMountPointChange(const SSHFSShare &edited, const std::function<void(bool)> &proceed);
+    // A mounted share is unmounted before a change that moves where or from where it is mounted.
+    void checkRemount(const SSHFSShare &edited, const std::function<void(bool)> &proceed);
     void storeEdited(const SSHFSShare &edited);
     void removeShare(const SSHFSShare &share, bool mounted);
     void removeStored(const SSHFSShare &share);

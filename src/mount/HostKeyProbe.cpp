@@ -89,7 +89,8 @@ HostKeyProbe::Result resultOf(const QString &output, int exitCode, const QByteAr
     HostKeyProbe::Result result;
     result.keyType = key.captured(1);
     result.fingerprint = key.captured(2);
-    const MountOutcome outcome = SshDiagnosis::outcome(withoutDebugLines(output), exitCode, Reason::checkFailed);
+    const MountOutcome outcome =
+        SshDiagnosis::outcome(withoutDebugLines(output), exitCode, Reason::checkFailed);
     // ssh checks the key before it tries to log in: a refused login means a key it knew.
     const bool verified = outcome.succeeded() || outcome.reason() == Reason::authenticationRefused;
     if (outcome.reason() == Reason::hostKeyChanged) {

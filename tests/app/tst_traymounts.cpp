@@ -3,8 +3,7 @@
 #include "fixtures/MountGuard.h"
 #include "fixtures/RecordingAlertPresenter.h"
 #include "fixtures/Shares.h"
-#include "fixtures/SshServer.h"
-#include "fixtures/TestEnvironment.h"
+#include "fixtures/SshMountTest.h"
 #include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
@@ -17,7 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 using State = AppDelegate::SSHFSConnectionState;
 
 // Toggling and automatic mounting from the tray menu, with real mounts on the test server.
-class TestTrayMounts : public QObject
+class TestTrayMounts : public QObject, private SshMountTest
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -35,35 +34,26 @@ private:
     static QColor dotColor(const QAction *action);
     QAction *itemFor(const AppDelegate &app, const SSHFSShare &share) const;
 
-    SshServer m_server;
-    std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<SSHFSController> m_controller;
     RecordingAlertPresenter m_alerts;
-    QList<std::shared_ptr<MountGuard>> m_guards;
 };
 
 void TestTrayMounts::initTestCase()
 {
-    if (!QFileInfo::exists(u"/dev/fuse"_s))
-        QSKIP("FUSE is not available here (/dev/fuse is missing)");
-    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
-    QVERIFY(m_server.makeRemoteDir(u"one"_s));
-    QVERIFY(m_server.makeRemoteDir(u"two"_s));
-    QVERIFY(m_server.writeRemoteFile(u"two/marker"_s, "two"));
+    startServer({u"one"_s, u"two"_s}, {{u"two/marker"_s, "two"}});
 }
 
 void TestTrayMounts::init()
 {
-    m_env = std::make_unique<TestEnvironment>();
+    beginTest();
     m_controller = std::make_unique<SSHFSController>(SystemProfile::current());
     m_controller->setAlertPresenter(&m_alerts);
 }
 
 void TestTrayMounts::cleanup()
 {
-    m_guards.clear();
     m_controller.reset();
-    m_env.reset();
+    endTest();
 }
 
 SSHFSShare TestTrayMounts::shareFor(const QString &name) const

@@ -1,6 +1,7 @@
 #include "app/TrayImages.h"
 #include "fixtures/MountGuard.h"
 #include "fixtures/Shares.h"
+#include "fixtures/SshMountTest.h"
 #include "fixtures/SshServer.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/ShareStore.h"
@@ -138,8 +139,8 @@ void TestTrayProcess::secondInstanceLeavesAtOnce()
 
 void TestTrayProcess::quitUnmountsEverythingWhenAsked()
 {
-    if (!QFileInfo::exists(u"/dev/fuse"_s))
-        QSKIP("FUSE is not available here (/dev/fuse is missing)");
+    if (!SshMountTest::requireFuse())
+        return;
     SshServer server;
     QVERIFY2(server.start(), qPrintable(server.errorString()));
     QVERIFY(server.makeRemoteDir(u"data"_s));
@@ -339,8 +340,8 @@ void TestTrayProcess::stop(QProcess &app)
 
 void TestTrayProcess::menuStaysOpenWhileTheShareMounts()
 {
-    if (!QFileInfo::exists(u"/dev/fuse"_s))
-        QSKIP("FUSE is not available here (/dev/fuse is missing)");
+    if (!SshMountTest::requireFuse())
+        return;
     if (!startDisplay())
         QSKIP(qPrintable(m_missingTool + u" is not installed"_s));
     QVERIFY(startTray(u"#dcdad5"_s));

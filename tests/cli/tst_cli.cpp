@@ -627,11 +627,13 @@ void TestCli::changesAreAnnounced()
         // It may have arrived while the program ran.
         QTRY_VERIFY2(!announced.isEmpty(), qPrintable(arguments.join(u' ')));
     }
-    // Reading announces nothing.
+    // Reading announces nothing: the bus keeps the order, so a change made after it is the only
+    // announcement that comes.
     announced.clear();
     QCOMPARE(runCli({u"list"_s}).exitCode, 0);
-    QTest::qWait(500);
-    QVERIFY(announced.isEmpty());
+    QCOMPARE(runCli({u"add"_s, u"--name"_s, u"after"_s}).exitCode, 0);
+    QTRY_VERIFY(!announced.isEmpty());
+    QCOMPARE(announced.size(), 1);
 }
 
 void TestCli::worksWithoutASessionBus()

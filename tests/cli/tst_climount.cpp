@@ -1,8 +1,7 @@
 #include "CliRun.h"
 
 #include "fixtures/MountGuard.h"
-#include "fixtures/SshServer.h"
-#include "fixtures/TestEnvironment.h"
+#include "fixtures/SshMountTest.h"
 #include "model/KeychainService.h"
 
 #include <QDir>
@@ -15,7 +14,7 @@ using namespace Qt::Literals::StringLiterals;
 using nlohmann::ordered_json;
 
 // The program's mounts: real sshfs on FUSE against a throw-away sshd on 127.0.0.1.
-class TestCliMount : public QObject
+class TestCliMount : public QObject, private SshMountTest
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -31,30 +30,21 @@ private:
     QString addShare(const QString &name, const QString &remote, const QStringList &more = {});
     QString mountPoint(const QString &name) const;
     ordered_json statusOf(const QString &id);
-
-    SshServer m_server;
-    std::unique_ptr<TestEnvironment> m_env;
-    QList<std::shared_ptr<MountGuard>> m_guards;
 };
 
 void TestCliMount::initTestCase()
 {
-    if (!QFileInfo::exists(u"/dev/fuse"_s))
-        QSKIP("FUSE is not available here (/dev/fuse is missing)");
-    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
-    QVERIFY(m_server.makeRemoteDir(u"data"_s));
-    QVERIFY(m_server.writeRemoteFile(u"data/hello.txt"_s, "hello from the server\n"));
+    startServer({u"data"_s}, {{u"data/hello.txt"_s, "hello from the server\n"}});
 }
 
 void TestCliMount::init()
 {
-    m_env = std::make_unique<TestEnvironment>();
+    beginTest();
 }
 
 void TestCliMount::cleanup()
 {
-    m_guards.clear(); // unmounts whatever a failed test left behind
-    m_env.reset();
+    endTest();
 }
 
 QString TestCliMount::mountPoint(const QString &name) const

@@ -1,8 +1,7 @@
 #include "CliRun.h"
 
 #include "fixtures/MountGuard.h"
-#include "fixtures/SshServer.h"
-#include "fixtures/TestEnvironment.h"
+#include "fixtures/SshMountTest.h"
 #include "model/ShareStore.h"
 
 #include <QDir>
@@ -14,7 +13,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 // A change that moves a mounted share, or removes it, unmounts it first: no mount is orphaned.
-class TestCliRemount : public QObject
+class TestCliRemount : public QObject, private SshMountTest
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -30,29 +29,21 @@ private:
     QString addShare(const QString &name);
     QString mountPoint(const QString &name) const { return QDir(m_env->root()).filePath(name); }
     QByteArray settingsBytes() const;
-
-    SshServer m_server;
-    std::unique_ptr<TestEnvironment> m_env;
-    QList<std::shared_ptr<MountGuard>> m_guards;
 };
 
 void TestCliRemount::initTestCase()
 {
-    if (!QFileInfo::exists(u"/dev/fuse"_s))
-        QSKIP("FUSE is not available here (/dev/fuse is missing)");
-    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
-    QVERIFY(m_server.makeRemoteDir(u"data"_s));
+    startServer({u"data"_s});
 }
 
 void TestCliRemount::init()
 {
-    m_env = std::make_unique<TestEnvironment>();
+    beginTest();
 }
 
 void TestCliRemount::cleanup()
 {
-    m_guards.clear();
-    m_env.reset();
+    endTest();
 }
 
 QByteArray TestCliRemount::settingsBytes() const

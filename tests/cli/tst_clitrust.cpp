@@ -1,6 +1,7 @@
 #include "CliRun.h"
 
 #include "fixtures/MountGuard.h"
+#include "fixtures/SshMountTest.h"
 #include "fixtures/SshServer.h"
 #include "fixtures/TestEnvironment.h"
 
@@ -111,8 +112,8 @@ private:
 
 void TestCliTrust::initTestCase()
 {
-    if (!QFileInfo::exists(u"/dev/fuse"_s))
-        QSKIP("FUSE is not available here (/dev/fuse is missing)");
+    if (!SshMountTest::requireFuse())
+        return;
 }
 
 void TestCliTrust::init()

@@ -2,6 +2,7 @@
 #include "fixtures/RecordingAlertPresenter.h"
 #include "fixtures/ScriptedPromptPresenter.h"
 #include "fixtures/Shares.h"
+#include "fixtures/SshMountTest.h"
 #include "fixtures/SshServer.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"
@@ -115,8 +116,8 @@ private:
 
 void TestConnection::initTestCase()
 {
-    if (!QFileInfo::exists(u"/dev/fuse"_s))
-        QSKIP("FUSE is not available here (/dev/fuse is missing)");
+    if (!SshMountTest::requireFuse())
+        return;
     if (::geteuid() != 0)
         QSKIP("these servers need test accounts of their own, which only root can create");
 }

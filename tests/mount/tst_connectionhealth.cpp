@@ -3,8 +3,7 @@
 #include "fixtures/ProcessTree.h"
 #include "fixtures/RecordingAlertPresenter.h"
 #include "fixtures/Shares.h"
-#include "fixtures/SshServer.h"
-#include "fixtures/TestEnvironment.h"
+#include "fixtures/SshMountTest.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
 
@@ -19,7 +18,7 @@ using Condition = ConnectionHealth::Condition;
 
 // Broken connections of real mounts: the sshfs process killed (lost), the sshfs process or its
 // server stopped, or the server gone (not responding), seen by the scans and mended by a recovery.
-class TestConnectionHealth : public QObject
+class TestConnectionHealth : public QObject, private SshMountTest
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -41,26 +40,19 @@ private:
     void scan();
     static QList<qint64> sshfsProcesses(const SSHFSShare &share);
 
-    SshServer m_server;
-    std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<SSHFSController> m_controller;
     RecordingAlertPresenter m_alerts;
-    QList<std::shared_ptr<MountGuard>> m_guards;
     QList<qint64> m_stopped;
 };
 
 void TestConnectionHealth::initTestCase()
 {
-    if (!QFileInfo::exists(u"/dev/fuse"_s))
-        QSKIP("FUSE is not available here (/dev/fuse is missing)");
-    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
-    QVERIFY(m_server.makeRemoteDir(u"data"_s));
-    QVERIFY(m_server.writeRemoteFile(u"data/file.txt"_s, "still here"));
+    startServer({u"data"_s}, {{u"data/file.txt"_s, "still here"}});
 }
 
 void TestConnectionHealth::init()
 {
-    m_env = std::make_unique<TestEnvironment>();
+    beginTest();
     m_controller = std::make_unique<SSHFSController>(SystemProfile::current());
     m_controller->setAlertPresenter(&m_alerts);
     m_controller->health().setTimeLimit(1000);
@@ -73,9 +65,8 @@ void TestConnectionHealth::cleanup()
     for (qint64 pid : std::as_const(m_stopped))
         ::kill(pid_t(pid), SIGCONT);
     m_stopped.clear();
-    m_guards.clear();
     m_controller.reset();
-    m_env.reset();
+    endTest();
 }
 
 SSHFSShare TestConnectionHealth::mountedShare(const SshServer &server, const QString &name)

@@ -2,6 +2,7 @@
 #include "fixtures/MountGuard.h"
 #include "fixtures/RecordingAlertPresenter.h"
 #include "fixtures/ScriptedPromptPresenter.h"
+#include "fixtures/SshMountTest.h"
 #include "fixtures/SshServer.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"
@@ -35,8 +36,8 @@ private:
 
 void TestJumpHost::initTestCase()
 {
-    if (!QFileInfo::exists(u"/dev/fuse"_s))
-        QSKIP("FUSE is not available here (/dev/fuse is missing)");
+    if (!SshMountTest::requireFuse())
+        return;
     if (!HostileJumpHost::available())
         QSKIP("the jump host needs python3-paramiko (tools/install-deps --test)");
     m_server = std::make_unique<SshServer>();

@@ -1,7 +1,6 @@
 #include "cli/CliRun.h"
 #include "fixtures/MountGuard.h"
-#include "fixtures/SshServer.h"
-#include "fixtures/TestEnvironment.h"
+#include "fixtures/SshMountTest.h"
 #include "model/ShareStore.h"
 
 #include <QDir>
@@ -18,7 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 
 // Real sshfs mounts through the command line, at mount points spelled otherwise than the kernel
 // lists them, beside a foreign mount whose path is not UTF-8, and left behind by the list.
-class TestMountPoints : public QObject
+class TestMountPoints : public QObject, private SshMountTest
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -37,35 +36,27 @@ private:
     QString addShare(const QString &name, const QString &mountPoint);
     static int mountsAt(const QString &path);
 
-    SshServer m_server;
-    std::unique_ptr<TestEnvironment> m_env;
-    QList<std::shared_ptr<MountGuard>> m_guards;
     QByteArray m_foreign; // a mount of the test's own, taken off in cleanup
 };
 
 void TestMountPoints::initTestCase()
 {
-    if (!QFileInfo::exists(u"/dev/fuse"_s))
-        QSKIP("FUSE is not available here (/dev/fuse is missing)");
-    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
-    QVERIFY(m_server.makeRemoteDir(u"data"_s));
-    QVERIFY(m_server.writeRemoteFile(u"data/hello.txt"_s, "hello"));
+    startServer({u"data"_s}, {{u"data/hello.txt"_s, "hello"}});
 }
 
 void TestMountPoints::init()
 {
-    m_env = std::make_unique<TestEnvironment>();
+    beginTest();
 }
 
 void TestMountPoints::cleanup()
 {
-    m_guards.clear();
     // Qt cannot name a folder that is not UTF-8, so it is removed here.
     if (!m_foreign.isEmpty() &&
         (::umount2(m_foreign.constData(), MNT_DETACH) != 0 || ::rmdir(m_foreign.constData()) != 0))
         qWarning("could not take off the foreign mount");
     m_foreign.clear();
-    m_env.reset();
+    endTest();
 }
 
 QString TestMountPoints::addShare(const QString &name, const QString &mountPoint)

@@ -2,8 +2,7 @@
 #include "fixtures/MountGuard.h"
 #include "fixtures/RecordingAlertPresenter.h"
 #include "fixtures/Shares.h"
-#include "fixtures/SshServer.h"
-#include "fixtures/TestEnvironment.h"
+#include "fixtures/SshMountTest.h"
 #include "model/KeychainService.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
@@ -18,7 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 
 // Real mounts: the mount engine against a throw-away sshd on 127.0.0.1, sshfs on FUSE and the
 // session's Secret Service.
-class TestSSHFSController : public QObject
+class TestSSHFSController : public QObject, private SshMountTest
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -46,25 +45,18 @@ private:
     void requirePassword();
     QString local(const QString &relative) const;
 
-    SshServer m_server;
-    std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<SSHFSController> m_controller;
     RecordingAlertPresenter m_alerts;
-    QList<std::shared_ptr<MountGuard>> m_guards;
 };
 
 void TestSSHFSController::initTestCase()
 {
-    if (!QFileInfo::exists(u"/dev/fuse"_s))
-        QSKIP("FUSE is not available here (/dev/fuse is missing)");
-    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
-    QVERIFY(m_server.makeRemoteDir(u"data"_s));
-    QVERIFY(m_server.writeRemoteFile(u"data/hello.txt"_s, "hello from the server\n"));
+    startServer({u"data"_s}, {{u"data/hello.txt"_s, "hello from the server\n"}});
 }
 
 void TestSSHFSController::init()
 {
-    m_env = std::make_unique<TestEnvironment>();
+    beginTest();
     m_controller = std::make_unique<SSHFSController>(SystemProfile::current());
     m_controller->setAlertPresenter(&m_alerts);
     m_alerts.messages.clear();
@@ -72,10 +64,8 @@ void TestSSHFSController::init()
 
 void TestSSHFSController::cleanup()
 {
-    m_guards.clear(); // unmounts whatever a failed test left behind
-    SshServer::endClientMasters();
     m_controller.reset();
-    m_env.reset();
+    endTest();
 }
 
 QString TestSSHFSController::local(const QString &relative) const

@@ -1,6 +1,7 @@
 #include "fixtures/MountGuard.h"
 #include "fixtures/ProcessTree.h"
 #include "fixtures/Shares.h"
+#include "fixtures/SshMountTest.h"
 #include "fixtures/SshServer.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/ShareStore.h"
@@ -89,8 +90,8 @@ void TestTrayIdle::idleStartsNoChild()
 
 void TestTrayIdle::quitsWithAStuckShare()
 {
-    if (!QFileInfo::exists(u"/dev/fuse"_s))
-        QSKIP("FUSE is not available here (/dev/fuse is missing)");
+    if (!SshMountTest::requireFuse())
+        return;
     SshServer server;
     QVERIFY2(server.start(), qPrintable(server.errorString()));
     QVERIFY(server.makeRemoteDir(u"data"_s));

@@ -2,6 +2,7 @@
 #include "PreferencesProgram.h"
 #include "VirtualDisplay.h"
 #include "fixtures/MountGuard.h"
+#include "fixtures/SshMountTest.h"
 #include "fixtures/SshServer.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/ShareStore.h"
@@ -53,8 +54,8 @@ void TestKeyboardWalk::initTestCase()
 {
     if (const QStringList missing = VirtualDisplay::missingTools(); !missing.isEmpty())
         QSKIP(qPrintable(missing.join(u", "_s) + u" not installed"_s));
-    if (!QFileInfo::exists(u"/dev/fuse"_s))
-        QSKIP("FUSE is not available here (/dev/fuse is missing)");
+    if (!SshMountTest::requireFuse())
+        return;
     QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
     QVERIFY(m_server.makeRemoteDir(u"data"_s));
     QVERIFY2(m_display.start(), qPrintable(m_display.errorString()));

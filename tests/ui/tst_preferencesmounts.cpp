@@ -1,7 +1,6 @@
 #include "fixtures/MountGuard.h"
 #include "fixtures/RecordingAlertPresenter.h"
-#include "fixtures/SshServer.h"
-#include "fixtures/TestEnvironment.h"
+#include "fixtures/SshMountTest.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
 #include "ui/editor/ShareDetailWindowController.h"
@@ -21,7 +20,7 @@ using namespace Qt::Literals::StringLiterals;
 
 // The preferences window with real sshfs mounts on the test server: mounting from the window,
 // and deleting a mounted share or changing where it is mounted from, which must leave no mount behind.
-class TestPreferencesMounts : public QObject
+class TestPreferencesMounts : public QObject, private SshMountTest
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -45,25 +44,19 @@ private:
     static QMessageBox *waitForAlert();
     static void clickButton(QMessageBox *alert, const QString &text);
 
-    SshServer m_server;
-    std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<SSHFSController> m_controller;
     std::unique_ptr<PreferencesWindowController> m_window;
     RecordingAlertPresenter m_alerts;
-    QList<std::shared_ptr<MountGuard>> m_guards;
 };
 
 void TestPreferencesMounts::initTestCase()
 {
-    if (!QFileInfo::exists(u"/dev/fuse"_s))
-        QSKIP("FUSE is not available here (/dev/fuse is missing)");
-    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
-    QVERIFY(m_server.makeRemoteDir(u"one"_s));
+    startServer({u"one"_s});
 }
 
 void TestPreferencesMounts::init()
 {
-    m_env = std::make_unique<TestEnvironment>();
+    beginTest();
     m_controller = std::make_unique<SSHFSController>(SystemProfile::current());
     m_controller->setAlertPresenter(&m_alerts);
 }
@@ -71,9 +64,8 @@ void TestPreferencesMounts::init()
 void TestPreferencesMounts::cleanup()
 {
     m_window.reset();
-    m_guards.clear();
     m_controller.reset();
-    m_env.reset();
+    endTest();
 }
 
 SSHFSShare TestPreferencesMounts::storedShare(const QString &name, const QString &remote)

@@ -581,7 +581,7 @@ void TestPreferencesWindow::doubleClickBelowRowsDoesNothing()
     const QPoint below = rowCentre(0) + QPoint(0, 5 * table()->rowHeight(0));
     QVERIFY(!table()->indexAt(below).isValid());
     doubleClick(below);
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(); // whatever the click queued has run
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(!m_window->viewController()->detailWindowController());
 }

@@ -647,7 +647,7 @@ void TestShareDetailWindowController::folderChoiceAfterEditorClosedIsDropped()
     // The choice is made, but the editor goes before the queued write runs.
     accept(dialog);
     m_editor.reset();
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(); // the queued write, had it outlived the editor
     QVERIFY(!dialog);
 }
 

@@ -4,6 +4,7 @@
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"
 #include "model/ShareStore.h"
+#include "platform/Setting.h"
 #include "platform/UserSettings.h"
 
 #include <QDir>
@@ -50,27 +51,57 @@ private:
 
 namespace {
 
-// Starts every run before waiting for any, so that they really run at once.
-QList<CliRun> runAtOnce(const QList<QStringList> &commands)
+// Starts every run before waiting for any, so that they really run at once; meanwhile calls
+// alongside over and over until every run has ended.
+QList<CliRun> runAtOnce(const QList<QStringList> &commands, const std::function<void()> &alongside = {})
 {
     std::vector<std::unique_ptr<QProcess>> processes;
     for (const QStringList &arguments : commands) {
         processes.push_back(std::make_unique<QProcess>());
         processes.back()->setProcessEnvironment(cliEnvironment());
         processes.back()->start(cliProgram(), arguments);
+        processes.back()->closeWriteChannel();
     }
+    const bool ended = QTest::qWaitFor(
+        [&] {
+            if (alongside)
+                alongside();
+            return std::all_of(processes.cbegin(), processes.cend(),
+                               [](const auto &process) { return process->state() == QProcess::NotRunning; });
+        },
+        120'000);
     QList<CliRun> runs;
     for (const auto &process : processes) {
         CliRun run;
-        process->closeWriteChannel();
-        if (process->waitForFinished(120'000) && process->exitStatus() == QProcess::NormalExit)
+        if (!ended) {
+            process->kill();
+            process->waitForFinished();
+        } else if (process->exitStatus() == QProcess::NormalExit) {
             run.exitCode = process->exitCode();
+        }
         run.out = process->readAllStandardOutput();
         run.err = process->readAllStandardError();
         runs << run;
     }
     return runs;
 }
+
+// Crowds of programs at once, several times over: a lock that takes a live holder for a dead
+// one loses a change only now and then.
+constexpr int rounds = 10;
+
+// The tray's writes of its other keys, racing the changes of the list: every value written must
+// be the one stored at the end.
+class OtherKeyWriter
+{
+public:
+    void write() { Settings::preferencesWindowSize.setValue(size(++m_writes)); }
+    QSize last() const { return size(m_writes); }
+
+private:
+    static QSize size(int writes) { return QSize(400 + writes, 300); }
+    int m_writes = 0;
+};
 
 bool isRoot()
 {
@@ -114,61 +145,91 @@ QList<SSHFSShare> TestCliStore::storeShares(int count)
     for (int index = 0; index < count; ++index)
         shares << makeShare(u"share%1"_s.arg(index));
     ShareStore::shared().saveShares(shares);
-    UserSettings::open()->setValue(u"connectionInterval"_s, 7);
+    Settings::connectionInterval.setValue(7);
     return shares;
 }
 
 void TestCliStore::concurrentAddsAllStored()
 {
-    QList<QStringList> adds;
-    for (int index = 0; index < 20; ++index)
-        adds << QStringList{u"add"_s, u"--name"_s, u"added%1"_s.arg(index)};
-    const QList<CliRun> runs = runAtOnce(adds);
-
-    QStringList printed;
-    for (const CliRun &run : runs) {
-        QCOMPARE(run.exitCode, 0);
-        printed << QString::fromUtf8(run.out.trimmed());
+    OtherKeyWriter other;
+    QList<CliRun> runs;
+    for (int round = 0; round < rounds; ++round) {
+        QList<QStringList> adds;
+        for (int index = 0; index < 20; ++index)
+            adds << QStringList{u"add"_s, u"--name"_s, u"added%1-%2"_s.arg(round).arg(index)};
+        runs << runAtOnce(adds, [&] { other.write(); });
     }
+
     QStringList stored;
     for (const SSHFSShare &share : ShareStore::shared().loadShares())
         stored << share.idText();
+    QStringList printed;
+    for (const CliRun &run : std::as_const(runs))
+        printed << QString::fromUtf8(run.out.trimmed());
+    const auto lost = std::count_if(printed.cbegin(), printed.cend(),
+                                    [&](const QString &id) { return !stored.contains(id); });
+    QVERIFY2(lost == 0, qPrintable(u"%1 of %2 adds lost"_s.arg(lost).arg(printed.size())));
+    for (const CliRun &run : std::as_const(runs))
+        QVERIFY2(run.exitCode == 0, run.err.constData());
     printed.sort();
     stored.sort();
     QCOMPARE(stored, printed);
+    QCOMPARE(Settings::preferencesWindowSize.value().toSize(), other.last());
 }
 
 void TestCliStore::concurrentChangesGiveTheSerialResult()
 {
-    const QList<SSHFSShare> before = storeShares(15);
-    for (const SSHFSShare &share : before)
-        KeychainService::storePassword(u"secret"_s, share.keychainAccount());
-    QList<QStringList> commands;
-    for (int index = 0; index < 10; ++index) {
-        commands << QStringList{u"add"_s, u"--name"_s, u"added%1"_s.arg(index)};
-        commands << QStringList{u"edit"_s, before[index].idText(), u"--port"_s, u"2222"_s};
-    }
-    for (int index = 10; index < 15; ++index)
-        commands << QStringList{u"remove"_s, before[index].idText()};
-    const QList<CliRun> runs = runAtOnce(commands);
-    // Meanwhile the settings layer of this process writes another key.
-    UserSettings::open()->setValue(u"hideDockIcon"_s, true);
+    OtherKeyWriter other;
+    qsizetype lost = 0;
+    qsizetype total = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const QList<SSHFSShare> before = storeShares(15);
+        for (const SSHFSShare &share : before)
+            KeychainService::storePassword(u"secret"_s, share.keychainAccount());
+        QList<QStringList> commands;
+        for (int index = 0; index < 10; ++index) {
+            commands << QStringList{u"add"_s, u"--name"_s, u"added%1"_s.arg(index)};
+            commands << QStringList{u"edit"_s, before[index].idText(), u"--port"_s, u"2222"_s};
+        }
+        for (int index = 10; index < 15; ++index)
+            commands << QStringList{u"remove"_s, before[index].idText()};
+        const QList<CliRun> runs = runAtOnce(commands, [&] { other.write(); });
 
-    for (const CliRun &run : runs)
-        QVERIFY2(run.exitCode == 0, run.err.constData());
-    const QList<SSHFSShare> after = ShareStore::shared().loadShares();
-    QCOMPARE(after.size(), 20);
-    for (int index = 0; index < 10; ++index) {
-        SSHFSShare edited = before[index];
-        edited.port = 2222;
-        QCOMPARE(after[index], edited);
-        QCOMPARE(KeychainService::loadPassword(edited.keychainAccount()), std::optional(u"secret"_s));
-        KeychainService::deletePassword(edited.keychainAccount());
+        const QList<SSHFSShare> after = ShareStore::shared().loadShares();
+        const auto stored = [&](const QUuid &id) {
+            return std::find_if(after.cbegin(), after.cend(), [&](const SSHFSShare &s) { return s.id == id; });
+        };
+        qsizetype lostHere = 0;
+        for (int index = 0; index < 15; ++index) {
+            const auto found = stored(before[index].id);
+            lostHere += index < 10 ? found == after.cend() || found->port != 2222 : found != after.cend();
+        }
+        for (int index = 0; index < 20; index += 2)
+            lostHere += stored(QUuid::fromString(runs[index].out.trimmed())) == after.cend();
+        lost += lostHere;
+        total += commands.size();
+        const auto forgetPasswords = qScopeGuard([&] {
+            for (const SSHFSShare &share : before)
+                KeychainService::deletePassword(share.keychainAccount());
+        });
+        if (lostHere > 0)
+            continue; // counted; the other rounds still run
+
+        for (const CliRun &run : runs)
+            QVERIFY2(run.exitCode == 0, run.err.constData());
+        QCOMPARE(after.size(), 20);
+        for (int index = 0; index < 10; ++index) {
+            SSHFSShare edited = before[index];
+            edited.port = 2222;
+            QCOMPARE(after[index], edited);
+            QCOMPARE(KeychainService::loadPassword(edited.keychainAccount()), std::optional(u"secret"_s));
+        }
+        for (int index = 10; index < 15; ++index)
+            QCOMPARE(KeychainService::loadPassword(before[index].keychainAccount()), std::nullopt);
+        QCOMPARE(Settings::connectionInterval.value().toInt(), 7);
+        QCOMPARE(Settings::preferencesWindowSize.value().toSize(), other.last());
     }
-    for (int index = 10; index < 15; ++index)
-        QCOMPARE(KeychainService::loadPassword(before[index].keychainAccount()), std::nullopt);
-    QCOMPARE(UserSettings::open()->value(u"connectionInterval"_s).toInt(), 7);
-    QCOMPARE(UserSettings::open()->value(u"hideDockIcon"_s).toBool(), true);
+    QVERIFY2(lost == 0, qPrintable(u"%1 of %2 changes lost"_s.arg(lost).arg(total)));
 }
 
 void TestCliStore::fullDiskLeavesTheOldFile_data()

@@ -12,11 +12,14 @@
 #include <QtTest>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 using nlohmann::ordered_json;
+
+Q_DECLARE_METATYPE(std::function<bool()>)
 
 // The share list as real programs change it at once, on full, read-only and unreadable disks.
 class TestCliStore : public QObject
@@ -34,6 +37,8 @@ private Q_SLOTS:
     void unreadableFileIsAnError_data();
     void unreadableFileIsAnError();
     void unknownMembersSurviveAnEdit();
+    void filesAreTheOwnersAlone_data();
+    void filesAreTheOwnersAlone();
     void controlCharactersAreShownEscaped_data();
     void controlCharactersAreShownEscaped();
     void noCoreDumpsWhileAPasswordIsRead();
@@ -107,6 +112,16 @@ bool isRoot()
 {
     return ::geteuid() == 0;
 }
+
+// The permission bits of a file or folder; -1 when it is not there.
+int modeOf(const QString &path)
+{
+    struct stat info = {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+// The share list changed by the command line, or another key written by the settings layer.
+using SettingsWrite = std::function<bool()>;
 
 } // namespace
 
@@ -197,7 +212,8 @@ void TestCliStore::concurrentChangesGiveTheSerialResult()
 
         const QList<SSHFSShare> after = ShareStore::shared().loadShares();
         const auto stored = [&](const QUuid &id) {
-            return std::find_if(after.cbegin(), after.cend(), [&](const SSHFSShare &s) { return s.id == id; });
+            return std::find_if(after.cbegin(), after.cend(),
+                                [&](const SSHFSShare &s) { return s.id == id; });
         };
         qsizetype lostHere = 0;
         for (int index = 0; index < 15; ++index) {
@@ -271,7 +287,7 @@ void TestCliStore::fullDiskLeavesTheOldFile()
     QCOMPARE(UserSettings::open()->value(u"connectionInterval"_s).toInt(), 7);
     // Nothing half-written is left beside it.
     QCOMPARE(QDir(settingsFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-             (QStringList{u"Hollowmere.ini"_s, u"filler"_s}));
+             (QStringList{u"Hollowmere.ini"_s, u"Hollowmere.ini.flock"_s, u"filler"_s}));
 }
 
 void TestCliStore::readOnlyFolderChangesNothing_data()
@@ -351,6 +367,49 @@ void TestCliStore::unknownMembersSurviveAnEdit()
     // Scripts see the members this version describes.
     const CliRun json = runCli({u"list"_s, u"--json"_s});
     QVERIFY(!json.out.contains("futureField"));
+}
+
+void TestCliStore::filesAreTheOwnersAlone_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<SettingsWrite>("first");
+    QTest::addColumn<SettingsWrite>("second");
+    const SettingsWrite add = [] { return runCli({u"add"_s, u"--name"_s, u"private"_s}).exitCode == 0; };
+    const SettingsWrite setting = [] { return Settings::preferencesWindowSize.setValue(QSize(640, 480)); };
+    QTest::newRow("new folder, add first") << false << add << setting;
+    QTest::newRow("new folder, setting first") << false << setting << add;
+    // Written by an older version, readable by every user.
+    QTest::newRow("open file and folder, add first") << true << add << setting;
+    QTest::newRow("open file and folder, setting first") << true << setting << add;
+}
+
+void TestCliStore::filesAreTheOwnersAlone()
+{
+    QFETCH(bool, existing);
+    QFETCH(SettingsWrite, first);
+    QFETCH(SettingsWrite, second);
+    const QString file = m_env->settingsFile();
+    QCOMPARE(modeOf(settingsFolder()), -1);
+    if (existing) {
+        QVERIFY(QDir().mkpath(settingsFolder()));
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("[General]\nconnectionInterval=4\n");
+        old.close();
+        QCOMPARE(::chmod(QFile::encodeName(settingsFolder()).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0644), 0);
+    }
+    // A folder that was there keeps the mode its owner gave it.
+    const int folderMode = existing ? 0755 : 0700;
+    for (const SettingsWrite &write : {first, second}) {
+        QVERIFY(write());
+        QCOMPARE(modeOf(file), 0600);
+        QCOMPARE(modeOf(file + u".flock"_s), 0600);
+        QCOMPARE(modeOf(settingsFolder()), folderMode);
+    }
+    QCOMPARE(ShareStore::shared().loadShares().size(), 1);
+    QCOMPARE(Settings::preferencesWindowSize.value().toSize(), QSize(640, 480));
+    QCOMPARE(Settings::connectionInterval.value().toInt(), existing ? 4 : 3);
 }
 
 void TestCliStore::controlCharactersAreShownEscaped_data()

@@ -1,4 +1,4 @@
-#include "model/SettingsFile.h"
+#include "platform/SettingsFile.h"
 
 #include <QFile>
 #include <QSettings>

@@ -152,7 +152,7 @@ void stateChange(benchmark::State &state)
     const QList<SSHFSShare> shares = storeShares(int(state.range(0)));
     writeMountTable(shares, 0);
     SSHFSController controller(profile());
-    UserSettings::open()->setValue(u"connectionInterval"_s, 0); // no ticks of its own meanwhile
+    UserSettings::setValue(u"connectionInterval"_s, 0); // no ticks of its own meanwhile
     AppDelegate app(ShareList::shared(), controller);
     // Launched, so that the tray icon and its tooltip follow the change too.
     app.applicationDidFinishLaunching();

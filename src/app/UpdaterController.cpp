@@ -1,5 +1,6 @@
 #include "UpdaterController.h"
 
+#include "model/BoundedJson.h"
 #include "platform/Setting.h"
 
 #include <QCoreApplication>
@@ -8,8 +9,6 @@
 #include <QNetworkReply>
 #include <QPushButton>
 #include <QVersionNumber>
-
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -64,7 +63,7 @@ void UpdaterController::finish(QNetworkReply *reply)
 UpdaterController::Result UpdaterController::readFeed(const QByteArray &document)
 {
     Result result;
-    const auto feed = nlohmann::json::parse(document.cbegin(), document.cend(), nullptr, false);
+    const auto feed = BoundedJson::parse<nlohmann::json>(document);
     const auto version = feed.is_object() ? feed.find("version") : feed.end();
     const auto url = feed.is_object() ? feed.find("url") : feed.end();
     if (!feed.is_object() || version == feed.end() || url == feed.end() || !version->is_string() ||

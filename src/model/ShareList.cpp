@@ -4,10 +4,10 @@
 #include "ShareStore.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
+#include "platform/PrivateFiles.h"
 #include "platform/ShareChangeBus.h"
 #include "platform/UserSettings.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QTimer>
@@ -145,7 +145,7 @@ void ShareList::followFile()
     const QString file = UserSettings::fileName();
     const QString folder = QFileInfo(file).absolutePath();
     // A folder that is not there yet cannot be watched; the first writer would make it anyway.
-    QDir().mkpath(folder);
+    PrivateFiles::makeFolder(folder);
     if (!m_watcher->directories().contains(folder))
         m_watcher->addPath(folder);
     if (QFileInfo::exists(file) && !m_watcher->files().contains(file))

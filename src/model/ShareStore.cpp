@@ -1,9 +1,10 @@
 #include "ShareStore.h"
 
+#include "BoundedJson.h"
 #include "KeychainService.h"
-#include "SettingsFile.h"
-#include "SettingsLock.h"
 #include "platform/Log.h"
+#include "platform/SettingsFile.h"
+#include "platform/SettingsLock.h"
 #include "platform/UserSettings.h"
 
 #include <QDateTime>
@@ -30,6 +31,15 @@ bool keepAside(const QByteArray &line, QString *error)
     return true;
 }
 
+QString whyNotAList(const ordered_json &parsed, const QByteArray &document)
+{
+    if (!parsed.is_discarded())
+        return QStringLiteral("the document is not a JSON array");
+    if (!BoundedJson::withinDepth(document))
+        return QStringLiteral("the data nests deeper than %1 levels").arg(BoundedJson::maxDepth);
+    return QStringLiteral("the data is not valid JSON");
+}
+
 QByteArray lineOf(const QByteArray &contents, const SettingsFile::Line &line)
 {
     return line.found ? contents.mid(line.start, line.length) : QByteArray();
@@ -45,11 +55,10 @@ ShareStore &ShareStore::shared()
 
 std::optional<QList<SSHFSShare>> ShareStore::decode(const QByteArray &document, QString *error)
 {
-    const ordered_json array = ordered_json::parse(document.cbegin(), document.cend(), nullptr, false);
+    const auto array = BoundedJson::parse<ordered_json>(document);
     if (array.is_discarded() || !array.is_array()) {
         if (error)
-            *error = array.is_discarded() ? QStringLiteral("the data is not valid JSON")
-                                          : QStringLiteral("the document is not a JSON array");
+            *error = whyNotAList(array, document);
         return std::nullopt;
     }
     QList<SSHFSShare> shares;

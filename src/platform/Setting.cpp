@@ -7,11 +7,9 @@ QVariant Setting::value() const
     return UserSettings::open()->value(key, defaultValue);
 }
 
-void Setting::setValue(const QVariant &value) const
+bool Setting::setValue(const QVariant &value) const
 {
-    const auto settings = UserSettings::open();
-    settings->setValue(key, value);
-    settings->sync();
+    return UserSettings::setValue(key, value);
 }
 
 bool Setting::isStored() const

@@ -200,7 +200,7 @@ void TestAppDelegate::menuStaysOpenAcrossTicks()
 {
     const SSHFSShare share = makeShare(u"One"_s);
     ShareStore::shared().saveShares({share});
-    UserSettings::open()->setValue(u"connectionInterval"_s, 1);
+    UserSettings::setValue(u"connectionInterval"_s, 1);
     SSHFSController controller(profile());
     AppDelegate app(ShareList::shared(), controller);
     // Not launched: offscreen there is no tray, and the window that opens for that would close the menu.
@@ -375,7 +375,7 @@ void TestAppDelegate::launchSettlesTheInterval()
         QCOMPARE(app.statusItem()->menu(), app.menu());
         app.applicationWillTerminate();
     }
-    UserSettings::open()->setValue(u"connectionInterval"_s, 0);
+    UserSettings::setValue(u"connectionInterval"_s, 0);
     AppDelegate app(ShareList::shared(), controller);
     app.applicationDidFinishLaunching();
     QCOMPARE(UserSettings::open()->value(u"connectionInterval"_s).toInt(), 0);
@@ -392,7 +392,7 @@ void TestAppDelegate::timerFollowsTheInterval()
     QCOMPARE(app.connectionCheckTimer()->interval(), 3000);
     QVERIFY(app.connectionCheckTimer()->isActive());
 
-    UserSettings::open()->setValue(u"connectionInterval"_s, 10);
+    UserSettings::setValue(u"connectionInterval"_s, 10);
     NotificationCenter::defaultCenter().post(NotificationCenter::connectionIntervalChanged);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(app.connectionCheckTimer()->interval(), 10'000);
@@ -400,7 +400,7 @@ void TestAppDelegate::timerFollowsTheInterval()
     QCOMPARE(std::count_if(running.cbegin(), running.cend(), [](const QTimer *t) { return t->isActive(); }),
              1);
 
-    UserSettings::open()->setValue(u"connectionInterval"_s, 0);
+    UserSettings::setValue(u"connectionInterval"_s, 0);
     NotificationCenter::defaultCenter().post(NotificationCenter::connectionIntervalChanged);
     QVERIFY(!app.connectionCheckTimer());
     app.applicationWillTerminate();

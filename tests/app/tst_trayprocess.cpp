@@ -14,6 +14,7 @@
 #include <QDBusConnectionInterface>
 #include <QImage>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void cleanup();
     void withoutDisplayItSaysSo();
     void secondInstanceLeavesAtOnce();
+    void deeplyNestedListDoesNotStopTheStart();
     void quitUnmountsEverythingWhenAsked();
     void menuStaysOpenWhileTheShareMounts();
     void iconReadsOnThePanel_data();
@@ -150,7 +152,7 @@ void TestTrayProcess::quitUnmountsEverythingWhenAsked()
     MountGuard firstGuard(shares[0].localMountPoint);
     MountGuard secondGuard(shares[1].localMountPoint);
     ShareStore::shared().saveShares(shares);
-    UserSettings::open()->setValue(u"UnmountOnQuit"_s, true);
+    UserSettings::setValue(u"UnmountOnQuit"_s, true);
     SSHFSController controller(SystemProfile::current());
     for (const SSHFSShare &share : std::as_const(shares)) {
         std::optional<bool> mounted;
@@ -169,6 +171,35 @@ void TestTrayProcess::quitUnmountsEverythingWhenAsked()
     QVERIFY2(app.exitStatus() == QProcess::NormalExit, app.readAll().constData());
     // The unmounts were started at quit and finish after the program has gone.
     QTRY_VERIFY_WITH_TIMEOUT(!controller.isMounted(shares[0]) && !controller.isMounted(shares[1]), 10'000);
+}
+
+void TestTrayProcess::deeplyNestedListDoesNotStopTheStart()
+{
+    if (!QDBusConnection::sessionBus().isConnected())
+        QSKIP("needs the session bus of the test session");
+    // Copying or writing out a value this deep would overflow the stack.
+    QSettings(m_env->settingsFile(), QSettings::IniFormat)
+        .setValue(ShareStore::key, listWithNestedMember(50'000));
+    const QByteArray line = ShareStore::shared().storedLine();
+    QVERIFY(!line.isEmpty());
+
+    QProcess app;
+    QVERIFY(startApp(app, environment(u"offscreen"_s)));
+    QByteArray output;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     output += app.readAll();
+                     return output.contains("Failed to decode shares: the data nests deeper than 256 levels");
+                 },
+                 15'000),
+             output.constData());
+    // The window lists the shares, reading the list once more.
+    QVERIFY(SingleInstance::showPreferencesOfRunningInstance());
+    QVERIFY(app.state() == QProcess::Running);
+    ::kill(pid_t(app.processId()), SIGTERM);
+    QVERIFY(app.waitForFinished(15'000));
+    QVERIFY2(app.exitStatus() == QProcess::NormalExit, app.readAll().constData());
+    QCOMPARE(ShareStore::shared().storedLine(), line);
 }
 
 bool TestTrayProcess::startDisplay()
@@ -352,7 +383,7 @@ void TestTrayProcess::menuStaysOpenWhileTheShareMounts()
                                           QDir(m_env->root()).filePath(u"projects"_s));
     MountGuard guard(share.localMountPoint);
     ShareStore::shared().saveShares({share, makeShare(u"Photos"_s)});
-    UserSettings::open()->setValue(u"connectionInterval"_s, 1);
+    UserSettings::setValue(u"connectionInterval"_s, 1);
     QProcess app;
     const QString icon = dockedIcon(app);
     QVERIFY(!icon.isEmpty());

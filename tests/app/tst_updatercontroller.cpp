@@ -96,6 +96,12 @@ void TestUpdaterController::check_data()
                            << QByteArray(R"({"version":"0.9","url":"https://example.com/"})")
                            << Kind::upToDate << true;
     QTest::newRow("not json") << QByteArray("200 OK") << QByteArray("<html>") << Kind::failed << true;
+    const QByteArray deep(50'000, '[');
+    QTest::newRow("nested 50,000 deep")
+        << QByteArray("200 OK")
+        << QByteArray(R"({"version":"9","url":"https://example.com/","more":)" + deep +
+                      QByteArray(50'000, ']') + '}')
+        << Kind::failed << true;
     // A feed must not make the program open anything but a web page.
     QTest::newRow("page not on the web")
         << QByteArray("200 OK") << QByteArray(R"({"version":"9","url":"file:///bin/sh"})") << Kind::failed

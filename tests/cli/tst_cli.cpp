@@ -554,25 +554,41 @@ void TestCli::unreadableListIsLeftAlone_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("input");
-    QTest::newRow("list") << QStringList{u"list"_s} << QByteArray();
-    QTest::newRow("list --json") << QStringList{u"list"_s, u"--json"_s} << QByteArray();
-    QTest::newRow("status --json") << QStringList{u"status"_s, u"--json"_s} << QByteArray();
-    QTest::newRow("add") << QStringList{u"add"_s, u"--name"_s, u"x"_s} << QByteArray();
-    QTest::newRow("edit") << QStringList{u"edit"_s, u"x"_s, u"--port"_s, u"1"_s} << QByteArray();
-    QTest::newRow("remove") << QStringList{u"remove"_s, u"x"_s} << QByteArray();
-    QTest::newRow("password") << QStringList{u"password"_s, u"x"_s} << QByteArray("secret\n");
-    QTest::newRow("mount") << QStringList{u"mount"_s, u"x"_s} << QByteArray();
-    QTest::newRow("unmount") << QStringList{u"unmount"_s, u"x"_s} << QByteArray();
-    QTest::newRow("unmount-all") << QStringList{u"unmount-all"_s} << QByteArray();
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("reason");
+    const QByteArray broken("[{\"id\": 7");
+    const QString notJson = u"the data is not valid JSON"_s;
+    QTest::newRow("list") << QStringList{u"list"_s} << QByteArray() << broken << notJson;
+    QTest::newRow("list --json") << QStringList{u"list"_s, u"--json"_s} << QByteArray() << broken << notJson;
+    QTest::newRow("status --json") << QStringList{u"status"_s, u"--json"_s} << QByteArray() << broken
+                                   << notJson;
+    QTest::newRow("add") << QStringList{u"add"_s, u"--name"_s, u"x"_s} << QByteArray() << broken << notJson;
+    QTest::newRow("edit") << QStringList{u"edit"_s, u"x"_s, u"--port"_s, u"1"_s} << QByteArray() << broken
+                          << notJson;
+    QTest::newRow("remove") << QStringList{u"remove"_s, u"x"_s} << QByteArray() << broken << notJson;
+    QTest::newRow("password") << QStringList{u"password"_s, u"x"_s} << QByteArray("secret\n") << broken
+                              << notJson;
+    QTest::newRow("mount") << QStringList{u"mount"_s, u"x"_s} << QByteArray() << broken << notJson;
+    QTest::newRow("unmount") << QStringList{u"unmount"_s, u"x"_s} << QByteArray() << broken << notJson;
+    QTest::newRow("unmount-all") << QStringList{u"unmount-all"_s} << QByteArray() << broken << notJson;
+    // Copying or writing out a value this deep would overflow the stack.
+    const QByteArray deep = listWithNestedMember(50'000);
+    const QString tooDeep = u"the data nests deeper than 256 levels"_s;
+    QTest::newRow("list, nested 50,000 deep") << QStringList{u"list"_s} << QByteArray() << deep << tooDeep;
+    QTest::newRow("list --json, nested 50,000 deep")
+        << QStringList{u"list"_s, u"--json"_s} << QByteArray() << deep << tooDeep;
+    QTest::newRow("add, nested 50,000 deep")
+        << QStringList{u"add"_s, u"--name"_s, u"x"_s} << QByteArray() << deep << tooDeep;
 }
 
 void TestCli::unreadableListIsLeftAlone()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, input);
+    QFETCH(QByteArray, document);
+    QFETCH(QString, reason);
     // Written by something else: a list this version cannot read must survive every command.
-    QSettings(m_env->settingsFile(), QSettings::IniFormat)
-        .setValue(ShareStore::key, QByteArray("[{\"id\": 7"));
+    QSettings(m_env->settingsFile(), QSettings::IniFormat).setValue(ShareStore::key, document);
     const QByteArray before = settingsBytes();
     QVERIFY(!before.isEmpty());
 
@@ -581,7 +597,7 @@ void TestCli::unreadableListIsLeftAlone()
     QCOMPARE(run.exitCode, 1);
     const QString line = run.errLines().constFirst();
     QVERIFY2(line.contains(u"cannot be read"_s), qPrintable(line));
-    QVERIFY2(line.contains(u"Failed to decode shares: the data is not valid JSON"_s), qPrintable(line));
+    QVERIFY2(line.contains(u"Failed to decode shares: "_s + reason), qPrintable(line));
     QVERIFY(line.contains(m_env->settingsFile()));
 }
 

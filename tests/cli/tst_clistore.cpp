@@ -4,6 +4,7 @@
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"
 #include "model/ShareStore.h"
+#include "platform/Setting.h"
 #include "platform/UserSettings.h"
 
 #include <QDir>
@@ -11,11 +12,14 @@
 #include <QtTest>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 using nlohmann::ordered_json;
+
+Q_DECLARE_METATYPE(std::function<bool()>)
 
 // The share list as real programs change it at once, on full, read-only and unreadable disks.
 class TestCliStore : public QObject
@@ -33,6 +37,8 @@ private Q_SLOTS:
     void unreadableFileIsAnError_data();
     void unreadableFileIsAnError();
     void unknownMembersSurviveAnEdit();
+    void filesAreTheOwnersAlone_data();
+    void filesAreTheOwnersAlone();
     void controlCharactersAreShownEscaped_data();
     void controlCharactersAreShownEscaped();
     void noCoreDumpsWhileAPasswordIsRead();
@@ -50,21 +56,34 @@ private:
 
 namespace {
 
-// Starts every run before waiting for any, so that they really run at once.
-QList<CliRun> runAtOnce(const QList<QStringList> &commands)
+// Starts every run before waiting for any, so that they really run at once; meanwhile calls
+// alongside over and over until every run has ended.
+QList<CliRun> runAtOnce(const QList<QStringList> &commands, const std::function<void()> &alongside = {})
 {
     std::vector<std::unique_ptr<QProcess>> processes;
     for (const QStringList &arguments : commands) {
         processes.push_back(std::make_unique<QProcess>());
         processes.back()->setProcessEnvironment(cliEnvironment());
         processes.back()->start(cliProgram(), arguments);
+        processes.back()->closeWriteChannel();
     }
+    const bool ended = QTest::qWaitFor(
+        [&] {
+            if (alongside)
+                alongside();
+            return std::all_of(processes.cbegin(), processes.cend(),
+                               [](const auto &process) { return process->state() == QProcess::NotRunning; });
+        },
+        120'000);
     QList<CliRun> runs;
     for (const auto &process : processes) {
         CliRun run;
-        process->closeWriteChannel();
-        if (process->waitForFinished(120'000) && process->exitStatus() == QProcess::NormalExit)
+        if (!ended) {
+            process->kill();
+            process->waitForFinished();
+        } else if (process->exitStatus() == QProcess::NormalExit) {
             run.exitCode = process->exitCode();
+        }
         run.out = process->readAllStandardOutput();
         run.err = process->readAllStandardError();
         runs << run;
@@ -72,10 +91,37 @@ QList<CliRun> runAtOnce(const QList<QStringList> &commands)
     return runs;
 }
 
+// Crowds of programs at once, several times over: a lock that takes a live holder for a dead
+// one loses a change only now and then.
+constexpr int rounds = 10;
+
+// The tray's writes of its other keys, racing the changes of the list: every value written must
+// be the one stored at the end.
+class OtherKeyWriter
+{
+public:
+    void write() { Settings::preferencesWindowSize.setValue(size(++m_writes)); }
+    QSize last() const { return size(m_writes); }
+
+private:
+    static QSize size(int writes) { return QSize(400 + writes, 300); }
+    int m_writes = 0;
+};
+
 bool isRoot()
 {
     return ::geteuid() == 0;
 }
+
+// The permission bits of a file or folder; -1 when it is not there.
+int modeOf(const QString &path)
+{
+    struct stat info = {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+// The share list changed by the command line, or another key written by the settings layer.
+using SettingsWrite = std::function<bool()>;
 
 } // namespace
 
@@ -114,61 +160,92 @@ QList<SSHFSShare> TestCliStore::storeShares(int count)
     for (int index = 0; index < count; ++index)
         shares << makeShare(u"share%1"_s.arg(index));
     ShareStore::shared().saveShares(shares);
-    UserSettings::open()->setValue(u"connectionInterval"_s, 7);
+    Settings::connectionInterval.setValue(7);
     return shares;
 }
 
 void TestCliStore::concurrentAddsAllStored()
 {
-    QList<QStringList> adds;
-    for (int index = 0; index < 20; ++index)
-        adds << QStringList{u"add"_s, u"--name"_s, u"added%1"_s.arg(index)};
-    const QList<CliRun> runs = runAtOnce(adds);
-
-    QStringList printed;
-    for (const CliRun &run : runs) {
-        QCOMPARE(run.exitCode, 0);
-        printed << QString::fromUtf8(run.out.trimmed());
+    OtherKeyWriter other;
+    QList<CliRun> runs;
+    for (int round = 0; round < rounds; ++round) {
+        QList<QStringList> adds;
+        for (int index = 0; index < 20; ++index)
+            adds << QStringList{u"add"_s, u"--name"_s, u"added%1-%2"_s.arg(round).arg(index)};
+        runs << runAtOnce(adds, [&] { other.write(); });
     }
+
     QStringList stored;
     for (const SSHFSShare &share : ShareStore::shared().loadShares())
         stored << share.idText();
+    QStringList printed;
+    for (const CliRun &run : std::as_const(runs))
+        printed << QString::fromUtf8(run.out.trimmed());
+    const auto lost = std::count_if(printed.cbegin(), printed.cend(),
+                                    [&](const QString &id) { return !stored.contains(id); });
+    QVERIFY2(lost == 0, qPrintable(u"%1 of %2 adds lost"_s.arg(lost).arg(printed.size())));
+    for (const CliRun &run : std::as_const(runs))
+        QVERIFY2(run.exitCode == 0, run.err.constData());
     printed.sort();
     stored.sort();
     QCOMPARE(stored, printed);
+    QCOMPARE(Settings::preferencesWindowSize.value().toSize(), other.last());
 }
 
 void TestCliStore::concurrentChangesGiveTheSerialResult()
 {
-    const QList<SSHFSShare> before = storeShares(15);
-    for (const SSHFSShare &share : before)
-        KeychainService::storePassword(u"secret"_s, share.keychainAccount());
-    QList<QStringList> commands;
-    for (int index = 0; index < 10; ++index) {
-        commands << QStringList{u"add"_s, u"--name"_s, u"added%1"_s.arg(index)};
-        commands << QStringList{u"edit"_s, before[index].idText(), u"--port"_s, u"2222"_s};
-    }
-    for (int index = 10; index < 15; ++index)
-        commands << QStringList{u"remove"_s, before[index].idText()};
-    const QList<CliRun> runs = runAtOnce(commands);
-    // Meanwhile the settings layer of this process writes another key.
-    UserSettings::open()->setValue(u"hideDockIcon"_s, true);
+    OtherKeyWriter other;
+    qsizetype lost = 0;
+    qsizetype total = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const QList<SSHFSShare> before = storeShares(15);
+        for (const SSHFSShare &share : before)
+            KeychainService::storePassword(u"secret"_s, share.keychainAccount());
+        QList<QStringList> commands;
+        for (int index = 0; index < 10; ++index) {
+            commands << QStringList{u"add"_s, u"--name"_s, u"added%1"_s.arg(index)};
+            commands << QStringList{u"edit"_s, before[index].idText(), u"--port"_s, u"2222"_s};
+        }
+        for (int index = 10; index < 15; ++index)
+            commands << QStringList{u"remove"_s, before[index].idText()};
+        const QList<CliRun> runs = runAtOnce(commands, [&] { other.write(); });
 
-    for (const CliRun &run : runs)
-        QVERIFY2(run.exitCode == 0, run.err.constData());
-    const QList<SSHFSShare> after = ShareStore::shared().loadShares();
-    QCOMPARE(after.size(), 20);
-    for (int index = 0; index < 10; ++index) {
-        SSHFSShare edited = before[index];
-        edited.port = 2222;
-        QCOMPARE(after[index], edited);
-        QCOMPARE(KeychainService::loadPassword(edited.keychainAccount()), std::optional(u"secret"_s));
-        KeychainService::deletePassword(edited.keychainAccount());
+        const QList<SSHFSShare> after = ShareStore::shared().loadShares();
+        const auto stored = [&](const QUuid &id) {
+            return std::find_if(after.cbegin(), after.cend(),
+                                [&](const SSHFSShare &s) { return s.id == id; });
+        };
+        qsizetype lostHere = 0;
+        for (int index = 0; index < 15; ++index) {
+            const auto found = stored(before[index].id);
+            lostHere += index < 10 ? found == after.cend() || found->port != 2222 : found != after.cend();
+        }
+        for (int index = 0; index < 20; index += 2)
+            lostHere += stored(QUuid::fromString(runs[index].out.trimmed())) == after.cend();
+        lost += lostHere;
+        total += commands.size();
+        const auto forgetPasswords = qScopeGuard([&] {
+            for (const SSHFSShare &share : before)
+                KeychainService::deletePassword(share.keychainAccount());
+        });
+        if (lostHere > 0)
+            continue; // counted; the other rounds still run
+
+        for (const CliRun &run : runs)
+            QVERIFY2(run.exitCode == 0, run.err.constData());
+        QCOMPARE(after.size(), 20);
+        for (int index = 0; index < 10; ++index) {
+            SSHFSShare edited = before[index];
+            edited.port = 2222;
+            QCOMPARE(after[index], edited);
+            QCOMPARE(KeychainService::loadPassword(edited.keychainAccount()), std::optional(u"secret"_s));
+        }
+        for (int index = 10; index < 15; ++index)
+            QCOMPARE(KeychainService::loadPassword(before[index].keychainAccount()), std::nullopt);
+        QCOMPARE(Settings::connectionInterval.value().toInt(), 7);
+        QCOMPARE(Settings::preferencesWindowSize.value().toSize(), other.last());
     }
-    for (int index = 10; index < 15; ++index)
-        QCOMPARE(KeychainService::loadPassword(before[index].keychainAccount()), std::nullopt);
-    QCOMPARE(UserSettings::open()->value(u"connectionInterval"_s).toInt(), 7);
-    QCOMPARE(UserSettings::open()->value(u"hideDockIcon"_s).toBool(), true);
+    QVERIFY2(lost == 0, qPrintable(u"%1 of %2 changes lost"_s.arg(lost).arg(total)));
 }
 
 void TestCliStore::fullDiskLeavesTheOldFile_data()
@@ -210,7 +287,7 @@ void TestCliStore::fullDiskLeavesTheOldFile()
     QCOMPARE(UserSettings::open()->value(u"connectionInterval"_s).toInt(), 7);
     // Nothing half-written is left beside it.
     QCOMPARE(QDir(settingsFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-             (QStringList{u"Hollowmere.ini"_s, u"filler"_s}));
+             (QStringList{u"Hollowmere.ini"_s, u"Hollowmere.ini.flock"_s, u"filler"_s}));
 }
 
 void TestCliStore::readOnlyFolderChangesNothing_data()
@@ -290,6 +367,49 @@ void TestCliStore::unknownMembersSurviveAnEdit()
     // Scripts see the members this version describes.
     const CliRun json = runCli({u"list"_s, u"--json"_s});
     QVERIFY(!json.out.contains("futureField"));
+}
+
+void TestCliStore::filesAreTheOwnersAlone_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<SettingsWrite>("first");
+    QTest::addColumn<SettingsWrite>("second");
+    const SettingsWrite add = [] { return runCli({u"add"_s, u"--name"_s, u"private"_s}).exitCode == 0; };
+    const SettingsWrite setting = [] { return Settings::preferencesWindowSize.setValue(QSize(640, 480)); };
+    QTest::newRow("new folder, add first") << false << add << setting;
+    QTest::newRow("new folder, setting first") << false << setting << add;
+    // Written by an older version, readable by every user.
+    QTest::newRow("open file and folder, add first") << true << add << setting;
+    QTest::newRow("open file and folder, setting first") << true << setting << add;
+}
+
+void TestCliStore::filesAreTheOwnersAlone()
+{
+    QFETCH(bool, existing);
+    QFETCH(SettingsWrite, first);
+    QFETCH(SettingsWrite, second);
+    const QString file = m_env->settingsFile();
+    QCOMPARE(modeOf(settingsFolder()), -1);
+    if (existing) {
+        QVERIFY(QDir().mkpath(settingsFolder()));
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("[General]\nconnectionInterval=4\n");
+        old.close();
+        QCOMPARE(::chmod(QFile::encodeName(settingsFolder()).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0644), 0);
+    }
+    // A folder that was there keeps the mode its owner gave it.
+    const int folderMode = existing ? 0755 : 0700;
+    for (const SettingsWrite &write : {first, second}) {
+        QVERIFY(write());
+        QCOMPARE(modeOf(file), 0600);
+        QCOMPARE(modeOf(file + u".flock"_s), 0600);
+        QCOMPARE(modeOf(settingsFolder()), folderMode);
+    }
+    QCOMPARE(ShareStore::shared().loadShares().size(), 1);
+    QCOMPARE(Settings::preferencesWindowSize.value().toSize(), QSize(640, 480));
+    QCOMPARE(Settings::connectionInterval.value().toInt(), existing ? 4 : 3);
 }
 
 void TestCliStore::controlCharactersAreShownEscaped_data()

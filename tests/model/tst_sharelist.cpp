@@ -24,6 +24,7 @@ private Q_SLOTS:
     void changesApplyToTheListAsStored();
     void goneIdChangesNothing_data();
     void goneIdChangesNothing();
+    void unreadableListIsRefused_data();
     void unreadableListIsRefused();
     void updateKeepsUnknownMembers();
     void settingsWritesKeepTheList();
@@ -111,14 +112,25 @@ void TestShareList::goneIdChangesNothing()
     KeychainService::deletePassword(gone.keychainAccount());
 }
 
+void TestShareList::unreadableListIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not JSON") << QByteArray("[{\"id\": 7") << u"the data is not valid JSON"_s;
+    QTest::newRow("nested 50,000 deep")
+        << listWithNestedMember(50'000) << u"the data nests deeper than 256 levels"_s;
+}
+
 void TestShareList::unreadableListIsRefused()
 {
-    QSettings(m_env.settingsFile(), QSettings::IniFormat)
-        .setValue(ShareStore::key, QByteArray("[{\"id\": 7"));
+    QFETCH(QByteArray, document);
+    QFETCH(QString, reason);
+    QSettings(m_env.settingsFile(), QSettings::IniFormat).setValue(ShareStore::key, document);
     const QByteArray before = settingsBytes();
     QString error;
     QCOMPARE(ShareList::shared().read(&error), std::nullopt);
-    QVERIFY2(error.contains(m_env.settingsFile()), qPrintable(error));
+    QVERIFY2(error.contains(m_env.settingsFile()) && error.contains(reason), qPrintable(error));
+    QCOMPARE(ShareList::shared().shares(), QList<SSHFSShare>());
     error.clear();
     QVERIFY(!ShareList::shared().add(makeShare(), &error));
     QVERIFY2(error.contains(u"cannot be read"_s) && error.contains(m_env.settingsFile()), qPrintable(error));
@@ -150,14 +162,10 @@ void TestShareList::settingsWritesKeepTheList()
     // still not be undone by its next write of another key.
     const SSHFSShare share = makeShare();
     QVERIFY(ShareList::shared().add(share));
-    const auto settings = UserSettings::open();
     for (int round = 1000; round < 1050; ++round) {
-        settings->setValue(u"connectionInterval"_s, round % 2);
-        settings->sync();
+        QVERIFY(UserSettings::setValue(u"connectionInterval"_s, round % 2));
         QVERIFY(ShareList::shared().modify(share.id, [round](SSHFSShare &stored) { stored.port = round; }));
-        settings->setValue(u"UnmountOnQuit"_s, round % 2 == 0);
-        settings->sync();
-        QCOMPARE(settings->status(), QSettings::NoError);
+        QVERIFY(UserSettings::setValue(u"UnmountOnQuit"_s, round % 2 == 0));
         QCOMPARE(ShareList::shared().shares().constFirst().port, qint64(round));
     }
 }
@@ -197,7 +205,7 @@ void TestShareList::eachChangeIsAnnouncedOnce()
     QCOMPARE(notified.size(), posted);
     // A write of another key is no change of the list.
     changed.clear();
-    UserSettings::open()->setValue(u"hideDockIcon"_s, true);
+    UserSettings::setValue(u"hideDockIcon"_s, true);
     QTest::qWait(300);
     QCOMPARE(changed.size(), 0);
 }

@@ -2,6 +2,7 @@
 #include "fixtures/Shares.h"
 
 #include "fixtures/TestEnvironment.h"
+#include "model/BoundedJson.h"
 #include "model/KeychainService.h"
 #include "model/ShareStore.h"
 #include "platform/UserSettings.h"
@@ -13,6 +14,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 using nlohmann::ordered_json;
@@ -58,6 +61,8 @@ private Q_SLOTS:
     void seesChangesFromOutside();
     void unreadableListIsKeptAside_data();
     void unreadableListIsKeptAside();
+    void nestingIsBounded_data();
+    void nestingIsBounded();
 
 private:
     // Written as another QSettings object would, bypassing the store.
@@ -317,6 +322,9 @@ void TestShareStore::unreadableListIsKeptAside_data()
     const QByteArray binary("\xff\xfe\x00[{\"id\":\r\n\t\\ \"\x01", 16);
     QTest::newRow("not JSON, with NUL and high bytes") << QVariant(binary);
 
+    // Copying or writing out a value this deep would overflow the stack.
+    QTest::newRow("a member nested 50,000 deep") << QVariant(listWithNestedMember(50'000));
+
     const QByteArray object(R"({"shares":[]})");
     QTest::newRow("object instead of array") << QVariant(object);
 
@@ -364,6 +372,9 @@ void TestShareStore::unreadableListIsKeptAside()
     QFile file(files.first().absoluteFilePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), line + '\n');
+    struct stat info = {};
+    QCOMPARE(::stat(QFile::encodeName(file.fileName()).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 0777, 0600u);
     // Read back, the kept line gives what the settings layer read from the list's line.
     QCOMPARE(QSettings(file.fileName(), QSettings::IniFormat).value(ShareStore::key), stored);
     const QString path = files.first().absoluteFilePath();
@@ -374,6 +385,35 @@ void TestShareStore::unreadableListIsKeptAside()
     // The list is ours again: later saves keep nothing more.
     store.addOrUpdate(makeShare(QStringLiteral("later")));
     QCOMPARE(keptFiles().size(), 1);
+}
+
+void TestShareStore::nestingIsBounded_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<bool>("readable");
+    // The list and the share are two of the levels.
+    QTest::newRow("at the limit") << listWithNestedMember(BoundedJson::maxDepth - 2) << true;
+    QTest::newRow("one level deeper") << listWithNestedMember(BoundedJson::maxDepth - 1) << false;
+    QTest::newRow("50,000 levels") << listWithNestedMember(50'000) << false;
+    // Brackets inside texts nest nothing, after an escaped quote too.
+    SSHFSShare brackets = makeShare(QString(1000, u'['));
+    brackets.options = QStringLiteral("\\\"") + QString(1000, u'{');
+    QTest::newRow("brackets in texts") << ShareStore::encode({brackets}) << true;
+}
+
+void TestShareStore::nestingIsBounded()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(bool, readable);
+    QString error;
+    const auto shares = ShareStore::decode(document, &error);
+    QCOMPARE(shares.has_value(), readable);
+    if (!readable) {
+        QCOMPARE(error, QStringLiteral("the data nests deeper than 256 levels"));
+        return;
+    }
+    // Read whole: written back, it is the same document.
+    QCOMPARE(ShareStore::encode(*shares), document);
 }
 
 QTEST_GUILESS_MAIN(TestShareStore)

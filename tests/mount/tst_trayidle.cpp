@@ -37,7 +37,7 @@ private:
 void TestTrayIdle::init()
 {
     m_env = std::make_unique<TestEnvironment>();
-    UserSettings::open()->setValue(u"connectionInterval"_s, 1);
+    UserSettings::setValue(u"connectionInterval"_s, 1);
 }
 
 void TestTrayIdle::cleanup()

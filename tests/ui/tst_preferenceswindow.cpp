@@ -708,7 +708,7 @@ void TestPreferencesWindow::unmountAllAlerts()
 
 void TestPreferencesWindow::stepperUpdatesFieldOnce()
 {
-    UserSettings::open()->setValue(QStringLiteral("connectionInterval"), 3);
+    UserSettings::setValue(QStringLiteral("connectionInterval"), 3);
     openWindow();
     auto *field = control<QLineEdit>("intervalTextField");
     auto *stepper = control<QSpinBox>("intervalStepper");
@@ -746,7 +746,7 @@ void TestPreferencesWindow::intervalField()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(int, posts);
-    UserSettings::open()->setValue(QStringLiteral("connectionInterval"), 3);
+    UserSettings::setValue(QStringLiteral("connectionInterval"), 3);
     openWindow();
     auto *field = control<QLineEdit>("intervalTextField");
     auto *off = control<QLabel>("intervalOffLabel");
@@ -788,7 +788,7 @@ void TestPreferencesWindow::checkBoxSettings()
     QFETCH(QString, checkBox);
     QFETCH(QString, key);
     QFETCH(bool, visible);
-    UserSettings::open()->setValue(key, true);
+    UserSettings::setValue(key, true);
     openWindow();
     auto *box = control<QCheckBox>(checkBox.toLatin1().constData());
     QCOMPARE(box->isVisible(), visible);
@@ -818,7 +818,7 @@ void TestPreferencesWindow::lastUpdateCheck()
     QFETCH(QVariant, stored);
     QFETCH(QString, shown);
     if (stored.isValid())
-        UserSettings::open()->setValue(QStringLiteral("SULastCheckTime"), stored);
+        UserSettings::setValue(QStringLiteral("SULastCheckTime"), stored);
     openWindow();
     QCOMPARE(control<QLabel>("lastUpdateCheck")->text(), shown);
 }
@@ -853,7 +853,7 @@ void TestPreferencesWindow::launchAtLogin()
     QFETCH(QString, line);
     QFETCH(bool, stored);
     if (!turnOn)
-        UserSettings::open()->setValue(QStringLiteral("LoginItemEnabled"), true);
+        UserSettings::setValue(QStringLiteral("LoginItemEnabled"), true);
     openWindow();
     m_window->viewController()->setLauncherPath(launcher);
     auto *checkBox = control<QCheckBox>("loginCheckbox");
@@ -870,7 +870,7 @@ void TestPreferencesWindow::screenshot()
 {
     storeShares({makeShare(QStringLiteral("Projects")), makeShare(QStringLiteral("Photos"))});
     // What the tray app writes at its first start.
-    UserSettings::open()->setValue(QStringLiteral("connectionInterval"), 3);
+    UserSettings::setValue(QStringLiteral("connectionInterval"), 3);
     openWindow();
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(0));
     saveScreenshot(m_window.get(), QStringLiteral("preferences-window.png"));

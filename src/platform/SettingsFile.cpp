@@ -1,5 +1,7 @@
 #include "SettingsFile.h"
 
+#include "PrivateFiles.h"
+
 #include <QFile>
 #include <QStringDecoder>
 
@@ -147,7 +149,8 @@ int fill(int descriptor, const QByteArray &contents, const QByteArray &target)
 {
     struct stat old = {};
     const bool replacing = ::stat(target.constData(), &old) == 0;
-    int cause = ::fchmod(descriptor, replacing ? (old.st_mode & 07777) : 0644) == 0 ? 0 : errno;
+    // The owner's alone, also when the file it replaces was readable by others.
+    int cause = ::fchmod(descriptor, PrivateFiles::fileMode) == 0 ? 0 : errno;
     for (qsizetype done = 0; cause == 0 && done < contents.size();) {
         const ssize_t written =
             ::write(descriptor, contents.constData() + done, size_t(contents.size() - done));

@@ -7,10 +7,10 @@
 
 #include <optional>
 
-// The settings file as bytes, for the key whose changes must never be lost: QSettings neither
-// reports a failed write nor always sees a change another process made within the same clock
-// tick. The key's line is written exactly as QSettings writes a byte array; every other line
-// stays as it is, so QSettings reads the file as before.
+// The settings file as bytes, and its one writer: QSettings neither reports a failed write nor
+// always sees a change another process made, and can write back what it read before. A key's
+// line is written exactly as QSettings writes it; every other line stays as it is, so QSettings
+// reads the file as before. What is written is the owner's alone.
 class SettingsFile
 {
     Q_DECLARE_TR_FUNCTIONS(SettingsFile)

@@ -1,7 +1,6 @@
 #include "SSHFSController.h"
 
 #include "AlertPresenter.h"
-#include "ChildOutput.h"
 #include "MountedShares.h"
 #include "OnceKnownHost.h"
 #include "SftpBatch.h"
@@ -19,16 +18,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSettings>
-#include <QStringDecoder>
-#include <QTimer>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -177,54 +171,35 @@ QProcessEnvironment SSHFSController::sshEnvironment(const SSHFSShare &share)
     return environment;
 }
 
-void SSHFSController::limit(QProcess *process, const SSHFSShare &share, int seconds,
-                            std::shared_ptr<bool> expired)
+void SSHFSController::holdLimitWhileAsking(ChildProcess *child, const SSHFSShare &share)
 {
-    // Its own session: no terminal for ssh to ask on, and one group to end at once.
-    process->setChildProcessModifier([] { ::setsid(); });
-    auto *timer = new QTimer(process);
-    timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, process, [process, expired] {
-        *expired = true;
-        if (process->processId() > 0)
-            ::kill(-static_cast<pid_t>(process->processId()), SIGKILL);
-    });
-    connect(process, &QProcess::started, timer, [timer, seconds] { timer->start(seconds * 1000); });
     const QString account = share.keychainAccount();
-    connect(&m_prompts, &PromptService::asking, timer, [timer, account](const QString &asked) {
+    connect(&m_prompts, &PromptService::asking, child, [child, account](const QString &asked) {
         if (asked == account)
-            timer->stop();
+            child->holdLimit();
     });
-    connect(&m_prompts, &PromptService::answered, timer, [timer, account, seconds](const QString &asked) {
+    connect(&m_prompts, &PromptService::answered, child, [child, account](const QString &asked) {
         if (asked == account)
-            timer->start(seconds * 1000);
+            child->restartLimit();
     });
 }
 
-QProcess *SSHFSController::newChild(const QString &program, const QStringList &arguments)
+ChildProcess *SSHFSController::startChild(ChildProcess::Command command, const QString &failureLog,
+                                          Completion completion, ChildDone done)
 {
-    auto *process = new QProcess(this);
-    process->setProgram(program);
-    process->setArguments(arguments);
-    process->setProcessChannelMode(QProcess::MergedChannels);
-    connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    return process;
-}
-
-void SSHFSController::startChild(QProcess *process, const QString &failureLog, Completion completion)
-{
-    // A child that cannot start never finishes: its completion is given here instead.
-    connect(process, &QProcess::errorOccurred, this,
-            [this, process, failureLog, completion](QProcess::ProcessError error) {
-                if (error != QProcess::FailedToStart)
+    command.relayCategory = &LogCategory::mount();
+    ChildProcess *child = ChildProcess::start(command, this);
+    connect(child, &ChildProcess::finished, this,
+            [failureLog, completion, done](const ChildProcess::Result &result) {
+                if (result.started) {
+                    done(result);
                     return;
+                }
                 if (!failureLog.isEmpty())
-                    logLine(logPrefix + failureLog + process->errorString());
-                process->deleteLater();
-                finishLater(completion, MountOutcome::failure(MountOutcome::Reason::programMissing,
-                                                              process->errorString()));
+                    logLine(logPrefix + failureLog + result.error);
+                completion(MountOutcome::failure(MountOutcome::Reason::programMissing, result.error));
             });
-    process->start();
+    return child;
 }
 
 void SSHFSController::finishLater(Completion completion, MountOutcome outcome)
@@ -253,44 +228,38 @@ void SSHFSController::runCheck(const SSHFSShare &share, bool retried, Completion
     const QStringList arguments = preflightArguments(share);
     logLine(logPrefix + quotedList(arguments));
 
-    QProcess *process = newChild(m_profile.sftpProgram, arguments);
-    process->setProcessEnvironment(sshEnvironment(share));
-    auto output = std::make_shared<QString>();
-    auto expired = std::make_shared<bool>(false);
+    ChildProcess::Command command;
+    command.program = m_profile.sftpProgram;
+    command.arguments = arguments;
+    command.environment = sshEnvironment(share);
+    command.input = *batch;
     const int seconds = timeLimitSeconds();
-    limit(process, share, seconds, expired);
-    collectOutput(process, output, QString());
-    connect(process, &QProcess::started, process, [process, batch = *batch] {
-        process->write(batch);
-        process->closeWriteChannel();
-    });
-    connect(process, &QProcess::finished, this,
-            [this, process, output, expired, seconds, share, retried,
-             completion](int exitCode, QProcess::ExitStatus status) {
-                if (const auto text = decodedChunk(process->readAllStandardOutput()))
-                    output->append(*text);
-                const int code = status == QProcess::NormalExit ? exitCode : -1;
-                MountOutcome outcome =
-                    SshDiagnosis::outcome(*output, code, MountOutcome::Reason::checkFailed);
-                // ssh's own connect timeout is the same limit.
-                if (*expired || outcome.reason() == MountOutcome::Reason::noAnswer)
-                    outcome = MountOutcome::noAnswerWithin(seconds);
-                logLine(logPrefix +
-                        QStringLiteral("SSH check for share %1 terminated with exit code: %2, "
-                                       "stderr: %3, final success: %4")
-                            .arg(share.name, QString::number(code), output->trimmed(),
-                                 outcome.succeeded() ? QStringLiteral("true") : QStringLiteral("false")));
-                // A server past its limit of new connections drops some at start; one more try.
-                if (!retried && !*expired && SshDiagnosis::droppedAtStart(*output, code)) {
-                    runCheck(share, true, completion);
-                    return;
-                }
-                // A key taken for this once leaves the user's known hosts and stays with the mount.
-                for (const OnceKnownHost &key : m_prompts.takeAcceptedOnce(share.keychainAccount()))
-                    key.keep();
-                completion(outcome);
-            });
-    startChild(process, QStringLiteral("Failed to run SSH check process: "), completion);
+    command.limitMs = seconds * 1000;
+    ChildProcess *child = startChild(
+        command, QStringLiteral("Failed to run SSH check process: "), completion,
+        [this, seconds, share, retried, completion](const ChildProcess::Result &result) {
+            const QString &output = result.text;
+            const int code = result.exitCode;
+            MountOutcome outcome = SshDiagnosis::outcome(output, code, MountOutcome::Reason::checkFailed);
+            // ssh's own connect timeout is the same limit.
+            if (result.limitReached || outcome.reason() == MountOutcome::Reason::noAnswer)
+                outcome = MountOutcome::noAnswerWithin(seconds);
+            logLine(logPrefix +
+                    QStringLiteral("SSH check for share %1 terminated with exit code: %2, "
+                                   "stderr: %3, final success: %4")
+                        .arg(share.name, QString::number(code), output.trimmed(),
+                             outcome.succeeded() ? QStringLiteral("true") : QStringLiteral("false")));
+            // A server past its limit of new connections drops some at start; one more try.
+            if (!retried && !result.limitReached && SshDiagnosis::droppedAtStart(output, code)) {
+                runCheck(share, true, completion);
+                return;
+            }
+            // A key taken for this once leaves the user's known hosts and stays with the mount.
+            for (const OnceKnownHost &key : m_prompts.takeAcceptedOnce(share.keychainAccount()))
+                key.keep();
+            completion(outcome);
+        });
+    holdLimitWhileAsking(child, share);
 }
 
 SSHFSController::Completion SSHFSController::tracked(const SSHFSShare &share, Run run, Completion completion)
@@ -407,32 +376,31 @@ void SSHFSController::startSshfs(const SSHFSShare &share, const QString &sshfs, 
         return;
     }
 
-    QProcess *process = newChild(sshfs, arguments);
-    process->setProcessEnvironment(sshEnvironment(share));
-    process->setStandardInputFile(QProcess::nullDevice());
-    auto output = std::make_shared<QString>();
-    auto expired = std::make_shared<bool>(false);
+    ChildProcess::Command command;
+    command.program = sshfs;
+    command.arguments = arguments;
+    command.environment = sshEnvironment(share);
+    command.relayPrefix = QStringLiteral("[sshfs stdout/stderr] ");
     const int seconds = timeLimitSeconds();
-    limit(process, share, seconds, expired);
-    collectOutput(process, output, QStringLiteral("[sshfs stdout/stderr] "));
-    connect(process, &QProcess::started, process, [process] {
-        logLine(logPrefix + QStringLiteral("sshfs process started (PID: %1).").arg(process->processId()));
-    });
-    connect(process, &QProcess::finished, this,
-            [this, share, output, expired, seconds, completion](int exitCode, QProcess::ExitStatus status) {
-                logLine(logPrefix + QStringLiteral("sshfs terminated with exit code: %1")
-                                        .arg(status == QProcess::NormalExit ? exitCode : -1));
-                // The mount table decides; sshfs's own words say why it failed.
-                reportMountResult(share, [output, expired, seconds, completion](const MountOutcome &result) {
-                    if (result.succeeded())
-                        completion(result);
-                    else if (*expired)
-                        completion(MountOutcome::noAnswerWithin(seconds));
-                    else
-                        completion(SshDiagnosis::outcome(*output, 1, MountOutcome::Reason::sshfsFailed));
-                });
+    command.limitMs = seconds * 1000;
+    ChildProcess *child = startChild(
+        command, QStringLiteral("Failed to run sshfs: "), completion,
+        [this, share, seconds, completion](const ChildProcess::Result &result) {
+            logLine(logPrefix + QStringLiteral("sshfs terminated with exit code: %1").arg(result.exitCode));
+            // The mount table decides; sshfs's own words say why it failed.
+            reportMountResult(share, [result, seconds, completion](const MountOutcome &mounted) {
+                if (mounted.succeeded())
+                    completion(mounted);
+                else if (result.limitReached)
+                    completion(MountOutcome::noAnswerWithin(seconds));
+                else
+                    completion(SshDiagnosis::outcome(result.text, 1, MountOutcome::Reason::sshfsFailed));
             });
-    startChild(process, QStringLiteral("Failed to run sshfs: "), completion);
+        });
+    connect(child, &ChildProcess::started, this, [](qint64 processId) {
+        logLine(logPrefix + QStringLiteral("sshfs process started (PID: %1).").arg(processId));
+    });
+    holdLimitWhileAsking(child, share);
 }
 
 MountOutcome SSHFSController::canStartSshfs(const SSHFSShare &share) const
@@ -484,25 +452,24 @@ void SSHFSController::present(const QString &message, const QString &information
 void SSHFSController::unmount(const SSHFSShare &share, Completion completion)
 {
     completion = tracked(share, Run::unmount, std::move(completion));
-    QProcess *process = newChild(m_profile.unmountProgram, m_profile.unmountArguments(unmountPath(share)));
-    process->setStandardInputFile(QProcess::nullDevice());
-    auto words = std::make_shared<QString>();
-    collectOutput(process, words,
-                  QStringLiteral("[%1 stdout/stderr] ").arg(QFileInfo(m_profile.unmountProgram).fileName()));
-    connect(process, &QProcess::finished, this, [this, share, completion, words] {
-        m_background.start([this, share, completion, words] {
+    ChildProcess::Command command;
+    command.program = m_profile.unmountProgram;
+    command.arguments = m_profile.unmountArguments(unmountPath(share));
+    command.relayPrefix =
+        QStringLiteral("[%1 stdout/stderr] ").arg(QFileInfo(m_profile.unmountProgram).fileName());
+    startChild(command, QString(), completion, [this, share, completion](const ChildProcess::Result &result) {
+        m_background.start([this, share, completion, words = result.text] {
             const auto table = mountTable();
             if (!table)
                 finishLater(completion, MountOutcome::failure(MountOutcome::Reason::unmountFailed,
                                                               tr("the mount table cannot be read")));
             else if (isListed(share, *table))
                 finishLater(completion,
-                            MountOutcome::failure(MountOutcome::Reason::unmountFailed, words->simplified()));
+                            MountOutcome::failure(MountOutcome::Reason::unmountFailed, words.simplified()));
             else
                 finishLater(completion, MountOutcome::success());
         });
     });
-    startChild(process, QString(), completion);
 }
 
 QString SSHFSController::unmountPath(const SSHFSShare &share) const
@@ -526,9 +493,10 @@ void SSHFSController::unmountAllShares(ChildLifetime lifetime)
     for (const SSHFSShare &share : mountedShares(ShareStore::shared().loadShares(), *table)) {
         if (lifetime == ChildLifetime::endsWithProgram)
             unmount(share, [](const MountOutcome &) {});
-        else if (QProcess::startDetached(
-                     m_profile.unmountProgram,
-                     m_profile.unmountArguments(canonicalMountPoint(share.localMountPoint, *table))))
+        else if (ChildProcess::startDetached(
+                     {m_profile.unmountProgram,
+                      m_profile.unmountArguments(canonicalMountPoint(share.localMountPoint, *table))})
+                     .started)
             OnceKnownHost::forget(share);
     }
 }

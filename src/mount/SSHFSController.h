@@ -7,6 +7,7 @@
 #include "PromptService.h"
 #include "SshOptions.h"
 #include "model/SSHFSShare.h"
+#include "platform/ChildProcess.h"
 #include "platform/MountTable.h"
 #include "platform/SystemProfile.h"
 
@@ -20,7 +21,6 @@
 #include <memory>
 
 class AlertPresenter;
-class QProcess;
 
 // Everything done with outside programs: the SSH preflight, sshfs mounts, the mount-table and
 // process queries, and unmounts. Lives on the main thread; every completion is called exactly
@@ -102,9 +102,8 @@ private:
     SshOptions::Connection connection(const SSHFSShare &share) const;
     // ssh's children answer prompts through our askpass program, which knows the share by its account.
     QProcessEnvironment sshEnvironment(const SSHFSShare &share);
-    // Ends the child and everything it started once seconds have passed, not counting the time a
-    // question for the share is with the user; *expired tells.
-    void limit(QProcess *process, const SSHFSShare &share, int seconds, std::shared_ptr<bool> expired);
+    // The child's time limit does not count the time a question for the share is with the user.
+    void holdLimitWhileAsking(ChildProcess *child, const SSHFSShare &share);
     void continueMount(const SSHFSShare &share, Completion completion);
     void startSshfs(const SSHFSShare &share, const QString &sshfs, Completion completion);
     void present(const QString &message, const QString &information, const QString &button,
@@ -112,9 +111,11 @@ private:
     MountOutcome canStartSshfs(const SSHFSShare &share) const;
     void reportMountResult(const SSHFSShare &share, Completion completion);
     void finishLater(Completion completion, MountOutcome outcome);
-    QProcess *newChild(const QString &program, const QStringList &arguments);
-    // Starts it; when it cannot start, logs failureLog (if any) with the reason and completes false.
-    void startChild(QProcess *process, const QString &failureLog, Completion completion);
+    using ChildDone = std::function<void(const ChildProcess::Result &)>;
+    // Starts it; done gets what it left once it ended. When it cannot start, logs failureLog (if
+    // any) with the reason and completes false instead.
+    ChildProcess *startChild(ChildProcess::Command command, const QString &failureLog, Completion completion,
+                             ChildDone done);
     std::optional<QStringList> processLines() const;
     QString unmountPath(const SSHFSShare &share) const;
     void forgetRemovedShares(const QList<SSHFSShare> &shares);

@@ -123,8 +123,8 @@ void HostKeyProbe::run(const SSHFSShare &share, std::function<void(const Result 
     command.arguments = probeArguments(share, scratch->fileName());
     command.relayCategory = &LogCategory::mount();
     command.limitMs = SSHFSController::timeLimitSeconds() * 1000 + 2000;
-    logLine(logPrefix + QStringLiteral("Looking at the host key: ") +
-            (QStringList{command.program} + command.arguments).join(u' '));
+    logLine(LogCategory::mount(), logPrefix + QStringLiteral("Looking at the host key: ") +
+                                      (QStringList{command.program} + command.arguments).join(u' '));
     ChildProcess *child = ChildProcess::start(command, this);
     connect(child, &ChildProcess::finished, this, [scratch, done](const ChildProcess::Result &ended) {
         if (!ended.started) {
@@ -132,7 +132,8 @@ void HostKeyProbe::run(const SSHFSShare &share, std::function<void(const Result 
             return;
         }
         const Result result = resultOf(ended.text, ended.exitCode, scratch->readAll());
-        logLine(logPrefix + QStringLiteral("Host key %1 %2, %3")
+        logLine(LogCategory::mount(),
+                logPrefix + QStringLiteral("Host key %1 %2, %3")
                                 .arg(result.keyType, result.fingerprint,
                                      result.outcome.succeeded() ? QStringLiteral("shown")
                                                                 : result.outcome.description()));

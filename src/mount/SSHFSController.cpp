@@ -56,7 +56,8 @@ QStringList sshSettingArguments(const QStringList &settings)
 
 MountOutcome unusableMountPoint(const QString &path, const QString &why)
 {
-    logLine(logPrefix + QStringLiteral("Mount point %1 cannot be used: %2").arg(path, why));
+    logLine(LogCategory::mount(),
+            logPrefix + QStringLiteral("Mount point %1 cannot be used: %2").arg(path, why));
     return MountOutcome::failure(MountOutcome::Reason::mountPointUnusable,
                                  SSHFSController::tr("%1 (%2)").arg(why, path));
 }
@@ -196,7 +197,7 @@ ChildProcess *SSHFSController::startChild(ChildProcess::Command command, const Q
                     return;
                 }
                 if (!failureLog.isEmpty())
-                    logLine(logPrefix + failureLog + result.error);
+                    logLine(LogCategory::mount(), logPrefix + failureLog + result.error);
                 completion(MountOutcome::failure(MountOutcome::Reason::programMissing, result.error));
             });
     return child;
@@ -217,7 +218,8 @@ void SSHFSController::runCheck(const SSHFSShare &share, bool retried, Completion
 {
     const auto batch = SftpBatch::folderCheck(share.remotePath);
     if (!batch) {
-        logLine(logPrefix + QStringLiteral("The remote folder of %1 holds a line break.").arg(share.name));
+        logLine(LogCategory::mount(),
+                logPrefix + QStringLiteral("The remote folder of %1 holds a line break.").arg(share.name));
         finishLater(completion, MountOutcome::failure(MountOutcome::Reason::remotePathUnsendable));
         return;
     }
@@ -226,7 +228,7 @@ void SSHFSController::runCheck(const SSHFSShare &share, bool retried, Completion
         return;
     }
     const QStringList arguments = preflightArguments(share);
-    logLine(logPrefix + quotedList(arguments));
+    logLine(LogCategory::mount(), logPrefix + quotedList(arguments));
 
     ChildProcess::Command command;
     command.program = m_profile.sftpProgram;
@@ -244,11 +246,12 @@ void SSHFSController::runCheck(const SSHFSShare &share, bool retried, Completion
             // ssh's own connect timeout is the same limit.
             if (result.limitReached || outcome.reason() == MountOutcome::Reason::noAnswer)
                 outcome = MountOutcome::noAnswerWithin(seconds);
-            logLine(logPrefix +
-                    QStringLiteral("SSH check for share %1 terminated with exit code: %2, "
-                                   "stderr: %3, final success: %4")
-                        .arg(share.name, QString::number(code), output.trimmed(),
-                             outcome.succeeded() ? QStringLiteral("true") : QStringLiteral("false")));
+            logLine(LogCategory::mount(),
+                    logPrefix +
+                        QStringLiteral("SSH check for share %1 terminated with exit code: %2, "
+                                       "stderr: %3, final success: %4")
+                            .arg(share.name, QString::number(code), output.trimmed(),
+                                 outcome.succeeded() ? QStringLiteral("true") : QStringLiteral("false")));
             // A server past its limit of new connections drops some at start; one more try.
             if (!retried && !result.limitReached && SshDiagnosis::droppedAtStart(output, code)) {
                 runCheck(share, true, completion);
@@ -368,10 +371,11 @@ void SSHFSController::continueMount(const SSHFSShare &share, Completion completi
 void SSHFSController::startSshfs(const SSHFSShare &share, const QString &sshfs, Completion completion)
 {
     const QStringList arguments = sshfsArguments(share);
-    logLine(logPrefix + QStringLiteral("Running: ") +
-            (QStringList{sshfs} + arguments).join(QLatin1Char(' ')));
+    logLine(LogCategory::mount(), logPrefix + QStringLiteral("Running: ") +
+                                      (QStringList{sshfs} + arguments).join(QLatin1Char(' ')));
     if (MountOutcome refused = canStartSshfs(share); !refused.succeeded()) {
-        logLine(logPrefix + QStringLiteral("Mount result for %1: FAILED").arg(share.name));
+        logLine(LogCategory::mount(),
+                logPrefix + QStringLiteral("Mount result for %1: FAILED").arg(share.name));
         finishLater(completion, std::move(refused));
         return;
     }
@@ -386,7 +390,8 @@ void SSHFSController::startSshfs(const SSHFSShare &share, const QString &sshfs, 
     ChildProcess *child = startChild(
         command, QStringLiteral("Failed to run sshfs: "), completion,
         [this, share, seconds, completion](const ChildProcess::Result &result) {
-            logLine(logPrefix + QStringLiteral("sshfs terminated with exit code: %1").arg(result.exitCode));
+            logLine(LogCategory::mount(),
+                    logPrefix + QStringLiteral("sshfs terminated with exit code: %1").arg(result.exitCode));
             // The mount table decides; sshfs's own words say why it failed.
             reportMountResult(share, [result, seconds, completion](const MountOutcome &mounted) {
                 if (mounted.succeeded())
@@ -398,7 +403,8 @@ void SSHFSController::startSshfs(const SSHFSShare &share, const QString &sshfs, 
             });
         });
     connect(child, &ChildProcess::started, this, [](qint64 processId) {
-        logLine(logPrefix + QStringLiteral("sshfs process started (PID: %1).").arg(processId));
+        logLine(LogCategory::mount(),
+                logPrefix + QStringLiteral("sshfs process started (PID: %1).").arg(processId));
     });
     holdLimitWhileAsking(child, share);
 }
@@ -407,7 +413,8 @@ MountOutcome SSHFSController::canStartSshfs(const SSHFSShare &share) const
 {
     // No login or host starts with "-"; sshfs would take such a source for an option.
     if (remoteSource(share).startsWith(QLatin1Char('-'))) {
-        logLine(logPrefix + QStringLiteral("Refusing a login that starts with \"-\": ") + share.user);
+        logLine(LogCategory::mount(),
+                logPrefix + QStringLiteral("Refusing a login that starts with \"-\": ") + share.user);
         return MountOutcome::failure(MountOutcome::Reason::optionRefused,
                                      tr("a login or host that starts with \"-\""));
     }
@@ -419,9 +426,9 @@ void SSHFSController::reportMountResult(const SSHFSShare &share, Completion comp
 {
     m_background.start([this, share, completion] {
         const bool mounted = isMounted(share);
-        logLine(logPrefix +
-                QStringLiteral("Mount result for %1: %2")
-                    .arg(share.name, mounted ? QStringLiteral("SUCCESS") : QStringLiteral("FAILED")));
+        logLine(LogCategory::mount(), logPrefix + QStringLiteral("Mount result for %1: %2")
+                                                      .arg(share.name, mounted ? QStringLiteral("SUCCESS")
+                                                                               : QStringLiteral("FAILED")));
         finishLater(completion, mounted
                                     ? MountOutcome::success()
                                     : MountOutcome::failure(
@@ -440,7 +447,8 @@ void SSHFSController::present(const QString &message, const QString &information
         this,
         [this, alert, outcome, completion] {
             if (!m_alerts) {
-                logLine(logPrefix + alert.messageText + QLatin1Char(' ') + alert.informativeText);
+                logLine(LogCategory::mount(),
+                        logPrefix + alert.messageText + QLatin1Char(' ') + alert.informativeText);
                 completion(outcome);
                 return;
             }
@@ -487,7 +495,8 @@ void SSHFSController::unmountAllShares(ChildLifetime lifetime)
 {
     const auto table = mountTable();
     if (!table) {
-        logLine(logPrefix + QStringLiteral("The mount table cannot be read; nothing was unmounted."));
+        logLine(LogCategory::mount(),
+                logPrefix + QStringLiteral("The mount table cannot be read; nothing was unmounted."));
         return;
     }
     for (const SSHFSShare &share : mountedShares(ShareStore::shared().loadShares(), *table)) {
@@ -617,7 +626,8 @@ bool SSHFSController::isMountPointInUse(const QString &path) const
     const auto table = mountTable();
     // Without a table nothing may be mounted on top of what may already be there.
     if (!table) {
-        logLine(logPrefix + QStringLiteral("The mount table cannot be read; %1 counts as in use.").arg(path));
+        logLine(LogCategory::mount(),
+                logPrefix + QStringLiteral("The mount table cannot be read; %1 counts as in use.").arg(path));
         return true;
     }
     const QString mountPoint = canonicalMountPoint(path, *table);

@@ -3,7 +3,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="78" />
+        <location filename="../src/app/AppDelegate.cpp" line="79" />
         <source>SSHFS</source>
         <comment>Accessible name of the tray icon and its menu</comment>
         <translation type="unfinished" />
@@ -22,7 +22,7 @@
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="183" />
-        <location filename="../src/app/AppDelegate.cpp" line="473" />
+        <location filename="../src/app/AppDelegate.cpp" line="453" />
         <source>About Hollowmere</source>
         <translation type="unfinished" />
     </message>
@@ -75,75 +75,45 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="304" />
-        <source>connecting</source>
-        <comment>State of a share</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/app/AppDelegate.cpp" line="306" />
-        <source>not mounted</source>
-        <comment>State of a share</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/app/AppDelegate.cpp" line="312" />
-        <source>connection lost</source>
-        <comment>State of a share</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/app/AppDelegate.cpp" line="314" />
-        <source>not responding</source>
-        <comment>State of a share</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/app/AppDelegate.cpp" line="318" />
-        <source>mounted</source>
-        <comment>State of a share</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/app/AppDelegate.cpp" line="348" />
+        <location filename="../src/app/AppDelegate.cpp" line="327" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="356" />
+        <location filename="../src/app/AppDelegate.cpp" line="335" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="359" />
+        <location filename="../src/app/AppDelegate.cpp" line="339" />
         <source>Hollowmere: %1 of %2 shares mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="370" />
+        <location filename="../src/app/AppDelegate.cpp" line="350" />
         <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="371" />
+        <location filename="../src/app/AppDelegate.cpp" line="351" />
         <source>%1 is not responding. Choose it in the menu to reconnect.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="372" />
+        <location filename="../src/app/AppDelegate.cpp" line="352" />
         <source>Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="472" />
+        <location filename="../src/app/AppDelegate.cpp" line="452" />
         <source>Made by the Hollowmere developers.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="476" />
+        <location filename="../src/app/AppDelegate.cpp" line="456" />
         <source>Version %1</source>
         <translation type="unfinished" />
     </message>
@@ -292,6 +262,64 @@
     <message>
         <location filename="../src/mount/SshDiagnosis.cpp" line="119" />
         <source>exit code %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MountStateText</name>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="13" />
+        <source>connecting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="14" />
+        <source>Mounting…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="15" />
+        <source>Unmounting…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="17" />
+        <source>not mounted</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="18" />
+        <source>Not mounted</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="19" />
+        <source>connection lost</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="20" />
+        <source>Connection lost</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="21" />
+        <source>not responding</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="22" />
+        <source>Not responding</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="23" />
+        <source>mounted</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="24" />
+        <source>Mounted</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -630,101 +658,101 @@
 <context>
     <name>SSHFSController</name>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="66" />
+        <location filename="../src/mount/SSHFSController.cpp" line="62" />
         <source>%1 (%2)</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="78" />
-        <location filename="../src/mount/SSHFSController.cpp" line="90" />
+        <location filename="../src/mount/SSHFSController.cpp" line="74" />
+        <location filename="../src/mount/SSHFSController.cpp" line="86" />
         <source>not a folder</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="80" />
+        <location filename="../src/mount/SSHFSController.cpp" line="76" />
         <source>not an absolute path</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="355" />
+        <location filename="../src/mount/SSHFSController.cpp" line="322" />
         <source>The host key of %1 has changed</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="356" />
+        <location filename="../src/mount/SSHFSController.cpp" line="323" />
         <source>The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="363" />
+        <location filename="../src/mount/SSHFSController.cpp" line="330" />
         <source>The remote folder's name holds a line break</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="364" />
+        <location filename="../src/mount/SSHFSController.cpp" line="331" />
         <source>A line break cannot be sent to the server's file service, so nothing was mounted. Rename the folder on the server, or choose another one.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="369" />
+        <location filename="../src/mount/SSHFSController.cpp" line="336" />
         <source>Options refused</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="370" />
+        <location filename="../src/mount/SSHFSController.cpp" line="337" />
         <source>The share's options %1 would keep sshfs running in the foreground, so the mount would never finish. Remove them from the share's options.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="376" />
+        <location filename="../src/mount/SSHFSController.cpp" line="343" />
         <source>SSH-Verbindung oder Verzeichnis ungültig.</source>
         <comment>Fehler SSH Preflight</comment>
         <translation>SSH connection or directory invalid.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="377" />
+        <location filename="../src/mount/SSHFSController.cpp" line="344" />
         <source>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</source>
         <comment>SSH Preflight Problem</comment>
         <translation>The remote host or the directory cannot be reached or does not exist. Please check the settings.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="380" />
+        <location filename="../src/mount/SSHFSController.cpp" line="347" />
         <source>OK</source>
         <comment>OK</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="387" />
+        <location filename="../src/mount/SSHFSController.cpp" line="354" />
         <source>Mount point already in use</source>
         <comment>Title when trying to mount a share to a local path that is already used</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="389" />
+        <location filename="../src/mount/SSHFSController.cpp" line="356" />
         <source>Another share is already mounted at this local path. Please choose a different mount point.</source>
         <comment>Message when trying to mount a share to a local path that is already used</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="450" />
+        <location filename="../src/mount/SSHFSController.cpp" line="420" />
         <source>a login or host that starts with "-"</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="467" />
+        <location filename="../src/mount/SSHFSController.cpp" line="437" />
         <source>the mount table does not list %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="503" />
+        <location filename="../src/mount/SSHFSController.cpp" line="474" />
         <source>the mount table cannot be read</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="360" />
-        <location filename="../src/mount/SSHFSController.cpp" line="366" />
-        <location filename="../src/mount/SSHFSController.cpp" line="373" />
-        <location filename="../src/mount/SSHFSController.cpp" line="392" />
+        <location filename="../src/mount/SSHFSController.cpp" line="327" />
+        <location filename="../src/mount/SSHFSController.cpp" line="333" />
+        <location filename="../src/mount/SSHFSController.cpp" line="340" />
+        <location filename="../src/mount/SSHFSController.cpp" line="359" />
         <source>OK</source>
         <comment>OK button title</comment>
         <translation type="unfinished" />
@@ -963,57 +991,27 @@
 <context>
     <name>ShareTableModel</name>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="65" />
-        <source>Not mounted</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="67" />
-        <source>Unmounting…</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="67" />
-        <source>Mounting…</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="73" />
-        <source>Connection lost</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="75" />
-        <source>Not responding</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="79" />
-        <source>Mounted</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="113" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="98" />
         <source>Name</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="115" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="100" />
         <source>Server</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="117" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="102" />
         <source>Volume Name</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="119" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="104" />
         <source>Mount Point</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="120" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="105" />
         <source>State</source>
         <translation type="unfinished" />
     </message>

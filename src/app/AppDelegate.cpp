@@ -3,6 +3,7 @@
 #include "StatusItem.h"
 #include "UpdaterController.h"
 #include "model/ShareList.h"
+#include "mount/MountStateText.h"
 #include "mount/SSHFSController.h"
 #include "platform/ActivationPolicy.h"
 #include "platform/Log.h"
@@ -96,8 +97,7 @@ void AppDelegate::applicationDidFinishLaunching()
     // The share list announces both ways; a second sync of an unchanged list changes nothing.
     connect(&center, &NotificationCenter::sharesDidChange, this, &AppDelegate::sharesDidChange);
     connect(&m_shareList, &ShareList::changed, this, &AppDelegate::sharesDidChange);
-    connect(&m_sshfsController.health(), &ConnectionHealth::becameUnhealthy, this,
-            &AppDelegate::notifyUnhealthy);
+    connect(&m_sshfsController.state(), &MountState::becameUnhealthy, this, &AppDelegate::notifyUnhealthy);
     rebuildMenu();
     m_sshfsController.refreshRunningProcesses([self = QPointer<AppDelegate>(this)] {
         if (self)
@@ -131,7 +131,7 @@ void AppDelegate::applicationWillTerminate()
         m_connectionCheckTimer->stop();
     NotificationCenter::defaultCenter().disconnect(this);
     m_shareList.disconnect(this);
-    m_sshfsController.health().disconnect(this);
+    disconnect(&m_sshfsController.state(), &MountState::becameUnhealthy, this, nullptr);
     if (Settings::unmountOnQuit.value().toBool())
         m_sshfsController.unmountAllShares(SSHFSController::ChildLifetime::outlivesProgram);
 }
@@ -287,7 +287,7 @@ void AppDelegate::shareStateChanged(const QUuid &id)
 
 void AppDelegate::updateMenuItem(QAction *item, const SSHFSShare &share, MountState::Entry state)
 {
-    const QString status = stateText(state);
+    const QString status = MountStateText::text(state, MountStateText::Form::inItem);
     // The state in words, not by colour alone, and on one line: a tab column is QMenu's alone,
     // and panels that draw the exported menu show a tab as it is.
     item->setText(
@@ -295,27 +295,6 @@ void AppDelegate::updateMenuItem(QAction *item, const SSHFSShare &share, MountSt
     item->setToolTip(status);
     setIconOnce(item, isBroken(state) ? m_markedDot : m_dots[int(state.connection)]);
     item->setData(QVariant::fromValue(share));
-}
-
-QString AppDelegate::stateText(MountState::Entry state)
-{
-    switch (state.connection) {
-    case SSHFSConnectionState::connecting:
-        return tr("connecting", "State of a share");
-    case SSHFSConnectionState::disconnected:
-        return tr("not mounted", "State of a share");
-    case SSHFSConnectionState::connected:
-        break;
-    }
-    switch (state.condition) {
-    case ConnectionHealth::Condition::lost:
-        return tr("connection lost", "State of a share");
-    case ConnectionHealth::Condition::notResponding:
-        return tr("not responding", "State of a share");
-    case ConnectionHealth::Condition::healthy:
-        break;
-    }
-    return tr("mounted", "State of a share");
 }
 
 void AppDelegate::updateStatusIcon()
@@ -354,7 +333,8 @@ QString AppDelegate::statusSummary() const
         mounted += state.connection == SSHFSConnectionState::connected ? 1 : 0;
         if (isBroken(state))
             broken << tr("%1: %2", "Share name: its state")
-                          .arg(m_shareItems.value(id)->data().value<SSHFSShare>().name, stateText(state));
+                          .arg(m_shareItems.value(id)->data().value<SSHFSShare>().name,
+                               MountStateText::text(state, MountStateText::Form::inItem));
     }
     QStringList lines{tr("Hollowmere: %1 of %2 shares mounted", "Tooltip of the tray icon")
                           .arg(mounted)

@@ -61,7 +61,6 @@ public:
     // The state's dot inside a red ring, for a mount whose connection broke.
     static QIcon markedImageForState(SSHFSConnectionState state);
     // What a share item says of its state, for its tooltip and for screen readers.
-    static QString stateText(MountState::Entry state);
 
     StatusItem *statusItem() const { return m_statusItem.get(); }
     QMenu *menu() const;

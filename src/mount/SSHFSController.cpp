@@ -114,6 +114,7 @@ SSHFSController::SSHFSController(SystemProfile profile, QObject *parent)
             [this](const SSHFSShare &share, ConnectionHealth::Condition condition) {
                 m_state.setCondition(share.id, condition, m_health.detail(share));
             });
+    connect(&m_health, &ConnectionHealth::becameUnhealthy, &m_state, &MountState::becameUnhealthy);
     connect(&ShareList::shared(), &ShareList::changed, this,
             [this] { forgetRemovedShares(ShareList::shared().shares()); });
 }
@@ -642,6 +643,8 @@ bool SSHFSController::isMacFUSEAvailable() const
 
 void SSHFSController::conditionNow(const QList<SSHFSShare> &mounted, std::function<void()> completion)
 {
+    for (const SSHFSShare &share : mounted)
+        m_state.setMounted(share.id, true);
     const auto lines = processLines();
     m_health.update(mounted, lines ? runningTagsIn(*lines, mounted) : QSet<QString>());
     if (!m_health.isProbing()) {

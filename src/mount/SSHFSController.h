@@ -63,7 +63,7 @@ public:
 
     void refreshRunningProcesses(std::function<void()> completion = {});
     QSet<QString> runningTags() const { return m_runningTags; }
-    // Updated with each completed process scan.
+    // Updated with each completed process scan; it feeds state(), which is what views read.
     ConnectionHealth &health() { return m_health; }
     const ConnectionHealth &health() const { return m_health; }
     // What the scans, probes and runs found, per share id.
@@ -85,7 +85,7 @@ public:
     bool isMacFUSEAvailable() const;
     bool hasRunningProcess(const SSHFSShare &share) const;
     // For callers without scans (the command line): probes the given mounted shares, all at
-    // once, and calls completion on the main thread once health() knows the condition of each,
+    // once, and calls completion on the main thread once state() knows the condition of each,
     // within one probe time limit however many are stuck.
     void conditionNow(const QList<SSHFSShare> &mounted, std::function<void()> completion);
 

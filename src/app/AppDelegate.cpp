@@ -99,12 +99,14 @@ void AppDelegate::applicationDidFinishLaunching()
     connect(&m_shareList, &ShareList::changed, this, &AppDelegate::sharesDidChange);
     connect(&m_sshfsController.state(), &MountState::becameUnhealthy, this, &AppDelegate::notifyUnhealthy);
     rebuildMenu();
+    // What is mounted already is known from the first scan on.
     m_sshfsController.refreshRunningProcesses([self = QPointer<AppDelegate>(this)] {
-        if (self)
-            self->autoMountEnabledShares();
+        if (!self)
+            return;
+        self->mountSharesWithAutoMount();
+        self->autoMountEnabledShares();
     });
     startConnectionCheckTimer();
-    mountSharesWithAutoMount();
     ActivationPolicy::apply(Settings::hideDockIcon.value().toBool());
     if (!m_statusItem->isShown()) {
         logLine(
@@ -373,12 +375,17 @@ void AppDelegate::toggleShare(QAction *item)
     item->setData(QVariant::fromValue(share));
     // The item follows the mount state from here: connecting now, then what the run left.
     const auto ignore = [](const MountOutcome &) {};
-    if (!m_sshfsController.isMounted(share))
+    if (!isMounted(share))
         m_sshfsController.mount(share, ignore);
     else if (m_sshfsController.state().condition(share.id) != ConnectionHealth::Condition::healthy)
         m_sshfsController.recover(share, ignore);
     else
         m_sshfsController.unmount(share, ignore);
+}
+
+bool AppDelegate::isMounted(const SSHFSShare &share) const
+{
+    return m_sshfsController.state().connection(share.id) == MountState::Connection::connected;
 }
 
 void AppDelegate::startConnectionCheckTimer()
@@ -412,7 +419,7 @@ void AppDelegate::mountSharesWithAutoMount()
     for (const SSHFSShare &share : m_shareList.shares()) {
         if (!share.autoMount)
             continue;
-        if (m_sshfsController.isMounted(share)) {
+        if (isMounted(share)) {
             logLine(QStringLiteral("Share ") + share.name +
                     QStringLiteral(" ist bereits gemountet, Automount wird übersprungen."));
             continue;
@@ -428,7 +435,7 @@ void AppDelegate::autoMountEnabledShares()
         // its own mount point in use.
         if (!share.autoMountOnLogin || share.autoMount || m_sshfsController.state().isBusy(share.id))
             continue;
-        if (!m_sshfsController.isMounted(share))
+        if (!isMounted(share))
             m_sshfsController.mount(share, [](const MountOutcome &) {});
     }
 }

@@ -44,6 +44,8 @@ public:
     void checkShareConnections();
     void mountSharesWithAutoMount();
     void autoMountEnabledShares();
+    // As the last scan or run found it: the menu never reads the mount table itself.
+    bool isMounted(const SSHFSShare &share) const;
     // Brings the menu in step with the share list: items are added, removed, moved and
     // retitled; the menu itself stays.
     void rebuildMenu();

@@ -304,7 +304,7 @@ void PreferencesViewController::deleteShare()
     const std::optional<SSHFSShare> share = selectedShare();
     if (!share)
         return;
-    const bool mounted = m_controller.isMounted(*share);
+    const bool mounted = m_controller.state().connection(share->id) == MountState::Connection::connected;
     const QString information =
         mounted ? tr("“%1” is mounted at %2 and is unmounted first. This action cannot be undone.")
                       .arg(share->name, share->localMountPoint)
@@ -384,7 +384,8 @@ void PreferencesViewController::checkMountPointChange(const SSHFSShare &edited,
                                                       const std::function<void(bool)> &proceed)
 {
     const std::optional<SSHFSShare> stored = m_list.share(edited.id);
-    if (!stored || stored->localMountPoint == edited.localMountPoint || !m_controller.isMounted(*stored)) {
+    if (!stored || stored->localMountPoint == edited.localMountPoint ||
+        m_controller.state().connection(stored->id) != MountState::Connection::connected) {
         proceed(true);
         return;
     }

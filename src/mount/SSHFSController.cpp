@@ -225,7 +225,8 @@ void SSHFSController::runCheck(const SSHFSShare &share, bool retried, Completion
         return;
     }
     if (m_profile.resourcePath(m_profile.askpassResource).isEmpty()) {
-        completion(MountOutcome::failure(MountOutcome::Reason::programMissing, m_profile.askpassResource));
+        finishLater(completion,
+                    MountOutcome::failure(MountOutcome::Reason::programMissing, m_profile.askpassResource));
         return;
     }
     const QStringList arguments = preflightArguments(share);
@@ -363,7 +364,8 @@ void SSHFSController::continueMount(const SSHFSShare &share, Completion completi
     }
     const QString sshfs = m_profile.resourcePath(m_profile.sshfsResource);
     if (sshfs.isEmpty()) {
-        completion(MountOutcome::failure(MountOutcome::Reason::programMissing, QStringLiteral("sshfs")));
+        finishLater(completion,
+                    MountOutcome::failure(MountOutcome::Reason::programMissing, QStringLiteral("sshfs")));
         return;
     }
     startSshfs(share, sshfs, completion);
@@ -648,7 +650,7 @@ void SSHFSController::conditionNow(const QList<SSHFSShare> &mounted, std::functi
     const auto lines = processLines();
     m_health.update(mounted, lines ? runningTagsIn(*lines, mounted) : QSet<QString>());
     if (!m_health.isProbing()) {
-        completion();
+        QMetaObject::invokeMethod(this, completion, Qt::QueuedConnection);
         return;
     }
     // Every probe runs at the same time, so all are decided within one time limit.

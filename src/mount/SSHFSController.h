@@ -24,7 +24,7 @@ class AlertPresenter;
 
 // Everything done with outside programs: the SSH preflight, sshfs mounts, the mount-table and
 // process queries, and unmounts. Lives on the main thread; every completion is called exactly
-// once, on the main thread.
+// once, on the main thread, and always later: never inside the call that was given it.
 class SSHFSController : public QObject
 {
     Q_OBJECT

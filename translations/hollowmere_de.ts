@@ -9,67 +9,67 @@
         <translation>SSHFS</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="175" />
+        <location filename="../src/app/AppDelegate.cpp" line="177" />
         <source>Add Share…</source>
         <comment>Menu item when no share exists yet</comment>
         <translation>Freigabe hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="178" />
+        <location filename="../src/app/AppDelegate.cpp" line="180" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation>Einstellungen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="183" />
-        <location filename="../src/app/AppDelegate.cpp" line="453" />
+        <location filename="../src/app/AppDelegate.cpp" line="185" />
+        <location filename="../src/app/AppDelegate.cpp" line="460" />
         <source>About Hollowmere</source>
         <translation>Über Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="184" />
-        <location filename="../src/app/AppDelegate.cpp" line="203" />
+        <location filename="../src/app/AppDelegate.cpp" line="186" />
+        <location filename="../src/app/AppDelegate.cpp" line="205" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="192" />
+        <location filename="../src/app/AppDelegate.cpp" line="194" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation>macFUSE fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="193" />
+        <location filename="../src/app/AppDelegate.cpp" line="195" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation>FUSE fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="196" />
+        <location filename="../src/app/AppDelegate.cpp" line="198" />
         <source>Install it with: sudo apt install fuse3</source>
         <translation>Installieren mit: sudo apt install fuse3</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="198" />
+        <location filename="../src/app/AppDelegate.cpp" line="200" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation>macFUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="199" />
+        <location filename="../src/app/AppDelegate.cpp" line="201" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation>FUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="209" />
+        <location filename="../src/app/AppDelegate.cpp" line="211" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation>Nach Updates suchen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="294" />
+        <location filename="../src/app/AppDelegate.cpp" line="296" />
         <source>%1 (%2)</source>
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation>%1 (%2)</translation>
@@ -100,45 +100,45 @@
         <translation>eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="327" />
+        <location filename="../src/app/AppDelegate.cpp" line="329" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>Hollowmere: noch keine Freigaben</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="335" />
+        <location filename="../src/app/AppDelegate.cpp" line="337" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="339" />
+        <location filename="../src/app/AppDelegate.cpp" line="341" />
         <source>Hollowmere: %1 of %2 shares mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>Hollowmere: %1 von %2 Freigaben eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="350" />
+        <location filename="../src/app/AppDelegate.cpp" line="352" />
         <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
         <translation>Die Verbindung von %1 ist verloren. Im Menü auswählen, um neu zu verbinden.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="351" />
+        <location filename="../src/app/AppDelegate.cpp" line="353" />
         <source>%1 is not responding. Choose it in the menu to reconnect.</source>
         <translation>%1 reagiert nicht. Im Menü auswählen, um neu zu verbinden.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="352" />
+        <location filename="../src/app/AppDelegate.cpp" line="354" />
         <source>Hollowmere</source>
         <translation>Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="452" />
+        <location filename="../src/app/AppDelegate.cpp" line="459" />
         <source>Made by the Hollowmere developers.</source>
         <translation>Von den Hollowmere-Entwicklern.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="456" />
+        <location filename="../src/app/AppDelegate.cpp" line="463" />
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -278,6 +278,75 @@
         <location filename="../src/mount/MountOutcome.cpp" line="64" />
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="71" />
+        <source>The host key of %1 has changed</source>
+        <translation>Der Host-Schlüssel von %1 hat sich geändert</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="72" />
+        <source>The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1</source>
+        <translation>Der Server hat einen anderen Schlüssel gesendet als den für ihn gespeicherten, daher wurde nichts eingehängt. Möglicherweise hört jemand die Verbindung ab. Wenn der Schlüssel des Servers wirklich ersetzt wurde, den alten Schlüssel entfernen und erneut verbinden. %1</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="76" />
+        <location filename="../src/mount/MountOutcome.cpp" line="81" />
+        <location filename="../src/mount/MountOutcome.cpp" line="87" />
+        <location filename="../src/mount/MountOutcome.cpp" line="94" />
+        <source>OK</source>
+        <comment>OK button title</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="78" />
+        <source>The remote folder's name holds a line break</source>
+        <translation>Der Name des entfernten Ordners enthält einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="79" />
+        <source>A line break cannot be sent to the server's file service, so nothing was mounted. Rename the folder on the server, or choose another one.</source>
+        <translation>Ein Zeilenumbruch kann nicht an den Dateidienst des Servers gesendet werden, daher wurde nichts eingehängt. Bitte den Ordner auf dem Server umbenennen oder einen anderen wählen.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="83" />
+        <source>Options refused</source>
+        <translation>Optionen abgelehnt</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="84" />
+        <source>The share's options %1 would keep sshfs running in the foreground, so the mount would never finish. Remove them from the share's options.</source>
+        <translation>Die Optionen %1 der Freigabe würden sshfs im Vordergrund laufen lassen, sodass das Einhängen nie abgeschlossen würde. Bitte sie aus den Optionen der Freigabe entfernen.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="89" />
+        <source>Mount point already in use</source>
+        <comment>Title when trying to mount a share to a local path that is already used</comment>
+        <translation>Einhängepunkt bereits belegt</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="91" />
+        <source>Another share is already mounted at this local path. Please choose a different mount point.</source>
+        <comment>Message when trying to mount a share to a local path that is already used</comment>
+        <translation>An diesem lokalen Pfad ist bereits eine andere Freigabe eingehängt. Bitte einen anderen Einhängepunkt wählen.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="96" />
+        <source>SSH-Verbindung oder Verzeichnis ungültig.</source>
+        <comment>Fehler SSH Preflight</comment>
+        <translation>SSH-Verbindung oder Verzeichnis ungültig.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="97" />
+        <source>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</source>
+        <comment>SSH Preflight Problem</comment>
+        <translation>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="100" />
+        <source>OK</source>
+        <comment>OK</comment>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/mount/SshDiagnosis.cpp" line="82" />
@@ -623,50 +692,50 @@
         <translation>Bitte eine Freigabe hinzufügen oder auswählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="393" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="394" />
         <source>Unmount “%1”?</source>
         <translation>“%1” aushängen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="394" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="395" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor %3 ihr Einhängepunkt wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="396" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="397" />
         <source>Unmount and Save</source>
         <translation>Aushängen und sichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="408" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="448" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="409" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="449" />
         <source>“%1” could not be saved.</source>
         <translation>“%1” konnte nicht gesichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="409" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="410" />
         <source>It is no longer in the share list.</source>
         <translation>Die Freigabe ist nicht mehr in der Liste der Freigaben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="461" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="462" />
         <source>Mounting “%1”…</source>
         <translation>“%1” wird eingehängt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="464" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="465" />
         <source>“%1” could not be mounted: %2</source>
         <translation>“%1” konnte nicht eingehängt werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="474" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="475" />
         <source>The folder %1 could not be opened.</source>
         <translation>Der Ordner %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="247" />
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="355" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="482" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="483" />
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -679,17 +748,17 @@
         <translation>Bitte diese Freigabe aushängen, bevor ihre Einstellungen bearbeitet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="480" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="481" />
         <source>Unmounting done</source>
         <translation>Aushängen erledigt</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="481" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="482" />
         <source>All shares should be unmounted now.</source>
         <translation>Alle Freigaben sollten jetzt ausgehängt sein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="537" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="538" />
         <source>Never</source>
         <translation>Nie</translation>
     </message>
@@ -751,85 +820,70 @@
         <translation>der Pfad enthält einen Zeilenumbruch</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="322" />
         <source>The host key of %1 has changed</source>
         <translation>Der Host-Schlüssel von %1 hat sich geändert</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="323" />
         <source>The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1</source>
         <translation>Der Server hat einen anderen Schlüssel gesendet als den für ihn gespeicherten, daher wurde nichts eingehängt. Möglicherweise hört jemand die Verbindung ab. Wenn der Schlüssel des Servers wirklich ersetzt wurde, den alten Schlüssel entfernen und erneut verbinden. %1</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="330" />
         <source>The remote folder's name holds a line break</source>
         <translation>Der Name des entfernten Ordners enthält einen Zeilenumbruch</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="331" />
         <source>A line break cannot be sent to the server's file service, so nothing was mounted. Rename the folder on the server, or choose another one.</source>
         <translation>Ein Zeilenumbruch kann nicht an den Dateidienst des Servers gesendet werden, daher wurde nichts eingehängt. Bitte den Ordner auf dem Server umbenennen oder einen anderen wählen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="336" />
         <source>Options refused</source>
         <translation>Optionen abgelehnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="337" />
         <source>The share's options %1 would keep sshfs running in the foreground, so the mount would never finish. Remove them from the share's options.</source>
         <translation>Die Optionen %1 der Freigabe würden sshfs im Vordergrund laufen lassen, sodass das Einhängen nie abgeschlossen würde. Bitte sie aus den Optionen der Freigabe entfernen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="343" />
         <source>SSH-Verbindung oder Verzeichnis ungültig.</source>
         <comment>Fehler SSH Preflight</comment>
         <translation>SSH-Verbindung oder Verzeichnis ungültig.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="344" />
         <source>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</source>
         <comment>SSH Preflight Problem</comment>
         <translation>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="347" />
         <source>OK</source>
         <comment>OK</comment>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="354" />
         <source>Mount point already in use</source>
         <comment>Title when trying to mount a share to a local path that is already used</comment>
         <translation>Einhängepunkt bereits belegt</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="356" />
         <source>Another share is already mounted at this local path. Please choose a different mount point.</source>
         <comment>Message when trying to mount a share to a local path that is already used</comment>
         <translation>An diesem lokalen Pfad ist bereits eine andere Freigabe eingehängt. Bitte einen anderen Einhängepunkt wählen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="420" />
+        <location filename="../src/mount/SSHFSController.cpp" line="383" />
         <source>a login or host that starts with "-"</source>
         <translation>ein Login oder Host, der mit "-" beginnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="437" />
+        <location filename="../src/mount/SSHFSController.cpp" line="400" />
         <source>the mount table does not list %1</source>
         <translation>%1 steht nicht in der Einhängetabelle</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="474" />
+        <location filename="../src/mount/SSHFSController.cpp" line="437" />
         <source>the mount table cannot be read</source>
         <translation>die Einhängetabelle ist nicht lesbar</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="327" />
-        <location filename="../src/mount/SSHFSController.cpp" line="333" />
-        <location filename="../src/mount/SSHFSController.cpp" line="340" />
-        <location filename="../src/mount/SSHFSController.cpp" line="359" />
         <source>OK</source>
         <comment>OK button title</comment>
         <translation>OK</translation>

@@ -9,111 +9,111 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="175" />
+        <location filename="../src/app/AppDelegate.cpp" line="177" />
         <source>Add Share…</source>
         <comment>Menu item when no share exists yet</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="178" />
+        <location filename="../src/app/AppDelegate.cpp" line="180" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="183" />
-        <location filename="../src/app/AppDelegate.cpp" line="453" />
+        <location filename="../src/app/AppDelegate.cpp" line="185" />
+        <location filename="../src/app/AppDelegate.cpp" line="460" />
         <source>About Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="184" />
-        <location filename="../src/app/AppDelegate.cpp" line="203" />
+        <location filename="../src/app/AppDelegate.cpp" line="186" />
+        <location filename="../src/app/AppDelegate.cpp" line="205" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="192" />
+        <location filename="../src/app/AppDelegate.cpp" line="194" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="193" />
+        <location filename="../src/app/AppDelegate.cpp" line="195" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="196" />
+        <location filename="../src/app/AppDelegate.cpp" line="198" />
         <source>Install it with: sudo apt install fuse3</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="198" />
+        <location filename="../src/app/AppDelegate.cpp" line="200" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="199" />
+        <location filename="../src/app/AppDelegate.cpp" line="201" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="209" />
+        <location filename="../src/app/AppDelegate.cpp" line="211" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="294" />
+        <location filename="../src/app/AppDelegate.cpp" line="296" />
         <source>%1 (%2)</source>
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="327" />
+        <location filename="../src/app/AppDelegate.cpp" line="329" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="335" />
+        <location filename="../src/app/AppDelegate.cpp" line="337" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="339" />
+        <location filename="../src/app/AppDelegate.cpp" line="341" />
         <source>Hollowmere: %1 of %2 shares mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="350" />
+        <location filename="../src/app/AppDelegate.cpp" line="352" />
         <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="351" />
+        <location filename="../src/app/AppDelegate.cpp" line="353" />
         <source>%1 is not responding. Choose it in the menu to reconnect.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="352" />
+        <location filename="../src/app/AppDelegate.cpp" line="354" />
         <source>Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="452" />
+        <location filename="../src/app/AppDelegate.cpp" line="459" />
         <source>Made by the Hollowmere developers.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="456" />
+        <location filename="../src/app/AppDelegate.cpp" line="463" />
         <source>Version %1</source>
         <translation type="unfinished" />
     </message>
@@ -252,6 +252,75 @@
     <message>
         <location filename="../src/mount/MountOutcome.cpp" line="64" />
         <source>%1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="71" />
+        <source>The host key of %1 has changed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="72" />
+        <source>The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="76" />
+        <location filename="../src/mount/MountOutcome.cpp" line="81" />
+        <location filename="../src/mount/MountOutcome.cpp" line="87" />
+        <location filename="../src/mount/MountOutcome.cpp" line="94" />
+        <source>OK</source>
+        <comment>OK button title</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="78" />
+        <source>The remote folder's name holds a line break</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="79" />
+        <source>A line break cannot be sent to the server's file service, so nothing was mounted. Rename the folder on the server, or choose another one.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="83" />
+        <source>Options refused</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="84" />
+        <source>The share's options %1 would keep sshfs running in the foreground, so the mount would never finish. Remove them from the share's options.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="89" />
+        <source>Mount point already in use</source>
+        <comment>Title when trying to mount a share to a local path that is already used</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="91" />
+        <source>Another share is already mounted at this local path. Please choose a different mount point.</source>
+        <comment>Message when trying to mount a share to a local path that is already used</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="96" />
+        <source>SSH-Verbindung oder Verzeichnis ungültig.</source>
+        <comment>Fehler SSH Preflight</comment>
+        <translation>SSH connection or directory invalid.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="97" />
+        <source>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</source>
+        <comment>SSH Preflight Problem</comment>
+        <translation>The remote host or the directory cannot be reached or does not exist. Please check the settings.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="100" />
+        <source>OK</source>
+        <comment>OK</comment>
         <translation type="unfinished" />
     </message>
     <message>
@@ -558,65 +627,65 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="393" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="394" />
         <source>Unmount “%1”?</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="394" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="395" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="396" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="397" />
         <source>Unmount and Save</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="408" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="448" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="409" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="449" />
         <source>“%1” could not be saved.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="409" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="410" />
         <source>It is no longer in the share list.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="461" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="462" />
         <source>Mounting “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="464" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="465" />
         <source>“%1” could not be mounted: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="474" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="475" />
         <source>The folder %1 could not be opened.</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="247" />
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="355" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="482" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="483" />
         <source>OK</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="480" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="481" />
         <source>Unmounting done</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="481" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="482" />
         <source>All shares should be unmounted now.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="537" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="538" />
         <source>Never</source>
         <translation type="unfinished" />
     </message>
@@ -674,87 +743,28 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="322" />
-        <source>The host key of %1 has changed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="323" />
-        <source>The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="330" />
-        <source>The remote folder's name holds a line break</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="331" />
-        <source>A line break cannot be sent to the server's file service, so nothing was mounted. Rename the folder on the server, or choose another one.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="336" />
-        <source>Options refused</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="337" />
-        <source>The share's options %1 would keep sshfs running in the foreground, so the mount would never finish. Remove them from the share's options.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="343" />
         <source>SSH-Verbindung oder Verzeichnis ungültig.</source>
         <comment>Fehler SSH Preflight</comment>
         <translation>SSH connection or directory invalid.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="344" />
         <source>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</source>
         <comment>SSH Preflight Problem</comment>
         <translation>The remote host or the directory cannot be reached or does not exist. Please check the settings.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="347" />
-        <source>OK</source>
-        <comment>OK</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="354" />
-        <source>Mount point already in use</source>
-        <comment>Title when trying to mount a share to a local path that is already used</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="356" />
-        <source>Another share is already mounted at this local path. Please choose a different mount point.</source>
-        <comment>Message when trying to mount a share to a local path that is already used</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="420" />
+        <location filename="../src/mount/SSHFSController.cpp" line="383" />
         <source>a login or host that starts with "-"</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="437" />
+        <location filename="../src/mount/SSHFSController.cpp" line="400" />
         <source>the mount table does not list %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="474" />
+        <location filename="../src/mount/SSHFSController.cpp" line="437" />
         <source>the mount table cannot be read</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="327" />
-        <location filename="../src/mount/SSHFSController.cpp" line="333" />
-        <location filename="../src/mount/SSHFSController.cpp" line="340" />
-        <location filename="../src/mount/SSHFSController.cpp" line="359" />
-        <source>OK</source>
-        <comment>OK button title</comment>
         <translation type="unfinished" />
     </message>
 </context>

@@ -316,50 +316,11 @@ void SSHFSController::forgetKeptHostKeyUnlessMounted(const SSHFSShare &share)
         OnceKnownHost::forget(share);
 }
 
-void SSHFSController::refuse(const SSHFSShare &share, const MountOutcome &outcome, Completion completion)
-{
-    switch (outcome.reason()) {
-    case MountOutcome::Reason::hostKeyChanged:
-        present(tr("The host key of %1 has changed").arg(share.host),
-                tr("The server sent a key other than the one remembered for it, so nothing was mounted. "
-                   "Someone may be listening in on the connection. If the server's key really was "
-                   "replaced, remove the old key and connect again. %1")
-                    .arg(outcome.detail()),
-                tr("OK", "OK button title"), share, outcome, completion);
-        return;
-    case MountOutcome::Reason::remotePathUnsendable:
-        present(tr("The remote folder's name holds a line break"),
-                tr("A line break cannot be sent to the server's file service, so nothing was mounted. "
-                   "Rename the folder on the server, or choose another one."),
-                tr("OK", "OK button title"), share, outcome, completion);
-        return;
-    case MountOutcome::Reason::optionRefused:
-        present(tr("Options refused"),
-                tr("The share's options %1 would keep sshfs running in the foreground, so the mount would "
-                   "never finish. Remove them from the share's options.")
-                    .arg(outcome.detail()),
-                tr("OK", "OK button title"), share, outcome, completion);
-        return;
-    default:
-        present(tr("SSH-Verbindung oder Verzeichnis ungültig.", "Fehler SSH Preflight"),
-                tr("Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. "
-                   "Bitte überprüfe die Einstellungen.",
-                   "SSH Preflight Problem"),
-                tr("OK", "OK"), share, outcome, completion);
-    }
-}
-
 void SSHFSController::continueMount(const SSHFSShare &share, Completion completion)
 {
     if (isMountPointInUse(share.localMountPoint)) {
-        present(tr("Mount point already in use",
-                   "Title when trying to mount a share to a local path that is already used"),
-                tr("Another share is already mounted at this local path. Please choose a different mount "
-                   "point.",
-                   "Message when trying to mount a share to a local path that is already used"),
-                tr("OK", "OK button title"), share,
-                MountOutcome::failure(MountOutcome::Reason::mountPointInUse, share.localMountPoint),
-                completion);
+        refuse(share, MountOutcome::failure(MountOutcome::Reason::mountPointInUse, share.localMountPoint),
+               completion);
         return;
     }
     const QString sshfs = m_profile.resourcePath(m_profile.sshfsResource);
@@ -440,11 +401,11 @@ void SSHFSController::reportMountResult(const SSHFSShare &share, Completion comp
     });
 }
 
-void SSHFSController::present(const QString &message, const QString &information, const QString &button,
-                              const SSHFSShare &share, const MountOutcome &outcome, Completion completion)
+void SSHFSController::refuse(const SSHFSShare &share, const MountOutcome &outcome, Completion completion)
 {
-    const AlertPresenter::Alert alert{message,  information, button,
-                                      share.id, share.name,  outcome.description()};
+    const MountOutcome::Alert text = outcome.alert(share.host);
+    const AlertPresenter::Alert alert{text.message, text.information, text.button,
+                                      share.id,     share.name,       outcome.description()};
     // Shown from the main queue, as the refusal may be found inside the caller's own call.
     QMetaObject::invokeMethod(
         this,

@@ -106,8 +106,6 @@ private:
     void holdLimitWhileAsking(ChildProcess *child, const SSHFSShare &share);
     void continueMount(const SSHFSShare &share, Completion completion);
     void startSshfs(const SSHFSShare &share, const QString &sshfs, Completion completion);
-    void present(const QString &message, const QString &information, const QString &button,
-                 const SSHFSShare &share, const MountOutcome &outcome, Completion completion);
     MountOutcome canStartSshfs(const SSHFSShare &share) const;
     void reportMountResult(const SSHFSShare &share, Completion completion);
     void finishLater(Completion completion, MountOutcome outcome);

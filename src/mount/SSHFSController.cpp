@@ -1,7 +1,6 @@
 #include "SSHFSController.h"
 
 #include "AlertPresenter.h"
-#include "MountedShares.h"
 #include "OnceKnownHost.h"
 #include "SftpBatch.h"
 #include "ShellWords.h"
@@ -11,8 +10,6 @@
 #include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "platform/Log.h"
-#include "platform/MountPointPath.h"
-#include "platform/ProcessList.h"
 #include "platform/Setting.h"
 
 #include <QCoreApplication>
@@ -29,11 +26,6 @@
 namespace {
 
 const QString logPrefix = QStringLiteral("[SSHFSController] ");
-
-QString remoteSource(const SSHFSShare &share)
-{
-    return share.user + QLatin1Char('@') + share.host + QLatin1Char(':') + share.remotePath;
-}
 
 QString quotedList(const QStringList &arguments)
 {
@@ -99,6 +91,7 @@ SSHFSController::SSHFSController(SystemProfile profile, QObject *parent)
     : QObject(parent)
     , m_profile(std::move(profile))
     , m_sshfsPath(m_profile.resourcePath(m_profile.sshfsResource))
+    , m_scans(m_profile)
     , m_health(m_profile)
 {
     if (m_sshfsPath.isEmpty()) {
@@ -376,7 +369,7 @@ void SSHFSController::startSshfs(const SSHFSShare &share, const QString &sshfs, 
 MountOutcome SSHFSController::canStartSshfs(const SSHFSShare &share) const
 {
     // No login or host starts with "-"; sshfs would take such a source for an option.
-    if (remoteSource(share).startsWith(QLatin1Char('-'))) {
+    if (MountScans::remoteSource(share).startsWith(QLatin1Char('-'))) {
         logLine(LogCategory::mount(),
                 logPrefix + QStringLiteral("Refusing a login that starts with \"-\": ") + share.user);
         return MountOutcome::failure(MountOutcome::Reason::optionRefused,
@@ -474,11 +467,6 @@ void SSHFSController::unmountAllShares(ChildLifetime lifetime)
     }
 }
 
-std::optional<QStringList> SSHFSController::processLines() const
-{
-    return ProcessList::commandLines(m_profile);
-}
-
 void SSHFSController::refreshRunningProcesses(std::function<void()> completion)
 {
     m_processScanQueue.start([this, completion, runsEndedBefore = m_runsEnded] {
@@ -492,8 +480,8 @@ void SSHFSController::refreshRunningProcesses(std::function<void()> completion)
             // Only a mounted share's process matters, so an idle tick reads no process table.
             if (mounted.isEmpty())
                 found = QSet<QString>();
-            else if (const auto lines = processLines())
-                found = runningTagsIn(*lines, mounted);
+            else if (const auto lines = m_scans.processLines())
+                found = m_scans.runningTagsIn(*lines, mounted);
         }
         QMetaObject::invokeMethod(
             this,
@@ -529,74 +517,40 @@ void SSHFSController::updateState(const QList<SSHFSShare> &shares, const QList<S
     }
 }
 
-QSet<QString> SSHFSController::runningTagsIn(const QStringList &lines, const QList<SSHFSShare> &shares) const
-{
-    const QString sshfs = m_sshfsPath.isEmpty() ? QStringLiteral("sshfs") : m_sshfsPath;
-    QSet<QString> found;
-    for (const QString &line : lines) {
-        if (!line.contains(sshfs))
-            continue;
-        for (const SSHFSShare &share : shares) {
-            if (line.contains(share.processTag()))
-                found.insert(share.processTag());
-        }
-    }
-    return found;
-}
-
 bool SSHFSController::isMounted(const SSHFSShare &share) const
 {
-    const auto table = mountTable();
-    return table && isListed(share, *table);
+    return m_scans.isMounted(share);
 }
 
 std::optional<QList<MountEntry>> SSHFSController::mountTable() const
 {
-    return MountTable::read(m_profile);
+    return m_scans.mountTable();
+}
+
+bool SSHFSController::isListed(const SSHFSShare &share, const QList<MountEntry> &table)
+{
+    return MountScans::isListed(share, table);
 }
 
 QString SSHFSController::canonicalMountPoint(const QString &path, const QList<MountEntry> &table)
 {
-    return MountPointPath::canonical(path, [&table](const QString &candidate) {
-        return std::any_of(table.cbegin(), table.cend(),
-                           [&](const MountEntry &entry) { return entry.mountPoint == candidate; });
-    });
+    return MountScans::canonicalMountPoint(path, table);
 }
 
 QList<SSHFSShare> SSHFSController::mountedShares(const QList<SSHFSShare> &stored,
                                                  const QList<MountEntry> &table) const
 {
-    // The settings file is found through these two.
-    static const QStringList settingsLocation{QStringLiteral("HOME"), QStringLiteral("XDG_CONFIG_HOME")};
-    return sharesMountedIn(table, stored, [this](const QString &tag) {
-        return ProcessList::runsLikeThisProgram(m_profile, {m_profile.sshfsProcessMarker, tag},
-                                                settingsLocation);
-    });
-}
-
-bool SSHFSController::isListed(const SSHFSShare &share, const QList<MountEntry> &table)
-{
-    // Linux lists an sshfs mount under its fsname, which is the share's process tag.
-    const QString source = remoteSource(share);
-    const QString tag = share.processTag();
-    const QString mountPoint = canonicalMountPoint(share.localMountPoint, table);
-    return std::any_of(table.cbegin(), table.cend(), [&](const MountEntry &entry) {
-        return entry.mountPoint == mountPoint && (entry.source == source || entry.source == tag);
-    });
+    return m_scans.mountedShares(stored, table);
 }
 
 bool SSHFSController::isMountPointInUse(const QString &path) const
 {
-    const auto table = mountTable();
-    // Without a table nothing may be mounted on top of what may already be there.
-    if (!table) {
-        logLine(LogCategory::mount(),
-                logPrefix + QStringLiteral("The mount table cannot be read; %1 counts as in use.").arg(path));
-        return true;
-    }
-    const QString mountPoint = canonicalMountPoint(path, *table);
-    return std::any_of(table->cbegin(), table->cend(),
-                       [&](const MountEntry &entry) { return entry.mountPoint == mountPoint; });
+    return m_scans.isMountPointInUse(path);
+}
+
+bool SSHFSController::hasRunningProcess(const SSHFSShare &share) const
+{
+    return m_scans.hasRunningProcess(share);
 }
 
 bool SSHFSController::isMacFUSEAvailable() const
@@ -608,8 +562,8 @@ void SSHFSController::conditionNow(const QList<SSHFSShare> &mounted, std::functi
 {
     for (const SSHFSShare &share : mounted)
         m_state.setMounted(share.id, true);
-    const auto lines = processLines();
-    m_health.update(mounted, lines ? runningTagsIn(*lines, mounted) : QSet<QString>());
+    const auto lines = m_scans.processLines();
+    m_health.update(mounted, lines ? m_scans.runningTagsIn(*lines, mounted) : QSet<QString>());
     if (!m_health.isProbing()) {
         QMetaObject::invokeMethod(this, completion, Qt::QueuedConnection);
         return;
@@ -631,13 +585,4 @@ void SSHFSController::forgetRemovedShares(const QList<SSHFSShare> &shares)
         if (!listed.contains(id))
             m_state.forget(id);
     }
-}
-
-bool SSHFSController::hasRunningProcess(const SSHFSShare &share) const
-{
-    const auto lines = processLines();
-    const QString tag = share.processTag();
-    return lines && std::any_of(lines->cbegin(), lines->cend(), [&](const QString &line) {
-               return line.contains(m_profile.sshfsProcessMarker) && line.contains(tag);
-           });
 }

@@ -3,6 +3,7 @@
 #include "ConnectionHealth.h"
 #include "ConnectionMaster.h"
 #include "MountOutcome.h"
+#include "MountScans.h"
 #include "MountState.h"
 #include "PromptService.h"
 #include "SshOptions.h"
@@ -114,13 +115,12 @@ private:
     // any) with the reason and completes false instead.
     ChildProcess *startChild(ChildProcess::Command command, const QString &failureLog, Completion completion,
                              ChildDone done);
-    std::optional<QStringList> processLines() const;
     QString unmountPath(const SSHFSShare &share) const;
     void forgetRemovedShares(const QList<SSHFSShare> &shares);
-    QSet<QString> runningTagsIn(const QStringList &lines, const QList<SSHFSShare> &shares) const;
 
     SystemProfile m_profile;
     QString m_sshfsPath;
+    MountScans m_scans;
     AlertPresenter *m_alerts = nullptr;
     RandomSource m_random;
     QSet<QString> m_runningTags;

@@ -36,8 +36,7 @@ void TestTranslations::texts_data()
         << u"C"_s << u"MountOutcome"_s << preflight << u"SSH connection or directory invalid."_s;
     QTest::newRow("German text, French desktop")
         << u"fr_FR"_s << u"MountOutcome"_s << preflight << u"SSH connection or directory invalid."_s;
-    QTest::newRow("German text, German desktop")
-        << u"de_AT"_s << u"MountOutcome"_s << preflight << preflight;
+    QTest::newRow("German text, German desktop") << u"de_AT"_s << u"MountOutcome"_s << preflight << preflight;
     QTest::newRow("German panel title, English desktop")
         << u"en_GB"_s << u"ShareDetailWindowController"_s << u"Ordner auswählen"_s << u"Choose Folder"_s;
 }

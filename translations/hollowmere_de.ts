@@ -3,147 +3,142 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="78" />
+        <location filename="../src/app/AppDelegate.cpp" line="79" />
         <source>SSHFS</source>
         <comment>Accessible name of the tray icon and its menu</comment>
         <translation>SSHFS</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="175" />
+        <location filename="../src/app/AppDelegate.cpp" line="177" />
         <source>Add Share…</source>
         <comment>Menu item when no share exists yet</comment>
         <translation>Freigabe hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="178" />
+        <location filename="../src/app/AppDelegate.cpp" line="180" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation>Einstellungen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="183" />
-        <location filename="../src/app/AppDelegate.cpp" line="473" />
+        <location filename="../src/app/AppDelegate.cpp" line="185" />
+        <location filename="../src/app/AppDelegate.cpp" line="460" />
         <source>About Hollowmere</source>
         <translation>Über Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="184" />
-        <location filename="../src/app/AppDelegate.cpp" line="203" />
+        <location filename="../src/app/AppDelegate.cpp" line="186" />
+        <location filename="../src/app/AppDelegate.cpp" line="205" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="192" />
+        <location filename="../src/app/AppDelegate.cpp" line="194" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation>macFUSE fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="193" />
+        <location filename="../src/app/AppDelegate.cpp" line="195" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation>FUSE fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="196" />
+        <location filename="../src/app/AppDelegate.cpp" line="198" />
         <source>Install it with: sudo apt install fuse3</source>
         <translation>Installieren mit: sudo apt install fuse3</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="198" />
+        <location filename="../src/app/AppDelegate.cpp" line="200" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation>macFUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="199" />
+        <location filename="../src/app/AppDelegate.cpp" line="201" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation>FUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="209" />
+        <location filename="../src/app/AppDelegate.cpp" line="211" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation>Nach Updates suchen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="294" />
+        <location filename="../src/app/AppDelegate.cpp" line="296" />
         <source>%1 (%2)</source>
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="304" />
         <source>connecting</source>
         <comment>State of a share</comment>
         <translation>wird verbunden</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="306" />
         <source>not mounted</source>
         <comment>State of a share</comment>
         <translation>nicht eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="312" />
         <source>connection lost</source>
         <comment>State of a share</comment>
         <translation>Verbindung verloren</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="314" />
         <source>not responding</source>
         <comment>State of a share</comment>
         <translation>reagiert nicht</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="318" />
         <source>mounted</source>
         <comment>State of a share</comment>
         <translation>eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="348" />
+        <location filename="../src/app/AppDelegate.cpp" line="329" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>Hollowmere: noch keine Freigaben</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="356" />
+        <location filename="../src/app/AppDelegate.cpp" line="337" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="359" />
+        <location filename="../src/app/AppDelegate.cpp" line="341" />
         <source>Hollowmere: %1 of %2 shares mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>Hollowmere: %1 von %2 Freigaben eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="370" />
+        <location filename="../src/app/AppDelegate.cpp" line="352" />
         <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
         <translation>Die Verbindung von %1 ist verloren. Im Menü auswählen, um neu zu verbinden.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="371" />
+        <location filename="../src/app/AppDelegate.cpp" line="353" />
         <source>%1 is not responding. Choose it in the menu to reconnect.</source>
         <translation>%1 reagiert nicht. Im Menü auswählen, um neu zu verbinden.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="372" />
+        <location filename="../src/app/AppDelegate.cpp" line="354" />
         <source>Hollowmere</source>
         <translation>Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="472" />
+        <location filename="../src/app/AppDelegate.cpp" line="459" />
         <source>Made by the Hollowmere developers.</source>
         <translation>Von den Hollowmere-Entwicklern.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="476" />
+        <location filename="../src/app/AppDelegate.cpp" line="463" />
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -285,6 +280,75 @@
         <translation>%1: %2</translation>
     </message>
     <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="71" />
+        <source>The host key of %1 has changed</source>
+        <translation>Der Host-Schlüssel von %1 hat sich geändert</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="72" />
+        <source>The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1</source>
+        <translation>Der Server hat einen anderen Schlüssel gesendet als den für ihn gespeicherten, daher wurde nichts eingehängt. Möglicherweise hört jemand die Verbindung ab. Wenn der Schlüssel des Servers wirklich ersetzt wurde, den alten Schlüssel entfernen und erneut verbinden. %1</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="76" />
+        <location filename="../src/mount/MountOutcome.cpp" line="81" />
+        <location filename="../src/mount/MountOutcome.cpp" line="87" />
+        <location filename="../src/mount/MountOutcome.cpp" line="94" />
+        <source>OK</source>
+        <comment>OK button title</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="78" />
+        <source>The remote folder's name holds a line break</source>
+        <translation>Der Name des entfernten Ordners enthält einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="79" />
+        <source>A line break cannot be sent to the server's file service, so nothing was mounted. Rename the folder on the server, or choose another one.</source>
+        <translation>Ein Zeilenumbruch kann nicht an den Dateidienst des Servers gesendet werden, daher wurde nichts eingehängt. Bitte den Ordner auf dem Server umbenennen oder einen anderen wählen.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="83" />
+        <source>Options refused</source>
+        <translation>Optionen abgelehnt</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="84" />
+        <source>The share's options %1 would keep sshfs running in the foreground, so the mount would never finish. Remove them from the share's options.</source>
+        <translation>Die Optionen %1 der Freigabe würden sshfs im Vordergrund laufen lassen, sodass das Einhängen nie abgeschlossen würde. Bitte sie aus den Optionen der Freigabe entfernen.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="89" />
+        <source>Mount point already in use</source>
+        <comment>Title when trying to mount a share to a local path that is already used</comment>
+        <translation>Einhängepunkt bereits belegt</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="91" />
+        <source>Another share is already mounted at this local path. Please choose a different mount point.</source>
+        <comment>Message when trying to mount a share to a local path that is already used</comment>
+        <translation>An diesem lokalen Pfad ist bereits eine andere Freigabe eingehängt. Bitte einen anderen Einhängepunkt wählen.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="96" />
+        <source>SSH-Verbindung oder Verzeichnis ungültig.</source>
+        <comment>Fehler SSH Preflight</comment>
+        <translation>SSH-Verbindung oder Verzeichnis ungültig.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="97" />
+        <source>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</source>
+        <comment>SSH Preflight Problem</comment>
+        <translation>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="100" />
+        <source>OK</source>
+        <comment>OK</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
         <location filename="../src/mount/SshDiagnosis.cpp" line="82" />
         <source>%1, new key %2, old key in %3</source>
         <translation>%1, neuer Schlüssel %2, alter Schlüssel in %3</translation>
@@ -293,6 +357,64 @@
         <location filename="../src/mount/SshDiagnosis.cpp" line="119" />
         <source>exit code %1</source>
         <translation>Exit-Code %1</translation>
+    </message>
+</context>
+<context>
+    <name>MountStateText</name>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="13" />
+        <source>connecting</source>
+        <translation>wird verbunden</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="14" />
+        <source>Mounting…</source>
+        <translation>Wird eingehängt…</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="15" />
+        <source>Unmounting…</source>
+        <translation>Wird ausgehängt…</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="17" />
+        <source>not mounted</source>
+        <translation>nicht eingehängt</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="18" />
+        <source>Not mounted</source>
+        <translation>Nicht eingehängt</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="19" />
+        <source>connection lost</source>
+        <translation>Verbindung verloren</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="20" />
+        <source>Connection lost</source>
+        <translation>Verbindung verloren</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="21" />
+        <source>not responding</source>
+        <translation>reagiert nicht</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="22" />
+        <source>Not responding</source>
+        <translation>Reagiert nicht</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="23" />
+        <source>mounted</source>
+        <translation>eingehängt</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="24" />
+        <source>Mounted</source>
+        <translation>Eingehängt</translation>
     </message>
 </context>
 <context>
@@ -570,55 +692,55 @@
         <translation>Bitte eine Freigabe hinzufügen oder auswählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="396" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="397" />
         <source>“%1” is mounted at %2. It is unmounted before the changed connection is saved.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor die geänderte Verbindung gesichert wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="400" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="401" />
         <source>Unmount “%1”?</source>
         <translation>“%1” aushängen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="394" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="395" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor %3 ihr Einhängepunkt wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="400" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="401" />
         <source>Unmount and Save</source>
         <translation>Aushängen und sichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="412" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="452" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="413" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="453" />
         <source>“%1” could not be saved.</source>
         <translation>“%1” konnte nicht gesichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="413" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="414" />
         <source>It is no longer in the share list.</source>
         <translation>Die Freigabe ist nicht mehr in der Liste der Freigaben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="465" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="466" />
         <source>Mounting “%1”…</source>
         <translation>“%1” wird eingehängt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="468" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="469" />
         <source>“%1” could not be mounted: %2</source>
         <translation>“%1” konnte nicht eingehängt werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="478" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="479" />
         <source>The folder %1 could not be opened.</source>
         <translation>Der Ordner %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="248" />
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="356" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="486" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="487" />
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -631,17 +753,17 @@
         <translation>Bitte diese Freigabe aushängen, bevor ihre Einstellungen bearbeitet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="484" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="485" />
         <source>Unmounting done</source>
         <translation>Aushängen erledigt</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="485" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="486" />
         <source>All shares should be unmounted now.</source>
         <translation>Alle Freigaben sollten jetzt ausgehängt sein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="541" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="542" />
         <source>Never</source>
         <translation>Nie</translation>
     </message>
@@ -683,18 +805,18 @@
 <context>
     <name>SSHFSController</name>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="66" />
+        <location filename="../src/mount/SSHFSController.cpp" line="54" />
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
+        <location filename="../src/mount/SSHFSController.cpp" line="66" />
         <location filename="../src/mount/SSHFSController.cpp" line="78" />
-        <location filename="../src/mount/SSHFSController.cpp" line="90" />
         <source>not a folder</source>
         <translation>kein Ordner</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="80" />
+        <location filename="../src/mount/SSHFSController.cpp" line="68" />
         <source>not an absolute path</source>
         <translation>kein absoluter Pfad</translation>
     </message>
@@ -703,85 +825,70 @@
         <translation>der Pfad enthält einen Zeilenumbruch</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="355" />
         <source>The host key of %1 has changed</source>
         <translation>Der Host-Schlüssel von %1 hat sich geändert</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="356" />
         <source>The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1</source>
         <translation>Der Server hat einen anderen Schlüssel gesendet als den für ihn gespeicherten, daher wurde nichts eingehängt. Möglicherweise hört jemand die Verbindung ab. Wenn der Schlüssel des Servers wirklich ersetzt wurde, den alten Schlüssel entfernen und erneut verbinden. %1</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="363" />
         <source>The remote folder's name holds a line break</source>
         <translation>Der Name des entfernten Ordners enthält einen Zeilenumbruch</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="364" />
         <source>A line break cannot be sent to the server's file service, so nothing was mounted. Rename the folder on the server, or choose another one.</source>
         <translation>Ein Zeilenumbruch kann nicht an den Dateidienst des Servers gesendet werden, daher wurde nichts eingehängt. Bitte den Ordner auf dem Server umbenennen oder einen anderen wählen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="369" />
         <source>Options refused</source>
         <translation>Optionen abgelehnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="370" />
         <source>The share's options %1 would keep sshfs running in the foreground, so the mount would never finish. Remove them from the share's options.</source>
         <translation>Die Optionen %1 der Freigabe würden sshfs im Vordergrund laufen lassen, sodass das Einhängen nie abgeschlossen würde. Bitte sie aus den Optionen der Freigabe entfernen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="376" />
         <source>SSH-Verbindung oder Verzeichnis ungültig.</source>
         <comment>Fehler SSH Preflight</comment>
         <translation>SSH-Verbindung oder Verzeichnis ungültig.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="377" />
         <source>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</source>
         <comment>SSH Preflight Problem</comment>
         <translation>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="380" />
         <source>OK</source>
         <comment>OK</comment>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="387" />
         <source>Mount point already in use</source>
         <comment>Title when trying to mount a share to a local path that is already used</comment>
         <translation>Einhängepunkt bereits belegt</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="389" />
         <source>Another share is already mounted at this local path. Please choose a different mount point.</source>
         <comment>Message when trying to mount a share to a local path that is already used</comment>
         <translation>An diesem lokalen Pfad ist bereits eine andere Freigabe eingehängt. Bitte einen anderen Einhängepunkt wählen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="450" />
+        <location filename="../src/mount/SSHFSController.cpp" line="376" />
         <source>a login or host that starts with "-"</source>
         <translation>ein Login oder Host, der mit "-" beginnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="467" />
+        <location filename="../src/mount/SSHFSController.cpp" line="393" />
         <source>the mount table does not list %1</source>
         <translation>%1 steht nicht in der Einhängetabelle</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="503" />
+        <location filename="../src/mount/SSHFSController.cpp" line="430" />
         <source>the mount table cannot be read</source>
         <translation>die Einhängetabelle ist nicht lesbar</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="360" />
-        <location filename="../src/mount/SSHFSController.cpp" line="366" />
-        <location filename="../src/mount/SSHFSController.cpp" line="373" />
-        <location filename="../src/mount/SSHFSController.cpp" line="392" />
         <source>OK</source>
         <comment>OK button title</comment>
         <translation>OK</translation>
@@ -1090,57 +1197,51 @@
 <context>
     <name>ShareTableModel</name>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="65" />
         <source>Not mounted</source>
         <translation>Nicht eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="67" />
         <source>Unmounting…</source>
         <translation>Wird ausgehängt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="67" />
         <source>Mounting…</source>
         <translation>Wird eingehängt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="73" />
         <source>Connection lost</source>
         <translation>Verbindung verloren</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="75" />
         <source>Not responding</source>
         <translation>Reagiert nicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="79" />
         <source>Mounted</source>
         <translation>Eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="113" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="98" />
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="115" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="100" />
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="117" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="102" />
         <source>Volume Name</source>
         <translation>Volumename</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="119" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="104" />
         <source>Mount Point</source>
         <translation>Einhängepunkt</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="120" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="105" />
         <source>State</source>
         <translation>Zustand</translation>
     </message>
@@ -1148,43 +1249,43 @@
 <context>
     <name>UpdaterController</name>
     <message>
-        <location filename="../src/app/UpdaterController.cpp" line="72" />
-        <location filename="../src/app/UpdaterController.cpp" line="80" />
+        <location filename="../src/app/UpdaterController.cpp" line="71" />
+        <location filename="../src/app/UpdaterController.cpp" line="79" />
         <source>The update information could not be read.</source>
         <translation>Die Update-Informationen konnten nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/UpdaterController.cpp" line="95" />
+        <location filename="../src/app/UpdaterController.cpp" line="94" />
         <source>Hollowmere %1 is available.</source>
         <translation>Hollowmere %1 ist verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/app/UpdaterController.cpp" line="96" />
+        <location filename="../src/app/UpdaterController.cpp" line="95" />
         <source>You have version %1.</source>
         <translation>Sie haben Version %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/UpdaterController.cpp" line="97" />
+        <location filename="../src/app/UpdaterController.cpp" line="96" />
         <source>Open Download Page</source>
         <translation>Download-Seite öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/UpdaterController.cpp" line="98" />
+        <location filename="../src/app/UpdaterController.cpp" line="97" />
         <source>Later</source>
         <translation>Später</translation>
     </message>
     <message>
-        <location filename="../src/app/UpdaterController.cpp" line="104" />
+        <location filename="../src/app/UpdaterController.cpp" line="103" />
         <source>Hollowmere is up to date.</source>
         <translation>Hollowmere ist aktuell.</translation>
     </message>
     <message>
-        <location filename="../src/app/UpdaterController.cpp" line="106" />
+        <location filename="../src/app/UpdaterController.cpp" line="105" />
         <source>Version %1 is the newest version available.</source>
         <translation>Version %1 ist die neueste verfügbare Version.</translation>
     </message>
     <message>
-        <location filename="../src/app/UpdaterController.cpp" line="110" />
+        <location filename="../src/app/UpdaterController.cpp" line="109" />
         <source>Checking for updates failed.</source>
         <translation>Die Suche nach Updates ist fehlgeschlagen.</translation>
     </message>

@@ -3,147 +3,117 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="78" />
+        <location filename="../src/app/AppDelegate.cpp" line="79" />
         <source>SSHFS</source>
         <comment>Accessible name of the tray icon and its menu</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="175" />
+        <location filename="../src/app/AppDelegate.cpp" line="177" />
         <source>Add Share…</source>
         <comment>Menu item when no share exists yet</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="178" />
+        <location filename="../src/app/AppDelegate.cpp" line="180" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="183" />
-        <location filename="../src/app/AppDelegate.cpp" line="473" />
+        <location filename="../src/app/AppDelegate.cpp" line="185" />
+        <location filename="../src/app/AppDelegate.cpp" line="460" />
         <source>About Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="184" />
-        <location filename="../src/app/AppDelegate.cpp" line="203" />
+        <location filename="../src/app/AppDelegate.cpp" line="186" />
+        <location filename="../src/app/AppDelegate.cpp" line="205" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="192" />
+        <location filename="../src/app/AppDelegate.cpp" line="194" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="193" />
+        <location filename="../src/app/AppDelegate.cpp" line="195" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="196" />
+        <location filename="../src/app/AppDelegate.cpp" line="198" />
         <source>Install it with: sudo apt install fuse3</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="198" />
+        <location filename="../src/app/AppDelegate.cpp" line="200" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="199" />
+        <location filename="../src/app/AppDelegate.cpp" line="201" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="209" />
+        <location filename="../src/app/AppDelegate.cpp" line="211" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="294" />
+        <location filename="../src/app/AppDelegate.cpp" line="296" />
         <source>%1 (%2)</source>
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="304" />
-        <source>connecting</source>
-        <comment>State of a share</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/app/AppDelegate.cpp" line="306" />
-        <source>not mounted</source>
-        <comment>State of a share</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/app/AppDelegate.cpp" line="312" />
-        <source>connection lost</source>
-        <comment>State of a share</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/app/AppDelegate.cpp" line="314" />
-        <source>not responding</source>
-        <comment>State of a share</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/app/AppDelegate.cpp" line="318" />
-        <source>mounted</source>
-        <comment>State of a share</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/app/AppDelegate.cpp" line="348" />
+        <location filename="../src/app/AppDelegate.cpp" line="329" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="356" />
+        <location filename="../src/app/AppDelegate.cpp" line="337" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="359" />
+        <location filename="../src/app/AppDelegate.cpp" line="341" />
         <source>Hollowmere: %1 of %2 shares mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="370" />
+        <location filename="../src/app/AppDelegate.cpp" line="352" />
         <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="371" />
+        <location filename="../src/app/AppDelegate.cpp" line="353" />
         <source>%1 is not responding. Choose it in the menu to reconnect.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="372" />
+        <location filename="../src/app/AppDelegate.cpp" line="354" />
         <source>Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="472" />
+        <location filename="../src/app/AppDelegate.cpp" line="459" />
         <source>Made by the Hollowmere developers.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="476" />
+        <location filename="../src/app/AppDelegate.cpp" line="463" />
         <source>Version %1</source>
         <translation type="unfinished" />
     </message>
@@ -285,6 +255,75 @@
         <translation type="unfinished" />
     </message>
     <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="71" />
+        <source>The host key of %1 has changed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="72" />
+        <source>The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="76" />
+        <location filename="../src/mount/MountOutcome.cpp" line="81" />
+        <location filename="../src/mount/MountOutcome.cpp" line="87" />
+        <location filename="../src/mount/MountOutcome.cpp" line="94" />
+        <source>OK</source>
+        <comment>OK button title</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="78" />
+        <source>The remote folder's name holds a line break</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="79" />
+        <source>A line break cannot be sent to the server's file service, so nothing was mounted. Rename the folder on the server, or choose another one.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="83" />
+        <source>Options refused</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="84" />
+        <source>The share's options %1 would keep sshfs running in the foreground, so the mount would never finish. Remove them from the share's options.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="89" />
+        <source>Mount point already in use</source>
+        <comment>Title when trying to mount a share to a local path that is already used</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="91" />
+        <source>Another share is already mounted at this local path. Please choose a different mount point.</source>
+        <comment>Message when trying to mount a share to a local path that is already used</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="96" />
+        <source>SSH-Verbindung oder Verzeichnis ungültig.</source>
+        <comment>Fehler SSH Preflight</comment>
+        <translation>SSH connection or directory invalid.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="97" />
+        <source>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</source>
+        <comment>SSH Preflight Problem</comment>
+        <translation>The remote host or the directory cannot be reached or does not exist. Please check the settings.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="100" />
+        <source>OK</source>
+        <comment>OK</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <location filename="../src/mount/SshDiagnosis.cpp" line="82" />
         <source>%1, new key %2, old key in %3</source>
         <translation type="unfinished" />
@@ -292,6 +331,64 @@
     <message>
         <location filename="../src/mount/SshDiagnosis.cpp" line="119" />
         <source>exit code %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MountStateText</name>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="13" />
+        <source>connecting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="14" />
+        <source>Mounting…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="15" />
+        <source>Unmounting…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="17" />
+        <source>not mounted</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="18" />
+        <source>Not mounted</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="19" />
+        <source>connection lost</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="20" />
+        <source>Connection lost</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="21" />
+        <source>not responding</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="22" />
+        <source>Not responding</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="23" />
+        <source>mounted</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="24" />
+        <source>Mounted</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -530,70 +627,70 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="396" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="397" />
         <source>“%1” is mounted at %2. It is unmounted before the changed connection is saved.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="400" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="401" />
         <source>Unmount “%1”?</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="394" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="395" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="400" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="401" />
         <source>Unmount and Save</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="412" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="452" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="413" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="453" />
         <source>“%1” could not be saved.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="413" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="414" />
         <source>It is no longer in the share list.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="465" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="466" />
         <source>Mounting “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="468" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="469" />
         <source>“%1” could not be mounted: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="478" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="479" />
         <source>The folder %1 could not be opened.</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="248" />
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="356" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="486" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="487" />
         <source>OK</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="484" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="485" />
         <source>Unmounting done</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="485" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="486" />
         <source>All shares should be unmounted now.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="541" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="542" />
         <source>Never</source>
         <translation type="unfinished" />
     </message>
@@ -635,103 +732,44 @@
 <context>
     <name>SSHFSController</name>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="66" />
+        <location filename="../src/mount/SSHFSController.cpp" line="54" />
         <source>%1 (%2)</source>
         <translation type="unfinished" />
     </message>
     <message>
+        <location filename="../src/mount/SSHFSController.cpp" line="66" />
         <location filename="../src/mount/SSHFSController.cpp" line="78" />
-        <location filename="../src/mount/SSHFSController.cpp" line="90" />
         <source>not a folder</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="80" />
+        <location filename="../src/mount/SSHFSController.cpp" line="68" />
         <source>not an absolute path</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="355" />
-        <source>The host key of %1 has changed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="356" />
-        <source>The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="363" />
-        <source>The remote folder's name holds a line break</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="364" />
-        <source>A line break cannot be sent to the server's file service, so nothing was mounted. Rename the folder on the server, or choose another one.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="369" />
-        <source>Options refused</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="370" />
-        <source>The share's options %1 would keep sshfs running in the foreground, so the mount would never finish. Remove them from the share's options.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="376" />
         <source>SSH-Verbindung oder Verzeichnis ungültig.</source>
         <comment>Fehler SSH Preflight</comment>
         <translation>SSH connection or directory invalid.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="377" />
         <source>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</source>
         <comment>SSH Preflight Problem</comment>
         <translation>The remote host or the directory cannot be reached or does not exist. Please check the settings.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="380" />
-        <source>OK</source>
-        <comment>OK</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="387" />
-        <source>Mount point already in use</source>
-        <comment>Title when trying to mount a share to a local path that is already used</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="389" />
-        <source>Another share is already mounted at this local path. Please choose a different mount point.</source>
-        <comment>Message when trying to mount a share to a local path that is already used</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="450" />
+        <location filename="../src/mount/SSHFSController.cpp" line="376" />
         <source>a login or host that starts with "-"</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="467" />
+        <location filename="../src/mount/SSHFSController.cpp" line="393" />
         <source>the mount table does not list %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="503" />
+        <location filename="../src/mount/SSHFSController.cpp" line="430" />
         <source>the mount table cannot be read</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="360" />
-        <location filename="../src/mount/SSHFSController.cpp" line="366" />
-        <location filename="../src/mount/SSHFSController.cpp" line="373" />
-        <location filename="../src/mount/SSHFSController.cpp" line="392" />
-        <source>OK</source>
-        <comment>OK button title</comment>
         <translation type="unfinished" />
     </message>
 </context>
@@ -974,57 +1012,27 @@
 <context>
     <name>ShareTableModel</name>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="65" />
-        <source>Not mounted</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="67" />
-        <source>Unmounting…</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="67" />
-        <source>Mounting…</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="73" />
-        <source>Connection lost</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="75" />
-        <source>Not responding</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="79" />
-        <source>Mounted</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="113" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="98" />
         <source>Name</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="115" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="100" />
         <source>Server</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="117" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="102" />
         <source>Volume Name</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="119" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="104" />
         <source>Mount Point</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="120" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="105" />
         <source>State</source>
         <translation type="unfinished" />
     </message>
@@ -1032,43 +1040,43 @@
 <context>
     <name>UpdaterController</name>
     <message>
-        <location filename="../src/app/UpdaterController.cpp" line="72" />
-        <location filename="../src/app/UpdaterController.cpp" line="80" />
+        <location filename="../src/app/UpdaterController.cpp" line="71" />
+        <location filename="../src/app/UpdaterController.cpp" line="79" />
         <source>The update information could not be read.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/UpdaterController.cpp" line="95" />
+        <location filename="../src/app/UpdaterController.cpp" line="94" />
         <source>Hollowmere %1 is available.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/UpdaterController.cpp" line="96" />
+        <location filename="../src/app/UpdaterController.cpp" line="95" />
         <source>You have version %1.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/UpdaterController.cpp" line="97" />
+        <location filename="../src/app/UpdaterController.cpp" line="96" />
         <source>Open Download Page</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/UpdaterController.cpp" line="98" />
+        <location filename="../src/app/UpdaterController.cpp" line="97" />
         <source>Later</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/UpdaterController.cpp" line="104" />
+        <location filename="../src/app/UpdaterController.cpp" line="103" />
         <source>Hollowmere is up to date.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/UpdaterController.cpp" line="106" />
+        <location filename="../src/app/UpdaterController.cpp" line="105" />
         <source>Version %1 is the newest version available.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/UpdaterController.cpp" line="110" />
+        <location filename="../src/app/UpdaterController.cpp" line="109" />
         <source>Checking for updates failed.</source>
         <translation type="unfinished" />
     </message>

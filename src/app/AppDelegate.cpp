@@ -3,6 +3,7 @@
 #include "StatusItem.h"
 #include "UpdaterController.h"
 #include "model/ShareList.h"
+#include "mount/MountStateText.h"
 #include "mount/SSHFSController.h"
 #include "platform/ActivationPolicy.h"
 #include "platform/Log.h"
@@ -96,15 +97,16 @@ void AppDelegate::applicationDidFinishLaunching()
     // The share list announces both ways; a second sync of an unchanged list changes nothing.
     connect(&center, &NotificationCenter::sharesDidChange, this, &AppDelegate::sharesDidChange);
     connect(&m_shareList, &ShareList::changed, this, &AppDelegate::sharesDidChange);
-    connect(&m_sshfsController.health(), &ConnectionHealth::becameUnhealthy, this,
-            &AppDelegate::notifyUnhealthy);
+    connect(&m_sshfsController.state(), &MountState::becameUnhealthy, this, &AppDelegate::notifyUnhealthy);
     rebuildMenu();
+    // What is mounted already is known from the first scan on.
     m_sshfsController.refreshRunningProcesses([self = QPointer<AppDelegate>(this)] {
-        if (self)
-            self->autoMountEnabledShares();
+        if (!self)
+            return;
+        self->mountSharesWithAutoMount();
+        self->autoMountEnabledShares();
     });
     startConnectionCheckTimer();
-    mountSharesWithAutoMount();
     ActivationPolicy::apply(Settings::hideDockIcon.value().toBool());
     if (!m_statusItem->isShown()) {
         logLine(
@@ -131,7 +133,7 @@ void AppDelegate::applicationWillTerminate()
         m_connectionCheckTimer->stop();
     NotificationCenter::defaultCenter().disconnect(this);
     m_shareList.disconnect(this);
-    m_sshfsController.health().disconnect(this);
+    disconnect(&m_sshfsController.state(), &MountState::becameUnhealthy, this, nullptr);
     if (Settings::unmountOnQuit.value().toBool())
         m_sshfsController.unmountAllShares(SSHFSController::ChildLifetime::outlivesProgram);
 }
@@ -287,7 +289,7 @@ void AppDelegate::shareStateChanged(const QUuid &id)
 
 void AppDelegate::updateMenuItem(QAction *item, const SSHFSShare &share, MountState::Entry state)
 {
-    const QString status = stateText(state);
+    const QString status = MountStateText::text(state, MountStateText::Form::inItem);
     // The state in words, not by colour alone, and on one line: a tab column is QMenu's alone,
     // and panels that draw the exported menu show a tab as it is.
     item->setText(
@@ -295,27 +297,6 @@ void AppDelegate::updateMenuItem(QAction *item, const SSHFSShare &share, MountSt
     item->setToolTip(status);
     setIconOnce(item, isBroken(state) ? m_markedDot : m_dots[int(state.connection)]);
     item->setData(QVariant::fromValue(share));
-}
-
-QString AppDelegate::stateText(MountState::Entry state)
-{
-    switch (state.connection) {
-    case SSHFSConnectionState::connecting:
-        return tr("connecting", "State of a share");
-    case SSHFSConnectionState::disconnected:
-        return tr("not mounted", "State of a share");
-    case SSHFSConnectionState::connected:
-        break;
-    }
-    switch (state.condition) {
-    case ConnectionHealth::Condition::lost:
-        return tr("connection lost", "State of a share");
-    case ConnectionHealth::Condition::notResponding:
-        return tr("not responding", "State of a share");
-    case ConnectionHealth::Condition::healthy:
-        break;
-    }
-    return tr("mounted", "State of a share");
 }
 
 void AppDelegate::updateStatusIcon()
@@ -354,7 +335,8 @@ QString AppDelegate::statusSummary() const
         mounted += state.connection == SSHFSConnectionState::connected ? 1 : 0;
         if (isBroken(state))
             broken << tr("%1: %2", "Share name: its state")
-                          .arg(m_shareItems.value(id)->data().value<SSHFSShare>().name, stateText(state));
+                          .arg(m_shareItems.value(id)->data().value<SSHFSShare>().name,
+                               MountStateText::text(state, MountStateText::Form::inItem));
     }
     QStringList lines{tr("Hollowmere: %1 of %2 shares mounted", "Tooltip of the tray icon")
                           .arg(mounted)
@@ -393,12 +375,17 @@ void AppDelegate::toggleShare(QAction *item)
     item->setData(QVariant::fromValue(share));
     // The item follows the mount state from here: connecting now, then what the run left.
     const auto ignore = [](const MountOutcome &) {};
-    if (!m_sshfsController.isMounted(share))
+    if (!isMounted(share))
         m_sshfsController.mount(share, ignore);
     else if (m_sshfsController.state().condition(share.id) != ConnectionHealth::Condition::healthy)
         m_sshfsController.recover(share, ignore);
     else
         m_sshfsController.unmount(share, ignore);
+}
+
+bool AppDelegate::isMounted(const SSHFSShare &share) const
+{
+    return m_sshfsController.state().connection(share.id) == MountState::Connection::connected;
 }
 
 void AppDelegate::startConnectionCheckTimer()
@@ -432,7 +419,7 @@ void AppDelegate::mountSharesWithAutoMount()
     for (const SSHFSShare &share : m_shareList.shares()) {
         if (!share.autoMount)
             continue;
-        if (m_sshfsController.isMounted(share)) {
+        if (isMounted(share)) {
             logLine(QStringLiteral("Share ") + share.name +
                     QStringLiteral(" ist bereits gemountet, Automount wird übersprungen."));
             continue;
@@ -448,7 +435,7 @@ void AppDelegate::autoMountEnabledShares()
         // its own mount point in use.
         if (!share.autoMountOnLogin || share.autoMount || m_sshfsController.state().isBusy(share.id))
             continue;
-        if (!m_sshfsController.isMounted(share))
+        if (!isMounted(share))
             m_sshfsController.mount(share, [](const MountOutcome &) {});
     }
 }

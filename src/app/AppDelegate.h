@@ -44,6 +44,8 @@ public:
     void checkShareConnections();
     void mountSharesWithAutoMount();
     void autoMountEnabledShares();
+    // As the last scan or run found it: the menu never reads the mount table itself.
+    bool isMounted(const SSHFSShare &share) const;
     // Brings the menu in step with the share list: items are added, removed, moved and
     // retitled; the menu itself stays.
     void rebuildMenu();
@@ -61,7 +63,6 @@ public:
     // The state's dot inside a red ring, for a mount whose connection broke.
     static QIcon markedImageForState(SSHFSConnectionState state);
     // What a share item says of its state, for its tooltip and for screen readers.
-    static QString stateText(MountState::Entry state);
 
     StatusItem *statusItem() const { return m_statusItem.get(); }
     QMenu *menu() const;

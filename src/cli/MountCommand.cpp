@@ -41,7 +41,7 @@ void MountCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> &,
     }
     controller->conditionNow({share}, [&context, controller, share, report, finished] {
         // A broken mount is mended; a working one is what was asked for.
-        if (controller->health().condition(share) != ConnectionHealth::Condition::healthy) {
+        if (controller->state().condition(share.id) != ConnectionHealth::Condition::healthy) {
             controller->recover(share, report);
             return;
         }

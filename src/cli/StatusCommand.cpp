@@ -3,6 +3,7 @@
 #include "CommandContext.h"
 #include "QuotedText.h"
 #include "ShareJson.h"
+#include "mount/MountStateText.h"
 #include "mount/SSHFSController.h"
 
 StatusCommand::StatusCommand()
@@ -25,21 +26,6 @@ QString StatusCommand::details() const
            ShareJson::description();
 }
 
-QString StatusCommand::mountedText(bool mounted, ConnectionHealth::Condition condition)
-{
-    if (!mounted)
-        return tr("not mounted");
-    switch (condition) {
-    case ConnectionHealth::Condition::lost:
-        return tr("lost");
-    case ConnectionHealth::Condition::notResponding:
-        return tr("not responding");
-    case ConnectionHealth::Condition::healthy:
-        break;
-    }
-    return tr("mounted");
-}
-
 void StatusCommand::execute(const QCommandLineParser &parser, CommandContext &context, Finished finished)
 {
     const auto shares = context.readShares();
@@ -58,29 +44,29 @@ void StatusCommand::execute(const QCommandLineParser &parser, CommandContext &co
                  [&](const SSHFSShare &share) { return SSHFSController::isListed(share, *table); });
     SSHFSController *controller = context.controller();
     const bool json = parser.isSet(QStringLiteral("json"));
-    controller->conditionNow(mounted, [&context, controller, shares = *shares, mounted, json, finished] {
-        print(context, *controller, shares, mounted, json);
+    controller->conditionNow(mounted, [&context, controller, shares = *shares, json, finished] {
+        print(context, *controller, shares, json);
         finished(success);
     });
 }
 
 void StatusCommand::print(CommandContext &context, const SSHFSController &controller,
-                          const QList<SSHFSShare> &shares, const QList<SSHFSShare> &mounted, bool json)
+                          const QList<SSHFSShare> &shares, bool json)
 {
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (const SSHFSShare &share : shares) {
-        const bool isMounted = mounted.contains(share);
+        const MountState::Entry state = controller.state().entry(share.id);
         const bool running = controller.hasRunningProcess(share);
-        const auto condition = controller.health().condition(share);
         if (json) {
             nlohmann::ordered_json object = ShareJson::object(share);
-            object["mounted"] = isMounted;
+            object["mounted"] = state.connection == MountState::Connection::connected;
             object["processRunning"] = running;
-            object["lost"] = isMounted && condition == ConnectionHealth::Condition::lost;
-            object["notResponding"] = isMounted && condition == ConnectionHealth::Condition::notResponding;
+            object["lost"] = state.condition == ConnectionHealth::Condition::lost;
+            object["notResponding"] = state.condition == ConnectionHealth::Condition::notResponding;
             array.push_back(std::move(object));
         } else {
-            context.print(QStringList{escapedText(share.name), mountedText(isMounted, condition),
+            context.print(QStringList{escapedText(share.name),
+                                      MountStateText::text(state, MountStateText::Form::word),
                                       running ? tr("running") : tr("not running"), share.idText()}
                               .join(u'\t'));
         }

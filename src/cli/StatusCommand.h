@@ -18,7 +18,6 @@ protected:
     void execute(const QCommandLineParser &parser, CommandContext &context, Finished finished) override;
 
 private:
-    static QString mountedText(bool mounted, ConnectionHealth::Condition condition);
     static void print(CommandContext &context, const SSHFSController &controller,
-                      const QList<SSHFSShare> &shares, const QList<SSHFSShare> &mounted, bool json);
+                      const QList<SSHFSShare> &shares, bool json);
 };

@@ -37,7 +37,8 @@ QString ConnectionMaster::privateDirectory()
         base = QDir::tempPath() + QStringLiteral("/hollowmere-") + QString::number(::getuid());
     const QString path = base + QStringLiteral("/hollowmere");
     if (!isPrivateFolder(base) || !isPrivateFolder(path)) {
-        logLine(QStringLiteral("[SSHFSController] Cannot use the private folder ") + path);
+        logLine(LogCategory::mount(),
+                QStringLiteral("[SSHFSController] Cannot use the private folder ") + path);
         return {};
     }
     return path;

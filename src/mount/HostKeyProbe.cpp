@@ -1,21 +1,15 @@
 #include "HostKeyProbe.h"
 
-#include "ChildOutput.h"
 #include "KnownHosts.h"
 #include "SSHFSController.h"
 #include "SshDiagnosis.h"
 #include "SshOptions.h"
+#include "platform/ChildProcess.h"
 #include "platform/Log.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryFile>
-#include <QTimer>
-
-#include <csignal>
-
-#include <unistd.h>
 
 namespace {
 
@@ -124,39 +118,25 @@ void HostKeyProbe::run(const SSHFSShare &share, std::function<void(const Result 
             this, [done, failed] { done(failed); }, Qt::QueuedConnection);
         return;
     }
-    auto *process = new QProcess(this);
-    process->setProgram(m_profile.sftpProgram);
-    process->setArguments(probeArguments(share, scratch->fileName()));
-    process->setProcessChannelMode(QProcess::MergedChannels);
-    process->setStandardInputFile(QProcess::nullDevice());
-    // Its own session: no terminal to ask on, and one group to end when it takes too long.
-    process->setChildProcessModifier([] { ::setsid(); });
-    logLine(logPrefix + QStringLiteral("Looking at the host key: ") +
-            (QStringList{process->program()} + process->arguments()).join(u' '));
-    auto output = std::make_shared<QString>();
-    collectOutput(process, output, QString());
-    QTimer::singleShot(SSHFSController::timeLimitSeconds() * 1000 + 2000, process, [process] {
-        if (process->processId() > 0)
-            ::kill(-static_cast<pid_t>(process->processId()), SIGKILL);
-    });
-    connect(process, &QProcess::finished, this,
-            [process, scratch, output, done](int exitCode, QProcess::ExitStatus status) {
-                process->deleteLater();
-                if (const auto text = decodedChunk(process->readAllStandardOutput()))
-                    output->append(*text);
-                const Result result =
-                    resultOf(*output, status == QProcess::NormalExit ? exitCode : -1, scratch->readAll());
-                logLine(logPrefix + QStringLiteral("Host key %1 %2, %3")
-                                        .arg(result.keyType, result.fingerprint,
-                                             result.outcome.succeeded() ? QStringLiteral("shown")
-                                                                        : result.outcome.description()));
-                done(result);
-            });
-    connect(process, &QProcess::errorOccurred, this, [process, done](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
+    ChildProcess::Command command;
+    command.program = m_profile.sftpProgram;
+    command.arguments = probeArguments(share, scratch->fileName());
+    command.relayCategory = &LogCategory::mount();
+    command.limitMs = SSHFSController::timeLimitSeconds() * 1000 + 2000;
+    logLine(LogCategory::mount(), logPrefix + QStringLiteral("Looking at the host key: ") +
+                                      (QStringList{command.program} + command.arguments).join(u' '));
+    ChildProcess *child = ChildProcess::start(command, this);
+    connect(child, &ChildProcess::finished, this, [scratch, done](const ChildProcess::Result &ended) {
+        if (!ended.started) {
+            done(failure(MountOutcome::failure(Reason::programMissing, ended.error)));
             return;
-        process->deleteLater();
-        done(failure(MountOutcome::failure(Reason::programMissing, process->errorString())));
+        }
+        const Result result = resultOf(ended.text, ended.exitCode, scratch->readAll());
+        logLine(LogCategory::mount(),
+                logPrefix + QStringLiteral("Host key %1 %2, %3")
+                                .arg(result.keyType, result.fingerprint,
+                                     result.outcome.succeeded() ? QStringLiteral("shown")
+                                                                : result.outcome.description()));
+        done(result);
     });
-    process->start();
 }

@@ -79,7 +79,7 @@ bool KnownHosts::append(const QString &path, const QByteArray &lines, QString *e
 {
     const auto fail = [&](const QString &why) {
         *error = QStringLiteral("%1: %2").arg(path, why);
-        logLine(QStringLiteral("[SSHFSController] Cannot add host keys to ") + *error);
+        logLine(LogCategory::mount(), QStringLiteral("[SSHFSController] Cannot add host keys to ") + *error);
         return false;
     };
     const QString folder = QFileInfo(path).path();

@@ -63,3 +63,40 @@ QString MountOutcome::description() const
         return tr("no answer within %1").arg(m_detail);
     return m_detail.isEmpty() ? reason : tr("%1: %2").arg(reason, m_detail);
 }
+
+MountOutcome::Alert MountOutcome::alert(const QString &host) const
+{
+    switch (m_reason) {
+    case Reason::hostKeyChanged:
+        return {tr("The host key of %1 has changed").arg(host),
+                tr("The server sent a key other than the one remembered for it, so nothing was mounted. "
+                   "Someone may be listening in on the connection. If the server's key really was "
+                   "replaced, remove the old key and connect again. %1")
+                    .arg(m_detail),
+                tr("OK", "OK button title")};
+    case Reason::remotePathUnsendable:
+        return {tr("The remote folder's name holds a line break"),
+                tr("A line break cannot be sent to the server's file service, so nothing was mounted. "
+                   "Rename the folder on the server, or choose another one."),
+                tr("OK", "OK button title")};
+    case Reason::optionRefused:
+        return {tr("Options refused"),
+                tr("The share's options %1 would keep sshfs running in the foreground, so the mount would "
+                   "never finish. Remove them from the share's options.")
+                    .arg(m_detail),
+                tr("OK", "OK button title")};
+    case Reason::mountPointInUse:
+        return {tr("Mount point already in use",
+                   "Title when trying to mount a share to a local path that is already used"),
+                tr("Another share is already mounted at this local path. Please choose a different mount "
+                   "point.",
+                   "Message when trying to mount a share to a local path that is already used"),
+                tr("OK", "OK button title")};
+    default:
+        return {tr("SSH-Verbindung oder Verzeichnis ungültig.", "Fehler SSH Preflight"),
+                tr("Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. "
+                   "Bitte überprüfe die Einstellungen.",
+                   "SSH Preflight Problem"),
+                tr("OK", "OK")};
+    }
+}

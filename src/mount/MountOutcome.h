@@ -43,6 +43,15 @@ public:
     QString description() const;
     static QString reasonText(Reason reason);
 
+    // What an alert says when this failure stops a mount. host: the share's server, which some
+    // of the words name.
+    struct Alert {
+        QString message;
+        QString information;
+        QString button;
+    };
+    Alert alert(const QString &host) const;
+
     bool operator==(const MountOutcome &other) const = default;
 
 private:

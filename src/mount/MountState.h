@@ -47,6 +47,8 @@ public:
 Q_SIGNALS:
     // Only when what entry(id) or detail(id) returns really changed.
     void changed(const QUuid &id);
+    // Once per change of a mounted share from working to broken, not at every scan.
+    void becameUnhealthy(const SSHFSShare &share, ConnectionHealth::Condition condition);
 
 private:
     struct Seen {

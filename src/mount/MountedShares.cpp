@@ -1,6 +1,6 @@
 #include "MountedShares.h"
 
-#include "SSHFSController.h"
+#include "MountScans.h"
 
 namespace {
 
@@ -34,14 +34,14 @@ QList<SSHFSShare> sharesMountedIn(const QList<MountEntry> &table, const QList<SS
 {
     QList<SSHFSShare> mounted;
     std::copy_if(stored.cbegin(), stored.cend(), std::back_inserter(mounted),
-                 [&](const SSHFSShare &share) { return SSHFSController::isListed(share, table); });
+                 [&](const SSHFSShare &share) { return MountScans::isListed(share, table); });
     for (const MountEntry &entry : table) {
         const QUuid id = taggedId(entry.source);
         if (id.isNull())
             continue;
         const bool claimed = std::any_of(mounted.cbegin(), mounted.cend(), [&](const SSHFSShare &share) {
             return share.id == id &&
-                   SSHFSController::canonicalMountPoint(share.localMountPoint, table) == entry.mountPoint;
+                   MountScans::canonicalMountPoint(share.localMountPoint, table) == entry.mountPoint;
         });
         if (!claimed && isOurs(entry.source))
             mounted << standIn(id, entry.mountPoint, stored);

@@ -32,7 +32,8 @@ QString PromptService::socketPath()
     const QString path = directory + QStringLiteral("/prompt-") + QString::number(::getpid());
     QLocalServer::removeServer(path);
     if (!m_server->listen(path)) {
-        logLine(QStringLiteral("[SSHFSController] Cannot listen for questions at %1: %2")
+        logLine(LogCategory::mount(),
+                QStringLiteral("[SSHFSController] Cannot listen for questions at %1: %2")
                     .arg(path, m_server->errorString()));
         return {};
     }

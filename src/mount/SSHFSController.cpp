@@ -1,8 +1,6 @@
 #include "SSHFSController.h"
 
 #include "AlertPresenter.h"
-#include "ChildOutput.h"
-#include "MountedShares.h"
 #include "OnceKnownHost.h"
 #include "SftpBatch.h"
 #include "ShellWords.h"
@@ -12,34 +10,22 @@
 #include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "platform/Log.h"
-#include "platform/MountPointPath.h"
-#include "platform/ProcessList.h"
 #include "platform/Setting.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSettings>
-#include <QStringDecoder>
-#include <QTimer>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
 const QString logPrefix = QStringLiteral("[SSHFSController] ");
-
-QString remoteSource(const SSHFSShare &share)
-{
-    return share.user + QLatin1Char('@') + share.host + QLatin1Char(':') + share.remotePath;
-}
 
 QString quotedList(const QStringList &arguments)
 {
@@ -62,7 +48,8 @@ QStringList sshSettingArguments(const QStringList &settings)
 
 MountOutcome unusableMountPoint(const QString &path, const QString &why)
 {
-    logLine(logPrefix + QStringLiteral("Mount point %1 cannot be used: %2").arg(path, why));
+    logLine(LogCategory::mount(),
+            logPrefix + QStringLiteral("Mount point %1 cannot be used: %2").arg(path, why));
     return MountOutcome::failure(MountOutcome::Reason::mountPointUnusable,
                                  SSHFSController::tr("%1 (%2)").arg(why, path));
 }
@@ -104,6 +91,7 @@ SSHFSController::SSHFSController(SystemProfile profile, QObject *parent)
     : QObject(parent)
     , m_profile(std::move(profile))
     , m_sshfsPath(m_profile.resourcePath(m_profile.sshfsResource))
+    , m_scans(m_profile)
     , m_health(m_profile)
 {
     if (m_sshfsPath.isEmpty()) {
@@ -119,6 +107,7 @@ SSHFSController::SSHFSController(SystemProfile profile, QObject *parent)
             [this](const SSHFSShare &share, ConnectionHealth::Condition condition) {
                 m_state.setCondition(share.id, condition, m_health.detail(share));
             });
+    connect(&m_health, &ConnectionHealth::becameUnhealthy, &m_state, &MountState::becameUnhealthy);
     connect(&ShareList::shared(), &ShareList::changed, this,
             [this] { forgetRemovedShares(ShareList::shared().shares()); });
 }
@@ -177,54 +166,35 @@ QProcessEnvironment SSHFSController::sshEnvironment(const SSHFSShare &share)
     return environment;
 }
 
-void SSHFSController::limit(QProcess *process, const SSHFSShare &share, int seconds,
-                            std::shared_ptr<bool> expired)
+void SSHFSController::holdLimitWhileAsking(ChildProcess *child, const SSHFSShare &share)
 {
-    // Its own session: no terminal for ssh to ask on, and one group to end at once.
-    process->setChildProcessModifier([] { ::setsid(); });
-    auto *timer = new QTimer(process);
-    timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, process, [process, expired] {
-        *expired = true;
-        if (process->processId() > 0)
-            ::kill(-static_cast<pid_t>(process->processId()), SIGKILL);
-    });
-    connect(process, &QProcess::started, timer, [timer, seconds] { timer->start(seconds * 1000); });
     const QString account = share.keychainAccount();
-    connect(&m_prompts, &PromptService::asking, timer, [timer, account](const QString &asked) {
+    connect(&m_prompts, &PromptService::asking, child, [child, account](const QString &asked) {
         if (asked == account)
-            timer->stop();
+            child->holdLimit();
     });
-    connect(&m_prompts, &PromptService::answered, timer, [timer, account, seconds](const QString &asked) {
+    connect(&m_prompts, &PromptService::answered, child, [child, account](const QString &asked) {
         if (asked == account)
-            timer->start(seconds * 1000);
+            child->restartLimit();
     });
 }
 
-QProcess *SSHFSController::newChild(const QString &program, const QStringList &arguments)
+ChildProcess *SSHFSController::startChild(ChildProcess::Command command, const QString &failureLog,
+                                          Completion completion, ChildDone done)
 {
-    auto *process = new QProcess(this);
-    process->setProgram(program);
-    process->setArguments(arguments);
-    process->setProcessChannelMode(QProcess::MergedChannels);
-    connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    return process;
-}
-
-void SSHFSController::startChild(QProcess *process, const QString &failureLog, Completion completion)
-{
-    // A child that cannot start never finishes: its completion is given here instead.
-    connect(process, &QProcess::errorOccurred, this,
-            [this, process, failureLog, completion](QProcess::ProcessError error) {
-                if (error != QProcess::FailedToStart)
+    command.relayCategory = &LogCategory::mount();
+    ChildProcess *child = ChildProcess::start(command, this);
+    connect(child, &ChildProcess::finished, this,
+            [failureLog, completion, done](const ChildProcess::Result &result) {
+                if (result.started) {
+                    done(result);
                     return;
+                }
                 if (!failureLog.isEmpty())
-                    logLine(logPrefix + failureLog + process->errorString());
-                process->deleteLater();
-                finishLater(completion, MountOutcome::failure(MountOutcome::Reason::programMissing,
-                                                              process->errorString()));
+                    logLine(LogCategory::mount(), logPrefix + failureLog + result.error);
+                completion(MountOutcome::failure(MountOutcome::Reason::programMissing, result.error));
             });
-    process->start();
+    return child;
 }
 
 void SSHFSController::finishLater(Completion completion, MountOutcome outcome)
@@ -242,55 +212,52 @@ void SSHFSController::runCheck(const SSHFSShare &share, bool retried, Completion
 {
     const auto batch = SftpBatch::folderCheck(share.remotePath);
     if (!batch) {
-        logLine(logPrefix + QStringLiteral("The remote folder of %1 holds a line break.").arg(share.name));
+        logLine(LogCategory::mount(),
+                logPrefix + QStringLiteral("The remote folder of %1 holds a line break.").arg(share.name));
         finishLater(completion, MountOutcome::failure(MountOutcome::Reason::remotePathUnsendable));
         return;
     }
     if (m_profile.resourcePath(m_profile.askpassResource).isEmpty()) {
-        completion(MountOutcome::failure(MountOutcome::Reason::programMissing, m_profile.askpassResource));
+        finishLater(completion,
+                    MountOutcome::failure(MountOutcome::Reason::programMissing, m_profile.askpassResource));
         return;
     }
     const QStringList arguments = preflightArguments(share);
-    logLine(logPrefix + quotedList(arguments));
+    logLine(LogCategory::mount(), logPrefix + quotedList(arguments));
 
-    QProcess *process = newChild(m_profile.sftpProgram, arguments);
-    process->setProcessEnvironment(sshEnvironment(share));
-    auto output = std::make_shared<QString>();
-    auto expired = std::make_shared<bool>(false);
+    ChildProcess::Command command;
+    command.program = m_profile.sftpProgram;
+    command.arguments = arguments;
+    command.environment = sshEnvironment(share);
+    command.input = *batch;
     const int seconds = timeLimitSeconds();
-    limit(process, share, seconds, expired);
-    collectOutput(process, output, QString());
-    connect(process, &QProcess::started, process, [process, batch = *batch] {
-        process->write(batch);
-        process->closeWriteChannel();
-    });
-    connect(process, &QProcess::finished, this,
-            [this, process, output, expired, seconds, share, retried,
-             completion](int exitCode, QProcess::ExitStatus status) {
-                if (const auto text = decodedChunk(process->readAllStandardOutput()))
-                    output->append(*text);
-                const int code = status == QProcess::NormalExit ? exitCode : -1;
-                MountOutcome outcome =
-                    SshDiagnosis::outcome(*output, code, MountOutcome::Reason::checkFailed);
-                // ssh's own connect timeout is the same limit.
-                if (*expired || outcome.reason() == MountOutcome::Reason::noAnswer)
-                    outcome = MountOutcome::noAnswerWithin(seconds);
-                logLine(logPrefix +
+    command.limitMs = seconds * 1000;
+    ChildProcess *child = startChild(
+        command, QStringLiteral("Failed to run SSH check process: "), completion,
+        [this, seconds, share, retried, completion](const ChildProcess::Result &result) {
+            const QString &output = result.text;
+            const int code = result.exitCode;
+            MountOutcome outcome = SshDiagnosis::outcome(output, code, MountOutcome::Reason::checkFailed);
+            // ssh's own connect timeout is the same limit.
+            if (result.limitReached || outcome.reason() == MountOutcome::Reason::noAnswer)
+                outcome = MountOutcome::noAnswerWithin(seconds);
+            logLine(LogCategory::mount(),
+                    logPrefix +
                         QStringLiteral("SSH check for share %1 terminated with exit code: %2, "
                                        "stderr: %3, final success: %4")
-                            .arg(share.name, QString::number(code), output->trimmed(),
+                            .arg(share.name, QString::number(code), output.trimmed(),
                                  outcome.succeeded() ? QStringLiteral("true") : QStringLiteral("false")));
-                // A server past its limit of new connections drops some at start; one more try.
-                if (!retried && !*expired && SshDiagnosis::droppedAtStart(*output, code)) {
-                    runCheck(share, true, completion);
-                    return;
-                }
-                // A key taken for this once leaves the user's known hosts and stays with the mount.
-                for (const OnceKnownHost &key : m_prompts.takeAcceptedOnce(share.keychainAccount()))
-                    key.keep();
-                completion(outcome);
-            });
-    startChild(process, QStringLiteral("Failed to run SSH check process: "), completion);
+            // A server past its limit of new connections drops some at start; one more try.
+            if (!retried && !result.limitReached && SshDiagnosis::droppedAtStart(output, code)) {
+                runCheck(share, true, completion);
+                return;
+            }
+            // A key taken for this once leaves the user's known hosts and stays with the mount.
+            for (const OnceKnownHost &key : m_prompts.takeAcceptedOnce(share.keychainAccount()))
+                key.keep();
+            completion(outcome);
+        });
+    holdLimitWhileAsking(child, share);
 }
 
 SSHFSController::Completion SSHFSController::tracked(const SSHFSShare &share, Run run, Completion completion)
@@ -342,55 +309,17 @@ void SSHFSController::forgetKeptHostKeyUnlessMounted(const SSHFSShare &share)
         OnceKnownHost::forget(share);
 }
 
-void SSHFSController::refuse(const SSHFSShare &share, const MountOutcome &outcome, Completion completion)
-{
-    switch (outcome.reason()) {
-    case MountOutcome::Reason::hostKeyChanged:
-        present(tr("The host key of %1 has changed").arg(share.host),
-                tr("The server sent a key other than the one remembered for it, so nothing was mounted. "
-                   "Someone may be listening in on the connection. If the server's key really was "
-                   "replaced, remove the old key and connect again. %1")
-                    .arg(outcome.detail()),
-                tr("OK", "OK button title"), share, outcome, completion);
-        return;
-    case MountOutcome::Reason::remotePathUnsendable:
-        present(tr("The remote folder's name holds a line break"),
-                tr("A line break cannot be sent to the server's file service, so nothing was mounted. "
-                   "Rename the folder on the server, or choose another one."),
-                tr("OK", "OK button title"), share, outcome, completion);
-        return;
-    case MountOutcome::Reason::optionRefused:
-        present(tr("Options refused"),
-                tr("The share's options %1 would keep sshfs running in the foreground, so the mount would "
-                   "never finish. Remove them from the share's options.")
-                    .arg(outcome.detail()),
-                tr("OK", "OK button title"), share, outcome, completion);
-        return;
-    default:
-        present(tr("SSH-Verbindung oder Verzeichnis ungültig.", "Fehler SSH Preflight"),
-                tr("Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. "
-                   "Bitte überprüfe die Einstellungen.",
-                   "SSH Preflight Problem"),
-                tr("OK", "OK"), share, outcome, completion);
-    }
-}
-
 void SSHFSController::continueMount(const SSHFSShare &share, Completion completion)
 {
     if (isMountPointInUse(share.localMountPoint)) {
-        present(tr("Mount point already in use",
-                   "Title when trying to mount a share to a local path that is already used"),
-                tr("Another share is already mounted at this local path. Please choose a different mount "
-                   "point.",
-                   "Message when trying to mount a share to a local path that is already used"),
-                tr("OK", "OK button title"), share,
-                MountOutcome::failure(MountOutcome::Reason::mountPointInUse, share.localMountPoint),
-                completion);
+        refuse(share, MountOutcome::failure(MountOutcome::Reason::mountPointInUse, share.localMountPoint),
+               completion);
         return;
     }
     const QString sshfs = m_profile.resourcePath(m_profile.sshfsResource);
     if (sshfs.isEmpty()) {
-        completion(MountOutcome::failure(MountOutcome::Reason::programMissing, QStringLiteral("sshfs")));
+        finishLater(completion,
+                    MountOutcome::failure(MountOutcome::Reason::programMissing, QStringLiteral("sshfs")));
         return;
     }
     startSshfs(share, sshfs, completion);
@@ -399,47 +328,50 @@ void SSHFSController::continueMount(const SSHFSShare &share, Completion completi
 void SSHFSController::startSshfs(const SSHFSShare &share, const QString &sshfs, Completion completion)
 {
     const QStringList arguments = sshfsArguments(share);
-    logLine(logPrefix + QStringLiteral("Running: ") +
-            (QStringList{sshfs} + arguments).join(QLatin1Char(' ')));
+    logLine(LogCategory::mount(), logPrefix + QStringLiteral("Running: ") +
+                                      (QStringList{sshfs} + arguments).join(QLatin1Char(' ')));
     if (MountOutcome refused = canStartSshfs(share); !refused.succeeded()) {
-        logLine(logPrefix + QStringLiteral("Mount result for %1: FAILED").arg(share.name));
+        logLine(LogCategory::mount(),
+                logPrefix + QStringLiteral("Mount result for %1: FAILED").arg(share.name));
         finishLater(completion, std::move(refused));
         return;
     }
 
-    QProcess *process = newChild(sshfs, arguments);
-    process->setProcessEnvironment(sshEnvironment(share));
-    process->setStandardInputFile(QProcess::nullDevice());
-    auto output = std::make_shared<QString>();
-    auto expired = std::make_shared<bool>(false);
+    ChildProcess::Command command;
+    command.program = sshfs;
+    command.arguments = arguments;
+    command.environment = sshEnvironment(share);
+    command.relayPrefix = QStringLiteral("[sshfs stdout/stderr] ");
     const int seconds = timeLimitSeconds();
-    limit(process, share, seconds, expired);
-    collectOutput(process, output, QStringLiteral("[sshfs stdout/stderr] "));
-    connect(process, &QProcess::started, process, [process] {
-        logLine(logPrefix + QStringLiteral("sshfs process started (PID: %1).").arg(process->processId()));
-    });
-    connect(process, &QProcess::finished, this,
-            [this, share, output, expired, seconds, completion](int exitCode, QProcess::ExitStatus status) {
-                logLine(logPrefix + QStringLiteral("sshfs terminated with exit code: %1")
-                                        .arg(status == QProcess::NormalExit ? exitCode : -1));
-                // The mount table decides; sshfs's own words say why it failed.
-                reportMountResult(share, [output, expired, seconds, completion](const MountOutcome &result) {
-                    if (result.succeeded())
-                        completion(result);
-                    else if (*expired)
-                        completion(MountOutcome::noAnswerWithin(seconds));
-                    else
-                        completion(SshDiagnosis::outcome(*output, 1, MountOutcome::Reason::sshfsFailed));
-                });
+    command.limitMs = seconds * 1000;
+    ChildProcess *child = startChild(
+        command, QStringLiteral("Failed to run sshfs: "), completion,
+        [this, share, seconds, completion](const ChildProcess::Result &result) {
+            logLine(LogCategory::mount(),
+                    logPrefix + QStringLiteral("sshfs terminated with exit code: %1").arg(result.exitCode));
+            // The mount table decides; sshfs's own words say why it failed.
+            reportMountResult(share, [result, seconds, completion](const MountOutcome &mounted) {
+                if (mounted.succeeded())
+                    completion(mounted);
+                else if (result.limitReached)
+                    completion(MountOutcome::noAnswerWithin(seconds));
+                else
+                    completion(SshDiagnosis::outcome(result.text, 1, MountOutcome::Reason::sshfsFailed));
             });
-    startChild(process, QStringLiteral("Failed to run sshfs: "), completion);
+        });
+    connect(child, &ChildProcess::started, this, [](qint64 processId) {
+        logLine(LogCategory::mount(),
+                logPrefix + QStringLiteral("sshfs process started (PID: %1).").arg(processId));
+    });
+    holdLimitWhileAsking(child, share);
 }
 
 MountOutcome SSHFSController::canStartSshfs(const SSHFSShare &share) const
 {
     // No login or host starts with "-"; sshfs would take such a source for an option.
-    if (remoteSource(share).startsWith(QLatin1Char('-'))) {
-        logLine(logPrefix + QStringLiteral("Refusing a login that starts with \"-\": ") + share.user);
+    if (MountScans::remoteSource(share).startsWith(QLatin1Char('-'))) {
+        logLine(LogCategory::mount(),
+                logPrefix + QStringLiteral("Refusing a login that starts with \"-\": ") + share.user);
         return MountOutcome::failure(MountOutcome::Reason::optionRefused,
                                      tr("a login or host that starts with \"-\""));
     }
@@ -451,9 +383,9 @@ void SSHFSController::reportMountResult(const SSHFSShare &share, Completion comp
 {
     m_background.start([this, share, completion] {
         const bool mounted = isMounted(share);
-        logLine(logPrefix +
-                QStringLiteral("Mount result for %1: %2")
-                    .arg(share.name, mounted ? QStringLiteral("SUCCESS") : QStringLiteral("FAILED")));
+        logLine(LogCategory::mount(), logPrefix + QStringLiteral("Mount result for %1: %2")
+                                                      .arg(share.name, mounted ? QStringLiteral("SUCCESS")
+                                                                               : QStringLiteral("FAILED")));
         finishLater(completion, mounted
                                     ? MountOutcome::success()
                                     : MountOutcome::failure(
@@ -462,17 +394,18 @@ void SSHFSController::reportMountResult(const SSHFSShare &share, Completion comp
     });
 }
 
-void SSHFSController::present(const QString &message, const QString &information, const QString &button,
-                              const SSHFSShare &share, const MountOutcome &outcome, Completion completion)
+void SSHFSController::refuse(const SSHFSShare &share, const MountOutcome &outcome, Completion completion)
 {
-    const AlertPresenter::Alert alert{message,  information, button,
-                                      share.id, share.name,  outcome.description()};
+    const MountOutcome::Alert text = outcome.alert(share.host);
+    const AlertPresenter::Alert alert{text.message, text.information, text.button,
+                                      share.id,     share.name,       outcome.description()};
     // Shown from the main queue, as the refusal may be found inside the caller's own call.
     QMetaObject::invokeMethod(
         this,
         [this, alert, outcome, completion] {
             if (!m_alerts) {
-                logLine(logPrefix + alert.messageText + QLatin1Char(' ') + alert.informativeText);
+                logLine(LogCategory::mount(),
+                        logPrefix + alert.messageText + QLatin1Char(' ') + alert.informativeText);
                 completion(outcome);
                 return;
             }
@@ -484,25 +417,24 @@ void SSHFSController::present(const QString &message, const QString &information
 void SSHFSController::unmount(const SSHFSShare &share, Completion completion)
 {
     completion = tracked(share, Run::unmount, std::move(completion));
-    QProcess *process = newChild(m_profile.unmountProgram, m_profile.unmountArguments(unmountPath(share)));
-    process->setStandardInputFile(QProcess::nullDevice());
-    auto words = std::make_shared<QString>();
-    collectOutput(process, words,
-                  QStringLiteral("[%1 stdout/stderr] ").arg(QFileInfo(m_profile.unmountProgram).fileName()));
-    connect(process, &QProcess::finished, this, [this, share, completion, words] {
-        m_background.start([this, share, completion, words] {
+    ChildProcess::Command command;
+    command.program = m_profile.unmountProgram;
+    command.arguments = m_profile.unmountArguments(unmountPath(share));
+    command.relayPrefix =
+        QStringLiteral("[%1 stdout/stderr] ").arg(QFileInfo(m_profile.unmountProgram).fileName());
+    startChild(command, QString(), completion, [this, share, completion](const ChildProcess::Result &result) {
+        m_background.start([this, share, completion, words = result.text] {
             const auto table = mountTable();
             if (!table)
                 finishLater(completion, MountOutcome::failure(MountOutcome::Reason::unmountFailed,
                                                               tr("the mount table cannot be read")));
             else if (isListed(share, *table))
                 finishLater(completion,
-                            MountOutcome::failure(MountOutcome::Reason::unmountFailed, words->simplified()));
+                            MountOutcome::failure(MountOutcome::Reason::unmountFailed, words.simplified()));
             else
                 finishLater(completion, MountOutcome::success());
         });
     });
-    startChild(process, QString(), completion);
 }
 
 QString SSHFSController::unmountPath(const SSHFSShare &share) const
@@ -520,22 +452,19 @@ void SSHFSController::unmountAllShares(ChildLifetime lifetime)
 {
     const auto table = mountTable();
     if (!table) {
-        logLine(logPrefix + QStringLiteral("The mount table cannot be read; nothing was unmounted."));
+        logLine(LogCategory::mount(),
+                logPrefix + QStringLiteral("The mount table cannot be read; nothing was unmounted."));
         return;
     }
     for (const SSHFSShare &share : mountedShares(ShareStore::shared().loadShares(), *table)) {
         if (lifetime == ChildLifetime::endsWithProgram)
             unmount(share, [](const MountOutcome &) {});
-        else if (QProcess::startDetached(
-                     m_profile.unmountProgram,
-                     m_profile.unmountArguments(canonicalMountPoint(share.localMountPoint, *table))))
+        else if (ChildProcess::startDetached(
+                     {m_profile.unmountProgram,
+                      m_profile.unmountArguments(canonicalMountPoint(share.localMountPoint, *table))})
+                     .started)
             OnceKnownHost::forget(share);
     }
-}
-
-std::optional<QStringList> SSHFSController::processLines() const
-{
-    return ProcessList::commandLines(m_profile);
 }
 
 void SSHFSController::refreshRunningProcesses(std::function<void()> completion)
@@ -551,8 +480,8 @@ void SSHFSController::refreshRunningProcesses(std::function<void()> completion)
             // Only a mounted share's process matters, so an idle tick reads no process table.
             if (mounted.isEmpty())
                 found = QSet<QString>();
-            else if (const auto lines = processLines())
-                found = runningTagsIn(*lines, mounted);
+            else if (const auto lines = m_scans.processLines())
+                found = m_scans.runningTagsIn(*lines, mounted);
         }
         QMetaObject::invokeMethod(
             this,
@@ -588,73 +517,40 @@ void SSHFSController::updateState(const QList<SSHFSShare> &shares, const QList<S
     }
 }
 
-QSet<QString> SSHFSController::runningTagsIn(const QStringList &lines, const QList<SSHFSShare> &shares) const
-{
-    const QString sshfs = m_sshfsPath.isEmpty() ? QStringLiteral("sshfs") : m_sshfsPath;
-    QSet<QString> found;
-    for (const QString &line : lines) {
-        if (!line.contains(sshfs))
-            continue;
-        for (const SSHFSShare &share : shares) {
-            if (line.contains(share.processTag()))
-                found.insert(share.processTag());
-        }
-    }
-    return found;
-}
-
 bool SSHFSController::isMounted(const SSHFSShare &share) const
 {
-    const auto table = mountTable();
-    return table && isListed(share, *table);
+    return m_scans.isMounted(share);
 }
 
 std::optional<QList<MountEntry>> SSHFSController::mountTable() const
 {
-    return MountTable::read(m_profile);
+    return m_scans.mountTable();
+}
+
+bool SSHFSController::isListed(const SSHFSShare &share, const QList<MountEntry> &table)
+{
+    return MountScans::isListed(share, table);
 }
 
 QString SSHFSController::canonicalMountPoint(const QString &path, const QList<MountEntry> &table)
 {
-    return MountPointPath::canonical(path, [&table](const QString &candidate) {
-        return std::any_of(table.cbegin(), table.cend(),
-                           [&](const MountEntry &entry) { return entry.mountPoint == candidate; });
-    });
+    return MountScans::canonicalMountPoint(path, table);
 }
 
 QList<SSHFSShare> SSHFSController::mountedShares(const QList<SSHFSShare> &stored,
                                                  const QList<MountEntry> &table) const
 {
-    // The settings file is found through these two.
-    static const QStringList settingsLocation{QStringLiteral("HOME"), QStringLiteral("XDG_CONFIG_HOME")};
-    return sharesMountedIn(table, stored, [this](const QString &tag) {
-        return ProcessList::runsLikeThisProgram(m_profile, {m_profile.sshfsProcessMarker, tag},
-                                                settingsLocation);
-    });
-}
-
-bool SSHFSController::isListed(const SSHFSShare &share, const QList<MountEntry> &table)
-{
-    // Linux lists an sshfs mount under its fsname, which is the share's process tag.
-    const QString source = remoteSource(share);
-    const QString tag = share.processTag();
-    const QString mountPoint = canonicalMountPoint(share.localMountPoint, table);
-    return std::any_of(table.cbegin(), table.cend(), [&](const MountEntry &entry) {
-        return entry.mountPoint == mountPoint && (entry.source == source || entry.source == tag);
-    });
+    return m_scans.mountedShares(stored, table);
 }
 
 bool SSHFSController::isMountPointInUse(const QString &path) const
 {
-    const auto table = mountTable();
-    // Without a table nothing may be mounted on top of what may already be there.
-    if (!table) {
-        logLine(logPrefix + QStringLiteral("The mount table cannot be read; %1 counts as in use.").arg(path));
-        return true;
-    }
-    const QString mountPoint = canonicalMountPoint(path, *table);
-    return std::any_of(table->cbegin(), table->cend(),
-                       [&](const MountEntry &entry) { return entry.mountPoint == mountPoint; });
+    return m_scans.isMountPointInUse(path);
+}
+
+bool SSHFSController::hasRunningProcess(const SSHFSShare &share) const
+{
+    return m_scans.hasRunningProcess(share);
 }
 
 bool SSHFSController::isMacFUSEAvailable() const
@@ -664,10 +560,12 @@ bool SSHFSController::isMacFUSEAvailable() const
 
 void SSHFSController::conditionNow(const QList<SSHFSShare> &mounted, std::function<void()> completion)
 {
-    const auto lines = processLines();
-    m_health.update(mounted, lines ? runningTagsIn(*lines, mounted) : QSet<QString>());
+    for (const SSHFSShare &share : mounted)
+        m_state.setMounted(share.id, true);
+    const auto lines = m_scans.processLines();
+    m_health.update(mounted, lines ? m_scans.runningTagsIn(*lines, mounted) : QSet<QString>());
     if (!m_health.isProbing()) {
-        completion();
+        QMetaObject::invokeMethod(this, completion, Qt::QueuedConnection);
         return;
     }
     // Every probe runs at the same time, so all are decided within one time limit.
@@ -687,13 +585,4 @@ void SSHFSController::forgetRemovedShares(const QList<SSHFSShare> &shares)
         if (!listed.contains(id))
             m_state.forget(id);
     }
-}
-
-bool SSHFSController::hasRunningProcess(const SSHFSShare &share) const
-{
-    const auto lines = processLines();
-    const QString tag = share.processTag();
-    return lines && std::any_of(lines->cbegin(), lines->cend(), [&](const QString &line) {
-               return line.contains(m_profile.sshfsProcessMarker) && line.contains(tag);
-           });
 }

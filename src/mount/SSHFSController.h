@@ -3,10 +3,12 @@
 #include "ConnectionHealth.h"
 #include "ConnectionMaster.h"
 #include "MountOutcome.h"
+#include "MountScans.h"
 #include "MountState.h"
 #include "PromptService.h"
 #include "SshOptions.h"
 #include "model/SSHFSShare.h"
+#include "platform/ChildProcess.h"
 #include "platform/MountTable.h"
 #include "platform/SystemProfile.h"
 
@@ -20,11 +22,10 @@
 #include <memory>
 
 class AlertPresenter;
-class QProcess;
 
 // Everything done with outside programs: the SSH preflight, sshfs mounts, the mount-table and
 // process queries, and unmounts. Lives on the main thread; every completion is called exactly
-// once, on the main thread.
+// once, on the main thread, and always later: never inside the call that was given it.
 class SSHFSController : public QObject
 {
     Q_OBJECT
@@ -63,7 +64,7 @@ public:
 
     void refreshRunningProcesses(std::function<void()> completion = {});
     QSet<QString> runningTags() const { return m_runningTags; }
-    // Updated with each completed process scan.
+    // Updated with each completed process scan; it feeds state(), which is what views read.
     ConnectionHealth &health() { return m_health; }
     const ConnectionHealth &health() const { return m_health; }
     // What the scans, probes and runs found, per share id.
@@ -85,7 +86,7 @@ public:
     bool isMacFUSEAvailable() const;
     bool hasRunningProcess(const SSHFSShare &share) const;
     // For callers without scans (the command line): probes the given mounted shares, all at
-    // once, and calls completion on the main thread once health() knows the condition of each,
+    // once, and calls completion on the main thread once state() knows the condition of each,
     // within one probe time limit however many are stuck.
     void conditionNow(const QList<SSHFSShare> &mounted, std::function<void()> completion);
 
@@ -102,26 +103,24 @@ private:
     SshOptions::Connection connection(const SSHFSShare &share) const;
     // ssh's children answer prompts through our askpass program, which knows the share by its account.
     QProcessEnvironment sshEnvironment(const SSHFSShare &share);
-    // Ends the child and everything it started once seconds have passed, not counting the time a
-    // question for the share is with the user; *expired tells.
-    void limit(QProcess *process, const SSHFSShare &share, int seconds, std::shared_ptr<bool> expired);
+    // The child's time limit does not count the time a question for the share is with the user.
+    void holdLimitWhileAsking(ChildProcess *child, const SSHFSShare &share);
     void continueMount(const SSHFSShare &share, Completion completion);
     void startSshfs(const SSHFSShare &share, const QString &sshfs, Completion completion);
-    void present(const QString &message, const QString &information, const QString &button,
-                 const SSHFSShare &share, const MountOutcome &outcome, Completion completion);
     MountOutcome canStartSshfs(const SSHFSShare &share) const;
     void reportMountResult(const SSHFSShare &share, Completion completion);
     void finishLater(Completion completion, MountOutcome outcome);
-    QProcess *newChild(const QString &program, const QStringList &arguments);
-    // Starts it; when it cannot start, logs failureLog (if any) with the reason and completes false.
-    void startChild(QProcess *process, const QString &failureLog, Completion completion);
-    std::optional<QStringList> processLines() const;
+    using ChildDone = std::function<void(const ChildProcess::Result &)>;
+    // Starts it; done gets what it left once it ended. When it cannot start, logs failureLog (if
+    // any) with the reason and completes false instead.
+    ChildProcess *startChild(ChildProcess::Command command, const QString &failureLog, Completion completion,
+                             ChildDone done);
     QString unmountPath(const SSHFSShare &share) const;
     void forgetRemovedShares(const QList<SSHFSShare> &shares);
-    QSet<QString> runningTagsIn(const QStringList &lines, const QList<SSHFSShare> &shares) const;
 
     SystemProfile m_profile;
     QString m_sshfsPath;
+    MountScans m_scans;
     AlertPresenter *m_alerts = nullptr;
     RandomSource m_random;
     QSet<QString> m_runningTags;

@@ -415,6 +415,9 @@ void TestAppDelegate::autoMountSkipsMountedShares()
     writeMountTable({mounted});
     SSHFSController controller(profile());
     AppDelegate app(ShareList::shared(), controller);
+    bool scanned = false;
+    controller.refreshRunningProcesses([&scanned] { scanned = true; });
+    QTRY_VERIFY(scanned);
     LogRecorder log;
     app.mountSharesWithAutoMount();
     app.autoMountEnabledShares();

@@ -31,13 +31,12 @@ void TestTranslations::texts_data()
     QTest::newRow("English text, German desktop")
         << u"de_DE"_s << u"AppDelegate"_s << u"Preferences…"_s << u"Einstellungen…"_s;
     QTest::newRow("German text, English desktop")
-        << u"en_US"_s << u"SSHFSController"_s << preflight << u"SSH connection or directory invalid."_s;
+        << u"en_US"_s << u"MountOutcome"_s << preflight << u"SSH connection or directory invalid."_s;
     QTest::newRow("German text, C locale")
-        << u"C"_s << u"SSHFSController"_s << preflight << u"SSH connection or directory invalid."_s;
+        << u"C"_s << u"MountOutcome"_s << preflight << u"SSH connection or directory invalid."_s;
     QTest::newRow("German text, French desktop")
-        << u"fr_FR"_s << u"SSHFSController"_s << preflight << u"SSH connection or directory invalid."_s;
-    QTest::newRow("German text, German desktop")
-        << u"de_AT"_s << u"SSHFSController"_s << preflight << preflight;
+        << u"fr_FR"_s << u"MountOutcome"_s << preflight << u"SSH connection or directory invalid."_s;
+    QTest::newRow("German text, German desktop") << u"de_AT"_s << u"MountOutcome"_s << preflight << preflight;
     QTest::newRow("German panel title, English desktop")
         << u"en_GB"_s << u"ShareDetailWindowController"_s << u"Ordner auswählen"_s << u"Choose Folder"_s;
 }

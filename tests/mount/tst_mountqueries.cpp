@@ -315,7 +315,7 @@ void TestMountQueries::preflightWithoutAskpassFailsAtOnce()
         const bool ok = outcome.succeeded();
         result = ok;
     });
-    QCOMPARE(result, std::optional<bool>(false));
+    QTRY_COMPARE(result, std::optional<bool>(false));
 }
 
 void TestMountQueries::unmountAllStartsOnlyForMountedShares()

@@ -305,7 +305,7 @@ void PreferencesViewController::deleteShare()
     const std::optional<SSHFSShare> share = selectedShare();
     if (!share)
         return;
-    const bool mounted = m_controller.isMounted(*share);
+    const bool mounted = m_controller.state().connection(share->id) == MountState::Connection::connected;
     const QString information =
         mounted ? tr("“%1” is mounted at %2 and is unmounted first. This action cannot be undone.")
                       .arg(share->name, share->localMountPoint)
@@ -385,7 +385,8 @@ void PreferencesViewController::checkRemount(const SSHFSShare &edited,
                                              const std::function<void(bool)> &proceed)
 {
     const std::optional<SSHFSShare> stored = m_list.share(edited.id);
-    if (!stored || !ShareFields::needRemount(*stored, edited) || !m_controller.isMounted(*stored)) {
+    if (!stored || !ShareFields::needRemount(*stored, edited) ||
+        m_controller.state().connection(stored->id) != MountState::Connection::connected) {
         proceed(true);
         return;
     }

@@ -1,6 +1,7 @@
 #include "ShareTableModel.h"
 
 #include "StateDot.h"
+#include "mount/MountStateText.h"
 
 namespace {
 
@@ -59,24 +60,8 @@ void ShareTableModel::stateChanged(const QUuid &id)
 
 QString ShareTableModel::stateText(const QUuid &id) const
 {
-    const MountState::Entry entry = m_state.entry(id);
-    switch (entry.connection) {
-    case MountState::Connection::disconnected:
-        return tr("Not mounted");
-    case MountState::Connection::connecting:
-        return m_settled.value(id) == MountState::Connection::connected ? tr("Unmounting…") : tr("Mounting…");
-    case MountState::Connection::connected:
-        break;
-    }
-    switch (entry.condition) {
-    case ConnectionHealth::Condition::lost:
-        return tr("Connection lost");
-    case ConnectionHealth::Condition::notResponding:
-        return tr("Not responding");
-    case ConnectionHealth::Condition::healthy:
-        break;
-    }
-    return tr("Mounted");
+    return MountStateText::text(m_state.entry(id), MountStateText::Form::inCell,
+                                m_settled.value(id) == MountState::Connection::connected);
 }
 
 int ShareTableModel::rowCount(const QModelIndex &parent) const

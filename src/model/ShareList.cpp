@@ -159,7 +159,7 @@ void ShareList::checkForChange()
     if (line == m_lastSeen)
         return;
     m_lastSeen = line;
-    Q_EMIT changed();
+    tell();
 }
 
 void ShareList::announce()
@@ -167,7 +167,12 @@ void ShareList::announce()
     // Our own change comes back from the bus and the file watch: it is announced once, here.
     if (m_watcher)
         m_lastSeen = ShareStore::shared().storedLine();
+    tell();
+    ShareChangeBus::announce();
+}
+
+void ShareList::tell()
+{
     Q_EMIT changed();
     NotificationCenter::defaultCenter().post(NotificationCenter::sshfsSharesDidChange);
-    ShareChangeBus::announce();
 }

@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "cli/CliRun.h"
 #include "fixtures/LogRecorder.h"
 #include "fixtures/Shares.h"
 #include "fixtures/TestEnvironment.h"
@@ -7,19 +8,27 @@
 #include "mount/SSHFSController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserSettings.h"
+#include "ui/editor/ShareDetailWindowController.h"
 #include "ui/preferences/PreferencesViewController.h"
 #include "ui/preferences/PreferencesWindowController.h"
 #include "ui/preferences/StateDot.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSystemTrayIcon>
+#include <QTableView>
 #include <QTimer>
 #include <QtTest>
 
 using namespace Qt::Literals::StringLiterals;
 using State = AppDelegate::SSHFSConnectionState;
+// Renames the tray's one share to "Renamed", in one way or another.
+using Rename = std::function<void(AppDelegate &, const SSHFSShare &)>;
+Q_DECLARE_METATYPE(Rename)
 
 // The tray menu and the timer, offscreen, against a mount table kept in a file of the test's
 // own (the real reading code, pointed elsewhere).
@@ -46,6 +55,8 @@ private Q_SLOTS:
     void autoMountSkipsMountedShares();
     void deletedShareIsIgnored();
     void aboutShowsTheVersion();
+    void oneChangeReachesTheMenuOnce_data();
+    void oneChangeReachesTheMenuOnce();
 
 private:
     SystemProfile profile() const;
@@ -184,9 +195,9 @@ void TestAppDelegate::menuWithSharesShowsMountedOnesGreen()
     QCOMPARE(titles(menu).mid(0, 4), (QStringList{u"Two & more"_s, u"Three"_s, u"Four"_s, u"---"_s}));
     QCOMPARE(menu->actions()[1], three);
     QCOMPARE(app.statusItem()->toolTip(), u"Hollowmere: 0 of 3 shares mounted"_s);
+    ShareList::shared().watch();
     ShareStore::shared().saveShares({four, shares[2]}); // another order, written by another program
-    NotificationCenter::defaultCenter().post(NotificationCenter::sshfsSharesDidChange);
-    QCOMPARE(titles(menu).mid(0, 3), (QStringList{u"Four"_s, u"Three"_s, u"---"_s}));
+    QTRY_COMPARE(titles(menu).mid(0, 3), (QStringList{u"Four"_s, u"Three"_s, u"---"_s}));
     QCOMPARE(menu->actions()[1], three);
     app.applicationWillTerminate();
 }
@@ -446,6 +457,53 @@ void TestAppDelegate::aboutShowsTheVersion()
     QVERIFY(about);
     QVERIFY2(about->informativeText().startsWith(u"Version 2.7.1\n"_s), qPrintable(about->informativeText()));
     about->close();
+}
+
+void TestAppDelegate::oneChangeReachesTheMenuOnce_data()
+{
+    QTest::addColumn<Rename>("rename");
+    QTest::newRow("editor save") << Rename([](AppDelegate &app, const SSHFSShare &) {
+        app.openPreferences();
+        PreferencesViewController *view = app.preferencesWindowController()->viewController();
+        view->findChild<QTableView *>()->selectRow(0);
+        view->editSelectedShare();
+        ShareDetailWindowController *editor = view->detailWindowController();
+        QVERIFY(editor);
+        auto *name = editor->findChild<QLineEdit *>(u"nameField"_s);
+        name->selectAll();
+        QTest::keyClicks(name, u"Renamed"_s);
+        QTest::mouseClick(editor->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save),
+                          Qt::LeftButton);
+    });
+    QTest::newRow("command line elsewhere") << Rename([](AppDelegate &, const SSHFSShare &share) {
+        QCOMPARE(runCli({u"edit"_s, share.idText(), u"--name"_s, u"Renamed"_s}).exitCode, 0);
+    });
+}
+
+// Whichever way a change comes, the tray hears of it once: one signal, one notification.
+void TestAppDelegate::oneChangeReachesTheMenuOnce()
+{
+    QFETCH(Rename, rename);
+    const SSHFSShare share = makeShare(u"One"_s);
+    QVERIFY(ShareList::shared().add(share));
+    ShareList::shared().watch();
+    SSHFSController controller(profile());
+    AppDelegate app(ShareList::shared(), controller);
+    app.applicationDidFinishLaunching();
+    // The add's own echoes settle before counting.
+    QTest::qWait(300);
+    QSignalSpy changed(&ShareList::shared(), &ShareList::changed);
+    QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
+
+    rename(app, share);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE(titles(app.menu()).first(), u"Renamed"_s);
+    // Echoes from the bus and the file watch arrive meanwhile.
+    QTest::qWait(500);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(posted.size(), 1);
+    app.applicationWillTerminate();
 }
 
 QTEST_MAIN(TestAppDelegate)

@@ -173,36 +173,44 @@ void TestShareList::settingsWritesKeepTheList()
 void TestShareList::eachChangeIsAnnouncedOnce_data()
 {
     QTest::addColumn<Action>("action");
-    QTest::addColumn<int>("posted");
+    QTest::addColumn<int>("changes");
+    // Signals on the bus, ours and the other program's: never an echo.
+    QTest::addColumn<int>("onBus");
     const auto add = [] { ShareList::shared().add(makeShare()); };
-    QTest::newRow("add here") << Action(add) << 1;
+    QTest::newRow("add here") << Action(add) << 1 << 1;
     QTest::newRow("modify here") << Action([add] {
         add();
         QTest::qWait(100);
         ShareList::shared().modify(ShareList::shared().shares().first().id,
                                    [](SSHFSShare &s) { s.port = 1; });
-    }) << 2;
+    }) << 2 << 2;
     // Elsewhere: seen in the file, or told on the bus too, but announced here once.
     QTest::newRow("written by another program")
-        << Action([] { ShareStore::shared().saveShares({makeShare()}); }) << 0;
+        << Action([] { ShareStore::shared().saveShares({makeShare()}); }) << 1 << 0;
     QTest::newRow("written and told on the bus") << Action([] {
         ShareStore::shared().saveShares({makeShare()});
         ShareChangeBus::announce();
-    }) << 0;
+    }) << 1 << 1;
 }
 
 void TestShareList::eachChangeIsAnnouncedOnce()
 {
     QFETCH(Action, action);
-    QFETCH(int, posted);
+    QFETCH(int, changes);
+    QFETCH(int, onBus);
     QSignalSpy changed(&ShareList::shared(), &ShareList::changed);
     QSignalSpy notified(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
+    // Only the list's own changes go out on the bus, each once, never an echo of another's.
+    ShareChangeBus bus;
+    QVERIFY(bus.listen());
+    QSignalSpy sent(&bus, &ShareChangeBus::sharesChanged);
     action();
     QTRY_VERIFY(!changed.isEmpty());
     // Echoes from the bus and the file watch arrive meanwhile.
     QTest::qWait(500);
-    QCOMPARE(changed.size(), qMax(posted, 1));
-    QCOMPARE(notified.size(), posted);
+    QCOMPARE(changed.size(), changes);
+    QCOMPARE(notified.size(), changes);
+    QCOMPARE(sent.size(), onBus);
     // A write of another key is no change of the list.
     changed.clear();
     UserSettings::setValue(u"hideDockIcon"_s, true);

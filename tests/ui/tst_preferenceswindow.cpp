@@ -637,8 +637,9 @@ void TestPreferencesWindow::editSavesBackToSameRow()
     QCOMPARE(m_window->viewController()->shares(), expected);
     QCOMPARE(ShareStore::shared().loadShares(), expected);
     QCOMPARE(table()->model()->index(1, 0).data().toString(), QStringLiteral("Renamed"));
-    // One from the editor, one from the list.
-    QCOMPARE(posted.count(), 2);
+    // One from the list; the editor posts nothing itself.
+    QTest::qWait(300);
+    QCOMPARE(posted.count(), 1);
     QVERIFY(!m_window->viewController()->detailWindowController());
     QTRY_VERIFY(!editor);
 }

@@ -3,7 +3,6 @@
 #include "model/KeychainService.h"
 #include "model/ShareFieldRules.h"
 #include "platform/Log.h"
-#include "platform/NotificationCenter.h"
 #include "ui_ShareDetailWindowController.h"
 
 #include <QCheckBox>
@@ -286,7 +285,6 @@ void ShareDetailWindowController::save()
 void ShareDetailWindowController::finishSave(const SSHFSShare &share)
 {
     savePassword(share.keychainAccount());
-    NotificationCenter::defaultCenter().post(NotificationCenter::sshfsSharesDidChange);
     if (m_onSave)
         m_onSave(share);
     accept();

@@ -55,7 +55,7 @@ bool ShareList::add(const SSHFSShare &share, QString *error)
             shares.append(share);
             return true;
         },
-        ShareStore::Unreadable::refuse, error);
+        error);
     if (added)
         announce();
     return added;
@@ -87,7 +87,7 @@ bool ShareList::modify(const QUuid &id, const std::function<void(SSHFSShare &)> 
             change(*found);
             return true;
         },
-        ShareStore::Unreadable::refuse, error);
+        error);
     if (changed)
         announce();
     return changed;
@@ -108,7 +108,7 @@ bool ShareList::remove(const QUuid &id, QString *error)
                 *reason = tr("no share has the id %1 any more").arg(uuidText(id));
             return false;
         },
-        ShareStore::Unreadable::refuse, error);
+        error);
     if (!removed)
         return false;
     try {

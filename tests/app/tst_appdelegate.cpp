@@ -2,6 +2,7 @@
 #include "cli/CliRun.h"
 #include "fixtures/LogRecorder.h"
 #include "fixtures/Shares.h"
+#include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/ShareList.h"
 #include "model/ShareStore.h"
@@ -15,10 +16,10 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTableView>
 #include <QTimer>
@@ -165,7 +166,7 @@ void TestAppDelegate::menuWithoutShares()
 void TestAppDelegate::menuWithSharesShowsMountedOnesGreen()
 {
     const QList<SSHFSShare> shares{makeShare(u"One"_s), makeShare(u"Two"_s), makeShare(u"Three"_s)};
-    ShareStore::shared().saveShares(shares);
+    writeShares(shares);
     writeMountTable({shares[0]});
     SSHFSController controller(profile());
     scan(controller);
@@ -196,7 +197,7 @@ void TestAppDelegate::menuWithSharesShowsMountedOnesGreen()
     QCOMPARE(menu->actions()[1], three);
     QCOMPARE(app.statusItem()->toolTip(), u"Hollowmere: 0 of 3 shares mounted"_s);
     ShareList::shared().watch();
-    ShareStore::shared().saveShares({four, shares[2]}); // another order, written by another program
+    writeShares({four, shares[2]}); // another order, written by another program
     QTRY_COMPARE(titles(menu).mid(0, 3), (QStringList{u"Four"_s, u"Three"_s, u"---"_s}));
     QCOMPARE(menu->actions()[1], three);
     app.applicationWillTerminate();
@@ -205,7 +206,7 @@ void TestAppDelegate::menuWithSharesShowsMountedOnesGreen()
 void TestAppDelegate::menuStaysOpenAcrossTicks()
 {
     const SSHFSShare share = makeShare(u"One"_s);
-    ShareStore::shared().saveShares({share});
+    writeShares({share});
     UserSettings::setValue(u"connectionInterval"_s, 1);
     SSHFSController controller(profile());
     AppDelegate app(ShareList::shared(), controller);
@@ -252,7 +253,7 @@ void TestAppDelegate::itemSaysItsState()
     QFETCH(QString, text);
     QFETCH(QString, summary);
     const SSHFSShare share = makeShare(u"One"_s);
-    ShareStore::shared().saveShares({share});
+    writeShares({share});
     SSHFSController controller(profile());
     AppDelegate app(ShareList::shared(), controller);
     app.applicationDidFinishLaunching();
@@ -283,7 +284,7 @@ void TestAppDelegate::fuseMissing()
     QFETCH(bool, macOS);
     QFETCH(QString, warning);
     QFETCH(QString, download);
-    ShareStore::shared().saveShares({makeShare()});
+    writeShares({makeShare()});
     SystemProfile missing = macOS ? SystemProfile::forMacOS(SystemProfile::defaultResourceDir()) : profile();
     missing.fuseRequiredPaths = {u"/nonexistent/fuse"_s};
     missing.mountInfoPath = m_mountInfo;
@@ -301,7 +302,7 @@ void TestAppDelegate::shareWithEmptyNameStillToggles()
     SSHFSShare unnamed = makeShare(QString());
     unnamed.host = u"127.0.0.1"_s;
     unnamed.port = 1; // nothing listens: the preflight fails quickly
-    ShareStore::shared().saveShares({unnamed});
+    writeShares({unnamed});
     SSHFSController controller(profile());
     AppDelegate app(ShareList::shared(), controller);
     app.rebuildMenu();
@@ -417,7 +418,7 @@ void TestAppDelegate::autoMountSkipsMountedShares()
     SSHFSShare mounted = makeShare(u"Mounted"_s);
     mounted.autoMount = true;
     SSHFSShare manual = makeShare(u"Manual"_s);
-    ShareStore::shared().saveShares({mounted, manual});
+    writeShares({mounted, manual});
     writeMountTable({mounted});
     SSHFSController controller(profile());
     AppDelegate app(ShareList::shared(), controller);
@@ -431,12 +432,12 @@ void TestAppDelegate::autoMountSkipsMountedShares()
 void TestAppDelegate::deletedShareIsIgnored()
 {
     const SSHFSShare share = makeShare();
-    ShareStore::shared().saveShares({share});
+    writeShares({share});
     SSHFSController controller(profile());
     AppDelegate app(ShareList::shared(), controller);
     app.rebuildMenu();
     QAction *item = app.menu()->actions().first();
-    ShareStore::shared().saveShares({});
+    writeShares({});
     LogRecorder log;
     item->trigger();
     QCOMPARE(dotColor(item), colorOf(State::disconnected));

@@ -1,6 +1,7 @@
 #include "CliRun.h"
 
 #include "fixtures/Shares.h"
+#include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"
 #include "model/ShareStore.h"
@@ -103,7 +104,7 @@ SSHFSShare TestCli::store(SSHFSShare share)
 {
     QList<SSHFSShare> shares = ShareStore::shared().loadShares();
     shares.append(share);
-    ShareStore::shared().saveShares(shares);
+    writeShares(shares);
     return share;
 }
 
@@ -273,7 +274,7 @@ void TestCli::jsonOfAnEmptyList()
     QFETCH(QString, command);
     QFETCH(bool, storedEmptyList);
     if (storedEmptyList)
-        ShareStore::shared().saveShares({});
+        writeShares({});
     const CliRun run = runCli({command, u"--json"_s});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out.trimmed(), QByteArray("[]"));

@@ -1,6 +1,7 @@
 #include "cli/CliRun.h"
 #include "fixtures/MountGuard.h"
 #include "fixtures/SshServer.h"
+#include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/ShareStore.h"
 
@@ -72,7 +73,7 @@ QString TestMountPoints::addShare(const QString &name, const QString &mountPoint
 {
     // Stored directly: the command line's add would announce it to the other tests on the bus.
     const SSHFSShare share = m_server.share(SshServer::Login::Key, name, u"data"_s, mountPoint);
-    ShareStore::shared().addOrUpdate(share);
+    writeShares(ShareStore::shared().loadShares() << share);
     return share.idText();
 }
 
@@ -177,7 +178,7 @@ void TestMountPoints::unmountAllLeavesNothing()
         shares.clear();
     else
         shares.first().localMountPoint = root() + u"/elsewhere"_s;
-    QVERIFY(ShareStore::shared().saveShares(shares));
+    QVERIFY(writeShares(shares));
     QCOMPARE(mountsAt(mountPoint), 1);
 
     const CliRun run = runCli({u"unmount-all"_s});

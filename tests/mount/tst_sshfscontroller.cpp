@@ -3,6 +3,7 @@
 #include "fixtures/RecordingAlertPresenter.h"
 #include "fixtures/Shares.h"
 #include "fixtures/SshServer.h"
+#include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"
 #include "model/ShareStore.h"
@@ -126,7 +127,7 @@ void TestSSHFSController::passwordMountLeaksNoPassword()
     const QString password = u"Kennwort mit Leerzeichen"_s;
     QVERIFY(m_server.setPassword(password));
     const SSHFSShare share = shareFor(u"data"_s, u"pw"_s);
-    ShareStore::shared().saveShares({share}); // the process scan looks for stored shares
+    writeShares({share}); // the process scan looks for stored shares
     KeychainService::storePassword(password, share.keychainAccount());
 
     // Watch every command line and environment on the machine while the mount runs.

@@ -2,6 +2,7 @@
 #include "cli/CliRun.h"
 #include "fixtures/LogRecorder.h"
 #include "fixtures/Shares.h"
+#include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"
 #include "model/NewShareDefaults.h"
@@ -204,7 +205,7 @@ void TestPreferencesWindow::clickButton(QMessageBox *alert, const QString &text)
 
 QList<SSHFSShare> TestPreferencesWindow::storeShares(const QList<SSHFSShare> &shares)
 {
-    ShareStore::shared().saveShares(shares);
+    writeShares(shares);
     return shares;
 }
 

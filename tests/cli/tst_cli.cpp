@@ -121,7 +121,7 @@ void TestCli::verifyOneErrorLineAndNoChange(const CliRun &run, const QByteArray 
     QVERIFY(run.errLines().constFirst().startsWith(u"hollowmere-cli: "_s));
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(settingsBytes(), settingsBefore);
-    // Nothing was saved over a list kept aside either.
+    // Nor was a copy of the list written beside it.
     QCOMPARE(QDir(QFileInfo(m_env->settingsFile()).path()).entryList({u"*-unreadable-*"_s}), QStringList());
 }
 

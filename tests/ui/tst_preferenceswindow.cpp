@@ -64,6 +64,7 @@ private Q_SLOTS:
     void editSavesBackToSameRow();
     void cancelAfterEditsTouchesNothing();
     void editWithoutSelectionAlerts();
+    void unreadableListIsLeftAlone();
     void unmountAllAlerts();
     void stepperUpdatesFieldOnce();
     void intervalField_data();
@@ -667,6 +668,32 @@ void TestPreferencesWindow::cancelAfterEditsTouchesNothing()
     QCOMPARE(m_window->viewController()->shares(), stored);
     QCOMPARE(KeychainService::loadPassword(stored[0].keychainAccount()), QStringLiteral("secret"));
     QCOMPARE(posted.count(), 0);
+}
+
+// The window shows no shares, and adding one writes nothing over the list.
+void TestPreferencesWindow::unreadableListIsLeftAlone()
+{
+    QVERIFY(UserSettings::setValue(ShareStore::key, QByteArray("[{\"id\": 7")));
+    QFile file(m_env->settingsFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    const QDir folder = QFileInfo(m_env->settingsFile()).dir();
+    const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
+    openWindow();
+    QCOMPARE(table()->model()->rowCount(), 0);
+
+    QTest::mouseClick(control<QPushButton>("addButton"), Qt::LeftButton);
+    QMessageBox *alert = waitForAlert();
+    QVERIFY(alert);
+    QCOMPARE(alert->text(), QStringLiteral("The new share could not be added."));
+    QVERIFY2(alert->informativeText().contains(QStringLiteral("cannot be read")),
+             qPrintable(alert->informativeText()));
+    clickButton(alert, QStringLiteral("OK"));
+    QVERIFY(!m_window->viewController()->detailWindowController());
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), files);
 }
 
 void TestPreferencesWindow::editWithoutSelectionAlerts()

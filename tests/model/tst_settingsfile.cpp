@@ -1,7 +1,12 @@
+#include "fixtures/TestEnvironment.h"
 #include "platform/SettingsFile.h"
+#include "platform/UserSettings.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,6 +23,8 @@ private Q_SLOTS:
     void readLikeQSettings();
     void otherKeysStayAsTheyAre_data();
     void otherKeysStayAsTheyAre();
+    void settingsReadAsQSettingsWroteThem_data();
+    void settingsReadAsQSettingsWroteThem();
 
 private:
     QString file(const QByteArray &contents = {}) const;
@@ -149,6 +156,48 @@ void TestSettingsFile::otherKeysStayAsTheyAre()
                                                        SettingsFile::byteArrayLine(key, value)),
                                 &error));
     QCOMPARE(everything(after), expected);
+}
+
+void TestSettingsFile::settingsReadAsQSettingsWroteThem_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariant>("value");
+    const QByteArray others("[General]\nA=1\nSSHFS_SHARES=@ByteArray(old)\nconnectionInterval=3\n\n"
+                            "[Window]\nsize=@Size(1 2)\n");
+    QTest::newRow("number, no file") << QByteArray() << u"connectionInterval"_s << QVariant(7);
+    QTest::newRow("number in place") << others << u"connectionInterval"_s << QVariant(0);
+    QTest::newRow("new boolean") << others << u"UnmountOnQuit"_s << QVariant(true);
+    QTest::newRow("size") << others << u"PreferencesWindowSize"_s << QVariant(QSize(640, 480));
+    QTest::newRow("date and time") << others << u"SULastCheckTime"_s
+                                   << QVariant(QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58, 7)));
+    QTest::newRow("text with quotes, commas, ; and a line break")
+        << others << u"AboutCredits"_s << QVariant(u"a \"b\", c; d=e\n\\ Grüße"_s);
+    QTest::newRow("empty text") << others << u"UpdateFeedURL"_s << QVariant(QString());
+    QTest::newRow("CRLF and a comment")
+        << QByteArray("; by hand\r\n[General]\r\nx=\"a,b\"\r\n") << u"hideDockIcon"_s << QVariant(false);
+}
+
+void TestSettingsFile::settingsReadAsQSettingsWroteThem()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, name);
+    QFETCH(QVariant, value);
+    // A settings folder of its own for each case: QSettings remembers files it has read.
+    const TestEnvironment environment;
+    const QString path = environment.settingsFile();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QSettings byQSettings(file(contents), QSettings::IniFormat);
+    byQSettings.setValue(name, value);
+    byQSettings.sync();
+    if (!contents.isNull()) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(contents);
+    }
+
+    QVERIFY(UserSettings::setValue(name, value));
+    QCOMPARE(everything(path), everything(byQSettings.fileName()));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFile)

@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 #include "app/UpdaterController.h"
 #include "fixtures/Shares.h"
+#include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/ShareList.h"
 #include "model/ShareStore.h"
@@ -37,7 +38,7 @@ QList<SSHFSShare> storeShares(int count)
     QList<SSHFSShare> shares;
     for (int i = 0; i < count; ++i)
         shares << makeShare(u"share"_s + QString::number(i));
-    ShareStore::shared().saveShares(shares);
+    writeShares(shares);
     return shares;
 }
 

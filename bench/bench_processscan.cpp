@@ -1,5 +1,6 @@
 #include "SleepingChildren.h"
 #include "fixtures/Shares.h"
+#include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
@@ -36,7 +37,7 @@ void processScan(benchmark::State &state)
     QList<SSHFSShare> shares;
     for (int i = 0; i < 20; ++i)
         shares << makeShare(u"share"_s + QString::number(i));
-    ShareStore::shared().saveShares(shares);
+    writeShares(shares);
     const SleepingChildren children(int(state.range(0)));
     SSHFSController controller(SystemProfile::current());
     double appTotal = 0;

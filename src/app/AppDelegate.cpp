@@ -94,8 +94,6 @@ void AppDelegate::applicationDidFinishLaunching()
     createStatusItem();
     auto &center = NotificationCenter::defaultCenter();
     connect(&center, &NotificationCenter::intervalChanged, this, &AppDelegate::connectionIntervalDidChange);
-    // The share list announces both ways; a second sync of an unchanged list changes nothing.
-    connect(&center, &NotificationCenter::sharesDidChange, this, &AppDelegate::sharesDidChange);
     connect(&m_shareList, &ShareList::changed, this, &AppDelegate::sharesDidChange);
     connect(&m_sshfsController.state(), &MountState::becameUnhealthy, this, &AppDelegate::notifyUnhealthy);
     rebuildMenu();

@@ -55,7 +55,7 @@ bool ShareList::add(const SSHFSShare &share, QString *error)
             shares.append(share);
             return true;
         },
-        ShareStore::Unreadable::refuse, error);
+        error);
     if (added)
         announce();
     return added;
@@ -87,7 +87,7 @@ bool ShareList::modify(const QUuid &id, const std::function<void(SSHFSShare &)> 
             change(*found);
             return true;
         },
-        ShareStore::Unreadable::refuse, error);
+        error);
     if (changed)
         announce();
     return changed;
@@ -108,7 +108,7 @@ bool ShareList::remove(const QUuid &id, QString *error)
                 *reason = tr("no share has the id %1 any more").arg(uuidText(id));
             return false;
         },
-        ShareStore::Unreadable::refuse, error);
+        error);
     if (!removed)
         return false;
     try {
@@ -159,7 +159,7 @@ void ShareList::checkForChange()
     if (line == m_lastSeen)
         return;
     m_lastSeen = line;
-    Q_EMIT changed();
+    tell();
 }
 
 void ShareList::announce()
@@ -167,7 +167,12 @@ void ShareList::announce()
     // Our own change comes back from the bus and the file watch: it is announced once, here.
     if (m_watcher)
         m_lastSeen = ShareStore::shared().storedLine();
+    tell();
+    ShareChangeBus::announce();
+}
+
+void ShareList::tell()
+{
     Q_EMIT changed();
     NotificationCenter::defaultCenter().post(NotificationCenter::sshfsSharesDidChange);
-    ShareChangeBus::announce();
 }

@@ -1,14 +1,11 @@
 #include "ShareStore.h"
 
 #include "BoundedJson.h"
-#include "KeychainService.h"
 #include "platform/Log.h"
 #include "platform/SettingsFile.h"
 #include "platform/SettingsLock.h"
 #include "platform/UserSettings.h"
 
-#include <QDateTime>
-#include <QDir>
 #include <QMutexLocker>
 
 using nlohmann::ordered_json;
@@ -16,20 +13,6 @@ using nlohmann::ordered_json;
 namespace {
 
 const QByteArray keyBytes = ShareStore::key.toLatin1();
-
-// Before a change replaces a list we could not read, its line goes to a file beside the
-// settings exactly as the file has it, whatever the settings layer would make of it, so that
-// a list written by a newer version or damaged by hand is never lost.
-bool keepAside(const QByteArray &line, QString *error)
-{
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    const QString path = QDir(UserSettings::directory())
-                             .filePath(QStringLiteral("%1-unreadable-%2.ini").arg(ShareStore::key, stamp));
-    if (!SettingsFile::write(path, line + '\n', error))
-        return false;
-    logLine(QStringLiteral("Kept the unreadable share list at %1").arg(path));
-    return true;
-}
 
 QString whyNotAList(const ordered_json &parsed, const QByteArray &document)
 {
@@ -144,7 +127,7 @@ QList<SSHFSShare> ShareStore::loadShares() const
     return *shares;
 }
 
-bool ShareStore::transact(const Change &change, Unreadable unreadable, QString *error)
+bool ShareStore::transact(const Change &change, QString *error)
 {
     const QString path = UserSettings::fileName();
     SettingsLock lock(path);
@@ -157,16 +140,11 @@ bool ShareStore::transact(const Change &change, Unreadable unreadable, QString *
     QString reason;
     auto shares = decodeStored(*contents, &reason);
     if (!shares) {
+        // Whatever wrote it (a newer version, a hand) may need it back: it stays as it is.
         logLine(reason);
-        if (unreadable == Unreadable::refuse) {
-            if (error)
-                *error =
-                    tr("the share list in %1 cannot be read, so nothing was changed: %2").arg(path, reason);
-            return false;
-        }
-        if (!keepAside(lineOf(*contents, line), error))
-            return false;
-        shares.emplace();
+        if (error)
+            *error = tr("the share list in %1 cannot be read, so nothing was changed: %2").arg(path, reason);
+        return false;
     }
     if (!change(*shares, error))
         return false;
@@ -182,49 +160,4 @@ bool ShareStore::transact(const Change &change, Unreadable unreadable, QString *
     return SettingsFile::write(
         path, SettingsFile::withLine(*contents, line, SettingsFile::byteArrayLine(keyBytes, document)),
         error);
-}
-
-bool ShareStore::transactKeepingAside(const Change &change)
-{
-    QString error;
-    const bool saved = transact(change, Unreadable::keepAside, &error);
-    if (!saved)
-        logLine(error);
-    return saved;
-}
-
-bool ShareStore::saveShares(const QList<SSHFSShare> &shares)
-{
-    return transactKeepingAside([&](QList<SSHFSShare> &stored, QString *) {
-        stored = shares;
-        return true;
-    });
-}
-
-void ShareStore::addOrUpdate(const SSHFSShare &share)
-{
-    transactKeepingAside([&](QList<SSHFSShare> &shares, QString *) {
-        const auto found = std::find_if(shares.begin(), shares.end(),
-                                        [&](const SSHFSShare &stored) { return stored.id == share.id; });
-        if (found != shares.end())
-            *found = share;
-        else
-            shares.append(share);
-        return true;
-    });
-}
-
-void ShareStore::deleteShare(const SSHFSShare &share)
-{
-    const bool saved = transactKeepingAside([&](QList<SSHFSShare> &shares, QString *) {
-        shares.removeIf([&](const SSHFSShare &stored) { return stored.id == share.id; });
-        return true;
-    });
-    if (!saved)
-        return;
-    try {
-        KeychainService::deletePassword(share.keychainAccount());
-    } catch (const KeychainError &failure) {
-        logLine(QStringLiteral("Keychain delete error: ") + failure.description());
-    }
 }

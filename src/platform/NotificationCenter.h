@@ -8,6 +8,7 @@ class NotificationCenter : public QObject
 {
     Q_OBJECT
 public:
+    // Posted by ShareList alone, once per change of the list; views follow ShareList::changed().
     static inline const QString sshfsSharesDidChange = QStringLiteral("SSHFSSharesDidChangeNotification");
     static inline const QString connectionIntervalChanged =
         QStringLiteral("ConnectionIntervalChangedNotification");

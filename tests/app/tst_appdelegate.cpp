@@ -1,25 +1,36 @@
 #include "app/AppDelegate.h"
 #include "app/StatusItem.h"
+#include "cli/CliRun.h"
 #include "fixtures/LogRecorder.h"
 #include "fixtures/Shares.h"
+#include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserSettings.h"
+#include "ui/editor/ShareDetailWindowController.h"
 #include "ui/preferences/PreferencesViewController.h"
 #include "ui/preferences/PreferencesWindowController.h"
 #include "ui/preferences/StateDot.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTableView>
 #include <QTimer>
 #include <QtTest>
 
 using namespace Qt::Literals::StringLiterals;
 using State = AppDelegate::SSHFSConnectionState;
+// Renames the tray's one share to "Renamed", in one way or another.
+using Rename = std::function<void(AppDelegate &, const SSHFSShare &)>;
+Q_DECLARE_METATYPE(Rename)
 
 // The tray menu and the timer, offscreen, against a mount table kept in a file of the test's
 // own (the real reading code, pointed elsewhere).
@@ -46,6 +57,8 @@ private Q_SLOTS:
     void autoMountSkipsMountedShares();
     void deletedShareIsIgnored();
     void aboutShowsTheVersion();
+    void oneChangeReachesTheMenuOnce_data();
+    void oneChangeReachesTheMenuOnce();
 
 private:
     SystemProfile profile() const;
@@ -154,7 +167,7 @@ void TestAppDelegate::menuWithoutShares()
 void TestAppDelegate::menuWithSharesShowsMountedOnesGreen()
 {
     const QList<SSHFSShare> shares{makeShare(u"One"_s), makeShare(u"Two"_s), makeShare(u"Three"_s)};
-    ShareStore::shared().saveShares(shares);
+    writeShares(shares);
     writeMountTable({shares[0]});
     SSHFSController controller(profile());
     scan(controller);
@@ -188,10 +201,10 @@ void TestAppDelegate::menuWithSharesShowsMountedOnesGreen()
                                                   u"Four (not mounted)"_s, u"---"_s}));
     QCOMPARE(menu->actions()[1], three);
     QCOMPARE(app.statusItem()->toolTip(), u"Hollowmere: 0 of 3 shares mounted"_s);
-    ShareStore::shared().saveShares({four, shares[2]}); // another order, written by another program
-    NotificationCenter::defaultCenter().post(NotificationCenter::sshfsSharesDidChange);
-    QCOMPARE(titles(menu).mid(0, 3),
-             (QStringList{u"Four (not mounted)"_s, u"Three (not mounted)"_s, u"---"_s}));
+    ShareList::shared().watch();
+    writeShares({four, shares[2]}); // another order, written by another program
+    QTRY_COMPARE(titles(menu).mid(0, 3),
+                 (QStringList{u"Four (not mounted)"_s, u"Three (not mounted)"_s, u"---"_s}));
     QCOMPARE(menu->actions()[1], three);
     app.applicationWillTerminate();
 }
@@ -199,7 +212,7 @@ void TestAppDelegate::menuWithSharesShowsMountedOnesGreen()
 void TestAppDelegate::menuStaysOpenAcrossTicks()
 {
     const SSHFSShare share = makeShare(u"One"_s);
-    ShareStore::shared().saveShares({share});
+    writeShares({share});
     UserSettings::setValue(u"connectionInterval"_s, 1);
     SSHFSController controller(profile());
     AppDelegate app(ShareList::shared(), controller);
@@ -246,7 +259,7 @@ void TestAppDelegate::itemSaysItsState()
     QFETCH(QString, text);
     QFETCH(QString, summary);
     const SSHFSShare share = makeShare(u"One"_s);
-    ShareStore::shared().saveShares({share});
+    writeShares({share});
     SSHFSController controller(profile());
     AppDelegate app(ShareList::shared(), controller);
     app.applicationDidFinishLaunching();
@@ -277,7 +290,7 @@ void TestAppDelegate::fuseMissing()
     QFETCH(bool, macOS);
     QFETCH(QString, warning);
     QFETCH(QString, download);
-    ShareStore::shared().saveShares({makeShare()});
+    writeShares({makeShare()});
     SystemProfile missing = macOS ? SystemProfile::forMacOS(SystemProfile::defaultResourceDir()) : profile();
     missing.fuseRequiredPaths = {u"/nonexistent/fuse"_s};
     missing.mountInfoPath = m_mountInfo;
@@ -295,7 +308,7 @@ void TestAppDelegate::shareWithEmptyNameStillToggles()
     SSHFSShare unnamed = makeShare(QString());
     unnamed.host = u"127.0.0.1"_s;
     unnamed.port = 1; // nothing listens: the preflight fails quickly
-    ShareStore::shared().saveShares({unnamed});
+    writeShares({unnamed});
     SSHFSController controller(profile());
     AppDelegate app(ShareList::shared(), controller);
     app.rebuildMenu();
@@ -411,7 +424,7 @@ void TestAppDelegate::autoMountSkipsMountedShares()
     SSHFSShare mounted = makeShare(u"Mounted"_s);
     mounted.autoMount = true;
     SSHFSShare manual = makeShare(u"Manual"_s);
-    ShareStore::shared().saveShares({mounted, manual});
+    writeShares({mounted, manual});
     writeMountTable({mounted});
     SSHFSController controller(profile());
     AppDelegate app(ShareList::shared(), controller);
@@ -428,12 +441,12 @@ void TestAppDelegate::autoMountSkipsMountedShares()
 void TestAppDelegate::deletedShareIsIgnored()
 {
     const SSHFSShare share = makeShare();
-    ShareStore::shared().saveShares({share});
+    writeShares({share});
     SSHFSController controller(profile());
     AppDelegate app(ShareList::shared(), controller);
     app.rebuildMenu();
     QAction *item = app.menu()->actions().first();
-    ShareStore::shared().saveShares({});
+    writeShares({});
     LogRecorder log;
     item->trigger();
     QCOMPARE(dotColor(item), colorOf(State::disconnected));
@@ -454,6 +467,53 @@ void TestAppDelegate::aboutShowsTheVersion()
     QVERIFY(about);
     QVERIFY2(about->informativeText().startsWith(u"Version 2.7.1\n"_s), qPrintable(about->informativeText()));
     about->close();
+}
+
+void TestAppDelegate::oneChangeReachesTheMenuOnce_data()
+{
+    QTest::addColumn<Rename>("rename");
+    QTest::newRow("editor save") << Rename([](AppDelegate &app, const SSHFSShare &) {
+        app.openPreferences();
+        PreferencesViewController *view = app.preferencesWindowController()->viewController();
+        view->findChild<QTableView *>()->selectRow(0);
+        view->editSelectedShare();
+        ShareDetailWindowController *editor = view->detailWindowController();
+        QVERIFY(editor);
+        auto *name = editor->findChild<QLineEdit *>(u"nameField"_s);
+        name->selectAll();
+        QTest::keyClicks(name, u"Renamed"_s);
+        QTest::mouseClick(editor->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save),
+                          Qt::LeftButton);
+    });
+    QTest::newRow("command line elsewhere") << Rename([](AppDelegate &, const SSHFSShare &share) {
+        QCOMPARE(runCli({u"edit"_s, share.idText(), u"--name"_s, u"Renamed"_s}).exitCode, 0);
+    });
+}
+
+// Whichever way a change comes, the tray hears of it once: one signal, one notification.
+void TestAppDelegate::oneChangeReachesTheMenuOnce()
+{
+    QFETCH(Rename, rename);
+    const SSHFSShare share = makeShare(u"One"_s);
+    QVERIFY(ShareList::shared().add(share));
+    ShareList::shared().watch();
+    SSHFSController controller(profile());
+    AppDelegate app(ShareList::shared(), controller);
+    app.applicationDidFinishLaunching();
+    // The add's own echoes settle before counting.
+    QTest::qWait(300);
+    QSignalSpy changed(&ShareList::shared(), &ShareList::changed);
+    QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
+
+    rename(app, share);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE(titles(app.menu()).first(), u"Renamed"_s);
+    // Echoes from the bus and the file watch arrive meanwhile.
+    QTest::qWait(500);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(posted.size(), 1);
+    app.applicationWillTerminate();
 }
 
 QTEST_MAIN(TestAppDelegate)

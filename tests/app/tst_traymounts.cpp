@@ -4,6 +4,7 @@
 #include "fixtures/RecordingAlertPresenter.h"
 #include "fixtures/Shares.h"
 #include "fixtures/SshMountTest.h"
+#include "fixtures/StoredShares.h"
 #include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
@@ -84,7 +85,7 @@ void TestTrayMounts::toggleMountsAndUnmounts()
 {
     const SSHFSShare share = shareFor(u"toggled"_s);
     m_guards << std::make_shared<MountGuard>(share.localMountPoint);
-    ShareStore::shared().saveShares({share});
+    writeShares({share});
     AppDelegate app(ShareList::shared(), *m_controller);
     app.rebuildMenu();
     QAction *item = itemFor(app, share);
@@ -110,12 +111,12 @@ void TestTrayMounts::toggleUsesTheStoredRecord()
 {
     SSHFSShare share = shareFor(u"edited"_s);
     m_guards << std::make_shared<MountGuard>(share.localMountPoint);
-    ShareStore::shared().saveShares({share});
+    writeShares({share});
     AppDelegate app(ShareList::shared(), *m_controller);
     app.rebuildMenu();
     QAction *item = itemFor(app, share);
     share.remotePath = m_server.remotePath(u"two"_s); // edited after the menu was built
-    ShareStore::shared().saveShares({share});
+    writeShares({share});
     item->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(dotColor(item), colorOf(State::connected), 30'000);
     QVERIFY(QFile::exists(share.localMountPoint + u"/marker"_s));
@@ -133,7 +134,7 @@ void TestTrayMounts::autoMountAtLaunch()
     const SSHFSShare manual = shareFor(u"manual"_s);
     for (const SSHFSShare &share : {atStart, afterScan, both, manual})
         m_guards << std::make_shared<MountGuard>(share.localMountPoint);
-    ShareStore::shared().saveShares({atStart, afterScan, both, manual});
+    writeShares({atStart, afterScan, both, manual});
     AppDelegate app(ShareList::shared(), *m_controller);
     app.applicationDidFinishLaunching();
     QTRY_VERIFY_WITH_TIMEOUT(m_controller->isMounted(atStart) && m_controller->isMounted(afterScan) &&
@@ -152,7 +153,7 @@ void TestTrayMounts::lostShareIsMarkedAndRecovered()
 {
     const SSHFSShare share = shareFor(u"lost"_s);
     m_guards << std::make_shared<MountGuard>(share.localMountPoint);
-    ShareStore::shared().saveShares({share});
+    writeShares({share});
     std::optional<bool> mounted;
     m_controller->mount(share, [&](const MountOutcome &outcome) {
         const bool ok = outcome.succeeded();

@@ -3,6 +3,7 @@
 #include "fixtures/Shares.h"
 #include "fixtures/SshMountTest.h"
 #include "fixtures/SshServer.h"
+#include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
@@ -151,7 +152,7 @@ void TestTrayProcess::quitUnmountsEverythingWhenAsked()
         shares << server.share(SshServer::Login::Key, name, u"data"_s, QDir(m_env->root()).filePath(name));
     MountGuard firstGuard(shares[0].localMountPoint);
     MountGuard secondGuard(shares[1].localMountPoint);
-    ShareStore::shared().saveShares(shares);
+    writeShares(shares);
     UserSettings::setValue(u"UnmountOnQuit"_s, true);
     SSHFSController controller(SystemProfile::current());
     for (const SSHFSShare &share : std::as_const(shares)) {
@@ -382,7 +383,7 @@ void TestTrayProcess::menuStaysOpenWhileTheShareMounts()
     const SSHFSShare share = server.share(SshServer::Login::Key, u"Projects"_s, u"data"_s,
                                           QDir(m_env->root()).filePath(u"projects"_s));
     MountGuard guard(share.localMountPoint);
-    ShareStore::shared().saveShares({share, makeShare(u"Photos"_s)});
+    writeShares({share, makeShare(u"Photos"_s)});
     UserSettings::setValue(u"connectionInterval"_s, 1);
     QProcess app;
     const QString icon = dockedIcon(app);

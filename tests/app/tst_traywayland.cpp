@@ -2,6 +2,7 @@
 #include "app/DBusMenuExporter.h"
 #include "app/DBusMenuLayoutItem.h"
 #include "fixtures/Shares.h"
+#include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
 #include "fixtures/WaylandDesktop.h"
 #include "model/ShareList.h"
@@ -226,7 +227,7 @@ void TestTrayWayland::clicksShowTheWindowAndNoStrayOne()
 
 void TestTrayWayland::exportedMenuReadsWell()
 {
-    ShareStore::shared().saveShares({makeShare(u"Projects"_s), makeShare(u"Photos & more"_s)});
+    writeShares({makeShare(u"Projects"_s), makeShare(u"Photos & more"_s)});
     QVERIFY2(m_desktop->startPanel(), qPrintable(m_desktop->errorString()));
     QVERIFY(startApp());
     QTRY_VERIFY_WITH_TIMEOUT(ourItemRegistered(), 10'000);
@@ -265,7 +266,7 @@ void TestTrayWayland::exportedMenuReadsWell()
 void TestTrayWayland::exportedMenuFollowsTheShares()
 {
     const SSHFSShare projects = makeShare(u"Projects"_s);
-    ShareStore::shared().saveShares({projects});
+    writeShares({projects});
     QVERIFY2(m_desktop->startPanel(), qPrintable(m_desktop->errorString()));
     QVERIFY(startApp());
     QTRY_VERIFY_WITH_TIMEOUT(ourItemRegistered(), 10'000);

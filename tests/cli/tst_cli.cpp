@@ -2,6 +2,7 @@
 
 #include "fixtures/RefusedFieldValues.h"
 #include "fixtures/Shares.h"
+#include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"
 #include "model/ShareStore.h"
@@ -106,7 +107,7 @@ SSHFSShare TestCli::store(SSHFSShare share)
 {
     QList<SSHFSShare> shares = ShareStore::shared().loadShares();
     shares.append(share);
-    ShareStore::shared().saveShares(shares);
+    writeShares(shares);
     return share;
 }
 
@@ -123,7 +124,7 @@ void TestCli::verifyOneErrorLineAndNoChange(const CliRun &run, const QByteArray 
     QVERIFY(run.errLines().constFirst().startsWith(u"hollowmere-cli: "_s));
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(settingsBytes(), settingsBefore);
-    // Nothing was saved over a list kept aside either.
+    // Nor was a copy of the list written beside it.
     QCOMPARE(QDir(QFileInfo(m_env->settingsFile()).path()).entryList({u"*-unreadable-*"_s}), QStringList());
 }
 
@@ -349,7 +350,7 @@ void TestCli::jsonOfAnEmptyList()
     QFETCH(QString, command);
     QFETCH(bool, storedEmptyList);
     if (storedEmptyList)
-        ShareStore::shared().saveShares({});
+        writeShares({});
     const CliRun run = runCli({command, u"--json"_s});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out.trimmed(), QByteArray("[]"));

@@ -1,6 +1,7 @@
 #include "CliRun.h"
 
 #include "fixtures/Shares.h"
+#include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"
 #include "model/ShareStore.h"
@@ -159,7 +160,7 @@ QList<SSHFSShare> TestCliStore::storeShares(int count)
     QList<SSHFSShare> shares;
     for (int index = 0; index < count; ++index)
         shares << makeShare(u"share%1"_s.arg(index));
-    ShareStore::shared().saveShares(shares);
+    writeShares(shares);
     Settings::connectionInterval.setValue(7);
     return shares;
 }
@@ -431,7 +432,7 @@ void TestCliStore::controlCharactersAreShownEscaped()
     QFETCH(QString, shown);
     SSHFSShare share = makeShare(name);
     share.localMountPoint = u"/mnt/"_s + name;
-    ShareStore::shared().saveShares({share});
+    writeShares({share});
 
     for (const QString &command : {u"list"_s, u"status"_s}) {
         const CliRun run = runCli({command});
@@ -452,7 +453,7 @@ void TestCliStore::controlCharactersAreShownEscaped()
 void TestCliStore::noCoreDumpsWhileAPasswordIsRead()
 {
     const SSHFSShare share = makeShare(u"vault"_s);
-    ShareStore::shared().saveShares({share});
+    writeShares({share});
     QProcess process;
     process.setProcessEnvironment(cliEnvironment());
     process.start(cliProgram(), {u"password"_s, u"vault"_s});

@@ -1,8 +1,10 @@
 #include "StdoutCapture.h"
 #include "fixtures/Shares.h"
+#include "fixtures/StoredShares.h"
 
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"
+#include "model/ShareList.h"
 #include "model/ShareStore.h"
 
 #include <QtTest>
@@ -69,10 +71,10 @@ void TestKeychainUnavailable::deleteShareStillRemovesTheRecord()
 {
     const SSHFSShare gone = makeShare(QStringLiteral("gone"));
     const SSHFSShare kept = makeShare(QStringLiteral("kept"));
-    ShareStore::shared().saveShares({gone, kept});
+    writeShares({gone, kept});
 
     StdoutCapture out;
-    ShareStore::shared().deleteShare(gone);
+    QVERIFY(ShareList::shared().remove(gone.id));
     const QStringList lines = out.lines();
 
     QCOMPARE(ShareStore::shared().loadShares(), QList<SSHFSShare>{kept});

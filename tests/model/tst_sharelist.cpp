@@ -1,4 +1,5 @@
 #include "fixtures/Shares.h"
+#include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"
 #include "model/ShareList.h"
@@ -22,6 +23,9 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void changesApplyToTheListAsStored();
+    void addAppendsUpdateKeepsThePlace();
+    void removeTakesEveryRecordWithTheId_data();
+    void removeTakesEveryRecordWithTheId();
     void goneIdChangesNothing_data();
     void goneIdChangesNothing();
     void unreadableListIsRefused_data();
@@ -51,7 +55,8 @@ void TestShareList::initTestCase()
 
 void TestShareList::init()
 {
-    ShareStore::shared().saveShares({});
+    // Written past the store: a test before may have left a list that no transaction replaces.
+    QVERIFY(UserSettings::setValue(ShareStore::key, QByteArray("[]")));
     // The watch settles on the reset before a test counts.
     QTest::qWait(200);
 }
@@ -69,7 +74,7 @@ void TestShareList::changesApplyToTheListAsStored()
     const SSHFSShare b = makeShare(u"b"_s);
     QVERIFY(list.add(a));
     // Written behind the list's back: a change by id keeps it.
-    ShareStore::shared().addOrUpdate(b);
+    writeShares({a, b});
     QVERIFY(list.modify(a.id, [](SSHFSShare &share) { share.port = 2; }));
     SSHFSShare expected = a;
     expected.port = 2;
@@ -80,6 +85,67 @@ void TestShareList::changesApplyToTheListAsStored()
     QCOMPARE(list.shares(), QList<SSHFSShare>{expected});
     QCOMPARE(KeychainService::loadPassword(b.keychainAccount()), std::nullopt);
     QCOMPARE(list.share(a.id), std::optional(expected));
+}
+
+void TestShareList::addAppendsUpdateKeepsThePlace()
+{
+    ShareList &list = ShareList::shared();
+    const SSHFSShare a = makeShare(u"a"_s);
+    const SSHFSShare b = makeShare(u"b"_s);
+    const SSHFSShare c = makeShare(u"c"_s);
+    QVERIFY(writeShares({a, b, c}));
+
+    // Same id, every other field changed: still the same share, in its place.
+    SSHFSShare edited = withOptionals(makeShare(u"renamed"_s));
+    edited.id = b.id;
+    edited.port = 2222;
+    edited.autoMount = true;
+    QVERIFY(list.update(edited));
+    QCOMPARE(list.shares(), (QList<SSHFSShare>{a, edited, c}));
+
+    const SSHFSShare added = makeShare(u"d"_s);
+    QVERIFY(list.add(added));
+    QCOMPARE(list.shares(), (QList<SSHFSShare>{a, edited, c, added}));
+}
+
+void TestShareList::removeTakesEveryRecordWithTheId_data()
+{
+    QTest::addColumn<QList<SSHFSShare>>("stored");
+    QTest::addColumn<SSHFSShare>("target");
+    QTest::addColumn<QList<SSHFSShare>>("expected");
+
+    const SSHFSShare a = makeShare(u"a"_s);
+    const SSHFSShare b = makeShare(u"b"_s);
+    const SSHFSShare c = makeShare(u"c"_s);
+    SSHFSShare otherA = withOptionals(makeShare(u"a-again"_s));
+    otherA.id = a.id;
+
+    QTest::newRow("middle") << QList<SSHFSShare>{a, b, c} << b << QList<SSHFSShare>{a, c};
+    QTest::newRow("first") << QList<SSHFSShare>{a, b, c} << a << QList<SSHFSShare>{b, c};
+    QTest::newRow("only") << QList<SSHFSShare>{a} << a << QList<SSHFSShare>{};
+    QTest::newRow("every record with the id")
+        << QList<SSHFSShare>{a, b, otherA, c} << a << QList<SSHFSShare>{b, c};
+}
+
+void TestShareList::removeTakesEveryRecordWithTheId()
+{
+    QFETCH(QList<SSHFSShare>, stored);
+    QFETCH(SSHFSShare, target);
+    QFETCH(QList<SSHFSShare>, expected);
+    QVERIFY(writeShares(stored));
+    KeychainService::storePassword(u"target secret"_s, target.keychainAccount());
+    for (const SSHFSShare &share : expected)
+        KeychainService::storePassword(u"kept secret"_s, share.keychainAccount());
+
+    QVERIFY(ShareList::shared().remove(target.id));
+
+    QCOMPARE(ShareList::shared().shares(), expected);
+    QCOMPARE(UserSettings::open()->value(ShareStore::key).toByteArray(), ShareStore::encode(expected));
+    QCOMPARE(KeychainService::loadPassword(target.keychainAccount()), std::nullopt);
+    for (const SSHFSShare &share : expected) {
+        QCOMPARE(KeychainService::loadPassword(share.keychainAccount()), u"kept secret"_s);
+        KeychainService::deletePassword(share.keychainAccount());
+    }
 }
 
 void TestShareList::goneIdChangesNothing_data()
@@ -173,36 +239,43 @@ void TestShareList::settingsWritesKeepTheList()
 void TestShareList::eachChangeIsAnnouncedOnce_data()
 {
     QTest::addColumn<Action>("action");
-    QTest::addColumn<int>("posted");
+    QTest::addColumn<int>("changes");
+    // Signals on the bus, ours and the other program's: never an echo.
+    QTest::addColumn<int>("onBus");
     const auto add = [] { ShareList::shared().add(makeShare()); };
-    QTest::newRow("add here") << Action(add) << 1;
+    QTest::newRow("add here") << Action(add) << 1 << 1;
     QTest::newRow("modify here") << Action([add] {
         add();
         QTest::qWait(100);
         ShareList::shared().modify(ShareList::shared().shares().first().id,
                                    [](SSHFSShare &s) { s.port = 1; });
-    }) << 2;
+    }) << 2 << 2;
     // Elsewhere: seen in the file, or told on the bus too, but announced here once.
-    QTest::newRow("written by another program")
-        << Action([] { ShareStore::shared().saveShares({makeShare()}); }) << 0;
+    QTest::newRow("written by another program") << Action([] { writeShares({makeShare()}); }) << 1 << 0;
     QTest::newRow("written and told on the bus") << Action([] {
-        ShareStore::shared().saveShares({makeShare()});
+        writeShares({makeShare()});
         ShareChangeBus::announce();
-    }) << 0;
+    }) << 1 << 1;
 }
 
 void TestShareList::eachChangeIsAnnouncedOnce()
 {
     QFETCH(Action, action);
-    QFETCH(int, posted);
+    QFETCH(int, changes);
+    QFETCH(int, onBus);
     QSignalSpy changed(&ShareList::shared(), &ShareList::changed);
     QSignalSpy notified(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
+    // Only the list's own changes go out on the bus, each once, never an echo of another's.
+    ShareChangeBus bus;
+    QVERIFY(bus.listen());
+    QSignalSpy sent(&bus, &ShareChangeBus::sharesChanged);
     action();
     QTRY_VERIFY(!changed.isEmpty());
     // Echoes from the bus and the file watch arrive meanwhile.
     QTest::qWait(500);
-    QCOMPARE(changed.size(), qMax(posted, 1));
-    QCOMPARE(notified.size(), posted);
+    QCOMPARE(changed.size(), changes);
+    QCOMPARE(notified.size(), changes);
+    QCOMPARE(sent.size(), onBus);
     // A write of another key is no change of the list.
     changed.clear();
     UserSettings::setValue(u"hideDockIcon"_s, true);

@@ -1,21 +1,18 @@
 #include "StdoutCapture.h"
 #include "fixtures/Shares.h"
+#include "fixtures/StoredShares.h"
 
 #include "fixtures/TestEnvironment.h"
 #include "model/BoundedJson.h"
-#include "model/KeychainService.h"
 #include "model/ShareStore.h"
 #include "platform/UserSettings.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 using nlohmann::ordered_json;
@@ -54,13 +51,10 @@ private Q_SLOTS:
     void emptyStore();
     void saveThenLoad_data();
     void saveThenLoad();
-    void addOrUpdate();
-    void deleteShare_data();
-    void deleteShare();
     void seesChangesFromOutside_data();
     void seesChangesFromOutside();
-    void unreadableListIsKeptAside_data();
-    void unreadableListIsKeptAside();
+    void unreadableListIsLeftAlone_data();
+    void unreadableListIsLeftAlone();
     void nestingIsBounded_data();
     void nestingIsBounded();
 
@@ -71,7 +65,8 @@ private:
     // The list's line exactly as the settings file has it.
     QByteArray storedLine() const;
     void writeRawLine(const QByteArray &line) const;
-    QFileInfoList keptFiles() const;
+    // What the settings folder holds besides the lock.
+    QStringList filesBeside() const;
 
     // Qt resolves the settings path once per process, so one environment serves every test.
     TestEnvironment m_env;
@@ -114,11 +109,12 @@ void TestShareStore::writeRawLine(const QByteArray &line) const
     file.write("[General]\n" + line + "\nconnectionInterval=3\n");
 }
 
-QFileInfoList TestShareStore::keptFiles() const
+QStringList TestShareStore::filesBeside() const
 {
-    return QFileInfo(m_env.settingsFile())
-        .dir()
-        .entryInfoList({QStringLiteral("SSHFS_SHARES-unreadable-*.ini")}, QDir::Files);
+    QStringList files = QFileInfo(m_env.settingsFile()).dir().entryList(QDir::Files | QDir::Hidden);
+    // The lock's file comes with the first transaction and stays.
+    files.removeIf([](const QString &name) { return name.endsWith(QLatin1String(".flock")); });
+    return files;
 }
 
 void TestShareStore::emptyStore_data()
@@ -140,10 +136,6 @@ void TestShareStore::emptyStore()
     QCOMPARE(lines, QStringList());
     const auto read = ShareStore::shared().readShares(nullptr);
     QVERIFY(read && read->isEmpty());
-
-    // Nothing here is worth keeping aside.
-    ShareStore::shared().addOrUpdate(makeShare());
-    QCOMPARE(keptFiles(), QFileInfoList());
 }
 
 void TestShareStore::saveThenLoad_data()
@@ -164,7 +156,7 @@ void TestShareStore::saveThenLoad()
 {
     QFETCH(QList<SSHFSShare>, shares);
 
-    ShareStore::shared().saveShares(shares);
+    QVERIFY(writeShares(shares));
     QStringList lines;
     QCOMPARE(loadLogged(&lines), shares);
     QCOMPARE(lines, QStringList());
@@ -176,77 +168,6 @@ void TestShareStore::saveThenLoad()
     const ordered_json array = ordered_json::parse(value.toByteArray().toStdString());
     QVERIFY(array.is_array());
     QCOMPARE(qsizetype(array.size()), shares.size());
-}
-
-void TestShareStore::addOrUpdate()
-{
-    ShareStore &store = ShareStore::shared();
-    const SSHFSShare a = makeShare(QStringLiteral("a"));
-    const SSHFSShare b = makeShare(QStringLiteral("b"));
-    const SSHFSShare c = makeShare(QStringLiteral("c"));
-    store.saveShares({a, b, c});
-
-    // Same id, every other field changed: still the same share, in its place.
-    SSHFSShare edited = withOptionals(makeShare(QStringLiteral("renamed")));
-    edited.id = b.id;
-    edited.port = 2222;
-    edited.autoMount = true;
-    store.addOrUpdate(edited);
-    QCOMPARE(store.loadShares(), (QList<SSHFSShare>{a, edited, c}));
-
-    const SSHFSShare added = makeShare(QStringLiteral("d"));
-    store.addOrUpdate(added);
-    QCOMPARE(store.loadShares(), (QList<SSHFSShare>{a, edited, c, added}));
-}
-
-void TestShareStore::deleteShare_data()
-{
-    QTest::addColumn<QList<SSHFSShare>>("stored");
-    QTest::addColumn<SSHFSShare>("target");
-    QTest::addColumn<QList<SSHFSShare>>("expected");
-
-    const SSHFSShare a = makeShare(QStringLiteral("a"));
-    const SSHFSShare b = makeShare(QStringLiteral("b"));
-    const SSHFSShare c = makeShare(QStringLiteral("c"));
-    SSHFSShare otherA = withOptionals(makeShare(QStringLiteral("a-again")));
-    otherA.id = a.id;
-    SSHFSShare staleB = b;
-    staleB.name = QStringLiteral("edited since");
-    staleB.host = QStringLiteral("elsewhere.example.org");
-
-    QTest::newRow("middle") << QList<SSHFSShare>{a, b, c} << b << QList<SSHFSShare>{a, c};
-    QTest::newRow("first") << QList<SSHFSShare>{a, b, c} << a << QList<SSHFSShare>{b, c};
-    QTest::newRow("only") << QList<SSHFSShare>{a} << a << QList<SSHFSShare>{};
-    QTest::newRow("every record with the id")
-        << QList<SSHFSShare>{a, b, otherA, c} << a << QList<SSHFSShare>{b, c};
-    QTest::newRow("matched by id alone") << QList<SSHFSShare>{a, b, c} << staleB << QList<SSHFSShare>{a, c};
-    QTest::newRow("unknown id") << QList<SSHFSShare>{a, b} << c << QList<SSHFSShare>{a, b};
-}
-
-void TestShareStore::deleteShare()
-{
-    QFETCH(QList<SSHFSShare>, stored);
-    QFETCH(SSHFSShare, target);
-    QFETCH(QList<SSHFSShare>, expected);
-
-    // Indented, unlike anything the store writes, so that a rewrite shows in the bytes.
-    ordered_json array = ordered_json::array();
-    for (const SSHFSShare &share : stored)
-        array.push_back(share.toJson());
-    storeRaw(QByteArray::fromStdString(array.dump(2)));
-    KeychainService::storePassword(QStringLiteral("target secret"), target.keychainAccount());
-    for (const SSHFSShare &share : expected)
-        KeychainService::storePassword(QStringLiteral("kept secret"), share.keychainAccount());
-
-    ShareStore::shared().deleteShare(target);
-
-    QCOMPARE(ShareStore::shared().loadShares(), expected);
-    QCOMPARE(storedValue().toByteArray(), ShareStore::encode(expected));
-    QCOMPARE(KeychainService::loadPassword(target.keychainAccount()), std::nullopt);
-    for (const SSHFSShare &share : expected) {
-        QCOMPARE(KeychainService::loadPassword(share.keychainAccount()), QStringLiteral("kept secret"));
-        KeychainService::deletePassword(share.keychainAccount());
-    }
 }
 
 void TestShareStore::seesChangesFromOutside_data()
@@ -287,7 +208,7 @@ void TestShareStore::seesChangesFromOutside()
 
     ShareStore &store = ShareStore::shared();
     const SSHFSShare before = makeShare(QStringLiteral("before"));
-    store.saveShares({before});
+    QVERIFY(writeShares({before}));
     QCOMPARE(store.loadShares(), QList<SSHFSShare>{before});
 
     // Same length in every field, so the file keeps its size.
@@ -303,7 +224,7 @@ void TestShareStore::seesChangesFromOutside()
     QCOMPARE(store.loadShares(), QList<SSHFSShare>{after});
 }
 
-void TestShareStore::unreadableListIsKeptAside_data()
+void TestShareStore::unreadableListIsLeftAlone_data()
 {
     // Invalid: a line written by hand.
     QTest::addColumn<QVariant>("stored");
@@ -335,7 +256,7 @@ void TestShareStore::unreadableListIsKeptAside_data()
     QTest::newRow("hand-written value, a list of texts") << QVariant();
 }
 
-void TestShareStore::unreadableListIsKeptAside()
+void TestShareStore::unreadableListIsLeftAlone()
 {
     QFETCH(QVariant, stored);
     ShareStore &store = ShareStore::shared();
@@ -344,47 +265,34 @@ void TestShareStore::unreadableListIsKeptAside()
     else
         writeRawLine(R"(SSHFS_SHARES=[{"id":1, "name":"x"}])");
     const QByteArray line = storedLine();
+    const QStringList files = filesBeside();
     stored = storedValue();
 
     QStringList lines;
     QCOMPARE(loadLogged(&lines), QList<SSHFSShare>());
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines.first().startsWith(QLatin1String("Failed to decode shares: ")), qPrintable(lines.first()));
-    // Reading alone changes nothing.
-    QCOMPARE(keptFiles(), QFileInfoList());
-    QCOMPARE(storedValue(), stored);
 
-    const SSHFSShare added = makeShare(QStringLiteral("fresh"));
+    // A change, even one that would replace the whole list, writes nothing over it.
+    QString error;
     {
         StdoutCapture out;
-        store.addOrUpdate(added);
+        QVERIFY(!store.transact(
+            [](QList<SSHFSShare> &shares, QString *) {
+                shares = {makeShare(QStringLiteral("fresh"))};
+                return true;
+            },
+            &error));
         lines = out.lines();
     }
-    QCOMPARE(store.loadShares(), QList<SSHFSShare>{added});
-
-    const QFileInfoList files = keptFiles();
-    QCOMPARE(files.size(), 1);
-    QVERIFY2(QRegularExpression(
-                 QRegularExpression::anchoredPattern(QStringLiteral("SSHFS_SHARES-unreadable-.+\\.ini")))
-                 .match(files.first().fileName())
-                 .hasMatch(),
-             qPrintable(files.first().fileName()));
-    QFile file(files.first().absoluteFilePath());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), line + '\n');
-    struct stat info = {};
-    QCOMPARE(::stat(QFile::encodeName(file.fileName()).constData(), &info), 0);
-    QCOMPARE(info.st_mode & 0777, 0600u);
-    // Read back, the kept line gives what the settings layer read from the list's line.
-    QCOMPARE(QSettings(file.fileName(), QSettings::IniFormat).value(ShareStore::key), stored);
-    const QString path = files.first().absoluteFilePath();
-    QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
-                         [&](const QString &logged) { return logged.contains(path); }),
-             qPrintable(lines.join(QLatin1Char('\n'))));
-
-    // The list is ours again: later saves keep nothing more.
-    store.addOrUpdate(makeShare(QStringLiteral("later")));
-    QCOMPARE(keptFiles().size(), 1);
+    QVERIFY2(error.startsWith(QStringLiteral("the share list in %1 cannot be read, so nothing was changed: ")
+                                  .arg(m_env.settingsFile())),
+             qPrintable(error));
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(QLatin1String("Failed to decode shares: ")), qPrintable(lines.first()));
+    QCOMPARE(storedLine(), line);
+    QCOMPARE(storedValue(), stored);
+    QCOMPARE(filesBeside(), files);
 }
 
 void TestShareStore::nestingIsBounded_data()

@@ -4,6 +4,7 @@
 #include "fixtures/Shares.h"
 #include "fixtures/SshMountTest.h"
 #include "fixtures/SshServer.h"
+#include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"
 #include "model/ShareStore.h"
@@ -516,7 +517,7 @@ void TestConnection::keyAcceptedOnceOutlivesReconnects()
     } else {
         QVERIFY(server->unpinKnownHostKey());
     }
-    QVERIFY(ShareStore::shared().saveShares({share})); // the process scan looks for stored shares
+    QVERIFY(writeShares({share})); // the process scan looks for stored shares
     // Tests running meanwhile share the home's file: there only the server's lines count.
     const auto contents = [&] {
         QFile file(knownHosts);

@@ -4,6 +4,7 @@
 #include "fixtures/RecordingAlertPresenter.h"
 #include "fixtures/Shares.h"
 #include "fixtures/SshMountTest.h"
+#include "fixtures/StoredShares.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
 
@@ -73,7 +74,7 @@ SSHFSShare TestConnectionHealth::mountedShare(const SshServer &server, const QSt
 {
     const SSHFSShare share =
         server.share(SshServer::Login::Key, name, u"data"_s, QDir(m_env->root()).filePath(name));
-    ShareStore::shared().addOrUpdate(share);
+    writeShares(ShareStore::shared().loadShares() << share);
     m_guards << std::make_shared<MountGuard>(share.localMountPoint);
     std::optional<bool> mounted;
     m_controller->mount(share, [&](const MountOutcome &outcome) {

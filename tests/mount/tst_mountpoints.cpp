@@ -1,6 +1,7 @@
 #include "cli/CliRun.h"
 #include "fixtures/MountGuard.h"
 #include "fixtures/SshMountTest.h"
+#include "fixtures/StoredShares.h"
 #include "model/ShareStore.h"
 
 #include <QDir>
@@ -63,7 +64,7 @@ QString TestMountPoints::addShare(const QString &name, const QString &mountPoint
 {
     // Stored directly: the command line's add would announce it to the other tests on the bus.
     const SSHFSShare share = m_server.share(SshServer::Login::Key, name, u"data"_s, mountPoint);
-    ShareStore::shared().addOrUpdate(share);
+    writeShares(ShareStore::shared().loadShares() << share);
     return share.idText();
 }
 
@@ -168,7 +169,7 @@ void TestMountPoints::unmountAllLeavesNothing()
         shares.clear();
     else
         shares.first().localMountPoint = root() + u"/elsewhere"_s;
-    QVERIFY(ShareStore::shared().saveShares(shares));
+    QVERIFY(writeShares(shares));
     QCOMPARE(mountsAt(mountPoint), 1);
 
     const CliRun run = runCli({u"unmount-all"_s});

@@ -1,5 +1,6 @@
 #include "fixtures/LogRecorder.h"
 #include "fixtures/Shares.h"
+#include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
@@ -172,7 +173,7 @@ void TestMountQueries::processScan()
     const SSHFSShare c = makeShare(QStringLiteral("C"));
     const SSHFSShare d = makeShare(QStringLiteral("D"));
     const SSHFSShare e = makeShare(QStringLiteral("E"));
-    ShareStore::shared().saveShares({a, b, c, d, e});
+    writeShares({a, b, c, d, e});
     SystemProfile linux = profile();
     SSHFSController probe(linux);
     const QByteArray sshfs = probe.sshfsPath().toUtf8();
@@ -212,7 +213,7 @@ void TestMountQueries::processScan()
 void TestMountQueries::processScanKeepsTagsWhenTableIsGone()
 {
     const SSHFSShare a = makeShare(QStringLiteral("A"));
-    ShareStore::shared().saveShares({a});
+    writeShares({a});
     SystemProfile linux = profile();
     SSHFSController probe(linux);
     linux.processTablePath =
@@ -326,7 +327,7 @@ void TestMountQueries::unmountAllStartsOnlyForMountedShares()
     const SSHFSShare removed = makeShare(QStringLiteral("D"));
     const SSHFSShare otherSession = makeShare(QStringLiteral("E"));
     const SSHFSShare gone = makeShare(QStringLiteral("F"));
-    ShareStore::shared().saveShares({a, b, c});
+    writeShares({a, b, c});
     SystemProfile linux = profile();
     // Whose the tagged mounts are that the list does not name: their sshfs processes tell.
     const QByteArray home = "HOME=" + qgetenv("HOME");

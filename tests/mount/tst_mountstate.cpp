@@ -1,4 +1,5 @@
 #include "fixtures/Shares.h"
+#include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/ShareList.h"
 #include "model/ShareStore.h"
@@ -58,14 +59,14 @@ void TestMountState::removedShareIsForgotten()
     TestEnvironment env;
     const SSHFSShare kept = makeShare(QStringLiteral("kept"));
     const SSHFSShare removed = makeShare(QStringLiteral("removed"));
-    QVERIFY(ShareStore::shared().saveShares({kept, removed}));
+    QVERIFY(writeShares({kept, removed}));
     SSHFSController controller(SystemProfile::current());
     controller.state().setMounted(kept.id, true);
     controller.state().setMounted(removed.id, true);
     QSignalSpy changed(&controller.state(), &MountState::changed);
     // As the list says it when another program removed the share; through ShareList::remove it
     // would also go out on the session bus, where the other tests of the session listen.
-    QVERIFY(ShareStore::shared().saveShares({kept}));
+    QVERIFY(writeShares({kept}));
     Q_EMIT ShareList::shared().changed();
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.first().first().value<QUuid>(), removed.id);

@@ -3,6 +3,7 @@
 #include "fixtures/RecordingAlertPresenter.h"
 #include "fixtures/Shares.h"
 #include "fixtures/SshMountTest.h"
+#include "fixtures/StoredShares.h"
 #include "model/KeychainService.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
@@ -116,7 +117,7 @@ void TestSSHFSController::passwordMountLeaksNoPassword()
     const QString password = u"Kennwort mit Leerzeichen"_s;
     QVERIFY(m_server.setPassword(password));
     const SSHFSShare share = shareFor(u"data"_s, u"pw"_s);
-    ShareStore::shared().saveShares({share}); // the process scan looks for stored shares
+    writeShares({share}); // the process scan looks for stored shares
     KeychainService::storePassword(password, share.keychainAccount());
 
     // Watch every command line and environment on the machine while the mount runs.

@@ -3,6 +3,7 @@
 #include "fixtures/Shares.h"
 #include "fixtures/SshMountTest.h"
 #include "fixtures/SshServer.h"
+#include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
@@ -63,7 +64,7 @@ void TestTrayIdle::idleStartsNoChild()
     const QString strace = QStandardPaths::findExecutable(u"strace"_s);
     if (strace.isEmpty())
         QSKIP("strace is not installed (tools/install-deps --test)");
-    ShareStore::shared().saveShares({makeShare(u"one"_s), makeShare(u"two"_s)});
+    writeShares({makeShare(u"one"_s), makeShare(u"two"_s)});
     const QString trace = QDir(m_env->root()).filePath(u"execve.txt"_s);
     QProcess traced;
     traced.setProcessEnvironment(environment());
@@ -98,7 +99,7 @@ void TestTrayIdle::quitsWithAStuckShare()
     const SSHFSShare share =
         server.share(SshServer::Login::Key, u"stuck"_s, u"data"_s, QDir(m_env->root()).filePath(u"stuck"_s));
     MountGuard guard(share.localMountPoint);
-    ShareStore::shared().saveShares({share});
+    writeShares({share});
     {
         SSHFSController controller(SystemProfile::current());
         std::optional<bool> mounted;

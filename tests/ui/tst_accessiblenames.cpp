@@ -2,6 +2,7 @@
 #include "PreferencesProgram.h"
 #include "VirtualDisplay.h"
 #include "fixtures/Shares.h"
+#include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/ShareStore.h"
 
@@ -50,7 +51,7 @@ void TestAccessibleNames::everyControlHasAName()
 {
     TestEnvironment env;
     // A row, so that the table has cells and the share buttons are enabled.
-    ShareStore::shared().saveShares({makeShare(u"Projects"_s)});
+    writeShares({makeShare(u"Projects"_s)});
     PreferencesProgram program(m_display, m_atSpi, env.configHome());
     QVERIFY2(program.start(), qPrintable(program.errorString()));
     QVERIFY(m_display.key({u"alt+a"_s}));

@@ -117,7 +117,7 @@ bool TestKeyboardWalk::typeInto(const AtSpiClient::Object &window, const QString
 QStringList TestKeyboardWalk::tabRound(const AtSpiClient::Object &window) const
 {
     // A window just shown on a busy machine may not have given any control the focus yet.
-    QTest::qWaitFor([&] { return !focusedName(window).isEmpty(); }, 10'000);
+    (void)QTest::qWaitFor([&] { return !focusedName(window).isEmpty(); }, 10'000);
     const QString first = focusedName(window);
     QStringList visited{first};
     while (visited.size() < maximumTabStops && moveFocus(window, u"Tab"_s)) {

@@ -1,6 +1,7 @@
 #include "fixtures/MountGuard.h"
 #include "fixtures/RecordingAlertPresenter.h"
 #include "fixtures/SshMountTest.h"
+#include "fixtures/StoredShares.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
 #include "ui/editor/ShareDetailWindowController.h"
@@ -75,7 +76,7 @@ SSHFSShare TestPreferencesMounts::storedShare(const QString &name, const QString
     m_guards << std::make_shared<MountGuard>(share.localMountPoint);
     QList<SSHFSShare> shares = ShareStore::shared().loadShares();
     shares << share;
-    ShareStore::shared().saveShares(shares);
+    writeShares(shares);
     return share;
 }
 

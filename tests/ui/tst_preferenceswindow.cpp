@@ -2,6 +2,7 @@
 #include "cli/CliRun.h"
 #include "fixtures/LogRecorder.h"
 #include "fixtures/Shares.h"
+#include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"
 #include "model/NewShareDefaults.h"
@@ -63,6 +64,7 @@ private Q_SLOTS:
     void editSavesBackToSameRow();
     void cancelAfterEditsTouchesNothing();
     void editWithoutSelectionAlerts();
+    void unreadableListIsLeftAlone();
     void unmountAllAlerts();
     void stepperUpdatesFieldOnce();
     void intervalField_data();
@@ -204,7 +206,7 @@ void TestPreferencesWindow::clickButton(QMessageBox *alert, const QString &text)
 
 QList<SSHFSShare> TestPreferencesWindow::storeShares(const QList<SSHFSShare> &shares)
 {
-    ShareStore::shared().saveShares(shares);
+    writeShares(shares);
     return shares;
 }
 
@@ -649,8 +651,9 @@ void TestPreferencesWindow::editSavesBackToSameRow()
     QCOMPARE(m_window->viewController()->shares(), expected);
     QCOMPARE(ShareStore::shared().loadShares(), expected);
     QCOMPARE(table()->model()->index(1, 0).data().toString(), QStringLiteral("Renamed"));
-    // One from the editor, one from the list.
-    QCOMPARE(posted.count(), 2);
+    // One from the list; the editor posts nothing itself.
+    QTest::qWait(300);
+    QCOMPARE(posted.count(), 1);
     QVERIFY(!m_window->viewController()->detailWindowController());
     QTRY_VERIFY(!editor);
 }
@@ -677,6 +680,32 @@ void TestPreferencesWindow::cancelAfterEditsTouchesNothing()
     QCOMPARE(m_window->viewController()->shares(), stored);
     QCOMPARE(KeychainService::loadPassword(stored[0].keychainAccount()), QStringLiteral("secret"));
     QCOMPARE(posted.count(), 0);
+}
+
+// The window shows no shares, and adding one writes nothing over the list.
+void TestPreferencesWindow::unreadableListIsLeftAlone()
+{
+    QVERIFY(UserSettings::setValue(ShareStore::key, QByteArray("[{\"id\": 7")));
+    QFile file(m_env->settingsFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    const QDir folder = QFileInfo(m_env->settingsFile()).dir();
+    const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
+    openWindow();
+    QCOMPARE(table()->model()->rowCount(), 0);
+
+    QTest::mouseClick(control<QPushButton>("addButton"), Qt::LeftButton);
+    QMessageBox *alert = waitForAlert();
+    QVERIFY(alert);
+    QCOMPARE(alert->text(), QStringLiteral("The new share could not be added."));
+    QVERIFY2(alert->informativeText().contains(QStringLiteral("cannot be read")),
+             qPrintable(alert->informativeText()));
+    clickButton(alert, QStringLiteral("OK"));
+    QVERIFY(!m_window->viewController()->detailWindowController());
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), files);
 }
 
 void TestPreferencesWindow::editWithoutSelectionAlerts()

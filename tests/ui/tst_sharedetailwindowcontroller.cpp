@@ -201,12 +201,10 @@ void TestShareDetailWindowController::fillsFormFromShare()
 
 void TestShareDetailWindowController::withoutShareNothingHappens()
 {
-    QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
     openEditor(std::nullopt);
     QCOMPARE(field("nameField")->text(), QString());
     save();
     QVERIFY(m_saved.isEmpty());
-    QCOMPARE(posted.count(), 0);
     QVERIFY(m_editor->isVisible());
 }
 
@@ -460,11 +458,6 @@ void TestShareDetailWindowController::onSaveGetsTheCompleteShare()
     const SSHFSShare share = richShare();
     QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
     openEditor(share);
-    int postedBeforeSave = -1;
-    m_editor->setOnSave([&](const SSHFSShare &saved) {
-        postedBeforeSave = int(posted.count());
-        m_saved << saved;
-    });
     field("nameField")->setText(QStringLiteral("Edited"));
     save();
 
@@ -473,8 +466,8 @@ void TestShareDetailWindowController::onSaveGetsTheCompleteShare()
     expected.name = QStringLiteral("Edited");
     // id, password, options, authMethod and autoMountOnLogin have no control and come back as given.
     QCOMPARE(m_saved.first(), expected);
-    QCOMPARE(postedBeforeSave, 1);
-    QCOMPARE(posted.count(), 1);
+    // The list announces what is stored; the editor itself stores and posts nothing.
+    QCOMPARE(posted.count(), 0);
     QCOMPARE(m_editor->share(), std::optional(share));
     QCOMPARE(m_editor->result(), int(QDialog::Accepted));
     QVERIFY(!m_editor->isVisible());
@@ -543,7 +536,6 @@ void TestShareDetailWindowController::keyboard()
     QFETCH(bool, saved);
     const SSHFSShare share = richShare();
     KeychainService::storePassword(QStringLiteral("kept"), share.keychainAccount());
-    QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
     openEditor(share);
     QLineEdit *password = field("passwordField");
     password->setFocus();
@@ -553,7 +545,6 @@ void TestShareDetailWindowController::keyboard()
 
     QVERIFY(!m_editor->isVisible());
     QCOMPARE(m_saved.size(), saved ? 1 : 0);
-    QCOMPARE(posted.count(), saved ? 1 : 0);
     QCOMPARE(KeychainService::loadPassword(share.keychainAccount()),
              saved ? QStringLiteral("typed") : QStringLiteral("kept"));
 }

@@ -4,7 +4,6 @@
 #include "model/ShareFieldRules.h"
 #include "model/ShareFields.h"
 #include "platform/Log.h"
-#include "platform/NotificationCenter.h"
 #include "ui_ShareDetailWindowController.h"
 
 #include <QCheckBox>
@@ -284,7 +283,6 @@ void ShareDetailWindowController::save()
 void ShareDetailWindowController::finishSave(const SSHFSShare &share)
 {
     savePassword(share.keychainAccount());
-    NotificationCenter::defaultCenter().post(NotificationCenter::sshfsSharesDidChange);
     if (m_onSave)
         m_onSave(share);
     accept();

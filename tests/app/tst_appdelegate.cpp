@@ -508,7 +508,7 @@ void TestAppDelegate::oneChangeReachesTheMenuOnce()
     rename(app, share);
     if (QTest::currentTestFailed())
         return;
-    QTRY_COMPARE(titles(app.menu()).first(), u"Renamed"_s);
+    QTRY_COMPARE(titles(app.menu()).first(), u"Renamed (not mounted)"_s);
     // Echoes from the bus and the file watch arrive meanwhile.
     QTest::qWait(500);
     QCOMPARE(changed.size(), 1);

@@ -1,5 +1,7 @@
 #include "VirtualDisplay.h"
 
+#include "fixtures/ProcessTree.h"
+
 #include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <QtTest>
@@ -8,22 +10,12 @@ namespace {
 
 constexpr int startTimeoutMs = 15'000;
 
-void stop(QProcess &process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(5'000))
-        process.kill();
-    process.waitForFinished();
-}
-
 } // namespace
 
 VirtualDisplay::~VirtualDisplay()
 {
-    stop(m_windowManager);
-    stop(m_server);
+    ProcessTree::stop(m_windowManager);
+    ProcessTree::stop(m_server);
 }
 
 QStringList VirtualDisplay::missingTools()

@@ -126,7 +126,7 @@ void rebuildMenu(benchmark::State &state)
 {
     const QList<SSHFSShare> shares = storeShares(int(state.range(0)));
     writeMountTable(shares, int(state.range(1)));
-    SSHFSController controller(profile());
+    SSHFSController controller(profile(), ShareList::shared());
     AppDelegate app(ShareList::shared(), controller);
     double appTotal = 0;
     double referenceTotal = 0;
@@ -152,7 +152,7 @@ void stateChange(benchmark::State &state)
 {
     const QList<SSHFSShare> shares = storeShares(int(state.range(0)));
     writeMountTable(shares, 0);
-    SSHFSController controller(profile());
+    SSHFSController controller(profile(), ShareList::shared());
     UserSettings::setValue(u"connectionInterval"_s, 0); // no ticks of its own meanwhile
     AppDelegate app(ShareList::shared(), controller);
     // Launched, so that the tray icon and its tooltip follow the change too.

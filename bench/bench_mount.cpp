@@ -2,6 +2,7 @@
 #include "fixtures/SshServer.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"
+#include "model/ShareList.h"
 #include "mount/SSHFSController.h"
 #include "mount/SshfsArguments.h"
 
@@ -112,7 +113,7 @@ std::optional<std::pair<double, double>> sideBySide(benchmark::State &state,
 
 void clickToMounted(benchmark::State &state)
 {
-    SSHFSController controller(SystemProfile::current());
+    SSHFSController controller(SystemProfile::current(), ShareList::shared());
     const QString mountPoint = QDir(environment->root()).filePath(u"mnt"_s);
     const SSHFSShare share = server->share(SshServer::Login::Key, u"bench"_s, u"data"_s, mountPoint);
     MountGuard guard(mountPoint);
@@ -143,7 +144,7 @@ bool sshfsAlone(const SSHFSController &controller, const SSHFSShare &share)
 // From no connection: the mount through the engine against sshfs alone.
 void mountAgainstSshfsAlone(benchmark::State &state)
 {
-    SSHFSController controller(SystemProfile::current());
+    SSHFSController controller(SystemProfile::current(), ShareList::shared());
     const QString mountPoint = QDir(environment->root()).filePath(u"alone"_s);
     const SSHFSShare share = server->share(SshServer::Login::Key, u"alone"_s, u"data"_s, mountPoint);
     MountGuard guard(mountPoint);
@@ -161,7 +162,7 @@ void mountAgainstSshfsAlone(benchmark::State &state)
 // Five shares of one server, one after the other from no connection, against one such share.
 void fiveSharesOfOneServer(benchmark::State &state)
 {
-    SSHFSController controller(SystemProfile::current());
+    SSHFSController controller(SystemProfile::current(), ShareList::shared());
     QList<SSHFSShare> shares;
     std::vector<std::unique_ptr<MountGuard>> guards;
     for (int i = 0; i < 5; ++i) {
@@ -223,7 +224,7 @@ void mountAgainstGio(benchmark::State &state)
         state.SkipWithError("needs root for a password login and gio (tools/install-deps --bench)");
         return;
     }
-    SSHFSController controller(SystemProfile::current());
+    SSHFSController controller(SystemProfile::current(), ShareList::shared());
     const QString mountPoint = QDir(environment->root()).filePath(u"gio"_s);
     const SSHFSShare share = server->share(SshServer::Login::Password, u"gio"_s, u"data"_s, mountPoint);
     KeychainService::storePassword(server->password(), share.keychainAccount());

@@ -2,6 +2,7 @@
 #include "fixtures/Shares.h"
 #include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
+#include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
 #include "platform/ListingProgram.h"
@@ -39,7 +40,7 @@ void processScan(benchmark::State &state)
         shares << makeShare(u"share"_s + QString::number(i));
     writeShares(shares);
     const SleepingChildren children(int(state.range(0)));
-    SSHFSController controller(SystemProfile::current());
+    SSHFSController controller(SystemProfile::current(), ShareList::shared());
     double appTotal = 0;
     double referenceTotal = 0;
     for (auto _ : state) {

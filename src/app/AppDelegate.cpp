@@ -108,6 +108,7 @@ void AppDelegate::applicationDidFinishLaunching()
     ActivationPolicy::apply(Settings::hideDockIcon.value().toBool());
     if (!m_statusItem->isShown()) {
         logLine(
+            LogCategory::app(),
             QStringLiteral("No system tray is running; the Hollowmere icon appears as soon as one starts."));
         // At login the panel may come up a moment after us; after that the window is the only way in.
         QTimer::singleShot(trayGraceMilliseconds, this, [this] {
@@ -418,8 +419,9 @@ void AppDelegate::mountSharesWithAutoMount()
         if (!share.autoMount)
             continue;
         if (isMounted(share)) {
-            logLine(QStringLiteral("Share ") + share.name +
-                    QStringLiteral(" ist bereits gemountet, Automount wird übersprungen."));
+            logLine(LogCategory::app(),
+                    QStringLiteral("Share ") + share.name +
+                        QStringLiteral(" ist bereits gemountet, Automount wird übersprungen."));
             continue;
         }
         m_sshfsController.mount(share, [](const MountOutcome &) {});

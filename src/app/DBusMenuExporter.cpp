@@ -64,8 +64,9 @@ DBusMenuExporter::DBusMenuExporter(QMenu &menu, QDBusConnection connection, cons
         m_connection.registerObject(
             m_path, this, QDBusConnection::ExportScriptableContents | QDBusConnection::ExportAllProperties);
     if (m_connection.isConnected() && !m_exported)
-        logLine(QStringLiteral("The tray menu could not be offered on the session bus: ") +
-                m_connection.lastError().message());
+        logLine(LogCategory::app(),
+                QStringLiteral("The tray menu could not be offered on the session bus: ") +
+                    m_connection.lastError().message());
 }
 
 DBusMenuExporter::~DBusMenuExporter()

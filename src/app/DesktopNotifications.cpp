@@ -25,7 +25,8 @@ void DesktopNotifications::showWarning(const QString &title, const QString &text
     QObject::connect(pending, &QDBusPendingCallWatcher::finished, [](QDBusPendingCallWatcher *finished) {
         const QDBusPendingReply<uint> reply = *finished;
         if (reply.isError())
-            logLine(QStringLiteral("The desktop showed no notification: ") + reply.error().message());
+            logLine(LogCategory::app(),
+                    QStringLiteral("The desktop showed no notification: ") + reply.error().message());
         finished->deleteLater();
     });
 }

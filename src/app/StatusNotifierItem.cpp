@@ -47,8 +47,9 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection connection, const QString
         itemPath, this, QDBusConnection::ExportScriptableContents | QDBusConnection::ExportAllProperties);
     m_exported = object && m_connection.registerService(m_serviceName);
     if (!m_exported) {
-        logLine(QStringLiteral("The tray icon could not be offered on the session bus: ") +
-                m_connection.lastError().message());
+        logLine(LogCategory::app(),
+                QStringLiteral("The tray icon could not be offered on the session bus: ") +
+                    m_connection.lastError().message());
         if (object)
             m_connection.unregisterObject(itemPath);
         return;
@@ -92,7 +93,8 @@ void StatusNotifierItem::registerWithWatcher()
     connect(pending, &QDBusPendingCallWatcher::finished, this, [](QDBusPendingCallWatcher *finished) {
         const QDBusPendingReply<> reply = *finished;
         if (reply.isError())
-            logLine(QStringLiteral("The panel did not take the tray icon: ") + reply.error().message());
+            logLine(LogCategory::app(),
+                    QStringLiteral("The panel did not take the tray icon: ") + reply.error().message());
         finished->deleteLater();
     });
 }

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"
+#include "platform/SystemProfile.h"
 #include "platform/Translations.h"
 #include "platform/WakeWatcher.h"
 
@@ -59,17 +60,18 @@ int main(int argc, char *argv[])
 
     SingleInstance instance;
     if (!instance.claim()) {
-        logLine(QStringLiteral("Hollowmere is already running."));
+        logLine(LogCategory::app(), QStringLiteral("Hollowmere is already running."));
         // Started again from the application menu: the running one shows its window.
         SingleInstance::showPreferencesOfRunningInstance();
         return 0;
     }
 
     MessageBoxAlertPresenter alerts;
-    SSHFSController::shared().setAlertPresenter(&alerts);
     DialogPromptPresenter prompts;
-    SSHFSController::shared().setPromptPresenter(&prompts);
-    AppDelegate delegate(ShareList::shared(), SSHFSController::shared());
+    SSHFSController engine(SystemProfile::current(), ShareList::shared());
+    engine.setAlertPresenter(&alerts);
+    engine.setPromptPresenter(&prompts);
+    AppDelegate delegate(ShareList::shared(), engine);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.hollowmere.Hollowmere.svg")));
     ShareList::shared().watch();
     QObject::connect(&instance, &SingleInstance::preferencesRequested, &delegate,

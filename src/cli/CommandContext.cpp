@@ -82,7 +82,7 @@ SSHFSController *CommandContext::controller()
         error(tr("sshfs was not found at %1").arg(profile.resourceDir + u'/' + profile.sshfsResource));
         return nullptr;
     }
-    m_controller = std::make_unique<SSHFSController>(std::move(profile));
+    m_controller = std::make_unique<SSHFSController>(std::move(profile), ShareList::shared());
     m_controller->setAlertPresenter(&m_alerts);
     m_controller->setPromptPresenter(&m_prompts);
     return m_controller.get();

@@ -121,7 +121,7 @@ QList<SSHFSShare> ShareStore::loadShares() const
     QString error;
     auto shares = readShares(&error);
     if (!shares) {
-        logLine(error);
+        logLine(LogCategory::model(), error);
         return {};
     }
     return *shares;
@@ -141,7 +141,7 @@ bool ShareStore::transact(const Change &change, QString *error)
     auto shares = decodeStored(*contents, &reason);
     if (!shares) {
         // Whatever wrote it (a newer version, a hand) may need it back: it stays as it is.
-        logLine(reason);
+        logLine(LogCategory::model(), reason);
         if (error)
             *error = tr("the share list in %1 cannot be read, so nothing was changed: %2").arg(path, reason);
         return false;
@@ -152,7 +152,8 @@ bool ShareStore::transact(const Change &change, QString *error)
     try {
         document = encode(*shares);
     } catch (const nlohmann::json::exception &failure) {
-        logLine(QStringLiteral("Failed to encode shares: ") + QString::fromUtf8(failure.what()));
+        logLine(LogCategory::model(),
+                QStringLiteral("Failed to encode shares: ") + QString::fromUtf8(failure.what()));
         if (error)
             *error = tr("the share list could not be encoded: %1").arg(QString::fromUtf8(failure.what()));
         return false;

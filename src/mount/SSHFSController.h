@@ -1,56 +1,54 @@
 #pragma once
 
 #include "ConnectionHealth.h"
-#include "ConnectionMaster.h"
 #include "MountOutcome.h"
+#include "MountRun.h"
 #include "MountScans.h"
 #include "MountState.h"
-#include "PromptService.h"
-#include "SshOptions.h"
+#include "UnmountRun.h"
 #include "model/SSHFSShare.h"
-#include "platform/ChildProcess.h"
 #include "platform/MountTable.h"
 #include "platform/SystemProfile.h"
 
 #include <QHash>
 #include <QObject>
-#include <QProcessEnvironment>
 #include <QSet>
 #include <QThreadPool>
 
 #include <functional>
-#include <memory>
 
 class AlertPresenter;
+class PromptPresenter;
+class ShareList;
 
 // Everything done with outside programs: the SSH preflight, sshfs mounts, the mount-table and
-// process queries, and unmounts. Lives on the main thread; every completion is called exactly
-// once, on the main thread, and always later: never inside the call that was given it.
+// process queries, and unmounts; the runs themselves are MountRun and UnmountRun, the queries
+// MountScans. Lives on the main thread; every completion is called exactly once, on the main
+// thread, and always later: never inside the call that was given it.
 class SSHFSController : public QObject
 {
     Q_OBJECT
 public:
-    using Completion = std::function<void(const MountOutcome &)>;
-    using RandomSource = std::function<int(int low, int high)>;
+    using Completion = RunSteps::Completion;
+    using RandomSource = MountRun::RandomSource;
     // A child started while the program quits must finish its work after the program has gone.
     enum class ChildLifetime { endsWithProgram, outlivesProgram };
 
-    static SSHFSController &shared();
-
-    // Stops the program when the profile's resource directory has no sshfs.
-    explicit SSHFSController(SystemProfile profile, QObject *parent = nullptr);
+    // Stops the program when the profile's resource directory has no sshfs. The stored shares
+    // are read from shares, which must outlive the controller.
+    SSHFSController(SystemProfile profile, const ShareList &shares, QObject *parent = nullptr);
     ~SSHFSController() override;
 
     const SystemProfile &profile() const { return m_profile; }
     QString sshfsPath() const { return m_sshfsPath; }
     // Where refusals are shown; without one they are only logged. Not owned.
-    void setAlertPresenter(AlertPresenter *presenter) { m_alerts = presenter; }
+    void setAlertPresenter(AlertPresenter *presenter) { m_mountRun.setAlertPresenter(presenter); }
     // Who answers what ssh asks a person (a one-time code, a new host key); without one such
     // questions are refused. Not owned.
-    void setPromptPresenter(PromptPresenter *presenter) { m_prompts.setPresenter(presenter); }
+    void setPromptPresenter(PromptPresenter *presenter) { m_mountRun.setPromptPresenter(presenter); }
     // The setting "ConnectionTimeout": how long a check or an sshfs start may take, in seconds.
-    static int timeLimitSeconds();
-    void setRandomSource(RandomSource random) { m_random = std::move(random); }
+    static int timeLimitSeconds() { return MountRun::timeLimitSeconds(); }
+    void setRandomSource(RandomSource random) { m_mountRun.setRandomSource(std::move(random)); }
 
     QStringList sshfsArguments(const SSHFSShare &share) const;
     QStringList preflightArguments(const SSHFSShare &share) const;
@@ -96,33 +94,14 @@ private:
     Completion tracked(const SSHFSShare &share, Run run, Completion completion);
     void updateState(const QList<SSHFSShare> &shares, const QList<SSHFSShare> &mounted,
                      quint64 runsEndedBefore);
-    void runCheck(const SSHFSShare &share, bool retried, Completion completion);
-    void refuse(const SSHFSShare &share, const MountOutcome &outcome, Completion completion);
     // Drops the host key accepted once for the share unless the share is still mounted.
     void forgetKeptHostKeyUnlessMounted(const SSHFSShare &share);
-    SshOptions::Connection connection(const SSHFSShare &share) const;
-    // ssh's children answer prompts through our askpass program, which knows the share by its account.
-    QProcessEnvironment sshEnvironment(const SSHFSShare &share);
-    // The child's time limit does not count the time a question for the share is with the user.
-    void holdLimitWhileAsking(ChildProcess *child, const SSHFSShare &share);
-    void continueMount(const SSHFSShare &share, Completion completion);
-    void startSshfs(const SSHFSShare &share, const QString &sshfs, Completion completion);
-    MountOutcome canStartSshfs(const SSHFSShare &share) const;
-    void reportMountResult(const SSHFSShare &share, Completion completion);
-    void finishLater(Completion completion, MountOutcome outcome);
-    using ChildDone = std::function<void(const ChildProcess::Result &)>;
-    // Starts it; done gets what it left once it ended. When it cannot start, logs failureLog (if
-    // any) with the reason and completes false instead.
-    ChildProcess *startChild(ChildProcess::Command command, const QString &failureLog, Completion completion,
-                             ChildDone done);
-    QString unmountPath(const SSHFSShare &share) const;
     void forgetRemovedShares(const QList<SSHFSShare> &shares);
 
     SystemProfile m_profile;
+    const ShareList &m_shares;
     QString m_sshfsPath;
     MountScans m_scans;
-    AlertPresenter *m_alerts = nullptr;
-    RandomSource m_random;
     QSet<QString> m_runningTags;
     ConnectionHealth m_health;
     MountState m_state;
@@ -130,9 +109,8 @@ private:
     // does not undo what the run found.
     quint64 m_runsEnded = 0;
     QHash<QUuid, quint64> m_runEndedAt;
-    ConnectionMaster m_master;
-    PromptService m_prompts;
-    // Declared last so that they are drained before anything their tasks touch goes away.
+    MountRun m_mountRun;
+    UnmountRun m_unmountRun;
+    // Declared last so that it is drained before anything its tasks touch goes away.
     QThreadPool m_processScanQueue;
-    QThreadPool m_background;
 };

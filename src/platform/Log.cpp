@@ -51,12 +51,8 @@ std::shared_ptr<const Sink> writeToStream(const QString &line)
 
 void logLine(const QLoggingCategory &category, const QString &line)
 {
-    if (category.isInfoEnabled())
-        logLine(line);
-}
-
-void logLine(const QString &line)
-{
+    if (!category.isInfoEnabled())
+        return;
     const std::shared_ptr<const Sink> sink = writeToStream(line);
     if (!sink || inSink)
         return;

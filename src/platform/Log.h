@@ -19,8 +19,6 @@ Q_DECLARE_LOGGING_CATEGORY(cli)
 // One plain line on standard output, unless category is turned off; safe from any thread. The
 // text is written as it is: the category adds nothing to it. Never pass a password here.
 void logLine(const QLoggingCategory &category, const QString &line);
-// A line of a caller that names no layer yet; always written.
-void logLine(const QString &line);
 
 // Also hands every line written to sink (for tests and front ends that show the log); empty to
 // stop. The sink is called outside the log's lock, so it may log itself; a line it logs is written

@@ -46,7 +46,7 @@ bool UserSettings::setValue(const QString &key, const QVariant &value)
 {
     const auto line = settingsLine(key, value);
     if (!line) {
-        logLine(QStringLiteral("The setting %1 could not be written out").arg(key));
+        logLine(LogCategory::platform(), QStringLiteral("The setting %1 could not be written out").arg(key));
         return false;
     }
     const QString path = fileName();
@@ -57,7 +57,7 @@ bool UserSettings::setValue(const QString &key, const QVariant &value)
         !SettingsFile::write(
             path, SettingsFile::withLine(*contents, SettingsFile::find(*contents, key.toUtf8()), *line),
             &error)) {
-        logLine(error);
+        logLine(LogCategory::platform(), error);
         return false;
     }
     return true;

@@ -141,7 +141,7 @@ QColor TestAppDelegate::dotColor(const QAction *action)
 
 void TestAppDelegate::menuWithoutShares()
 {
-    SSHFSController controller(profile());
+    SSHFSController controller(profile(), ShareList::shared());
     AppDelegate app(ShareList::shared(), controller);
     app.rebuildMenu();
     QCOMPARE(titles(app.menu()),
@@ -169,7 +169,7 @@ void TestAppDelegate::menuWithSharesShowsMountedOnesGreen()
     const QList<SSHFSShare> shares{makeShare(u"One"_s), makeShare(u"Two"_s), makeShare(u"Three"_s)};
     writeShares(shares);
     writeMountTable({shares[0]});
-    SSHFSController controller(profile());
+    SSHFSController controller(profile(), ShareList::shared());
     scan(controller);
     AppDelegate app(ShareList::shared(), controller);
     app.applicationDidFinishLaunching();
@@ -214,7 +214,7 @@ void TestAppDelegate::menuStaysOpenAcrossTicks()
     const SSHFSShare share = makeShare(u"One"_s);
     writeShares({share});
     UserSettings::setValue(u"connectionInterval"_s, 1);
-    SSHFSController controller(profile());
+    SSHFSController controller(profile(), ShareList::shared());
     AppDelegate app(ShareList::shared(), controller);
     // Not launched: offscreen there is no tray, and the window that opens for that would close the menu.
     app.rebuildMenu();
@@ -260,7 +260,7 @@ void TestAppDelegate::itemSaysItsState()
     QFETCH(QString, summary);
     const SSHFSShare share = makeShare(u"One"_s);
     writeShares({share});
-    SSHFSController controller(profile());
+    SSHFSController controller(profile(), ShareList::shared());
     AppDelegate app(ShareList::shared(), controller);
     app.applicationDidFinishLaunching();
     // The engine's own feed; set here for the states a test server will not produce on demand.
@@ -294,7 +294,7 @@ void TestAppDelegate::fuseMissing()
     SystemProfile missing = macOS ? SystemProfile::forMacOS(SystemProfile::defaultResourceDir()) : profile();
     missing.fuseRequiredPaths = {u"/nonexistent/fuse"_s};
     missing.mountInfoPath = m_mountInfo;
-    SSHFSController controller(missing);
+    SSHFSController controller(missing, ShareList::shared());
     AppDelegate app(ShareList::shared(), controller);
     app.rebuildMenu();
     QCOMPARE(titles(app.menu()),
@@ -309,7 +309,7 @@ void TestAppDelegate::shareWithEmptyNameStillToggles()
     unnamed.host = u"127.0.0.1"_s;
     unnamed.port = 1; // nothing listens: the preflight fails quickly
     writeShares({unnamed});
-    SSHFSController controller(profile());
+    SSHFSController controller(profile(), ShareList::shared());
     AppDelegate app(ShareList::shared(), controller);
     app.rebuildMenu();
     QAction *item = app.menu()->actions().first();
@@ -379,7 +379,7 @@ void TestAppDelegate::trayIconMarks()
 
 void TestAppDelegate::launchSettlesTheInterval()
 {
-    SSHFSController controller(profile());
+    SSHFSController controller(profile(), ShareList::shared());
     {
         AppDelegate app(ShareList::shared(), controller);
         app.applicationDidFinishLaunching();
@@ -398,7 +398,7 @@ void TestAppDelegate::launchSettlesTheInterval()
 
 void TestAppDelegate::timerFollowsTheInterval()
 {
-    SSHFSController controller(profile());
+    SSHFSController controller(profile(), ShareList::shared());
     AppDelegate app(ShareList::shared(), controller);
     app.applicationDidFinishLaunching();
     QVERIFY(app.connectionCheckTimer());
@@ -426,7 +426,7 @@ void TestAppDelegate::autoMountSkipsMountedShares()
     SSHFSShare manual = makeShare(u"Manual"_s);
     writeShares({mounted, manual});
     writeMountTable({mounted});
-    SSHFSController controller(profile());
+    SSHFSController controller(profile(), ShareList::shared());
     AppDelegate app(ShareList::shared(), controller);
     bool scanned = false;
     controller.refreshRunningProcesses([&scanned] { scanned = true; });
@@ -442,7 +442,7 @@ void TestAppDelegate::deletedShareIsIgnored()
 {
     const SSHFSShare share = makeShare();
     writeShares({share});
-    SSHFSController controller(profile());
+    SSHFSController controller(profile(), ShareList::shared());
     AppDelegate app(ShareList::shared(), controller);
     app.rebuildMenu();
     QAction *item = app.menu()->actions().first();
@@ -455,7 +455,7 @@ void TestAppDelegate::deletedShareIsIgnored()
 
 void TestAppDelegate::aboutShowsTheVersion()
 {
-    SSHFSController controller(profile());
+    SSHFSController controller(profile(), ShareList::shared());
     AppDelegate app(ShareList::shared(), controller);
     QCoreApplication::setApplicationVersion(u"2.7.1"_s);
     app.openAbout();
@@ -497,7 +497,7 @@ void TestAppDelegate::oneChangeReachesTheMenuOnce()
     const SSHFSShare share = makeShare(u"One"_s);
     QVERIFY(ShareList::shared().add(share));
     ShareList::shared().watch();
-    SSHFSController controller(profile());
+    SSHFSController controller(profile(), ShareList::shared());
     AppDelegate app(ShareList::shared(), controller);
     app.applicationDidFinishLaunching();
     // The add's own echoes settle before counting.

@@ -62,7 +62,7 @@ void TestTranslations::menuInGerman()
     QCoreApplication::installTranslator(translator.get());
     SystemProfile profile = SystemProfile::current();
     profile.fuseRequiredPaths = {};
-    SSHFSController controller(profile);
+    SSHFSController controller(profile, ShareList::shared());
     AppDelegate app(ShareList::shared(), controller);
     app.rebuildMenu();
     QStringList titles;

@@ -47,7 +47,7 @@ void TestTrayMounts::initTestCase()
 void TestTrayMounts::init()
 {
     beginTest();
-    m_controller = std::make_unique<SSHFSController>(SystemProfile::current());
+    m_controller = std::make_unique<SSHFSController>(SystemProfile::current(), ShareList::shared());
     m_controller->setAlertPresenter(&m_alerts);
 }
 

@@ -5,6 +5,7 @@
 #include "fixtures/SshServer.h"
 #include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
+#include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
 #include "platform/SingleInstance.h"
@@ -154,7 +155,7 @@ void TestTrayProcess::quitUnmountsEverythingWhenAsked()
     MountGuard secondGuard(shares[1].localMountPoint);
     writeShares(shares);
     UserSettings::setValue(u"UnmountOnQuit"_s, true);
-    SSHFSController controller(SystemProfile::current());
+    SSHFSController controller(SystemProfile::current(), ShareList::shared());
     for (const SSHFSShare &share : std::as_const(shares)) {
         std::optional<bool> mounted;
         controller.mount(share, [&](const MountOutcome &outcome) {
@@ -396,7 +397,7 @@ void TestTrayProcess::menuStaysOpenWhileTheShareMounts()
     QVERIFY(pixelsNear(grab(menu), StateDot::color(MountState::Connection::disconnected)) > 0);
 
     // Mounted by the engine of another program while the menu is open.
-    SSHFSController controller(SystemProfile::current());
+    SSHFSController controller(SystemProfile::current(), ShareList::shared());
     std::optional<bool> mounted;
     controller.mount(share, [&](const MountOutcome &outcome) { mounted = outcome.succeeded(); });
     QTRY_VERIFY_WITH_TIMEOUT(mounted.has_value(), 30'000);

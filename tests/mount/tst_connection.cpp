@@ -7,6 +7,7 @@
 #include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"
+#include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "mount/ConnectionMaster.h"
 #include "mount/OnceKnownHost.h"
@@ -126,7 +127,7 @@ void TestConnection::initTestCase()
 void TestConnection::init()
 {
     m_env = std::make_unique<TestEnvironment>();
-    m_controller = std::make_unique<SSHFSController>(SystemProfile::current());
+    m_controller = std::make_unique<SSHFSController>(SystemProfile::current(), ShareList::shared());
     m_controller->setAlertPresenter(&m_alerts);
     m_controller->setPromptPresenter(&m_prompts);
     m_alerts.messages.clear();

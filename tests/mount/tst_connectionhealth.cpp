@@ -5,6 +5,7 @@
 #include "fixtures/Shares.h"
 #include "fixtures/SshMountTest.h"
 #include "fixtures/StoredShares.h"
+#include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
 
@@ -54,7 +55,7 @@ void TestConnectionHealth::initTestCase()
 void TestConnectionHealth::init()
 {
     beginTest();
-    m_controller = std::make_unique<SSHFSController>(SystemProfile::current());
+    m_controller = std::make_unique<SSHFSController>(SystemProfile::current(), ShareList::shared());
     m_controller->setAlertPresenter(&m_alerts);
     m_controller->health().setTimeLimit(1000);
     // Every scan probes, so a test needs no wait for the next probe.

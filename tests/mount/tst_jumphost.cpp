@@ -6,6 +6,7 @@
 #include "fixtures/SshServer.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"
+#include "model/ShareList.h"
 #include "mount/SSHFSController.h"
 
 #include <QtTest>
@@ -54,7 +55,7 @@ void TestJumpHost::cleanupTestCase()
 void TestJumpHost::init()
 {
     m_env = std::make_unique<TestEnvironment>();
-    m_controller = std::make_unique<SSHFSController>(SystemProfile::current());
+    m_controller = std::make_unique<SSHFSController>(SystemProfile::current(), ShareList::shared());
     m_controller->setAlertPresenter(&m_alerts);
     m_controller->setPromptPresenter(&m_prompts);
     m_alerts.messages.clear();

@@ -2,6 +2,7 @@
 #include "fixtures/Shares.h"
 #include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
+#include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
 #include "platform/ProcessList.h"
@@ -125,7 +126,7 @@ void TestMountQueries::isMounted()
     SystemProfile linux = profile();
     linux.mountInfoPath = writeFile(QStringLiteral("mountinfo"), "25 1 8:1 / / rw - ext4 /dev/vda1 rw\n" +
                                                                      mountinfoLine(source, mountPoint));
-    SSHFSController controller(linux);
+    SSHFSController controller(linux, ShareList::shared());
     QCOMPARE(controller.isMounted(share), mounted);
 }
 
@@ -136,7 +137,7 @@ void TestMountQueries::mountPointInUse()
     linux.mountInfoPath =
         writeFile(QStringLiteral("mountinfo"),
                   mountinfoLine(QStringLiteral("tmpfs"), spaced) + "25 1 8:1 / / rw - ext4 /dev/vda1 rw\n");
-    SSHFSController controller(linux);
+    SSHFSController controller(linux, ShareList::shared());
     QVERIFY(controller.isMountPointInUse(spaced));
     QVERIFY(controller.isMountPointInUse(QStringLiteral("/")));
     // The part before the space is no mount point of its own.
@@ -152,7 +153,7 @@ void TestMountQueries::unreadableTableMeansNotMountedButInUse()
     SystemProfile linux = profile();
     const SSHFSShare share = makeShare();
     linux.mountInfoPath = QStringLiteral("/nonexistent/mountinfo");
-    SSHFSController missing(linux);
+    SSHFSController missing(linux, ShareList::shared());
     QVERIFY(!missing.isMounted(share));
     // Nothing is mounted on top of what may be mounted there.
     QVERIFY(missing.isMountPointInUse(share.localMountPoint));
@@ -175,7 +176,7 @@ void TestMountQueries::processScan()
     const SSHFSShare e = makeShare(QStringLiteral("E"));
     writeShares({a, b, c, d, e});
     SystemProfile linux = profile();
-    SSHFSController probe(linux);
+    SSHFSController probe(linux, ShareList::shared());
     const QByteArray sshfs = probe.sshfsPath().toUtf8();
     const auto tag = [](const SSHFSShare &share) { return share.processTag().toUtf8(); };
     linux.processTablePath = writeProcessTable({
@@ -187,14 +188,14 @@ void TestMountQueries::processScan()
         QByteArray(), // a kernel thread
     });
     // Nothing mounted: no process can matter, so none is looked for.
-    SSHFSController idle(linux);
+    SSHFSController idle(linux, ShareList::shared());
     bool scanned = false;
     idle.refreshRunningProcesses([&] { scanned = true; });
     QTRY_VERIFY(scanned);
     QVERIFY(idle.runningTags().isEmpty());
 
     linux.mountInfoPath = mountedAtTheirPoints({a, b, c, d, e});
-    SSHFSController controller(linux);
+    SSHFSController controller(linux, ShareList::shared());
     bool called = false;
     controller.refreshRunningProcesses([&] {
         QCOMPARE(QThread::currentThread(), qApp->thread());
@@ -205,7 +206,7 @@ void TestMountQueries::processScan()
 
     // Without a completion the set is replaced all the same: C's process has ended.
     linux.processTablePath = writeProcessTable({arguments({sshfs, tag(a)})});
-    SSHFSController later(linux);
+    SSHFSController later(linux, ShareList::shared());
     later.refreshRunningProcesses();
     QTRY_COMPARE(later.runningTags(), QSet<QString>{a.processTag()});
 }
@@ -215,11 +216,11 @@ void TestMountQueries::processScanKeepsTagsWhenTableIsGone()
     const SSHFSShare a = makeShare(QStringLiteral("A"));
     writeShares({a});
     SystemProfile linux = profile();
-    SSHFSController probe(linux);
+    SSHFSController probe(linux, ShareList::shared());
     linux.processTablePath =
         writeProcessTable({arguments({probe.sshfsPath().toUtf8(), a.processTag().toUtf8()})});
     linux.mountInfoPath = mountedAtTheirPoints({a});
-    SSHFSController controller(linux);
+    SSHFSController controller(linux, ShareList::shared());
     bool done = false;
     controller.refreshRunningProcesses([&] { done = true; });
     QTRY_VERIFY(done);
@@ -238,11 +239,11 @@ void TestMountQueries::hasRunningProcess()
     SystemProfile linux = profile();
     linux.processTablePath = writeProcessTable(
         {arguments({"/opt/x/share/hollowmere/bin/sshfs", "-o", "fsname=" + a.processTag().toUtf8()})});
-    SSHFSController controller(linux);
+    SSHFSController controller(linux, ShareList::shared());
     QVERIFY(controller.hasRunningProcess(a));
     QVERIFY(!controller.hasRunningProcess(makeShare(QStringLiteral("B"))));
     linux.processTablePath = QStringLiteral("/nonexistent/proc");
-    QVERIFY(!SSHFSController(linux).hasRunningProcess(a));
+    QVERIFY(!SSHFSController(linux, ShareList::shared()).hasRunningProcess(a));
 }
 
 void TestMountQueries::processArguments()
@@ -291,7 +292,7 @@ void TestMountQueries::preflightArguments()
     share.identityFilePath = identity;
     share.strictHostKeyChecking = strict;
     share.remotePath = remotePath;
-    const QStringList arguments = SSHFSController(profile()).preflightArguments(share);
+    const QStringList arguments = SSHFSController(profile(), ShareList::shared()).preflightArguments(share);
     // BatchMode=no before "-b", which would turn every prompt off.
     QCOMPARE(arguments.mid(0, 6),
              (QStringList{u"-o"_s, u"BatchMode=no"_s, u"-b"_s, u"-"_s, u"-P"_s, u"2222"_s}));
@@ -305,12 +306,12 @@ void TestMountQueries::preflightArguments()
 void TestMountQueries::preflightWithoutAskpassFailsAtOnce()
 {
     SystemProfile linux = profile();
-    SSHFSController controller(linux);
+    SSHFSController controller(linux, ShareList::shared());
     QTemporaryDir resources;
     QVERIFY(QDir().mkpath(resources.filePath(QStringLiteral("bin"))));
     QVERIFY(QFile::link(controller.sshfsPath(), resources.filePath(QStringLiteral("bin/sshfs"))));
     linux.resourceDir = resources.path();
-    SSHFSController noAskpass(linux);
+    SSHFSController noAskpass(linux, ShareList::shared());
     std::optional<bool> result;
     noAskpass.checkSSHConnectionAndRemoteDirectory(makeShare(), [&](const MountOutcome &outcome) {
         const bool ok = outcome.succeeded();
@@ -332,7 +333,7 @@ void TestMountQueries::unmountAllStartsOnlyForMountedShares()
     // Whose the tagged mounts are that the list does not name: their sshfs processes tell.
     const QByteArray home = "HOME=" + qgetenv("HOME");
     const QByteArray ours = arguments({home, "XDG_CONFIG_HOME=" + qgetenv("XDG_CONFIG_HOME")});
-    const QByteArray sshfs = SSHFSController(linux).sshfsPath().toUtf8();
+    const QByteArray sshfs = SSHFSController(linux, ShareList::shared()).sshfsPath().toUtf8();
     linux.processTablePath = writeProcessTable(
         {arguments({sshfs, "fsname=" + b.processTag().toUtf8()}),
          arguments({sshfs, "fsname=" + removed.processTag().toUtf8()}),
@@ -352,7 +353,7 @@ void TestMountQueries::unmountAllStartsOnlyForMountedShares()
             mountinfoLine(u"alice@elsewhere:/"_s, u"/mnt/z"_s));
     // echo prints the arguments it was given, so the log shows each unmount that was started.
     linux.unmountProgram = QStringLiteral("/bin/echo");
-    SSHFSController controller(linux);
+    SSHFSController controller(linux, ShareList::shared());
     LogRecorder log;
     controller.unmountAllShares();
     const auto started = [&] {

@@ -60,7 +60,7 @@ void TestMountState::removedShareIsForgotten()
     const SSHFSShare kept = makeShare(QStringLiteral("kept"));
     const SSHFSShare removed = makeShare(QStringLiteral("removed"));
     QVERIFY(writeShares({kept, removed}));
-    SSHFSController controller(SystemProfile::current());
+    SSHFSController controller(SystemProfile::current(), ShareList::shared());
     controller.state().setMounted(kept.id, true);
     controller.state().setMounted(removed.id, true);
     QSignalSpy changed(&controller.state(), &MountState::changed);

@@ -5,6 +5,7 @@
 #include "fixtures/SshMountTest.h"
 #include "fixtures/StoredShares.h"
 #include "model/KeychainService.h"
+#include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
 
@@ -58,7 +59,7 @@ void TestSSHFSController::initTestCase()
 void TestSSHFSController::init()
 {
     beginTest();
-    m_controller = std::make_unique<SSHFSController>(SystemProfile::current());
+    m_controller = std::make_unique<SSHFSController>(SystemProfile::current(), ShareList::shared());
     m_controller->setAlertPresenter(&m_alerts);
     m_alerts.messages.clear();
 }

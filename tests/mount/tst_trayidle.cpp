@@ -5,6 +5,7 @@
 #include "fixtures/SshServer.h"
 #include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
+#include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
 #include "platform/UserSettings.h"
@@ -101,7 +102,7 @@ void TestTrayIdle::quitsWithAStuckShare()
     MountGuard guard(share.localMountPoint);
     writeShares({share});
     {
-        SSHFSController controller(SystemProfile::current());
+        SSHFSController controller(SystemProfile::current(), ShareList::shared());
         std::optional<bool> mounted;
         controller.mount(share, [&](const MountOutcome &outcome) { mounted = outcome.succeeded(); });
         QTRY_VERIFY_WITH_TIMEOUT(mounted.has_value(), 30'000);

@@ -1,3 +1,4 @@
+#include "model/ShareList.h"
 #include "mount/SSHFSController.h"
 #include "ui/preferences/PreferencesWindowController.h"
 
@@ -10,7 +11,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hollowmere"));
-    SSHFSController controller(SystemProfile::current());
+    SSHFSController controller(SystemProfile::current(), ShareList::shared());
     PreferencesWindowController window(controller);
     window.showWindow();
     return QApplication::exec();

@@ -2,6 +2,7 @@
 #include "fixtures/RecordingAlertPresenter.h"
 #include "fixtures/SshMountTest.h"
 #include "fixtures/StoredShares.h"
+#include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
 #include "ui/editor/ShareDetailWindowController.h"
@@ -58,7 +59,7 @@ void TestPreferencesMounts::initTestCase()
 void TestPreferencesMounts::init()
 {
     beginTest();
-    m_controller = std::make_unique<SSHFSController>(SystemProfile::current());
+    m_controller = std::make_unique<SSHFSController>(SystemProfile::current(), ShareList::shared());
     m_controller->setAlertPresenter(&m_alerts);
 }
 

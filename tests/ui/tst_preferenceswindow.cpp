@@ -118,7 +118,7 @@ void TestPreferencesWindow::init()
     writeMountTable({});
     SystemProfile profile = SystemProfile::forLinux(SystemProfile::defaultResourceDir());
     profile.mountInfoPath = m_mountInfo;
-    m_controller = std::make_unique<SSHFSController>(profile);
+    m_controller = std::make_unique<SSHFSController>(profile, ShareList::shared());
 }
 
 void TestPreferencesWindow::cleanup()
@@ -401,7 +401,7 @@ void TestPreferencesWindow::thirdColumn()
     QFETCH(QString, text);
     SystemProfile profile = m_controller->profile();
     profile.dialect = dialect;
-    m_controller = std::make_unique<SSHFSController>(profile);
+    m_controller = std::make_unique<SSHFSController>(profile, ShareList::shared());
     storeShares({makeShare(QStringLiteral("A"))});
     openWindow();
     QCOMPARE(table()->model()->headerData(2, Qt::Horizontal).toString(), title);

@@ -254,7 +254,7 @@ void ShareDetailWindowController::savePassword(const QString &account) const
         else
             KeychainService::storePassword(password, account);
     } catch (const KeychainError &error) {
-        logLine(QStringLiteral("Keychain error: ") + error.description());
+        logLine(LogCategory::ui(), QStringLiteral("Keychain error: ") + error.description());
     }
 }
 

@@ -166,13 +166,15 @@ void PreferencesViewController::setLaunchAtLogin(bool enabled)
     const bool done = LoginItems::setEnabled(enabled, m_launcherPath);
     Settings::loginItemEnabled.setValue(done ? enabled : !enabled);
     if (done)
-        logLine(QStringLiteral("Login-Helper wurde erfolgreich ") +
-                (enabled ? QStringLiteral("aktiviert") : QStringLiteral("deaktiviert")) +
-                QStringLiteral("."));
+        logLine(LogCategory::ui(),
+                QStringLiteral("Login-Helper wurde erfolgreich ") +
+                    (enabled ? QStringLiteral("aktiviert") : QStringLiteral("deaktiviert")) +
+                    QStringLiteral("."));
     else
-        logLine(QStringLiteral("Fehler beim ") +
-                (enabled ? QStringLiteral("Aktivieren") : QStringLiteral("Deaktivieren")) +
-                QStringLiteral(" des Login-Helpers!"));
+        logLine(LogCategory::ui(),
+                QStringLiteral("Fehler beim ") +
+                    (enabled ? QStringLiteral("Aktivieren") : QStringLiteral("Deaktivieren")) +
+                    QStringLiteral(" des Login-Helpers!"));
 }
 
 void PreferencesViewController::bindCheckBox(QCheckBox *checkBox, const Setting &setting)
@@ -547,6 +549,6 @@ void PreferencesViewController::showVersion()
     const QString version = QCoreApplication::applicationVersion();
     if (version.isEmpty())
         return;
-    logLine(version);
+    logLine(LogCategory::ui(), version);
     m_ui->versionTextField->setText(QStringLiteral("v ") + version);
 }

@@ -1,0 +1,336 @@
+#include "MountRun.h"
+
+#include "AlertPresenter.h"
+#include "MountScans.h"
+#include "OnceKnownHost.h"
+#include "SftpBatch.h"
+#include "SshDiagnosis.h"
+#include "SshPrompt.h"
+#include "SshfsArguments.h"
+#include "platform/Log.h"
+#include "platform/Setting.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+using RunSteps::finishLater;
+using RunSteps::logPrefix;
+
+namespace {
+
+QString quotedList(const QStringList &arguments)
+{
+    QStringList quoted;
+    for (QString argument : arguments) {
+        argument.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+            .replace(QLatin1Char('"'), QLatin1String("\\\""));
+        quoted << QLatin1Char('"') + argument + QLatin1Char('"');
+    }
+    return QLatin1Char('[') + quoted.join(QLatin1String(", ")) + QLatin1Char(']');
+}
+
+QStringList sshSettingArguments(const QStringList &settings)
+{
+    QStringList arguments;
+    for (const QString &setting : settings)
+        arguments << QStringLiteral("-o") << setting;
+    return arguments;
+}
+
+MountOutcome unusableMountPoint(const QString &path, const QString &why)
+{
+    logLine(LogCategory::mount(),
+            logPrefix() + QStringLiteral("Mount point %1 cannot be used: %2").arg(path, why));
+    return MountOutcome::failure(MountOutcome::Reason::mountPointUnusable,
+                                 MountRun::tr("%1 (%2)").arg(why, path));
+}
+
+// Creates a missing mount point and its missing parents, private to the user; an existing
+// directory is used as it is and nothing is ever removed. Called only for a path at which
+// nothing is mounted, so its stat cannot hang.
+MountOutcome createMountPoint(const QString &path)
+{
+    const QFileInfo existing(path);
+    if (existing.isDir())
+        return MountOutcome::success();
+    if (existing.exists())
+        return unusableMountPoint(path, MountRun::tr("not a folder"));
+    if (!QDir::isAbsolutePath(path))
+        return unusableMountPoint(path, MountRun::tr("not an absolute path"));
+    QStringList missing;
+    for (QString current = QDir::cleanPath(path); !QFileInfo::exists(current);
+         current = QFileInfo(current).path())
+        missing.prepend(current);
+    for (const QString &directory : std::as_const(missing)) {
+        if (::mkdir(QFile::encodeName(directory).constData(), 0700) != 0 && errno != EEXIST)
+            return unusableMountPoint(path, QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    return QFileInfo(path).isDir() ? MountOutcome::success()
+                                   : unusableMountPoint(path, MountRun::tr("not a folder"));
+}
+
+} // namespace
+
+MountRun::MountRun(const SystemProfile &profile, const MountScans &scans, QObject *parent)
+    : QObject(parent)
+    , m_profile(profile)
+    , m_scans(scans)
+{}
+
+MountRun::~MountRun()
+{
+    m_background.waitForDone();
+}
+
+int MountRun::timeLimitSeconds()
+{
+    const int seconds = Settings::connectionTimeout.value().toInt();
+    return seconds > 0 ? seconds : Settings::connectionTimeout.defaultValue.toInt();
+}
+
+QStringList MountRun::sshfsArguments(const SSHFSShare &share) const
+{
+    return SshfsArguments::build(share, m_profile.dialect, m_random, connection(share));
+}
+
+QStringList MountRun::preflightArguments(const SSHFSShare &share) const
+{
+    // Before "-b", which turns on BatchMode (no prompts at all); ssh keeps a setting's first value.
+    QStringList arguments{QStringLiteral("-o"), QStringLiteral("BatchMode=no"), QStringLiteral("-b"),
+                          QStringLiteral("-")};
+    if (share.port != 22)
+        arguments << QStringLiteral("-P") << QString::number(share.port);
+    // The first check of a server leaves its master behind for sshfs and the next checks.
+    arguments << QStringLiteral("-o") << QStringLiteral("ControlMaster=auto") << QStringLiteral("-o")
+              << QStringLiteral("ControlPersist=%1").arg(ConnectionMaster::persistSeconds)
+              << QStringLiteral("-o") << QStringLiteral("User=") + SshOptions::quoteValue(share.user);
+    arguments += sshSettingArguments(SshOptions::settings(share, connection(share)));
+    arguments += sshSettingArguments(SshOptions::extraSettings(share));
+    // "--" keeps a host that starts with "-" from being read as an option.
+    return arguments << QStringLiteral("--") << SshOptions::bareHost(share.host);
+}
+
+SshOptions::Connection MountRun::connection(const SSHFSShare &share) const
+{
+    return {ConnectionMaster::controlPath(share), timeLimitSeconds()};
+}
+
+QProcessEnvironment MountRun::sshEnvironment(const SSHFSShare &share)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SSH_ASKPASS"), m_profile.resourcePath(m_profile.askpassResource));
+    environment.insert(QStringLiteral("SSH_ASKPASS_REQUIRE"), QStringLiteral("force"));
+    // The account, never the password: askpass reads that from the keyring itself.
+    environment.insert(QString::fromLatin1(SshPrompt::accountVariable), share.keychainAccount());
+    SshPrompt::exportDestination(environment, SshPrompt::destination(share));
+    const QString socket = m_prompts.socketPath();
+    if (!socket.isEmpty())
+        environment.insert(QString::fromLatin1(SshPrompt::socketVariable), socket);
+    m_prompts.expect(share);
+    return environment;
+}
+
+void MountRun::holdLimitWhileAsking(ChildProcess *child, const SSHFSShare &share)
+{
+    const QString account = share.keychainAccount();
+    connect(&m_prompts, &PromptService::asking, child, [child, account](const QString &asked) {
+        if (asked == account)
+            child->holdLimit();
+    });
+    connect(&m_prompts, &PromptService::answered, child, [child, account](const QString &asked) {
+        if (asked == account)
+            child->restartLimit();
+    });
+}
+
+void MountRun::check(const SSHFSShare &share, Completion completion)
+{
+    runCheck(share, false, std::move(completion));
+}
+
+void MountRun::runCheck(const SSHFSShare &share, bool retried, Completion completion)
+{
+    const auto batch = SftpBatch::folderCheck(share.remotePath);
+    if (!batch) {
+        logLine(LogCategory::mount(),
+                logPrefix() + QStringLiteral("The remote folder of %1 holds a line break.").arg(share.name));
+        finishLater(this, completion, MountOutcome::failure(MountOutcome::Reason::remotePathUnsendable));
+        return;
+    }
+    if (m_profile.resourcePath(m_profile.askpassResource).isEmpty()) {
+        finishLater(this, completion,
+                    MountOutcome::failure(MountOutcome::Reason::programMissing, m_profile.askpassResource));
+        return;
+    }
+    const QStringList arguments = preflightArguments(share);
+    logLine(LogCategory::mount(), logPrefix() + quotedList(arguments));
+
+    ChildProcess::Command command;
+    command.program = m_profile.sftpProgram;
+    command.arguments = arguments;
+    command.environment = sshEnvironment(share);
+    command.input = *batch;
+    const int seconds = timeLimitSeconds();
+    command.limitMs = seconds * 1000;
+    ChildProcess *child = RunSteps::startChild(
+        this, command, QStringLiteral("Failed to run SSH check process: "), completion,
+        [this, seconds, share, retried, completion](const ChildProcess::Result &result) {
+            const QString &output = result.text;
+            const int code = result.exitCode;
+            MountOutcome outcome = SshDiagnosis::outcome(output, code, MountOutcome::Reason::checkFailed);
+            // ssh's own connect timeout is the same limit.
+            if (result.limitReached || outcome.reason() == MountOutcome::Reason::noAnswer)
+                outcome = MountOutcome::noAnswerWithin(seconds);
+            logLine(LogCategory::mount(),
+                    logPrefix() +
+                        QStringLiteral("SSH check for share %1 terminated with exit code: %2, "
+                                       "stderr: %3, final success: %4")
+                            .arg(share.name, QString::number(code), output.trimmed(),
+                                 outcome.succeeded() ? QStringLiteral("true") : QStringLiteral("false")));
+            // A server past its limit of new connections drops some at start; one more try.
+            if (!retried && !result.limitReached && SshDiagnosis::droppedAtStart(output, code)) {
+                runCheck(share, true, completion);
+                return;
+            }
+            // A key taken for this once leaves the user's known hosts and stays with the mount.
+            for (const OnceKnownHost &key : m_prompts.takeAcceptedOnce(share.keychainAccount()))
+                key.keep();
+            completion(outcome);
+        });
+    holdLimitWhileAsking(child, share);
+}
+
+void MountRun::mount(const SSHFSShare &share, Completion completion)
+{
+    const QStringList foreground = SshOptions::foregroundOptions(share);
+    if (!foreground.isEmpty()) {
+        refuse(share, MountOutcome::failure(MountOutcome::Reason::optionRefused, foreground.join(u' ')),
+               completion);
+        return;
+    }
+    // Runs of one connection identity take turns: the first opens its master, the others ride on it.
+    m_master.enqueue(share, [this, share, completion](const ConnectionMaster::Done &done) {
+        check(share, [this, share, completion, done](const MountOutcome &reachable) {
+            if (!reachable.succeeded()) {
+                // The alert may stay open a long time; the server's other shares go on meanwhile.
+                done();
+                refuse(share, reachable, completion);
+                return;
+            }
+            continueMount(share, [done, completion](const MountOutcome &outcome) {
+                done();
+                completion(outcome);
+            });
+        });
+    });
+}
+
+void MountRun::continueMount(const SSHFSShare &share, Completion completion)
+{
+    if (m_scans.isMountPointInUse(share.localMountPoint)) {
+        refuse(share, MountOutcome::failure(MountOutcome::Reason::mountPointInUse, share.localMountPoint),
+               completion);
+        return;
+    }
+    const QString sshfs = m_profile.resourcePath(m_profile.sshfsResource);
+    if (sshfs.isEmpty()) {
+        finishLater(this, completion,
+                    MountOutcome::failure(MountOutcome::Reason::programMissing, QStringLiteral("sshfs")));
+        return;
+    }
+    startSshfs(share, sshfs, completion);
+}
+
+void MountRun::startSshfs(const SSHFSShare &share, const QString &sshfs, Completion completion)
+{
+    const QStringList arguments = sshfsArguments(share);
+    logLine(LogCategory::mount(), logPrefix() + QStringLiteral("Running: ") +
+                                      (QStringList{sshfs} + arguments).join(QLatin1Char(' ')));
+    if (MountOutcome refused = canStartSshfs(share); !refused.succeeded()) {
+        logLine(LogCategory::mount(),
+                logPrefix() + QStringLiteral("Mount result for %1: FAILED").arg(share.name));
+        finishLater(this, completion, std::move(refused));
+        return;
+    }
+
+    ChildProcess::Command command;
+    command.program = sshfs;
+    command.arguments = arguments;
+    command.environment = sshEnvironment(share);
+    command.relayPrefix = QStringLiteral("[sshfs stdout/stderr] ");
+    const int seconds = timeLimitSeconds();
+    command.limitMs = seconds * 1000;
+    ChildProcess *child = RunSteps::startChild(
+        this, command, QStringLiteral("Failed to run sshfs: "), completion,
+        [this, share, seconds, completion](const ChildProcess::Result &result) {
+            logLine(LogCategory::mount(),
+                    logPrefix() + QStringLiteral("sshfs terminated with exit code: %1").arg(result.exitCode));
+            // The mount table decides; sshfs's own words say why it failed.
+            reportMountResult(share, [result, seconds, completion](const MountOutcome &mounted) {
+                if (mounted.succeeded())
+                    completion(mounted);
+                else if (result.limitReached)
+                    completion(MountOutcome::noAnswerWithin(seconds));
+                else
+                    completion(SshDiagnosis::outcome(result.text, 1, MountOutcome::Reason::sshfsFailed));
+            });
+        });
+    connect(child, &ChildProcess::started, this, [](qint64 processId) {
+        logLine(LogCategory::mount(),
+                logPrefix() + QStringLiteral("sshfs process started (PID: %1).").arg(processId));
+    });
+    holdLimitWhileAsking(child, share);
+}
+
+MountOutcome MountRun::canStartSshfs(const SSHFSShare &share) const
+{
+    // No login or host starts with "-"; sshfs would take such a source for an option.
+    if (MountScans::remoteSource(share).startsWith(QLatin1Char('-'))) {
+        logLine(LogCategory::mount(),
+                logPrefix() + QStringLiteral("Refusing a login that starts with \"-\": ") + share.user);
+        return MountOutcome::failure(MountOutcome::Reason::optionRefused,
+                                     tr("a login or host that starts with \"-\""));
+    }
+    return m_profile.createsMissingMountPoint ? createMountPoint(share.localMountPoint)
+                                              : MountOutcome::success();
+}
+
+void MountRun::reportMountResult(const SSHFSShare &share, Completion completion)
+{
+    m_background.start([this, share, completion] {
+        const bool mounted = m_scans.isMounted(share);
+        logLine(LogCategory::mount(), logPrefix() + QStringLiteral("Mount result for %1: %2")
+                                                        .arg(share.name, mounted ? QStringLiteral("SUCCESS")
+                                                                                 : QStringLiteral("FAILED")));
+        finishLater(this, completion,
+                    mounted ? MountOutcome::success()
+                            : MountOutcome::failure(
+                                  MountOutcome::Reason::sshfsFailed,
+                                  tr("the mount table does not list %1").arg(share.localMountPoint)));
+    });
+}
+
+void MountRun::refuse(const SSHFSShare &share, const MountOutcome &outcome, Completion completion)
+{
+    const MountOutcome::Alert text = outcome.alert(share.host);
+    const AlertPresenter::Alert alert{text.message, text.information, text.button,
+                                      share.id,     share.name,       outcome.description()};
+    // Shown from the main queue, as the refusal may be found inside the caller's own call.
+    QMetaObject::invokeMethod(
+        this,
+        [this, alert, outcome, completion] {
+            if (!m_alerts) {
+                logLine(LogCategory::mount(),
+                        logPrefix() + alert.messageText + QLatin1Char(' ') + alert.informativeText);
+                completion(outcome);
+                return;
+            }
+            m_alerts->present(alert, [completion, outcome] { completion(outcome); });
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ConnectionMaster.h"
+#include "PromptService.h"
+#include "RunSteps.h"
+#include "SshOptions.h"
+#include "model/SSHFSShare.h"
+#include "platform/SystemProfile.h"
+
+#include <QObject>
+#include <QProcessEnvironment>
+#include <QThreadPool>
+
+#include <functional>
+
+class AlertPresenter;
+class ChildProcess;
+class MountScans;
+
+// One mount of a share from start to end: the SSH check of the server and the remote folder,
+// the turn of its connection identity, the mount point, sshfs, and what the mount table then
+// says. Every completion comes queued, on this object's thread.
+class MountRun : public QObject
+{
+    Q_OBJECT
+public:
+    using Completion = RunSteps::Completion;
+    using RandomSource = std::function<int(int low, int high)>;
+
+    MountRun(const SystemProfile &profile, const MountScans &scans, QObject *parent = nullptr);
+    ~MountRun() override;
+
+    // The setting "ConnectionTimeout": how long a check or an sshfs start may take, in seconds.
+    static int timeLimitSeconds();
+    void setAlertPresenter(AlertPresenter *presenter) { m_alerts = presenter; }
+    void setPromptPresenter(PromptPresenter *presenter) { m_prompts.setPresenter(presenter); }
+    void setRandomSource(RandomSource random) { m_random = std::move(random); }
+
+    QStringList sshfsArguments(const SSHFSShare &share) const;
+    QStringList preflightArguments(const SSHFSShare &share) const;
+
+    void check(const SSHFSShare &share, Completion completion);
+    // A refusal on the way is shown before completion is called.
+    void mount(const SSHFSShare &share, Completion completion);
+
+private:
+    void runCheck(const SSHFSShare &share, bool retried, Completion completion);
+    void refuse(const SSHFSShare &share, const MountOutcome &outcome, Completion completion);
+    SshOptions::Connection connection(const SSHFSShare &share) const;
+    // ssh's children answer prompts through our askpass program, which knows the share by its account.
+    QProcessEnvironment sshEnvironment(const SSHFSShare &share);
+    // The child's time limit does not count the time a question for the share is with the user.
+    void holdLimitWhileAsking(ChildProcess *child, const SSHFSShare &share);
+    void continueMount(const SSHFSShare &share, Completion completion);
+    void startSshfs(const SSHFSShare &share, const QString &sshfs, Completion completion);
+    MountOutcome canStartSshfs(const SSHFSShare &share) const;
+    void reportMountResult(const SSHFSShare &share, Completion completion);
+
+    const SystemProfile &m_profile;
+    const MountScans &m_scans;
+    AlertPresenter *m_alerts = nullptr;
+    RandomSource m_random;
+    ConnectionMaster m_master;
+    PromptService m_prompts;
+    // Declared last so that it is drained before anything its tasks touch goes away.
+    QThreadPool m_background;
+};

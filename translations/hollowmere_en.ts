@@ -9,101 +9,101 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="177" />
+        <location filename="../src/app/AppDelegate.cpp" line="176" />
         <source>Add Share…</source>
         <comment>Menu item when no share exists yet</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="180" />
+        <location filename="../src/app/AppDelegate.cpp" line="179" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="185" />
+        <location filename="../src/app/AppDelegate.cpp" line="184" />
         <location filename="../src/app/AppDelegate.cpp" line="460" />
         <source>About Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="186" />
-        <location filename="../src/app/AppDelegate.cpp" line="205" />
+        <location filename="../src/app/AppDelegate.cpp" line="185" />
+        <location filename="../src/app/AppDelegate.cpp" line="204" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="194" />
+        <location filename="../src/app/AppDelegate.cpp" line="193" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="195" />
+        <location filename="../src/app/AppDelegate.cpp" line="194" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="198" />
+        <location filename="../src/app/AppDelegate.cpp" line="197" />
         <source>Install it with: sudo apt install fuse3</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="200" />
+        <location filename="../src/app/AppDelegate.cpp" line="199" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="201" />
+        <location filename="../src/app/AppDelegate.cpp" line="200" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="211" />
+        <location filename="../src/app/AppDelegate.cpp" line="210" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="296" />
+        <location filename="../src/app/AppDelegate.cpp" line="295" />
         <source>%1 (%2)</source>
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="329" />
+        <location filename="../src/app/AppDelegate.cpp" line="328" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="337" />
+        <location filename="../src/app/AppDelegate.cpp" line="336" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="341" />
+        <location filename="../src/app/AppDelegate.cpp" line="340" />
         <source>Hollowmere: %1 of %2 shares mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="352" />
+        <location filename="../src/app/AppDelegate.cpp" line="351" />
         <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="353" />
+        <location filename="../src/app/AppDelegate.cpp" line="352" />
         <source>%1 is not responding. Choose it in the menu to reconnect.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="354" />
+        <location filename="../src/app/AppDelegate.cpp" line="353" />
         <source>Hollowmere</source>
         <translation type="unfinished" />
     </message>
@@ -335,6 +335,35 @@
     </message>
 </context>
 <context>
+    <name>MountRun</name>
+    <message>
+        <location filename="../src/mount/MountRun.cpp" line="50" />
+        <source>%1 (%2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountRun.cpp" line="62" />
+        <location filename="../src/mount/MountRun.cpp" line="74" />
+        <source>not a folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountRun.cpp" line="64" />
+        <source>not an absolute path</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountRun.cpp" line="297" />
+        <source>a login or host that starts with "-"</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountRun.cpp" line="314" />
+        <source>the mount table does not list %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>MountStateText</name>
     <message>
         <location filename="../src/mount/MountStateText.cpp" line="13" />
@@ -437,7 +466,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="101" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="227" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="229" />
         <source>&amp;Mount</source>
         <translation type="unfinished" />
     </message>
@@ -542,7 +571,7 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="314" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="316" />
         <source>Delete</source>
         <translation type="unfinished" />
     </message>
@@ -557,140 +586,140 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="312" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="314" />
         <source>Do you really want to delete the selected share? This action cannot be undone.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="272" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="274" />
         <source>Cancel</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="227" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="229" />
         <source>&amp;Unmount</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="228" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="230" />
         <source>Unmount Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="228" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="230" />
         <source>Mount Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="294" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="296" />
         <source>The new share could not be added.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="310" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="312" />
         <source>“%1” is mounted at %2 and is unmounted first. This action cannot be undone.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="313" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="315" />
         <source>Delete the share “%1”?</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="314" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="316" />
         <source>Unmount and Delete</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="332" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="334" />
         <source>“%1” could not be deleted.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="338" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="340" />
         <source>Unmounting “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="342" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="344" />
         <source>“%1” could not be unmounted: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="354" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="356" />
         <source>No selection</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="355" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="357" />
         <source>Please add or select a share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="397" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="399" />
         <source>“%1” is mounted at %2. It is unmounted before the changed connection is saved.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="401" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="403" />
         <source>Unmount “%1”?</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="395" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="397" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="401" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="403" />
         <source>Unmount and Save</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="413" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="453" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="415" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="455" />
         <source>“%1” could not be saved.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="414" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="416" />
         <source>It is no longer in the share list.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="466" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="468" />
         <source>Mounting “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="469" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="471" />
         <source>“%1” could not be mounted: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="479" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="481" />
         <source>The folder %1 could not be opened.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="248" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="356" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="487" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="250" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="358" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="489" />
         <source>OK</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="485" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="487" />
         <source>Unmounting done</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="486" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="488" />
         <source>All shares should be unmounted now.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="542" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="544" />
         <source>Never</source>
         <translation type="unfinished" />
     </message>
@@ -732,22 +761,6 @@
 <context>
     <name>SSHFSController</name>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="54" />
-        <source>%1 (%2)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="66" />
-        <location filename="../src/mount/SSHFSController.cpp" line="78" />
-        <source>not a folder</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="68" />
-        <source>not an absolute path</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>SSH-Verbindung oder Verzeichnis ungültig.</source>
         <comment>Fehler SSH Preflight</comment>
         <translation>SSH connection or directory invalid.</translation>
@@ -756,21 +769,6 @@
         <source>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</source>
         <comment>SSH Preflight Problem</comment>
         <translation>The remote host or the directory cannot be reached or does not exist. Please check the settings.</translation>
-    </message>
-    <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="376" />
-        <source>a login or host that starts with "-"</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="393" />
-        <source>the mount table does not list %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="430" />
-        <source>the mount table cannot be read</source>
-        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -998,12 +996,12 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="77" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="76" />
         <source>Sa&amp;ve</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="213" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="212" />
         <source>Ordner auswählen</source>
         <comment>Titel des Open Panels</comment>
         <translation>Choose Folder</translation>
@@ -1034,6 +1032,14 @@
     <message>
         <location filename="../src/ui/preferences/ShareTableModel.cpp" line="105" />
         <source>State</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>UnmountRun</name>
+    <message>
+        <location filename="../src/mount/UnmountRun.cpp" line="34" />
+        <source>the mount table cannot be read</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -72,6 +72,7 @@ class TestSidebarBookmarks : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void gtkKeepsTheUsersBytes_data();
     void gtkKeepsTheUsersBytes();
@@ -101,6 +102,15 @@ private:
     SSHFSShare m_share;
 };
 
+void TestSidebarBookmarks::initTestCase()
+{
+    // Before the first table is made, which names its folder.
+    m_share = makeShare();
+    m_share.name = u"Büro & <Co>"_s;
+    // A name only: the lists never look at the folder.
+    m_share.localMountPoint = u"/home/someone/Remote/my share"_s;
+}
+
 void TestSidebarBookmarks::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
@@ -108,9 +118,6 @@ void TestSidebarBookmarks::init()
     m_gtk = m_dir->filePath(u"config/gtk-3.0/bookmarks"_s);
     m_kde = m_dir->filePath(u"data/user-places.xbel"_s);
     m_record = m_dir->filePath(u"data/Hollowmere/sidebar-places.json"_s);
-    m_share = makeShare();
-    m_share.name = u"Büro & <Co>"_s;
-    m_share.localMountPoint = m_dir->filePath(u"Remote/my share"_s);
 }
 
 std::unique_ptr<SidebarBookmarks> TestSidebarBookmarks::bookmarks() const

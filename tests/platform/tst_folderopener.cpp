@@ -79,12 +79,12 @@ void TestFolderOpener::withoutOneXdgOpenDoes()
         !QDBusConnection::sessionBus().interface()->isServiceRegistered(u"org.freedesktop.FileManager1"_s),
         "this test needs a session without a file manager");
     QCOMPARE(open(), std::optional<bool>(true));
-    // Started detached: its record comes when it has run.
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record(u"xdg-open"_s)), 30'000);
-    QFile arguments(record(u"xdg-open"_s));
-    QVERIFY(arguments.open(QIODevice::ReadOnly));
-    QTRY_COMPARE_WITH_TIMEOUT(arguments.readAll(), "1\n" + QUrl::fromLocalFile(m_folder).toEncoded() + '\n',
-                              30'000);
+    // Started detached: its record comes when it has run, and is written in steps.
+    const auto arguments = [this] {
+        QFile file(record(u"xdg-open"_s));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(arguments(), "1\n" + QUrl::fromLocalFile(m_folder).toEncoded() + '\n', 30'000);
 }
 
 QTEST_GUILESS_MAIN(TestFolderOpener)

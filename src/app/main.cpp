@@ -4,6 +4,7 @@
 #include "ProgramVersion.h"
 #include "model/ShareList.h"
 #include "mount/SSHFSController.h"
+#include "mount/SidebarFollower.h"
 #include "platform/CoreDumps.h"
 #include "platform/Log.h"
 #include "platform/QuitSignals.h"
@@ -79,6 +80,9 @@ int main(int argc, char *argv[])
     WakeWatcher wake;
     QObject::connect(&wake, &WakeWatcher::worthChecking, &delegate, &AppDelegate::checkShareConnections);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
+    SidebarFollower sidebar(ShareList::shared(), SSHFSController::shared().state());
+    sidebar.start();
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &sidebar, &SidebarFollower::stop);
     QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
     if (preferencesAsked())
         QTimer::singleShot(0, &delegate, &AppDelegate::openPreferences);

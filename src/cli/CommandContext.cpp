@@ -4,6 +4,7 @@
 #include "model/KeychainError.h"
 #include "model/ShareList.h"
 #include "mount/SSHFSController.h"
+#include "mount/SidebarBookmarks.h"
 #include "platform/SystemProfile.h"
 
 CommandContext::CommandContext(CommandStreams streams)
@@ -50,6 +51,7 @@ void CommandContext::unmountFirst(const SSHFSShare &share, std::function<void(bo
         return;
     }
     if (!SSHFSController::isListed(share, *table)) {
+        SidebarBookmarks().hide(share.id);
         next(true);
         return;
     }
@@ -62,6 +64,7 @@ void CommandContext::unmountFirst(const SSHFSShare &share, std::function<void(bo
               .arg(escapedText(share.name), escapedText(share.localMountPoint)));
     engine->unmount(share, [this, share, next = std::move(next)](const MountOutcome &outcome) {
         if (outcome.succeeded()) {
+            SidebarBookmarks().hide(share.id);
             print(tr("Unmounted %1").arg(escapedText(share.name)));
         } else {
             error(

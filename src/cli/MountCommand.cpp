@@ -2,6 +2,19 @@
 
 #include "CommandContext.h"
 #include "mount/SSHFSController.h"
+#include "mount/SidebarBookmarks.h"
+
+namespace {
+
+// The mount outlives this program, and so does its place in the file manager's sidebar: unmount
+// takes it out, or the tray program once it sees the share unmounted or starts anew.
+void showInFileManager(const SSHFSShare &share)
+{
+    if (share.showInFileManager)
+        SidebarBookmarks().show(share);
+}
+
+} // namespace
 
 MountCommand::MountCommand()
     : ShareCommand(QStringLiteral("mount"), tr("Mount a share and wait for the outcome."))
@@ -25,14 +38,16 @@ void MountCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> &,
     SSHFSController *controller = context.controller();
     const auto report = [&context, share, finished](const MountOutcome &outcome) {
         const bool mounted = outcome.succeeded();
-        if (mounted)
+        if (mounted) {
+            showInFileManager(share);
             context.print(tr("Mounted %1 at %2").arg(share.name, share.localMountPoint));
-        else if (outcome.reason() == MountOutcome::Reason::hostKeyUnknown)
+        } else if (outcome.reason() == MountOutcome::Reason::hostKeyUnknown) {
             context.error(tr("%1 was not mounted: %2; hollowmere-cli trust %3 shows the server's key and "
                              "remembers it once confirmed")
                               .arg(share.name, outcome.description(), share.idText()));
-        else
+        } else {
             context.error(tr("%1 was not mounted: %2").arg(share.name, outcome.description()));
+        }
         finished(mounted ? success : failure);
     };
     if (!SSHFSController::isListed(share, *table)) {
@@ -45,6 +60,7 @@ void MountCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> &,
             controller->recover(share, report);
             return;
         }
+        showInFileManager(share);
         context.print(tr("%1 is already mounted at %2").arg(share.name, share.localMountPoint));
         finished(success);
     });

@@ -2,6 +2,7 @@
 
 #include "CommandContext.h"
 #include "mount/SSHFSController.h"
+#include "mount/SidebarBookmarks.h"
 
 UnmountCommand::UnmountCommand()
     : ShareCommand(QStringLiteral("unmount"), tr("Unmount a share and wait for the outcome."))
@@ -21,6 +22,7 @@ void UnmountCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> 
         return;
     }
     if (!SSHFSController::isListed(share, *table)) {
+        SidebarBookmarks().hide(share.id);
         context.print(tr("%1 is not mounted").arg(share.name));
         finished(success);
         return;
@@ -33,9 +35,11 @@ void UnmountCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> 
 
 void UnmountCommand::report(CommandContext &context, const SSHFSShare &share, const MountOutcome &outcome)
 {
-    if (outcome.succeeded())
+    if (outcome.succeeded()) {
+        SidebarBookmarks().hide(share.id);
         context.print(tr("Unmounted %1").arg(share.name));
-    else
+    } else {
         context.error(tr("%1 is still mounted at %2: %3")
                           .arg(share.name, share.localMountPoint, outcome.description()));
+    }
 }

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void refusedMountIsReported();
     void unmountAllWaitsForEveryShare();
     void lostShareIsReportedAndRecovered();
+    void mountedShareIsAPlaceInTheSidebar();
 
 private:
     QString addShare(const QString &name, const QString &remote, const QStringList &more = {});
@@ -196,6 +197,44 @@ void TestCliMount::lostShareIsReportedAndRecovered()
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("kept"));
     QCOMPARE(statusOf(id).value("lost", true), false);
+}
+
+void TestCliMount::mountedShareIsAPlaceInTheSidebar()
+{
+    const QByteArray previousDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_env->root() + u"/data"_s));
+    const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", previousDataHome); });
+    const QString bookmarks = m_env->configHome() + u"/gtk-3.0/bookmarks"_s;
+    const QByteArray users = "file:///srv Srv\n"_ba;
+    QVERIFY(QDir().mkpath(QFileInfo(bookmarks).absolutePath()));
+    const auto contents = [&] {
+        QFile file(bookmarks);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    {
+        QFile file(bookmarks);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(users);
+    }
+    const QString id = addShare(u"sidebar"_s, u"data"_s, {u"--identity-file"_s, m_server.identityFile()});
+    QVERIFY(!id.isEmpty());
+    const QByteArray ours = QUrl::fromLocalFile(mountPoint(u"sidebar"_s)).toEncoded() + " sidebar\n";
+
+    // The mount outlives the program, and so does its place.
+    const CliRun mounted = runCli({u"mount"_s, id});
+    QVERIFY2(mounted.exitCode == 0, mounted.err.constData());
+    QCOMPARE(contents(), users + ours);
+    const CliRun unmounted = runCli({u"unmount"_s, id});
+    QVERIFY2(unmounted.exitCode == 0, unmounted.err.constData());
+    QCOMPARE(contents(), users);
+
+    // Removing a mounted share unmounts it first, and takes its place out.
+    QCOMPARE(runCli({u"mount"_s, id}).exitCode, 0);
+    QCOMPARE(contents(), users + ours);
+    const CliRun removed = runCli({u"remove"_s, id});
+    QVERIFY2(removed.exitCode == 0, removed.err.constData());
+    QVERIFY(!MountGuard::isMounted(mountPoint(u"sidebar"_s)));
+    QCOMPARE(contents(), users);
 }
 
 QTEST_GUILESS_MAIN(TestCliMount)

@@ -20,7 +20,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,10 +77,6 @@ private Q_SLOTS:
     void launchAtLogin();
     void screenshot();
 
-public Q_SLOTS:
-    // Stands in for the desktop's file manager, which does not run here.
-    void openLocalUrl(const QUrl &url) { m_opened << url; }
-
 private:
     PreferencesWindowController *openWindow();
     ShareDetailWindowController *waitForEditor() const;
@@ -100,7 +95,6 @@ private:
     std::unique_ptr<SSHFSController> m_controller;
     std::unique_ptr<PreferencesWindowController> m_window;
     QString m_mountInfo;
-    QList<QUrl> m_opened;
 };
 
 void TestPreferencesWindow::initTestCase()
@@ -374,14 +368,26 @@ void TestPreferencesWindow::openFolder()
 {
     const QList<SSHFSShare> stored = storeShares({makeShare(QStringLiteral("A"))});
     writeMountTable(stored);
-    QDesktopServices::setUrlHandler(u"file"_s, this, "openLocalUrl");
-    const auto restore = qScopeGuard([] { QDesktopServices::unsetUrlHandler(u"file"_s); });
+    // A file manager on the session bus that writes down what it is asked to show.
+    QTemporaryDir dir;
+    const QString shown = dir.filePath(u"shown"_s);
+    QProcess fileManager;
+    fileManager.start(QStringLiteral(FILE_MANAGER_SERVICE), {shown});
+    const auto stop = qScopeGuard([&] {
+        fileManager.kill();
+        fileManager.waitForFinished();
+    });
+    QVERIFY(fileManager.waitForReadyRead(30'000));
     openWindow();
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(0));
     auto *open = control<QPushButton>("openFolderButton");
     QTRY_VERIFY(open->isEnabled());
     QTest::mouseClick(open, Qt::LeftButton);
-    QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(stored[0].localMountPoint)});
+    const auto calls = [&] {
+        QFile file(shown);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QTRY_COMPARE(calls(), QUrl::fromLocalFile(stored[0].localMountPoint).toEncoded() + "\t\n");
 }
 
 void TestPreferencesWindow::thirdColumn_data()

@@ -6,6 +6,7 @@
 #include "model/ShareList.h"
 #include "mount/SSHFSController.h"
 #include "platform/ActivationPolicy.h"
+#include "platform/FolderOpener.h"
 #include "platform/Log.h"
 #include "platform/LoginItems.h"
 #include "platform/NotificationCenter.h"
@@ -14,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -22,7 +22,6 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -477,8 +476,9 @@ void PreferencesViewController::openFolder()
     const std::optional<SSHFSShare> share = selectedShare();
     if (!share)
         return;
-    const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(share->localMountPoint));
-    showStatus(opened ? QString() : tr("The folder %1 could not be opened.").arg(share->localMountPoint));
+    FolderOpener::open(share->localMountPoint, this, [this, folder = share->localMountPoint](bool opened) {
+        showStatus(opened ? QString() : tr("The folder %1 could not be opened.").arg(folder));
+    });
 }
 
 void PreferencesViewController::unmountAll()

@@ -80,7 +80,7 @@ int main(int argc, char *argv[])
     WakeWatcher wake;
     QObject::connect(&wake, &WakeWatcher::worthChecking, &delegate, &AppDelegate::checkShareConnections);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
-    SidebarFollower sidebar(ShareList::shared(), SSHFSController::shared().state());
+    SidebarFollower sidebar(ShareList::shared(), engine.state());
     sidebar.start();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &sidebar, &SidebarFollower::stop);
     QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);

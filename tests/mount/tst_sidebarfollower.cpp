@@ -76,7 +76,7 @@ void TestSidebarFollower::init()
     m_kde = m_env->root() + u"/data/user-places.xbel"_s;
     writeFile(m_gtk, usersGtk);
     writeFile(m_kde, usersKde);
-    m_controller = std::make_unique<SSHFSController>(SystemProfile::current());
+    m_controller = std::make_unique<SSHFSController>(SystemProfile::current(), ShareList::shared());
     m_controller->setAlertPresenter(&m_alerts);
 }
 

@@ -8,6 +8,8 @@
 
 #include <QMutexLocker>
 
+#include <utility>
+
 using nlohmann::ordered_json;
 
 namespace {
@@ -120,11 +122,15 @@ QList<SSHFSShare> ShareStore::loadShares() const
 {
     QString error;
     auto shares = readShares(&error);
-    if (!shares) {
-        logLine(error);
-        return {};
+    bool newCause = false;
+    {
+        const QMutexLocker lock(&m_mutex);
+        newCause = std::exchange(m_lastLoggedError, error) != error;
     }
-    return *shares;
+    // Once per cause: the list is read at every scan.
+    if (newCause && !shares)
+        logLine(error);
+    return shares.value_or(QList<SSHFSShare>());
 }
 
 bool ShareStore::transact(const Change &change, QString *error)

@@ -181,8 +181,8 @@ void AppDelegate::addShareSection()
 {
     m_sharesEnd = m_menu->addSeparator();
     // Where the shares would be, if the list could be read.
-    m_listProblemItem = m_menu->addAction(tr("The Share List Cannot Be Read: Details…"), this,
-                                          &AppDelegate::openPreferences);
+    m_listProblemItem =
+        m_menu->addAction(tr("The Share List Cannot Be Read: Details…"), this, &AppDelegate::openPreferences);
     // The folder items of the mounted shares stand before it.
     m_secondSeparator = m_menu->addSeparator();
     m_menu->addAction(tr("Add Share…", "Menu item that opens the editor on a new share"), this,
@@ -530,7 +530,8 @@ void AppDelegate::addShare()
 void AppDelegate::openFolder(const SSHFSShare &share)
 {
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(share.localMountPoint)))
-        logLine(LogCategory::app(), QStringLiteral("The folder %1 could not be opened.").arg(share.localMountPoint));
+        logLine(LogCategory::app(),
+                QStringLiteral("The folder %1 could not be opened.").arg(share.localMountPoint));
 }
 
 void AppDelegate::openAbout()

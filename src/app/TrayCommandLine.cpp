@@ -13,7 +13,8 @@ QList<QCommandLineOption> options()
         {{QStringLiteral("h"), QStringLiteral("help")}, TrayCommandLine::tr("Show this help and quit.")},
         {QStringLiteral("version"), TrayCommandLine::tr("Show the version and quit.")},
         {QStringLiteral("preferences"),
-         TrayCommandLine::tr("Show the preferences window: the running Hollowmere's, or start with it open.")},
+         TrayCommandLine::tr(
+             "Show the preferences window: the running Hollowmere's, or start with it open.")},
     };
 }
 
@@ -21,13 +22,14 @@ QList<QCommandLineOption> options()
 QString helpText()
 {
     QString text = TrayCommandLine::tr("Usage: %1 [options]").arg(program) + u'\n' +
-                   TrayCommandLine::tr("Mounts folders of SSH servers from the system tray.") + QStringLiteral("\n\n") +
-                   TrayCommandLine::tr("Options:") + u'\n';
+                   TrayCommandLine::tr("Mounts folders of SSH servers from the system tray.") +
+                   QStringLiteral("\n\n") + TrayCommandLine::tr("Options:") + u'\n';
     for (const QCommandLineOption &option : options()) {
         QStringList names;
         for (const QString &name : option.names())
             names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-        text += QStringLiteral("  %1  %2\n").arg(names.join(QStringLiteral(", ")), -20).arg(option.description());
+        text +=
+            QStringLiteral("  %1  %2\n").arg(names.join(QStringLiteral(", ")), -20).arg(option.description());
     }
     return text;
 }
@@ -58,8 +60,9 @@ TrayCommandLine TrayCommandLine::read(const QStringList &arguments, bool strict)
         result.text = QStringLiteral("%1 %2\n").arg(program, QStringLiteral(HOLLOWMERE_VERSION));
     } else if (strict && (!understood || !parser.positionalArguments().isEmpty())) {
         result.action = Action::usageError;
-        const QString error = understood ? tr("Unexpected argument '%1'.").arg(parser.positionalArguments().first())
-                                         : parser.errorText();
+        const QString error = understood
+                                  ? tr("Unexpected argument '%1'.").arg(parser.positionalArguments().first())
+                                  : parser.errorText();
         result.text = QStringLiteral("%1: %2\n").arg(program, error) +
                       tr("Try '%1 --help' for the options.").arg(program) + u'\n';
     }

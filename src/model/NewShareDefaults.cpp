@@ -22,7 +22,7 @@ bool inUse(const QString &path)
 {
     const QFileInfo info(path);
     return info.exists() && !(info.isDir() && QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                                  QDir::Hidden | QDir::System));
+                                                                 QDir::Hidden | QDir::System));
 }
 
 } // namespace

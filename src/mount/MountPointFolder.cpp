@@ -52,9 +52,10 @@ MountOutcome MountPointFolder::prepare(const QString &path, const QString &paren
     // Only the folder itself, unless it lies in the folder of new shares: there whole paths are ours.
     const QString parent = QFileInfo(target).path();
     if (missing.size() > 1 && !isInside(parent, parentsMayBeIn)) {
-        logLine(LogCategory::mount(),
-                QStringLiteral("[SSHFSController] Mount point %1 cannot be used: its folder %2 does not exist")
-                    .arg(path, parent));
+        logLine(
+            LogCategory::mount(),
+            QStringLiteral("[SSHFSController] Mount point %1 cannot be used: its folder %2 does not exist")
+                .arg(path, parent));
         return MountOutcome::failure(MountOutcome::Reason::mountPointUnusable,
                                      tr("the folder %1 does not exist").arg(parent));
     }

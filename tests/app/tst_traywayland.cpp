@@ -233,9 +233,9 @@ void TestTrayWayland::exportedMenuReadsWell()
     QTRY_VERIFY_WITH_TIMEOUT(ourItemRegistered(), 10'000);
     const DBusMenuLayoutItem menu = layout();
     // One separator between sections, none at either end; the state on the item's one line.
-    QCOMPARE(labels(menu), (QStringList{u"Projects (not mounted)"_s, u"Photos & more (not mounted)"_s,
-                                        u"---"_s, u"Add Share…"_s, u"Preferences…"_s, u"---"_s,
-                                        u"About Hollowmere"_s, u"Quit"_s}));
+    QCOMPARE(labels(menu),
+             (QStringList{u"Projects (not mounted)"_s, u"Photos & more (not mounted)"_s, u"---"_s,
+                          u"Add Share…"_s, u"Preferences…"_s, u"---"_s, u"About Hollowmere"_s, u"Quit"_s}));
     const QVariantMap share = menu.children.first().properties;
     QCOMPARE(share.value(u"accessible-desc"_s).toString(), u"Projects (not mounted)"_s);
     QCOMPARE(share.value(u"enabled"_s).toBool(), true);

@@ -54,13 +54,15 @@ void TestMountPointFolder::prepare()
         QVERIFY2(outcome.succeeded(), qPrintable(outcome.description()));
         QVERIFY(QFileInfo(root.filePath(path)).isDir());
         // Private to the user, as a mount point folder we make always is.
-        struct stat status {};
+        struct stat status {
+        };
         QCOMPARE(::stat(QFile::encodeName(root.filePath(path)).constData(), &status), 0);
         if (path != u"outside")
             QCOMPARE(status.st_mode & 0777, 0700u);
     } else {
         QVERIFY(!outcome.succeeded());
-        QVERIFY2(outcome.description().contains(problem.arg(scratch.path())), qPrintable(outcome.description()));
+        QVERIFY2(outcome.description().contains(problem.arg(scratch.path())),
+                 qPrintable(outcome.description()));
         QVERIFY(!QFileInfo::exists(root.filePath(u"outside/typo"_s)));
     }
 }

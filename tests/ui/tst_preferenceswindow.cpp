@@ -598,6 +598,11 @@ void TestPreferencesWindow::expectNamedAndMnemonics(QWidget *window)
         QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(),
                  qPrintable(widget->objectName()));
         const auto *button = qobject_cast<QAbstractButton *>(widget);
+        // Voice control says what it reads: the name holds the label ("Remove…" is "Remove Share").
+        const QString label =
+            button ? QString(button->text()).remove(u'&').remove(u'…').trimmed() : QString();
+        QVERIFY2(accessible->text(QAccessible::Name).contains(label, Qt::CaseInsensitive),
+                 qPrintable(accessible->text(QAccessible::Name) + u" / "_s + label));
         if (!button || button->text() == QStringLiteral("Cancel"))
             continue; // Escape is Cancel's key
         const qsizetype amp = button->text().indexOf(u'&');
@@ -632,6 +637,8 @@ void TestPreferencesWindow::controlsAreNamedAndHaveMnemonics()
     storeShares({makeShare()});
     openWindow();
     expectNamedAndMnemonics(m_window.get());
+    // The older name stays as the description.
+    QCOMPARE(control<QPushButton>("minusButton")->accessibleDescription(), u"Delete Share"_s);
     doubleClick(rowCentre(0));
     ShareDetailWindowController *editor = waitForEditor();
     QVERIFY(editor);

@@ -210,10 +210,11 @@ void PreferencesViewController::showShares()
     m_model->setShares(shares.value_or(QList<SSHFSShare>()));
     // The store never writes over a list it cannot read: the file stays as it is for the user.
     m_ui->listProblemLabel->setText(
-        shares ? QString()
-               : tr("Shares cannot be shown: %1.\n\nThe file is kept as it is, and nothing is written over it "
-                    "until it can be read again.")
-                     .arg(error));
+        shares
+            ? QString()
+            : tr("Shares cannot be shown: %1.\n\nThe file is kept as it is, and nothing is written over it "
+                 "until it can be read again.")
+                  .arg(error));
     m_ui->listProblemLabel->setVisible(!shares);
     m_ui->addButton->setEnabled(bool(shares));
 }
@@ -255,9 +256,10 @@ void PreferencesViewController::updateShareButtons()
     m_ui->minusButton->setEnabled(bool(share));
     m_ui->refreshAction->setEnabled(mounted);
     const QList<SSHFSShare> &shares = m_model->shares();
-    m_ui->unmountAllButton->setEnabled(std::any_of(shares.cbegin(), shares.cend(), [this](const SSHFSShare &each) {
-        return m_controller.state().connection(each.id) == MountState::Connection::connected;
-    }));
+    m_ui->unmountAllButton->setEnabled(
+        std::any_of(shares.cbegin(), shares.cend(), [this](const SSHFSShare &each) {
+            return m_controller.state().connection(each.id) == MountState::Connection::connected;
+        }));
     m_ui->mountButton->setText(mounted ? tr("&Unmount") : tr("&Mount"));
     m_ui->mountButton->setAccessibleName(mounted ? tr("Unmount Share") : tr("Mount Share"));
     m_ui->mountButton->setEnabled(share && connection != MountState::Connection::connecting);
@@ -408,7 +410,8 @@ void PreferencesViewController::openEditor(const SSHFSShare &share, Edit edit)
     editor->setShare(share);
     if (edit == Edit::newShare)
         editor->setNewShare([self = QPointer(this), id = share.id](const QString &name) {
-            return NewShareDefaults::current().mountPointFor(name, self ? self->takenMountPoints(id) : QStringList());
+            return NewShareDefaults::current().mountPointFor(name, self ? self->takenMountPoints(id)
+                                                                        : QStringList());
         });
     editor->setSaveCheck(
         [self = QPointer(this)](const SSHFSShare &edited, std::function<void(bool)> proceed) {
@@ -536,10 +539,11 @@ void PreferencesViewController::refreshSelected()
     if (!share)
         return;
     showStatus(tr("Refreshing “%1”…").arg(share->name), share->id);
-    ShareRefresh::run(m_controller, *share, [self = QPointer(this), share = *share](const MountOutcome &outcome) {
-        if (self)
-            self->showOutcome(tr("“%1” could not be refreshed: %2"), share, outcome);
-    });
+    ShareRefresh::run(m_controller, *share,
+                      [self = QPointer(this), share = *share](const MountOutcome &outcome) {
+                          if (self)
+                              self->showOutcome(tr("“%1” could not be refreshed: %2"), share, outcome);
+                      });
 }
 
 void PreferencesViewController::openFolder()
@@ -551,7 +555,8 @@ void PreferencesViewController::openFolder()
 void PreferencesViewController::openFolderOf(const SSHFSShare &share)
 {
     const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(share.localMountPoint));
-    showStatus(opened ? QString() : tr("The folder %1 could not be opened.").arg(share.localMountPoint), share.id);
+    showStatus(opened ? QString() : tr("The folder %1 could not be opened.").arg(share.localMountPoint),
+               share.id);
 }
 
 void PreferencesViewController::unmountAll()

@@ -122,10 +122,14 @@ QList<SSHFSShare> ShareStore::loadShares() const
 {
     QString error;
     auto shares = readShares(&error);
+    // Another file, or another unreadable value in it, is another fault.
+    const QString cause =
+        shares ? QString()
+               : UserSettings::fileName() + u'\n' + error + u'\n' + QString::fromUtf8(storedLine());
     bool newCause = false;
     {
         const QMutexLocker lock(&m_mutex);
-        newCause = std::exchange(m_lastLoggedError, error) != error;
+        newCause = std::exchange(m_lastLoggedError, cause) != cause;
     }
     // Once per cause: the list is read at every scan.
     if (newCause && !shares)

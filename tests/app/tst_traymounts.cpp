@@ -10,6 +10,7 @@
 #include "mount/SSHFSController.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QMenu>
 #include <QtTest>
 
@@ -29,6 +30,10 @@ private Q_SLOTS:
     void autoMountAtLaunch();
     void lostShareIsMarkedAndRecovered();
 
+public Q_SLOTS:
+    // Stands in for the desktop's file manager, which does not run here.
+    void openLocalUrl(const QUrl &url) { m_opened << url; }
+
 private:
     SSHFSShare shareFor(const QString &name) const;
     static QColor colorOf(State state);
@@ -37,6 +42,7 @@ private:
 
     std::unique_ptr<SSHFSController> m_controller;
     RecordingAlertPresenter m_alerts;
+    QList<QUrl> m_opened;
 };
 
 void TestTrayMounts::initTestCase()
@@ -47,12 +53,15 @@ void TestTrayMounts::initTestCase()
 void TestTrayMounts::init()
 {
     beginTest();
+    m_opened.clear();
+    QDesktopServices::setUrlHandler(u"file"_s, this, "openLocalUrl");
     m_controller = std::make_unique<SSHFSController>(SystemProfile::current());
     m_controller->setAlertPresenter(&m_alerts);
 }
 
 void TestTrayMounts::cleanup()
 {
+    QDesktopServices::unsetUrlHandler(u"file"_s);
     m_controller.reset();
     endTest();
 }
@@ -95,6 +104,8 @@ void TestTrayMounts::toggleMountsAndUnmounts()
     QCOMPARE(dotColor(item), colorOf(State::connecting));
     QTRY_COMPARE_WITH_TIMEOUT(dotColor(item), colorOf(State::connected), 30'000);
     QVERIFY(m_controller->isMounted(share));
+    // Mounted from the menu: its folder opens, as "Open the folder after mounting" is on.
+    QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(share.localMountPoint)});
 
     // The same item after a connection check, as the mount state says.
     app.checkShareConnections();

@@ -9,6 +9,7 @@
 #include "ui/preferences/PreferencesWindowController.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,10 @@ private Q_SLOTS:
     void changingAMountedShare_data();
     void changingAMountedShare();
 
+public Q_SLOTS:
+    // Stands in for the desktop's file manager, which does not run here.
+    void openLocalUrl(const QUrl &url) { m_opened << url; }
+
 private:
     SSHFSShare storedShare(const QString &name, const QString &remote = u"one"_s);
     bool mountNow(const SSHFSShare &share);
@@ -48,6 +53,7 @@ private:
     std::unique_ptr<SSHFSController> m_controller;
     std::unique_ptr<PreferencesWindowController> m_window;
     RecordingAlertPresenter m_alerts;
+    QList<QUrl> m_opened;
 };
 
 void TestPreferencesMounts::initTestCase()
@@ -58,12 +64,15 @@ void TestPreferencesMounts::initTestCase()
 void TestPreferencesMounts::init()
 {
     beginTest();
+    m_opened.clear();
+    QDesktopServices::setUrlHandler(u"file"_s, this, "openLocalUrl");
     m_controller = std::make_unique<SSHFSController>(SystemProfile::current());
     m_controller->setAlertPresenter(&m_alerts);
 }
 
 void TestPreferencesMounts::cleanup()
 {
+    QDesktopServices::unsetUrlHandler(u"file"_s);
     m_window.reset();
     m_controller.reset();
     endTest();
@@ -143,7 +152,9 @@ void TestPreferencesMounts::mountAndUnmountFromTheWindow()
     QCOMPARE(stateText(0), u"Unmounting…"_s);
     QTRY_COMPARE_WITH_TIMEOUT(stateText(0), u"Not mounted"_s, 30'000);
     QVERIFY(!MountGuard::isMounted(share.localMountPoint));
-    QVERIFY(!m_window->findChild<QLabel *>(u"statusHintLabel"_s)->isVisible());
+    QVERIFY(m_window->findChild<QLabel *>(u"statusHintLabel"_s)->text().isEmpty());
+    // A mount the user started opens its folder ("Open the folder after mounting" is on).
+    QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(share.localMountPoint)});
 }
 
 void TestPreferencesMounts::mountFailureShowsItsReason()

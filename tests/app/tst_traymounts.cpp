@@ -107,6 +107,18 @@ void TestTrayMounts::toggleMountsAndUnmounts()
     // Mounted from the menu: its folder opens, as "Open the folder after mounting" is on.
     QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(share.localMountPoint)});
 
+    // Refresh, beside the mounted share: unmounted and mounted again, without opening it again.
+    const QList<QAction *> actions = app.menu()->actions();
+    const auto refresh = std::find_if(actions.cbegin(), actions.cend(), [](const QAction *action) {
+        return action->isVisible() && action->text() == u"Refresh “toggled”"_s;
+    });
+    QVERIFY(refresh != actions.cend());
+    (*refresh)->trigger();
+    QCOMPARE(dotColor(item), colorOf(State::connecting));
+    QTRY_COMPARE_WITH_TIMEOUT(dotColor(item), colorOf(State::connected), 30'000);
+    QVERIFY(m_controller->isMounted(share));
+    QCOMPARE(m_opened.size(), 1);
+
     // The same item after a connection check, as the mount state says.
     app.checkShareConnections();
     QCOMPARE(itemFor(app, share), item);

@@ -3,73 +3,95 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="79" />
+        <location filename="../src/app/AppDelegate.cpp" line="82" />
         <source>SSHFS</source>
         <comment>Accessible name of the tray icon and its menu</comment>
         <translation>SSHFS</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="176" />
         <source>Add Share…</source>
         <comment>Menu item when no share exists yet</comment>
         <translation>Freigabe hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="179" />
+        <location filename="../src/app/AppDelegate.cpp" line="187" />
+        <source>The Share List Cannot Be Read: Details…</source>
+        <translation>Die Freigabeliste ist nicht lesbar: Details…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="190" />
+        <source>Add Share…</source>
+        <comment>Menu item that opens the editor on a new share</comment>
+        <translation>Freigabe hinzufügen…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="193" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation>Einstellungen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="184" />
-        <location filename="../src/app/AppDelegate.cpp" line="460" />
+        <location filename="../src/app/AppDelegate.cpp" line="198" />
+        <location filename="../src/app/AppDelegate.cpp" line="545" />
         <source>About Hollowmere</source>
         <translation>Über Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="185" />
-        <location filename="../src/app/AppDelegate.cpp" line="204" />
+        <location filename="../src/app/AppDelegate.cpp" line="199" />
+        <location filename="../src/app/AppDelegate.cpp" line="218" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="193" />
+        <location filename="../src/app/AppDelegate.cpp" line="207" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation>macFUSE fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="194" />
+        <location filename="../src/app/AppDelegate.cpp" line="208" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation>FUSE fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="197" />
+        <location filename="../src/app/AppDelegate.cpp" line="211" />
         <source>Install it with: sudo apt install fuse3</source>
         <translation>Installieren mit: sudo apt install fuse3</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="199" />
+        <location filename="../src/app/AppDelegate.cpp" line="213" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation>macFUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="200" />
+        <location filename="../src/app/AppDelegate.cpp" line="214" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation>FUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="210" />
+        <location filename="../src/app/AppDelegate.cpp" line="226" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation>Nach Updates suchen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="295" />
+        <location filename="../src/app/AppDelegate.cpp" line="302" />
+        <source>Open “%1” Folder</source>
+        <comment>Menu item of a mounted share</comment>
+        <translation>Ordner von „%1“ öffnen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="303" />
+        <source>Refresh “%1”</source>
+        <comment>Menu item of a mounted share: mounts it again</comment>
+        <translation>„%1“ aktualisieren</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="369" />
         <source>%1 (%2)</source>
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation>%1 (%2)</translation>
@@ -100,45 +122,45 @@
         <translation>eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="328" />
+        <location filename="../src/app/AppDelegate.cpp" line="402" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>Hollowmere: noch keine Freigaben</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="336" />
+        <location filename="../src/app/AppDelegate.cpp" line="410" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="340" />
+        <location filename="../src/app/AppDelegate.cpp" line="414" />
         <source>Hollowmere: %1 of %2 shares mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>Hollowmere: %1 von %2 Freigaben eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="351" />
+        <location filename="../src/app/AppDelegate.cpp" line="425" />
         <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
         <translation>Die Verbindung von %1 ist verloren. Im Menü auswählen, um neu zu verbinden.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="352" />
+        <location filename="../src/app/AppDelegate.cpp" line="426" />
         <source>%1 is not responding. Choose it in the menu to reconnect.</source>
         <translation>%1 reagiert nicht. Im Menü auswählen, um neu zu verbinden.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="353" />
+        <location filename="../src/app/AppDelegate.cpp" line="427" />
         <source>Hollowmere</source>
         <translation>Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="459" />
+        <location filename="../src/app/AppDelegate.cpp" line="544" />
         <source>Made by the Hollowmere developers.</source>
         <translation>Von den Hollowmere-Entwicklern.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="463" />
+        <location filename="../src/app/AppDelegate.cpp" line="548" />
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -360,30 +382,50 @@
     </message>
 </context>
 <context>
-    <name>MountRun</name>
+    <name>MountPointFolder</name>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="50" />
+        <location filename="../src/mount/MountPointFolder.cpp" line="23" />
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="62" />
-        <location filename="../src/mount/MountRun.cpp" line="74" />
+        <location filename="../src/mount/MountPointFolder.cpp" line="45" />
+        <location filename="../src/mount/MountPointFolder.cpp" line="66" />
         <source>not a folder</source>
         <translation>kein Ordner</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="64" />
+        <location filename="../src/mount/MountPointFolder.cpp" line="47" />
         <source>not an absolute path</source>
         <translation>kein absoluter Pfad</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="297" />
+        <location filename="../src/mount/MountPointFolder.cpp" line="60" />
+        <source>the folder %1 does not exist</source>
+        <translation>den Ordner %1 gibt es nicht</translation>
+    </message>
+</context>
+<context>
+    <name>MountRun</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>kein Ordner</translation>
+    </message>
+    <message>
+        <source>not an absolute path</source>
+        <translation>kein absoluter Pfad</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountRun.cpp" line="258" />
         <source>a login or host that starts with "-"</source>
         <translation>ein Login oder Host, der mit "-" beginnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="314" />
+        <location filename="../src/mount/MountRun.cpp" line="275" />
         <source>the mount table does not list %1</source>
         <translation>%1 steht nicht in der Einhängetabelle</translation>
     </message>
@@ -449,118 +491,148 @@
 <context>
     <name>PreferencesViewController</name>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="17" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="26" />
+        <source>Share list problem</source>
+        <translation>Problem mit der Freigabeliste</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="33" />
         <source>Shares</source>
         <translation>Freigaben</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="59" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="75" />
         <source>Add a share</source>
         <translation>Freigabe hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="62" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="78" />
         <source>Add Share</source>
         <translation>Freigabe hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="65" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="81" />
         <source>&amp;Add…</source>
         <translation>&amp;Hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="78" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="91" />
+        <source>Remove Share</source>
+        <translation>Freigabe entfernen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="97" />
         <source>&amp;Remove…</source>
         <translation>Entfe&amp;rnen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="88" />
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="299" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="107" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="322" />
         <source>&amp;Edit…</source>
         <translation>&amp;Bearbeiten…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="91" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="110" />
         <source>Edit Share</source>
         <translation>Freigabe bearbeiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="98" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="117" />
         <source>Mount or unmount the selected share</source>
         <translation>Ausgewählte Freigabe einhängen oder aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="101" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="229" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="120" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="264" />
         <source>&amp;Mount</source>
         <translation>&amp;Einhängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="108" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="127" />
         <source>Open the mounted share's folder</source>
         <translation>Ordner der eingehängten Freigabe öffnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="111" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="130" />
         <source>&amp;Open Folder</source>
         <translation>&amp;Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="131" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="150" />
         <source>Unmount A&amp;ll</source>
         <translation>A&amp;lle aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="146" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="162" />
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="159" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="175" />
         <source>Check co&amp;nnections every:</source>
         <translation>&amp;Verbindungen prüfen alle:</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="219" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="235" />
         <source>(0: connections are not checked)</source>
         <translation>(0: Verbindungen werden nicht geprüft)</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="241" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="257" />
         <source>Hide the &amp;Dock icon</source>
         <translation>&amp;Dock-Symbol ausblenden</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="248" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="264" />
         <source>Unmount all shares on &amp;quit</source>
         <translation>Beim Bee&amp;nden alle Freigaben aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="255" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="271" />
+        <source>Open the &amp;folder after mounting</source>
+        <translation>Nach dem Einhängen den &amp;Ordner öffnen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="278" />
         <source>Start Hollowmere at lo&amp;gin</source>
         <translation>Hollowmere bei der Anmeldun&amp;g starten</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="286" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="309" />
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="304" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="327" />
         <source>&amp;Delete…</source>
         <translation>&amp;Löschen…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="332" />
+        <source>&amp;Refresh</source>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="335" />
+        <source>Mount the selected share again, so that changes on the server show at once</source>
+        <translation>Die gewählte Freigabe neu einhängen, damit Änderungen auf dem Server sofort sichtbar werden</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="338" />
+        <source>F5</source>
+        <translation>F5</translation>
     </message>
     <message>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="72" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="88" />
         <source>Delete the selected share</source>
         <translation>Ausgewählte Freigabe löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="75" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="94" />
         <source>Delete Share</source>
         <translation>Freigabe löschen</translation>
     </message>
@@ -569,7 +641,7 @@
         <translation>−</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="85" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="104" />
         <source>Edit the selected share</source>
         <translation>Ausgewählte Freigabe bearbeiten</translation>
     </message>
@@ -582,7 +654,7 @@
         <translation>Alle aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="153" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="169" />
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
@@ -591,12 +663,12 @@
         <translation>Verbindungen prüfen alle:</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="196" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="212" />
         <source>Interval stepper</source>
         <translation>Intervall einstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="212" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="228" />
         <source>seconds</source>
         <translation>Sekunden</translation>
     </message>
@@ -613,32 +685,32 @@
         <translation>Hollowmere bei der Anmeldung starten</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="262" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="285" />
         <source>Last update check:</source>
         <translation>Letzte Update-Suche:</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="269" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="292" />
         <source>Last update check</source>
         <translation>Letzte Update-Suche</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="279" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="302" />
         <source>Version:</source>
         <translation>Version:</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="316" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="359" />
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="309" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="346" />
         <source>Save Share</source>
         <translation>Freigabe sichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="312" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="349" />
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
@@ -651,125 +723,144 @@
         <translation>Freigabe löschen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="314" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="357" />
         <source>Do you really want to delete the selected share? This action cannot be undone.</source>
         <translation>Soll die ausgewählte Freigabe wirklich gelöscht werden? Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="274" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="310" />
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="229" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="264" />
         <source>&amp;Unmount</source>
         <translation>&amp;Aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="230" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="265" />
         <source>Unmount Share</source>
         <translation>Freigabe aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="230" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="265" />
         <source>Mount Share</source>
         <translation>Freigabe einhängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="296" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="464" />
         <source>The new share could not be added.</source>
         <translation>Die neue Freigabe konnte nicht hinzugefügt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="312" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="355" />
         <source>“%1” is mounted at %2 and is unmounted first. This action cannot be undone.</source>
         <translation>“%1” ist unter %2 eingehängt und wird zuerst ausgehängt. Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="315" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="216" />
+        <source>Shares cannot be shown: %1.
+
+The file is kept as it is, and nothing is written over it until it can be read again.</source>
+        <translation>Die Freigaben können nicht angezeigt werden: %1.
+
+Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder lesbar ist.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="358" />
         <source>Delete the share “%1”?</source>
         <translation>Die Freigabe “%1” löschen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="316" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="359" />
         <source>Unmount and Delete</source>
         <translation>Aushängen und löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="334" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="377" />
         <source>“%1” could not be deleted.</source>
         <translation>“%1” konnte nicht gelöscht werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="340" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="383" />
         <source>Unmounting “%1”…</source>
         <translation>“%1” wird ausgehängt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="344" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="387" />
         <source>“%1” could not be unmounted: %2</source>
         <translation>“%1” konnte nicht ausgehängt werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="356" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="399" />
         <source>No selection</source>
         <translation>Keine Auswahl</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="357" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="400" />
         <source>Please add or select a share</source>
         <translation>Bitte eine Freigabe hinzufügen oder auswählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="399" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="447" />
         <source>“%1” is mounted at %2. It is unmounted before the changed connection is saved.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor die geänderte Verbindung gesichert wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="403" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="451" />
         <source>Unmount “%1”?</source>
         <translation>“%1” aushängen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="397" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="445" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor %3 ihr Einhängepunkt wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="403" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="451" />
         <source>Unmount and Save</source>
         <translation>Aushängen und sichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="415" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="455" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="473" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="513" />
         <source>“%1” could not be saved.</source>
         <translation>“%1” konnte nicht gesichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="416" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="474" />
         <source>It is no longer in the share list.</source>
         <translation>Die Freigabe ist nicht mehr in der Liste der Freigaben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="468" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="526" />
         <source>Mounting “%1”…</source>
         <translation>“%1” wird eingehängt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="471" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="530" />
         <source>“%1” could not be mounted: %2</source>
         <translation>“%1” konnte nicht eingehängt werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="481" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="542" />
+        <source>Refreshing “%1”…</source>
+        <translation>„%1“ wird aktualisiert…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="546" />
+        <source>“%1” could not be refreshed: %2</source>
+        <translation>„%1“ konnte nicht aktualisiert werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="560" />
         <source>The folder %1 could not be opened.</source>
         <translation>Der Ordner %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="250" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="358" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="489" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="286" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="401" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="570" />
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -782,17 +873,17 @@
         <translation>Bitte diese Freigabe aushängen, bevor ihre Einstellungen bearbeitet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="487" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="568" />
         <source>Unmounting done</source>
         <translation>Aushängen erledigt</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="488" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="569" />
         <source>All shares should be unmounted now.</source>
         <translation>Alle Freigaben sollten jetzt ausgehängt sein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="544" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="625" />
         <source>Never</source>
         <translation>Nie</translation>
     </message>
@@ -939,124 +1030,129 @@
         <translation>&amp;Server:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="69" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="59" />
+        <source>Server name or address</source>
+        <translation>Servername oder Adresse</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="72" />
         <source>&amp;Port:</source>
         <translation>&amp;Port:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="95" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="98" />
         <source>&amp;Login:</source>
         <translation>&amp;Login:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="118" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="121" />
         <source>Pass&amp;word:</source>
         <translation>Pass&amp;wort:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="141" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="144" />
         <source>Identity &amp;file:</source>
         <translation>Schl&amp;üsseldatei:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="163" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="166" />
         <source>Ch&amp;oose…</source>
         <translation>&amp;Auswählen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="241" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="244" />
         <source>Vol&amp;ume name:</source>
         <translation>Volu&amp;mename:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="273" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="276" />
         <source>Reconnec&amp;t</source>
         <translation>Neu ver&amp;binden</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="280" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="283" />
         <source>&amp;Auto cache</source>
         <translation>A&amp;utomatischer Cache</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="287" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="290" />
         <source>No read-a&amp;head</source>
         <translation>Kein V&amp;orauslesen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="294" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="297" />
         <source>&amp;Direct I/O</source>
         <translation>&amp;Direkte Ein-/Ausgabe</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="301" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="304" />
         <source>Follow s&amp;ymlinks</source>
         <translation>S&amp;ymbolischen Links folgen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="308" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="311" />
         <source>Disa&amp;ble hard links</source>
         <translation>Ha&amp;rte Links abschalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="315" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="318" />
         <source>Strict host key checkin&amp;g</source>
         <translation>Strenge Prüfun&amp;g des Host-Schlüssels</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="329" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="332" />
         <source>&amp;Kernel cache</source>
         <translation>&amp;Kernel-Cache</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="336" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="339" />
         <source>Defer &amp;permissions</source>
         <translation>Rechteprü&amp;fung dem Server überlassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="343" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="346" />
         <source>Server alive &amp;interval:</source>
         <translation>Keep-alive-&amp;Intervall:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="353" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="356" />
         <source>Server alive interval in seconds</source>
         <translation>Keep-alive-Intervall in Sekunden</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="369" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="372" />
         <source>Server alive count ma&amp;x:</source>
         <translation>Keep-alive-&amp;Versuche:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="376" />
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="379" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="382" />
         <source>Server alive count max</source>
         <translation>Keep-alive-Versuche</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="395" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="398" />
         <source>&amp;Cache timeout:</source>
         <translation>Cache-&amp;Zeitlimit:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="405" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="408" />
         <source>Cache timeout in seconds</source>
         <translation>Cache-Zeitlimit in Sekunden</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="421" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="424" />
         <source>Mo&amp;unt when Hollowmere starts</source>
         <translation>Beim S&amp;tart von Hollowmere einhängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="428" />
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="431" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="434" />
         <source>Show in the file manager</source>
         <translation>Im Dateimanager zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="462" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="465" />
         <source>Problems</source>
         <translation>Probleme</translation>
     </message>
@@ -1069,27 +1165,27 @@
         <translation>Auswählen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="166" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="169" />
         <source>Choose identity file</source>
         <translation>Schlüsseldatei auswählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="178" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="181" />
         <source>&amp;Remote path:</source>
         <translation>&amp;Entfernter Pfad:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="201" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="204" />
         <source>&amp;Mount point:</source>
         <translation>Ein&amp;hängepunkt:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="226" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="229" />
         <source>Choos&amp;e…</source>
         <translation>Ausw&amp;ählen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="229" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="232" />
         <source>Choose mount point</source>
         <translation>Einhängepunkt auswählen</translation>
     </message>
@@ -1098,7 +1194,7 @@
         <translation>&amp;Volumename:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="267" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="270" />
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
@@ -1131,7 +1227,7 @@
         <translation>Strenge Prüfung des Host-Schlüssels</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="322" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="325" />
         <source>No AppleDouble files</source>
         <translation>Keine AppleDouble-Dateien</translation>
     </message>
@@ -1170,37 +1266,37 @@
         <translation>Server</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="105" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="108" />
         <source>Login</source>
         <translation>Login</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="188" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="191" />
         <source>Remote path</source>
         <translation>Entfernter Pfad</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="213" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="216" />
         <source>Mount point</source>
         <translation>Einhängepunkt</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="251" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="254" />
         <source>Volume name</source>
         <translation>Volumename</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="79" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="82" />
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="350" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="353" />
         <source>Server alive interval</source>
         <translation>Keep-alive-Intervall</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="402" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="405" />
         <source>Cache timeout</source>
         <translation>Cache-Zeitlimit</translation>
     </message>
@@ -1210,7 +1306,12 @@
         <translation>Si&amp;chern</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="212" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="154" />
+        <source>New Share</source>
+        <translation>Neue Freigabe</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="227" />
         <source>Ordner auswählen</source>
         <comment>Titel des Open Panels</comment>
         <translation>Ordner auswählen</translation>
@@ -1243,29 +1344,72 @@
         <translation>Eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="98" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="101" />
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="100" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="103" />
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="102" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="105" />
         <source>Volume Name</source>
         <translation>Volumename</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="104" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="107" />
         <source>Mount Point</source>
         <translation>Einhängepunkt</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="105" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="108" />
         <source>State</source>
         <translation>Zustand</translation>
+    </message>
+</context>
+<context>
+    <name>TrayCommandLine</name>
+    <message>
+        <location filename="../src/app/TrayCommandLine.cpp" line="13" />
+        <source>Show this help and quit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TrayCommandLine.cpp" line="14" />
+        <source>Show the version and quit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TrayCommandLine.cpp" line="16" />
+        <source>Show the preferences window: the running Hollowmere's, or start with it open.</source>
+        <translation>Das Einstellungsfenster zeigen: das des laufenden Hollowmere, oder mit offenem Fenster starten.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TrayCommandLine.cpp" line="24" />
+        <source>Usage: %1 [options]</source>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TrayCommandLine.cpp" line="25" />
+        <source>Mounts folders of SSH servers from the system tray.</source>
+        <translation>Hängt Ordner von SSH-Servern über die Taskleiste ein.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TrayCommandLine.cpp" line="26" />
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TrayCommandLine.cpp" line="64" />
+        <source>Unexpected argument '%1'.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/TrayCommandLine.cpp" line="67" />
+        <source>Try '%1 --help' for the options.</source>
+        <translation>„%1 --help“ zeigt die Optionen.</translation>
     </message>
 </context>
 <context>

@@ -3,117 +3,134 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="79" />
+        <location filename="../src/app/AppDelegate.cpp" line="82" />
         <source>SSHFS</source>
         <comment>Accessible name of the tray icon and its menu</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="176" />
-        <source>Add Share…</source>
-        <comment>Menu item when no share exists yet</comment>
+        <location filename="../src/app/AppDelegate.cpp" line="187" />
+        <source>The Share List Cannot Be Read: Details…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="179" />
+        <location filename="../src/app/AppDelegate.cpp" line="190" />
+        <source>Add Share…</source>
+        <comment>Menu item that opens the editor on a new share</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="193" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="184" />
-        <location filename="../src/app/AppDelegate.cpp" line="460" />
+        <location filename="../src/app/AppDelegate.cpp" line="198" />
+        <location filename="../src/app/AppDelegate.cpp" line="545" />
         <source>About Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="185" />
-        <location filename="../src/app/AppDelegate.cpp" line="204" />
+        <location filename="../src/app/AppDelegate.cpp" line="199" />
+        <location filename="../src/app/AppDelegate.cpp" line="218" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="193" />
+        <location filename="../src/app/AppDelegate.cpp" line="207" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="194" />
+        <location filename="../src/app/AppDelegate.cpp" line="208" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="197" />
+        <location filename="../src/app/AppDelegate.cpp" line="211" />
         <source>Install it with: sudo apt install fuse3</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="199" />
+        <location filename="../src/app/AppDelegate.cpp" line="213" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="200" />
+        <location filename="../src/app/AppDelegate.cpp" line="214" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="210" />
+        <location filename="../src/app/AppDelegate.cpp" line="226" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="295" />
+        <location filename="../src/app/AppDelegate.cpp" line="302" />
+        <source>Open “%1” Folder</source>
+        <comment>Menu item of a mounted share</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="303" />
+        <source>Refresh “%1”</source>
+        <comment>Menu item of a mounted share: mounts it again</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="369" />
         <source>%1 (%2)</source>
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="328" />
+        <location filename="../src/app/AppDelegate.cpp" line="402" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="336" />
+        <location filename="../src/app/AppDelegate.cpp" line="410" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="340" />
+        <location filename="../src/app/AppDelegate.cpp" line="414" />
         <source>Hollowmere: %1 of %2 shares mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="351" />
+        <location filename="../src/app/AppDelegate.cpp" line="425" />
         <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="352" />
+        <location filename="../src/app/AppDelegate.cpp" line="426" />
         <source>%1 is not responding. Choose it in the menu to reconnect.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="353" />
+        <location filename="../src/app/AppDelegate.cpp" line="427" />
         <source>Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="459" />
+        <location filename="../src/app/AppDelegate.cpp" line="544" />
         <source>Made by the Hollowmere developers.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="463" />
+        <location filename="../src/app/AppDelegate.cpp" line="548" />
         <source>Version %1</source>
         <translation type="unfinished" />
     </message>
@@ -335,30 +352,38 @@
     </message>
 </context>
 <context>
-    <name>MountRun</name>
+    <name>MountPointFolder</name>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="50" />
+        <location filename="../src/mount/MountPointFolder.cpp" line="23" />
         <source>%1 (%2)</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="62" />
-        <location filename="../src/mount/MountRun.cpp" line="74" />
+        <location filename="../src/mount/MountPointFolder.cpp" line="45" />
+        <location filename="../src/mount/MountPointFolder.cpp" line="66" />
         <source>not a folder</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="64" />
+        <location filename="../src/mount/MountPointFolder.cpp" line="47" />
         <source>not an absolute path</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="297" />
+        <location filename="../src/mount/MountPointFolder.cpp" line="60" />
+        <source>the folder %1 does not exist</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MountRun</name>
+    <message>
+        <location filename="../src/mount/MountRun.cpp" line="258" />
         <source>a login or host that starts with "-"</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="314" />
+        <location filename="../src/mount/MountRun.cpp" line="275" />
         <source>the mount table does not list %1</source>
         <translation type="unfinished" />
     </message>
@@ -424,302 +449,349 @@
 <context>
     <name>PreferencesViewController</name>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="17" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="33" />
         <source>Shares</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="59" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="75" />
         <source>Add a share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="62" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="78" />
         <source>Add Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="65" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="81" />
         <source>&amp;Add…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="78" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="91" />
+        <source>Remove Share</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="97" />
         <source>&amp;Remove…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="88" />
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="299" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="107" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="322" />
         <source>&amp;Edit…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="91" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="110" />
         <source>Edit Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="98" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="117" />
         <source>Mount or unmount the selected share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="101" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="229" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="120" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="264" />
         <source>&amp;Mount</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="108" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="127" />
         <source>Open the mounted share's folder</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="111" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="130" />
         <source>&amp;Open Folder</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="131" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="150" />
         <source>Unmount A&amp;ll</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="146" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="162" />
         <source>Status</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="159" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="175" />
         <source>Check co&amp;nnections every:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="219" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="235" />
         <source>(0: connections are not checked)</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="241" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="257" />
         <source>Hide the &amp;Dock icon</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="248" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="264" />
         <source>Unmount all shares on &amp;quit</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="255" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="271" />
+        <source>Open the &amp;folder after mounting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="278" />
         <source>Start Hollowmere at lo&amp;gin</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="286" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="309" />
         <source>Version</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="304" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="327" />
         <source>&amp;Delete…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="72" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="332" />
+        <source>&amp;Refresh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="335" />
+        <source>Mount the selected share again, so that changes on the server show at once</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="338" />
+        <source>F5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="88" />
         <source>Delete the selected share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="75" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="26" />
+        <source>Share list problem</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="94" />
         <source>Delete Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="85" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="104" />
         <source>Edit the selected share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="153" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="169" />
         <source>General</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="196" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="212" />
         <source>Interval stepper</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="212" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="228" />
         <source>seconds</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="262" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="285" />
         <source>Last update check:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="269" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="292" />
         <source>Last update check</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="279" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="302" />
         <source>Version:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="316" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="359" />
         <source>Delete</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="309" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="346" />
         <source>Save Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="312" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="349" />
         <source>Ctrl+S</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="314" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="357" />
         <source>Do you really want to delete the selected share? This action cannot be undone.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="274" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="310" />
         <source>Cancel</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="229" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="264" />
         <source>&amp;Unmount</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="230" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="265" />
         <source>Unmount Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="230" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="265" />
         <source>Mount Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="296" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="464" />
         <source>The new share could not be added.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="312" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="355" />
         <source>“%1” is mounted at %2 and is unmounted first. This action cannot be undone.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="315" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="216" />
+        <source>Shares cannot be shown: %1.
+
+The file is kept as it is, and nothing is written over it until it can be read again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="358" />
         <source>Delete the share “%1”?</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="316" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="359" />
         <source>Unmount and Delete</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="334" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="377" />
         <source>“%1” could not be deleted.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="340" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="383" />
         <source>Unmounting “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="344" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="387" />
         <source>“%1” could not be unmounted: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="356" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="399" />
         <source>No selection</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="357" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="400" />
         <source>Please add or select a share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="399" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="447" />
         <source>“%1” is mounted at %2. It is unmounted before the changed connection is saved.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="403" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="451" />
         <source>Unmount “%1”?</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="397" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="445" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="403" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="451" />
         <source>Unmount and Save</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="415" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="455" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="473" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="513" />
         <source>“%1” could not be saved.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="416" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="474" />
         <source>It is no longer in the share list.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="468" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="526" />
         <source>Mounting “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="471" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="530" />
         <source>“%1” could not be mounted: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="481" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="542" />
+        <source>Refreshing “%1”…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="546" />
+        <source>“%1” could not be refreshed: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="560" />
         <source>The folder %1 could not be opened.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="250" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="358" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="489" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="286" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="401" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="570" />
         <source>OK</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="487" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="568" />
         <source>Unmounting done</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="488" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="569" />
         <source>All shares should be unmounted now.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="544" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="625" />
         <source>Never</source>
         <translation type="unfinished" />
     </message>
@@ -794,159 +866,164 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="69" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="59" />
+        <source>Server name or address</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="72" />
         <source>&amp;Port:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="95" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="98" />
         <source>&amp;Login:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="118" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="121" />
         <source>Pass&amp;word:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="141" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="144" />
         <source>Identity &amp;file:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="163" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="166" />
         <source>Ch&amp;oose…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="241" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="244" />
         <source>Vol&amp;ume name:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="273" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="276" />
         <source>Reconnec&amp;t</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="280" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="283" />
         <source>&amp;Auto cache</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="287" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="290" />
         <source>No read-a&amp;head</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="294" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="297" />
         <source>&amp;Direct I/O</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="301" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="304" />
         <source>Follow s&amp;ymlinks</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="308" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="311" />
         <source>Disa&amp;ble hard links</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="315" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="318" />
         <source>Strict host key checkin&amp;g</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="329" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="332" />
         <source>&amp;Kernel cache</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="336" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="339" />
         <source>Defer &amp;permissions</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="343" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="346" />
         <source>Server alive &amp;interval:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="353" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="356" />
         <source>Server alive interval in seconds</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="369" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="372" />
         <source>Server alive count ma&amp;x:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="376" />
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="379" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="382" />
         <source>Server alive count max</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="395" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="398" />
         <source>&amp;Cache timeout:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="405" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="408" />
         <source>Cache timeout in seconds</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="421" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="424" />
         <source>Mo&amp;unt when Hollowmere starts</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="428" />
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="431" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="434" />
         <source>Show in the file manager</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="462" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="465" />
         <source>Problems</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="166" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="169" />
         <source>Choose identity file</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="178" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="181" />
         <source>&amp;Remote path:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="201" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="204" />
         <source>&amp;Mount point:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="226" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="229" />
         <source>Choos&amp;e…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="229" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="232" />
         <source>Choose mount point</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="267" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="270" />
         <source>Options</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="322" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="325" />
         <source>No AppleDouble files</source>
         <translation type="unfinished" />
     </message>
@@ -961,37 +1038,37 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="105" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="108" />
         <source>Login</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="188" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="191" />
         <source>Remote path</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="213" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="216" />
         <source>Mount point</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="251" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="254" />
         <source>Volume name</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="79" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="82" />
         <source>Port</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="350" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="353" />
         <source>Server alive interval</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="402" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="405" />
         <source>Cache timeout</source>
         <translation type="unfinished" />
     </message>
@@ -1001,7 +1078,12 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="212" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="154" />
+        <source>New Share</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="227" />
         <source>Ordner auswählen</source>
         <comment>Titel des Open Panels</comment>
         <translation>Choose Folder</translation>
@@ -1010,28 +1092,71 @@
 <context>
     <name>ShareTableModel</name>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="98" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="101" />
         <source>Name</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="100" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="103" />
         <source>Server</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="102" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="105" />
         <source>Volume Name</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="104" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="107" />
         <source>Mount Point</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="105" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="108" />
         <source>State</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TrayCommandLine</name>
+    <message>
+        <location filename="../src/app/TrayCommandLine.cpp" line="13" />
+        <source>Show this help and quit.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/TrayCommandLine.cpp" line="14" />
+        <source>Show the version and quit.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/TrayCommandLine.cpp" line="16" />
+        <source>Show the preferences window: the running Hollowmere's, or start with it open.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/TrayCommandLine.cpp" line="24" />
+        <source>Usage: %1 [options]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/TrayCommandLine.cpp" line="25" />
+        <source>Mounts folders of SSH servers from the system tray.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/TrayCommandLine.cpp" line="26" />
+        <source>Options:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/TrayCommandLine.cpp" line="64" />
+        <source>Unexpected argument '%1'.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/TrayCommandLine.cpp" line="67" />
+        <source>Try '%1 --help' for the options.</source>
         <translation type="unfinished" />
     </message>
 </context>

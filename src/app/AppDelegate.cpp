@@ -5,7 +5,9 @@
 #include "model/ShareList.h"
 #include "mount/MountStateText.h"
 #include "mount/SSHFSController.h"
+#include "mount/ShareRefresh.h"
 #include "platform/ActivationPolicy.h"
+#include "platform/FolderOpener.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Setting.h"
@@ -19,6 +21,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
 
 #include <limits>
 
@@ -152,8 +155,14 @@ void AppDelegate::rebuildMenu()
     const bool fuseAvailable = m_sshfsController.isMacFUSEAvailable();
     if (m_builtForFuse != fuseAvailable)
         buildFixedItems(fuseAvailable);
-    if (fuseAvailable)
-        syncShareItems(m_shareList.shares());
+    if (fuseAvailable) {
+        QString error;
+        const std::optional<QList<SSHFSShare>> shares = m_shareList.read(&error);
+        // Not shown as an empty list: the window tells what is wrong with it.
+        m_listProblemItem->setVisible(!shares);
+        m_listProblemItem->setToolTip(error);
+        syncShareItems(shares.value_or(QList<SSHFSShare>()));
+    }
     updateStatusIcon();
 }
 
@@ -161,6 +170,7 @@ void AppDelegate::buildFixedItems(bool fuseAvailable)
 {
     m_menu->clear();
     m_shareItems.clear();
+    m_folderItems.clear();
     m_order.clear();
     m_builtForFuse = fuseAvailable;
     if (fuseAvailable)
@@ -172,15 +182,19 @@ void AppDelegate::buildFixedItems(bool fuseAvailable)
 void AppDelegate::addShareSection()
 {
     m_sharesEnd = m_menu->addSeparator();
+    // Where the shares would be, if the list could be read.
+    m_listProblemItem =
+        m_menu->addAction(tr("The Share List Cannot Be Read: Details…"), this, &AppDelegate::openPreferences);
+    // The folder items of the mounted shares stand before it.
     m_secondSeparator = m_menu->addSeparator();
-    m_addShareItem = m_menu->addAction(tr("Add Share…", "Menu item when no share exists yet"), this,
-                                       &AppDelegate::addShare);
+    m_menu->addAction(tr("Add Share…", "Menu item that opens the editor on a new share"), this,
+                      &AppDelegate::addShare);
     QAction *preferences =
         m_menu->addAction(tr("Preferences…", "Preferences menu item"), this, &AppDelegate::openPreferences);
     preferences->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
     m_menu->addSeparator();
-    addUpdateItem();
-    m_menu->addSeparator();
+    if (addUpdateItem())
+        m_menu->addSeparator();
     m_menu->addAction(tr("About Hollowmere"), this, &AppDelegate::openAbout);
     m_menu->addAction(tr("Quit", "Quit menu item"), this, &AppDelegate::quit)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -188,7 +202,7 @@ void AppDelegate::addShareSection()
 
 void AppDelegate::addFuseMissingItems()
 {
-    m_sharesEnd = m_secondSeparator = m_addShareItem = nullptr;
+    m_sharesEnd = m_secondSeparator = m_listProblemItem = nullptr;
     const bool macFuse = m_sshfsController.profile().dialect == SshfsDialect::macFuse;
     QAction *warning = m_menu->addAction(macFuse ? tr("macFUSE is missing", "Warning when macFUSE is missing")
                                                  : tr("FUSE is missing", "Warning when FUSE is missing"));
@@ -205,16 +219,20 @@ void AppDelegate::addFuseMissingItems()
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
-void AppDelegate::addUpdateItem()
+bool AppDelegate::addUpdateItem()
 {
+    if (!m_sshfsController.profile().checksForUpdates)
+        return false;
     QAction *update = m_menu->addAction(tr("Check for Updates…", "Check for Updates menu item"),
                                         m_updaterController.get(), &UpdaterController::checkForUpdates);
     update->setEnabled(m_updaterController->canCheckForUpdates());
+    return true;
 }
 
 void AppDelegate::syncShareItems(const QList<SSHFSShare> &shares)
 {
     QHash<QUuid, QAction *> items;
+    QHash<QUuid, FolderItems> folderItems;
     QList<QUuid> order;
     order.reserve(shares.size());
     for (const SSHFSShare &share : shares) {
@@ -225,16 +243,71 @@ void AppDelegate::syncShareItems(const QList<SSHFSShare> &shares)
             item = newShareItem();
         updateMenuItem(item, share, m_sshfsController.state().entry(share.id));
         items.insert(share.id, item);
+        folderItems.insert(share.id, m_folderItems.contains(share.id) ? m_folderItems.take(share.id)
+                                                                      : newFolderItems(share.id));
         order << share.id;
     }
     qDeleteAll(m_shareItems); // the shares that are gone; deleting takes them out of the menu
+    for (const FolderItems &gone : std::as_const(m_folderItems)) {
+        delete gone.open;
+        delete gone.refresh;
+    }
     m_shareItems = std::move(items);
-    if (order != m_order)
+    m_folderItems = std::move(folderItems);
+    if (order != m_order) {
         placeShareItems(order);
+        placeFolderItems(order);
+    }
+    for (const SSHFSShare &share : shares)
+        updateFolderItems(share.id);
     const bool any = !order.isEmpty();
     m_sharesEnd->setVisible(any);
-    m_secondSeparator->setVisible(any);
-    m_addShareItem->setVisible(!any);
+    m_secondSeparator->setVisible(any || m_listProblemItem->isVisible());
+}
+
+AppDelegate::FolderItems AppDelegate::newFolderItems(const QUuid &id)
+{
+    FolderItems items{new QAction(m_menu.get()), new QAction(m_menu.get())};
+    connect(items.open, &QAction::triggered, this, [this, id] {
+        if (const std::optional<SSHFSShare> share = m_shareList.share(id))
+            openFolder(*share);
+    });
+    connect(items.refresh, &QAction::triggered, this, [this, id] {
+        if (const std::optional<SSHFSShare> share = m_shareList.share(id))
+            ShareRefresh::run(m_sshfsController, *share, [](const MountOutcome &) {});
+    });
+    return items;
+}
+
+void AppDelegate::placeFolderItems(const QList<QUuid> &order)
+{
+    // Few items, each a pair: placed again as a whole, in the order of the shares.
+    QList<QAction *> inOrder;
+    for (const QUuid &id : order) {
+        const FolderItems items = m_folderItems.value(id);
+        m_menu->removeAction(items.open);
+        m_menu->removeAction(items.refresh);
+        inOrder << items.open << items.refresh;
+    }
+    m_menu->insertActions(m_secondSeparator, inOrder);
+}
+
+void AppDelegate::updateFolderItems(const QUuid &id)
+{
+    const FolderItems items = m_folderItems.value(id);
+    QAction *item = m_shareItems.value(id);
+    if (!items.open || !item)
+        return;
+    const QString name = menuText(item->data().value<SSHFSShare>().name);
+    const QString open = tr("Open “%1” Folder", "Menu item of a mounted share").arg(name);
+    const QString refresh = tr("Refresh “%1”", "Menu item of a mounted share: mounts it again").arg(name);
+    if (items.open->text() != open)
+        items.open->setText(open);
+    if (items.refresh->text() != refresh)
+        items.refresh->setText(refresh);
+    const bool mounted = isMounted(item->data().value<SSHFSShare>());
+    items.open->setVisible(mounted);
+    items.refresh->setVisible(mounted);
 }
 
 void AppDelegate::placeShareItems(const QList<QUuid> &order)
@@ -282,6 +355,7 @@ void AppDelegate::shareStateChanged(const QUuid &id)
 {
     if (QAction *item = m_shareItems.value(id)) {
         updateMenuItem(item, item->data().value<SSHFSShare>(), m_sshfsController.state().entry(id));
+        updateFolderItems(id);
         updateStatusIcon();
     }
 }
@@ -375,7 +449,10 @@ void AppDelegate::toggleShare(QAction *item)
     // The item follows the mount state from here: connecting now, then what the run left.
     const auto ignore = [](const MountOutcome &) {};
     if (!isMounted(share))
-        m_sshfsController.mount(share, ignore);
+        m_sshfsController.mount(share, [self = QPointer(this), share](const MountOutcome &outcome) {
+            if (self && outcome.succeeded() && Settings::openFolderAfterMount.value().toBool())
+                self->openFolder(share);
+        });
     else if (m_sshfsController.state().condition(share.id) != ConnectionHealth::Condition::healthy)
         m_sshfsController.recover(share, ignore);
     else
@@ -451,6 +528,14 @@ void AppDelegate::addShare()
 {
     openPreferences();
     m_preferencesWindowController->addShare();
+}
+
+void AppDelegate::openFolder(const SSHFSShare &share)
+{
+    FolderOpener::open(share.localMountPoint, this, [folder = share.localMountPoint](bool opened) {
+        if (!opened)
+            logLine(LogCategory::app(), QStringLiteral("The folder %1 could not be opened.").arg(folder));
+    });
 }
 
 void AppDelegate::openAbout()

@@ -54,6 +54,8 @@ public:
     void toggleShare(QAction *item);
     void openPreferences();
     void addShare();
+    // Shows a mounted share's folder in the file manager.
+    void openFolder(const SSHFSShare &share);
     void openAbout();
     void openMacFUSEDownload();
     void quit();
@@ -74,14 +76,24 @@ public:
     }
 
 private:
+    // What a mounted share offers in the menu besides its toggle.
+    struct FolderItems {
+        QAction *open = nullptr;
+        QAction *refresh = nullptr;
+    };
+
     void createStatusItem();
     void buildFixedItems(bool fuseAvailable);
     void addShareSection();
     void addFuseMissingItems();
-    void addUpdateItem();
+    // False where the package manager updates the program: no item then.
+    bool addUpdateItem();
     void syncShareItems(const QList<SSHFSShare> &shares);
     void placeShareItems(const QList<QUuid> &order);
     QAction *newShareItem();
+    FolderItems newFolderItems(const QUuid &id);
+    void placeFolderItems(const QList<QUuid> &order);
+    void updateFolderItems(const QUuid &id);
     void shareStateChanged(const QUuid &id);
     void updateStatusIcon();
     QString statusSummary() const;
@@ -102,7 +114,8 @@ private:
     QList<QUuid> m_order;
     QAction *m_sharesEnd = nullptr;
     QAction *m_secondSeparator = nullptr;
-    QAction *m_addShareItem = nullptr;
+    QHash<QUuid, FolderItems> m_folderItems;
+    QAction *m_listProblemItem = nullptr;
     TrayImages::Mark m_mark = TrayImages::Mark::none;
     // Drawn once: an update need not paint a dot per share.
     QIcon m_markedDot;

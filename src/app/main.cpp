@@ -1,7 +1,7 @@
 #include "AppDelegate.h"
 #include "DialogPromptPresenter.h"
 #include "MessageBoxAlertPresenter.h"
-#include "ProgramVersion.h"
+#include "TrayCommandLine.h"
 #include "model/ShareList.h"
 #include "mount/SSHFSController.h"
 #include "mount/SidebarFollower.h"
@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -27,10 +28,29 @@ bool hasDisplay()
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-// The desktop entry's "Preferences" action starts the program with this.
-bool preferencesAsked()
+QStringList argumentList(int argc, char *argv[])
 {
-    return QCoreApplication::arguments().contains(QStringLiteral("--preferences"));
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments << QString::fromLocal8Bit(argv[index]);
+    return arguments;
+}
+
+// Prints what the command line asked for; the exit status, or nothing when the program runs.
+std::optional<int> answered(const TrayCommandLine &commandLine)
+{
+    switch (commandLine.action) {
+    case TrayCommandLine::Action::run:
+        return std::nullopt;
+    case TrayCommandLine::Action::usageError:
+        std::fputs(commandLine.text.toLocal8Bit().constData(), stderr);
+        return TrayCommandLine::usageErrorStatus;
+    case TrayCommandLine::Action::printHelp:
+    case TrayCommandLine::Action::printVersion:
+        std::fputs(commandLine.text.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -38,8 +58,8 @@ bool preferencesAsked()
 int main(int argc, char *argv[])
 {
     disableCoreDumps();
-    if (printedProgramVersion(argc, argv, "hollowmere"))
-        return 0;
+    if (const std::optional<int> status = answered(TrayCommandLine::early(argumentList(argc, argv))))
+        return *status;
     if (!hasDisplay()) {
         std::fputs(
             "Hollowmere needs a desktop session, but no display was found (DISPLAY and WAYLAND_DISPLAY "
@@ -48,6 +68,10 @@ int main(int argc, char *argv[])
         return 1;
     }
     QApplication app(argc, argv);
+    // Qt has taken its own options out by now.
+    const TrayCommandLine commandLine = TrayCommandLine::parse(QCoreApplication::arguments());
+    if (const std::optional<int> status = answered(commandLine))
+        return *status;
     // First of all, so that a SIGTERM at any later moment still runs the termination sequence.
     QuitSignals quitSignals;
     // Both signals it watches end the program the orderly way, through aboutToQuit.
@@ -84,7 +108,8 @@ int main(int argc, char *argv[])
     sidebar.start();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &sidebar, &SidebarFollower::stop);
     QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
-    if (preferencesAsked())
+    // The desktop entry's "Preferences" action starts the program with --preferences.
+    if (commandLine.preferences)
         QTimer::singleShot(0, &delegate, &AppDelegate::openPreferences);
     return QApplication::exec();
 }

@@ -8,6 +8,8 @@
 
 #include <QMutexLocker>
 
+#include <utility>
+
 using nlohmann::ordered_json;
 
 namespace {
@@ -120,11 +122,19 @@ QList<SSHFSShare> ShareStore::loadShares() const
 {
     QString error;
     auto shares = readShares(&error);
-    if (!shares) {
-        logLine(LogCategory::model(), error);
-        return {};
+    // Another file, or another unreadable value in it, is another fault.
+    const QString cause =
+        shares ? QString()
+               : UserSettings::fileName() + u'\n' + error + u'\n' + QString::fromUtf8(storedLine());
+    bool newCause = false;
+    {
+        const QMutexLocker lock(&m_mutex);
+        newCause = std::exchange(m_lastLoggedError, cause) != cause;
     }
-    return *shares;
+    // Once per cause: the list is read at every scan.
+    if (newCause && !shares)
+        logLine(LogCategory::model(), error);
+    return shares.value_or(QList<SSHFSShare>());
 }
 
 bool ShareStore::transact(const Change &change, QString *error)

@@ -52,4 +52,5 @@ private:
     mutable QMutex m_mutex;
     mutable QByteArray m_lastDocument;
     mutable QList<SSHFSShare> m_lastShares;
+    mutable QString m_lastLoggedError;
 };

@@ -1,6 +1,7 @@
 #include "MountRun.h"
 
 #include "AlertPresenter.h"
+#include "MountPointFolder.h"
 #include "MountScans.h"
 #include "OnceKnownHost.h"
 #include "SftpBatch.h"
@@ -9,14 +10,6 @@
 #include "SshfsArguments.h"
 #include "platform/Log.h"
 #include "platform/Setting.h"
-
-#include <QDir>
-#include <QFileInfo>
-
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstring>
 
 using RunSteps::finishLater;
 using RunSteps::logPrefix;
@@ -40,38 +33,6 @@ QStringList sshSettingArguments(const QStringList &settings)
     for (const QString &setting : settings)
         arguments << QStringLiteral("-o") << setting;
     return arguments;
-}
-
-MountOutcome unusableMountPoint(const QString &path, const QString &why)
-{
-    logLine(LogCategory::mount(),
-            logPrefix() + QStringLiteral("Mount point %1 cannot be used: %2").arg(path, why));
-    return MountOutcome::failure(MountOutcome::Reason::mountPointUnusable,
-                                 MountRun::tr("%1 (%2)").arg(why, path));
-}
-
-// Creates a missing mount point and its missing parents, private to the user; an existing
-// directory is used as it is and nothing is ever removed. Called only for a path at which
-// nothing is mounted, so its stat cannot hang.
-MountOutcome createMountPoint(const QString &path)
-{
-    const QFileInfo existing(path);
-    if (existing.isDir())
-        return MountOutcome::success();
-    if (existing.exists())
-        return unusableMountPoint(path, MountRun::tr("not a folder"));
-    if (!QDir::isAbsolutePath(path))
-        return unusableMountPoint(path, MountRun::tr("not an absolute path"));
-    QStringList missing;
-    for (QString current = QDir::cleanPath(path); !QFileInfo::exists(current);
-         current = QFileInfo(current).path())
-        missing.prepend(current);
-    for (const QString &directory : std::as_const(missing)) {
-        if (::mkdir(QFile::encodeName(directory).constData(), 0700) != 0 && errno != EEXIST)
-            return unusableMountPoint(path, QString::fromLocal8Bit(std::strerror(errno)));
-    }
-    return QFileInfo(path).isDir() ? MountOutcome::success()
-                                   : unusableMountPoint(path, MountRun::tr("not a folder"));
 }
 
 } // namespace
@@ -296,7 +257,7 @@ MountOutcome MountRun::canStartSshfs(const SSHFSShare &share) const
         return MountOutcome::failure(MountOutcome::Reason::optionRefused,
                                      tr("a login or host that starts with \"-\""));
     }
-    return m_profile.createsMissingMountPoint ? createMountPoint(share.localMountPoint)
+    return m_profile.createsMissingMountPoint ? MountPointFolder::prepare(share.localMountPoint)
                                               : MountOutcome::success();
 }
 

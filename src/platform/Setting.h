@@ -21,6 +21,8 @@ namespace Settings {
 inline const Setting connectionInterval{QStringLiteral("connectionInterval"), 3};
 inline const Setting hideDockIcon{QStringLiteral("hideDockIcon"), false};
 inline const Setting unmountOnQuit{QStringLiteral("UnmountOnQuit"), false};
+// Mounts the user starts open their folder in the file manager once mounted.
+inline const Setting openFolderAfterMount{QStringLiteral("OpenFolderAfterMount"), true};
 // What the launch-at-login check box last set; the autostart entry is the truth.
 inline const Setting loginItemEnabled{QStringLiteral("LoginItemEnabled"), false};
 // The update feed's address; none is built in, and without one updates are not checked.

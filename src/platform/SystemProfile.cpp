@@ -46,6 +46,7 @@ SystemProfile SystemProfile::forLinux(const QString &resourceDir)
         .fuseAnyOfPaths = {},
         .dialect = SshfsDialect::libfuse3,
         .createsMissingMountPoint = true,
+        .checksForUpdates = false,
         .fuseDownloadPage = QUrl(QStringLiteral("https://github.com/libfuse/libfuse")),
         .fuseName = QStringLiteral("FUSE"),
     };
@@ -75,6 +76,7 @@ SystemProfile SystemProfile::forMacOS(const QString &resourceDir)
                            QStringLiteral("/Library/Frameworks/OSXFUSE.framework")},
         .dialect = SshfsDialect::macFuse,
         .createsMissingMountPoint = false,
+        .checksForUpdates = true,
         .fuseDownloadPage = QUrl(QStringLiteral("https://github.com/osxfuse/osxfuse/releases")),
         .fuseName = QStringLiteral("macFUSE"),
     };

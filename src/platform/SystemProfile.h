@@ -30,6 +30,8 @@ struct SystemProfile {
     QStringList fuseAnyOfPaths;    // one must exist, unless empty
     SshfsDialect dialect;
     bool createsMissingMountPoint;
+    // Where a package manager updates the program, it offers no update check of its own.
+    bool checksForUpdates;
     QUrl fuseDownloadPage;
     QString fuseName;
 

@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 #include "app/StatusItem.h"
 #include "cli/CliRun.h"
+#include "fixtures/FileManagerService.h"
 #include "fixtures/LogRecorder.h"
 #include "fixtures/Shares.h"
 #include "fixtures/StoredShares.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -43,6 +45,8 @@ private Q_SLOTS:
     void menuWithoutShares();
     void menuWithSharesShowsMountedOnesGreen();
     void menuStaysOpenAcrossTicks();
+    void menuPerState_data();
+    void menuPerState();
     void itemSaysItsState_data();
     void itemSaysItsState();
     void fuseMissing_data();
@@ -145,15 +149,11 @@ void TestAppDelegate::menuWithoutShares()
     AppDelegate app(ShareList::shared(), controller);
     app.rebuildMenu();
     QCOMPARE(titles(app.menu()),
-             (QStringList{u"Add Share…"_s, u"Preferences…"_s, u"---"_s, u"Check for Updates…"_s, u"---"_s,
-                          u"About Hollowmere"_s, u"Quit"_s}));
+             (QStringList{u"Add Share…"_s, u"Preferences…"_s, u"---"_s, u"About Hollowmere"_s, u"Quit"_s}));
     const QList<QAction *> actions = visibleActions(app.menu());
     QCOMPARE(actions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    QCOMPARE(actions[6]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    QVERIFY(actions[0]->shortcut().isEmpty() && actions[3]->shortcut().isEmpty() &&
-            actions[5]->shortcut().isEmpty());
-    // No feed address is built in, so the update command waits for one.
-    QVERIFY(!actions[3]->isEnabled());
+    QCOMPARE(actions[4]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QVERIFY(actions[0]->shortcut().isEmpty() && actions[3]->shortcut().isEmpty());
 
     app.applicationDidFinishLaunching();
     QCOMPARE(app.statusItem()->toolTip(), u"Hollowmere: no shares yet"_s);
@@ -175,8 +175,8 @@ void TestAppDelegate::menuWithSharesShowsMountedOnesGreen()
     app.applicationDidFinishLaunching();
     QCOMPARE(titles(app.menu()),
              (QStringList{u"One (connection lost)"_s, u"Two (not mounted)"_s, u"Three (not mounted)"_s,
-                          u"---"_s, u"---"_s, u"Preferences…"_s, u"---"_s, u"Check for Updates…"_s, u"---"_s,
-                          u"About Hollowmere"_s, u"Quit"_s}));
+                          u"---"_s, u"Open “One” Folder"_s, u"Refresh “One”"_s, u"---"_s, u"Add Share…"_s,
+                          u"Preferences…"_s, u"---"_s, u"About Hollowmere"_s, u"Quit"_s}));
     // Drawn as one: QMenu folds separators in a row.
     QVERIFY(app.menu()->separatorsCollapsible());
     const QList<QAction *> actions = app.menu()->actions();
@@ -207,6 +207,57 @@ void TestAppDelegate::menuWithSharesShowsMountedOnesGreen()
                  (QStringList{u"Four (not mounted)"_s, u"Three (not mounted)"_s, u"---"_s}));
     QCOMPARE(menu->actions()[1], three);
     app.applicationWillTerminate();
+}
+
+void TestAppDelegate::menuPerState_data()
+{
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<bool>("mounted");
+    QTest::addColumn<QStringList>("titles");
+    const QStringList fixed{u"Add Share…"_s, u"Preferences…"_s, u"---"_s, u"About Hollowmere"_s, u"Quit"_s};
+    QTest::newRow("nothing mounted") << true << false
+                                     << QStringList{u"Work (not mounted)"_s, u"---"_s, u"---"_s} + fixed;
+    // A mounted share can be opened and refreshed from the menu.
+    QTest::newRow("mounted") << true << true
+                             << QStringList{u"Work (connection lost)"_s, u"---"_s, u"Open “Work” Folder"_s,
+                                            u"Refresh “Work”"_s, u"---"_s} +
+                                    fixed;
+    // Said where the shares would be, not shown as an empty list.
+    QTest::newRow("list unreadable") << false << false
+                                     << QStringList{u"The Share List Cannot Be Read: Details…"_s, u"---"_s} +
+                                            fixed;
+}
+
+void TestAppDelegate::menuPerState()
+{
+    QFETCH(bool, readable);
+    QFETCH(bool, mounted);
+    QFETCH(QStringList, titles);
+    const SSHFSShare work = makeShare(u"Work"_s);
+    writeShares({work});
+    if (!readable)
+        QVERIFY(UserSettings::setValue(ShareStore::key, QByteArray("[{\"id\": 7")));
+    if (mounted)
+        writeMountTable({work});
+    SSHFSController controller(profile(), ShareList::shared());
+    scan(controller);
+    AppDelegate app(ShareList::shared(), controller);
+    app.rebuildMenu();
+    QCOMPARE(this->titles(app.menu()), titles);
+
+    const QList<QAction *> shown = visibleActions(app.menu());
+    if (mounted) {
+        FileManagerService fileManager;
+        QVERIFY(fileManager.start());
+        shown[2]->trigger();
+        QTRY_COMPARE(fileManager.shown(), QList<QUrl>{QUrl::fromLocalFile(work.localMountPoint)});
+    }
+    if (!readable) {
+        // It offers the window, which says what is wrong.
+        shown[0]->trigger();
+        QVERIFY(app.preferencesWindowController() && app.preferencesWindowController()->isVisible());
+        QVERIFY(app.preferencesWindowController()->findChild<QLabel *>(u"listProblemLabel"_s)->isVisible());
+    }
 }
 
 void TestAppDelegate::menuStaysOpenAcrossTicks()
@@ -298,7 +349,9 @@ void TestAppDelegate::fuseMissing()
     AppDelegate app(ShareList::shared(), controller);
     app.rebuildMenu();
     QCOMPARE(titles(app.menu()),
-             (QStringList{warning, u"---"_s, download, u"---"_s, u"Check for Updates…"_s, u"Quit"_s}));
+             (QStringList{warning, u"---"_s, download, u"---"_s} +
+              // Only where no package manager updates the program.
+              (macOS ? QStringList{u"Check for Updates…"_s} : QStringList{}) + QStringList{u"Quit"_s}));
     QVERIFY(!app.menu()->actions()[0]->isEnabled());
     QVERIFY(app.menu()->actions()[2]->isEnabled());
 }

@@ -71,7 +71,7 @@ void TestTranslations::menuInGerman()
             titles << action->text();
     }
     QCOMPARE(titles, (QStringList{u"Freigabe hinzufügen…"_s, u"Einstellungen…"_s, QString(),
-                                  u"Nach Updates suchen…"_s, QString(), u"Über Hollowmere"_s, u"Beenden"_s}));
+                                  u"Über Hollowmere"_s, u"Beenden"_s}));
     QCoreApplication::removeTranslator(translator.get());
 }
 

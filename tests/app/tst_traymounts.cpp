@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/StatusItem.h"
+#include "fixtures/FileManagerService.h"
 #include "fixtures/MountGuard.h"
 #include "fixtures/RecordingAlertPresenter.h"
 #include "fixtures/Shares.h"
@@ -37,6 +38,7 @@ private:
 
     std::unique_ptr<SSHFSController> m_controller;
     RecordingAlertPresenter m_alerts;
+    std::optional<FileManagerService> m_fileManager;
 };
 
 void TestTrayMounts::initTestCase()
@@ -47,12 +49,15 @@ void TestTrayMounts::initTestCase()
 void TestTrayMounts::init()
 {
     beginTest();
+    m_fileManager.emplace();
+    QVERIFY(m_fileManager->start());
     m_controller = std::make_unique<SSHFSController>(SystemProfile::current(), ShareList::shared());
     m_controller->setAlertPresenter(&m_alerts);
 }
 
 void TestTrayMounts::cleanup()
 {
+    m_fileManager.reset();
     m_controller.reset();
     endTest();
 }
@@ -95,6 +100,20 @@ void TestTrayMounts::toggleMountsAndUnmounts()
     QCOMPARE(dotColor(item), colorOf(State::connecting));
     QTRY_COMPARE_WITH_TIMEOUT(dotColor(item), colorOf(State::connected), 30'000);
     QVERIFY(m_controller->isMounted(share));
+    // Mounted from the menu: its folder opens, as "Open the folder after mounting" is on.
+    QTRY_COMPARE(m_fileManager->shown(), QList<QUrl>{QUrl::fromLocalFile(share.localMountPoint)});
+
+    // Refresh, beside the mounted share: unmounted and mounted again, without opening it again.
+    const QList<QAction *> actions = app.menu()->actions();
+    const auto refresh = std::find_if(actions.cbegin(), actions.cend(), [](const QAction *action) {
+        return action->isVisible() && action->text() == u"Refresh “toggled”"_s;
+    });
+    QVERIFY(refresh != actions.cend());
+    (*refresh)->trigger();
+    QCOMPARE(dotColor(item), colorOf(State::connecting));
+    QTRY_COMPARE_WITH_TIMEOUT(dotColor(item), colorOf(State::connected), 30'000);
+    QVERIFY(m_controller->isMounted(share));
+    QCOMPARE(m_fileManager->shown().size(), 1);
 
     // The same item after a connection check, as the mount state says.
     app.checkShareConnections();

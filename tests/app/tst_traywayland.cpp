@@ -233,9 +233,9 @@ void TestTrayWayland::exportedMenuReadsWell()
     QTRY_VERIFY_WITH_TIMEOUT(ourItemRegistered(), 10'000);
     const DBusMenuLayoutItem menu = layout();
     // One separator between sections, none at either end; the state on the item's one line.
-    QCOMPARE(labels(menu), (QStringList{u"Projects (not mounted)"_s, u"Photos & more (not mounted)"_s,
-                                        u"---"_s, u"Preferences…"_s, u"---"_s, u"Check for Updates…"_s,
-                                        u"---"_s, u"About Hollowmere"_s, u"Quit"_s}));
+    QCOMPARE(labels(menu),
+             (QStringList{u"Projects (not mounted)"_s, u"Photos & more (not mounted)"_s, u"---"_s,
+                          u"Add Share…"_s, u"Preferences…"_s, u"---"_s, u"About Hollowmere"_s, u"Quit"_s}));
     const QVariantMap share = menu.children.first().properties;
     QCOMPARE(share.value(u"accessible-desc"_s).toString(), u"Projects (not mounted)"_s);
     QCOMPARE(share.value(u"enabled"_s).toBool(), true);
@@ -243,7 +243,6 @@ void TestTrayWayland::exportedMenuReadsWell()
     QCOMPARE(dot.size(), QSize(DBusMenuExporter::iconSide, DBusMenuExporter::iconSide));
     QCOMPARE(dot.pixelColor(dot.rect().center()).rgb(),
              StateDot::color(MountState::Connection::disconnected).rgb());
-    QCOMPARE(menu.children.at(5).properties.value(u"enabled"_s).toBool(), false); // no feed address built in
 
     // The tray icon at the sizes panels show, 22 px and up, and twice that for a screen at scale 2.
     const auto pixmaps = qdbus_cast<QList<DBusImage>>(itemProperty(u"IconPixmap"_s));
@@ -257,7 +256,7 @@ void TestTrayWayland::exportedMenuReadsWell()
     // Chosen in the panel's menu: "Preferences…" opens the window.
     QDBusMessage click =
         QDBusMessage::createMethodCall(itemName(), u"/MenuBar"_s, u"com.canonical.dbusmenu"_s, u"Event"_s);
-    click << menu.children.at(3).id << u"clicked"_s << QVariant::fromValue(QDBusVariant(0)) << 0u;
+    click << menu.children.at(4).id << u"clicked"_s << QVariant::fromValue(QDBusVariant(0)) << 0u;
     QCOMPARE(QDBusConnection::sessionBus().call(click).type(), QDBusMessage::ReplyMessage);
     QTRY_COMPARE_WITH_TIMEOUT(m_desktop->windowsOf(m_app->processId()), QStringList{preferencesTitle},
                               10'000);
@@ -287,8 +286,7 @@ void TestTrayWayland::exportedMenuFollowsTheShares()
     QVERIFY(ShareList::shared().remove(projects.id));
     QTRY_COMPARE_WITH_TIMEOUT(
         labels(layout()),
-        (QStringList{u"Add Share…"_s, u"Preferences…"_s, u"---"_s, u"Check for Updates…"_s, u"---"_s,
-                     u"About Hollowmere"_s, u"Quit"_s}),
+        (QStringList{u"Add Share…"_s, u"Preferences…"_s, u"---"_s, u"About Hollowmere"_s, u"Quit"_s}),
         10'000);
     layout(&after);
     QVERIFY(after > before);

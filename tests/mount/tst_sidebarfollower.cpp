@@ -89,8 +89,9 @@ void TestSidebarFollower::cleanup()
 
 SSHFSShare TestSidebarFollower::storedShare(const QString &name)
 {
-    SSHFSShare share = m_server.share(SshServer::Login::Key, name, u"data"_s,
-                                      QDir(m_env->root()).filePath(u"Remote/"_s + name));
+    const QDir remote(m_env->root() + u"/Remote"_s);
+    remote.mkpath(u"."_s);
+    SSHFSShare share = m_server.share(SshServer::Login::Key, name, u"data"_s, remote.filePath(name));
     ShareList::shared().add(share);
     return share;
 }

@@ -232,7 +232,13 @@ void TestSSHFSController::missingMountPointIsCreated()
 {
     SSHFSShare share = shareFor(u"data"_s, u"deep"_s);
     share.identityFilePath = m_server.identityFile();
+    // Only the folder itself is made outside ~/Remote: a chain of missing folders is refused.
     share.localMountPoint = local(u"not/yet/there"_s);
+    LogRecorder log;
+    QCOMPARE(mount(share), std::optional<bool>(false));
+    QVERIFY(log.contains(u"its folder %1 does not exist"_s.arg(local(u"not/yet"_s))));
+    QVERIFY(!QFileInfo::exists(local(u"not"_s)));
+    share.localMountPoint = local(u"not"_s);
     QCOMPARE(mount(share), std::optional<bool>(true));
     QVERIFY(QFile::exists(share.localMountPoint + u"/hello.txt"_s));
     QCOMPARE(unmount(share), std::optional<bool>(true));

@@ -55,7 +55,7 @@ void TestAccessibleNames::everyControlHasAName()
     PreferencesProgram program(m_display, m_atSpi, env.configHome());
     QVERIFY2(program.start(), qPrintable(program.errorString()));
     QVERIFY(m_display.key({u"alt+a"_s}));
-    const auto editor = program.waitForWindow(u"Edit Share"_s);
+    const auto editor = program.waitForWindow(u"New Share"_s);
     QVERIFY2(editor, qPrintable(program.output()));
 
     const QStringList unnamed = unnamedControls(program.window()) + unnamedControls(*editor);

@@ -171,7 +171,7 @@ void TestKeyboardWalk::addMountAndCloseByKeyboard()
 
     // The editor of a new share opens on its first field.
     QVERIFY(m_display.key({u"alt+a"_s}));
-    const auto editor = program.waitForWindow(u"Edit Share"_s);
+    const auto editor = program.waitForWindow(u"New Share"_s);
     QVERIFY2(editor, qPrintable(program.output()));
     QVERIFY2(waitForFocus(*editor, u"Name:"_s), qPrintable(focusedName(*editor)));
     problems = tabProblems(*editor);

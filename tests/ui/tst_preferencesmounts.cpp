@@ -1,3 +1,4 @@
+#include "fixtures/FileManagerService.h"
 #include "fixtures/MountGuard.h"
 #include "fixtures/RecordingAlertPresenter.h"
 #include "fixtures/SshMountTest.h"
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<SSHFSController> m_controller;
     std::unique_ptr<PreferencesWindowController> m_window;
     RecordingAlertPresenter m_alerts;
+    std::optional<FileManagerService> m_fileManager;
 };
 
 void TestPreferencesMounts::initTestCase()
@@ -59,12 +61,15 @@ void TestPreferencesMounts::initTestCase()
 void TestPreferencesMounts::init()
 {
     beginTest();
+    m_fileManager.emplace();
+    QVERIFY(m_fileManager->start());
     m_controller = std::make_unique<SSHFSController>(SystemProfile::current(), ShareList::shared());
     m_controller->setAlertPresenter(&m_alerts);
 }
 
 void TestPreferencesMounts::cleanup()
 {
+    m_fileManager.reset();
     m_window.reset();
     m_controller.reset();
     endTest();
@@ -144,7 +149,9 @@ void TestPreferencesMounts::mountAndUnmountFromTheWindow()
     QCOMPARE(stateText(0), u"Unmounting…"_s);
     QTRY_COMPARE_WITH_TIMEOUT(stateText(0), u"Not mounted"_s, 30'000);
     QVERIFY(!MountGuard::isMounted(share.localMountPoint));
-    QVERIFY(!m_window->findChild<QLabel *>(u"statusHintLabel"_s)->isVisible());
+    QVERIFY(m_window->findChild<QLabel *>(u"statusHintLabel"_s)->text().isEmpty());
+    // A mount the user started opens its folder ("Open the folder after mounting" is on).
+    QTRY_COMPARE(m_fileManager->shown(), QList<QUrl>{QUrl::fromLocalFile(share.localMountPoint)});
 }
 
 void TestPreferencesMounts::mountFailureShowsItsReason()

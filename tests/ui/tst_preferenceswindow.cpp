@@ -45,7 +45,9 @@ private Q_SLOTS:
     void cleanup();
 
     void windowTitleFlagsAndRememberedSize();
-    void addTwice();
+    void addThenLeave_data();
+    void addThenLeave();
+    void addedSharesGetTheirOwnMountPoints();
     void addShareOfTheWindow();
     void deleteShare_data();
     void deleteShare();
@@ -218,46 +220,91 @@ void TestPreferencesWindow::windowTitleFlagsAndRememberedSize()
     QCOMPARE(m_window->size(), QSize(720, 480));
 }
 
-void TestPreferencesWindow::addTwice()
+void TestPreferencesWindow::addThenLeave_data()
 {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << u"Cancel"_s;
+    QTest::newRow("Escape") << u"Escape"_s;
+}
+
+// A new share is stored only when it is saved: leaving the editor any other way, however often,
+// leaves the list as it was.
+void TestPreferencesWindow::addThenLeave()
+{
+    QFETCH(QString, how);
+    const QList<SSHFSShare> stored = storeShares({makeShare(u"A"_s)});
     openWindow();
     QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
-    auto *add = control<QPushButton>("addButton");
-
-    for (int row : {0, 1}) {
-        QTest::mouseClick(add, Qt::LeftButton);
-        QCOMPARE(selectedRow(), row);
-        // The editor opens on the new share at once.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QTest::mouseClick(control<QPushButton>("addButton"), Qt::LeftButton);
         ShareDetailWindowController *editor = waitForEditor();
         QVERIFY(editor);
-        QCOMPARE(editor->share()->id, m_window->viewController()->shares().at(row).id);
-        QTest::keyClick(editor, Qt::Key_Escape);
+        QCOMPARE(editor->windowTitle(), u"New Share"_s);
+        auto *host = editor->findChild<QLineEdit *>(u"hostField"_s);
+        QVERIFY(host->text().isEmpty());
+        QVERIFY(!host->placeholderText().isEmpty());
+        if (how == u"Escape")
+            QTest::keyClick(editor, Qt::Key_Escape);
+        else
+            QTest::mouseClick(editor->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel),
+                              Qt::LeftButton);
         QTRY_VERIFY(!m_window->viewController()->detailWindowController());
     }
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(ShareStore::shared().loadShares(), stored);
+    QCOMPARE(table()->model()->rowCount(), 1);
+    QCOMPARE(posted.count(), 0);
+}
 
-    const QList<SSHFSShare> shares = m_window->viewController()->shares();
+// Two shares added one after the other never share a mount point; a mount point follows the
+// name until the user sets one.
+void TestPreferencesWindow::addedSharesGetTheirOwnMountPoints()
+{
+    openWindow();
+    const QString remote = QDir::homePath() + u"/Remote/"_s;
+    const auto add = [&](const QString &name, const QString &host, const QString &typedMountPoint) {
+        QTest::mouseClick(control<QPushButton>("addButton"), Qt::LeftButton);
+        ShareDetailWindowController *editor = waitForEditor();
+        QVERIFY(editor);
+        auto *nameField = editor->findChild<QLineEdit *>(u"nameField"_s);
+        auto *mountPoint = editor->findChild<QLineEdit *>(u"localPathField"_s);
+        nameField->selectAll();
+        QTest::keyClicks(nameField, name);
+        QCOMPARE(mountPoint->text(), remote + name);
+        if (!typedMountPoint.isEmpty()) {
+            mountPoint->selectAll();
+            QTest::keyClicks(mountPoint, typedMountPoint);
+            QTest::keyClicks(nameField, u"x"_s);
+            QCOMPARE(mountPoint->text(), typedMountPoint);
+        }
+        QTest::keyClicks(editor->findChild<QLineEdit *>(u"hostField"_s), host);
+        QTest::keyClicks(editor->findChild<QLineEdit *>(u"loginField"_s), u"bob"_s);
+        auto *save = editor->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save);
+        QVERIFY2(save->isEnabled(), qPrintable(editor->findChild<QLabel *>(u"problemLabel"_s)->text()));
+        QTest::mouseClick(save, Qt::LeftButton);
+        QTRY_VERIFY(!m_window->viewController()->detailWindowController());
+    };
+    add(u"Files"_s, u"one.test"_s, QString());
+    QCOMPARE(selectedRow(), 0);
+    add(u"Photos"_s, u"two.test"_s, remote + u"Pictures"_s);
+    QCOMPARE(selectedRow(), 1);
+
+    // A third one named as the first gets a number; an untouched new share does too.
+    QTest::mouseClick(control<QPushButton>("addButton"), Qt::LeftButton);
+    ShareDetailWindowController *editor = waitForEditor();
+    QVERIFY(editor);
+    auto *nameField = editor->findChild<QLineEdit *>(u"nameField"_s);
+    nameField->selectAll();
+    QTest::keyClicks(nameField, u"Files"_s);
+    QCOMPARE(editor->findChild<QLineEdit *>(u"localPathField"_s)->text(), remote + u"Files 2"_s);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!m_window->viewController()->detailWindowController());
+
+    const QList<SSHFSShare> shares = ShareStore::shared().loadShares();
     QCOMPARE(shares.size(), 2);
-    QCOMPARE(table()->model()->rowCount(), 2);
-    QCOMPARE(table()->model()->index(1, 0).data().toString(), QStringLiteral("New Share"));
-    QVERIFY(shares[0].id != shares[1].id);
-    QCOMPARE(ShareStore::shared().loadShares(), shares);
-    QCOMPARE(posted.count(), 2);
-
-    const SSHFSShare expected{.id = shares[1].id,
-                              .name = QStringLiteral("New Share"),
-                              .host = QStringLiteral("server.example.com"),
-                              .user = QString(),
-                              .password = QString(),
-                              .identityFilePath = std::nullopt,
-                              .remotePath = QStringLiteral("/"),
-                              .localMountPoint = QDir::homePath() + QStringLiteral("/Remote/NewShare"),
-                              .port = 22,
-                              .volumeName = QStringLiteral("Volume Name"),
-                              .options = std::nullopt,
-                              .cacheTimeoutUse = true,
-                              .authMethod = SSHFSAuthMethod::identityFile};
-    QCOMPARE(shares[1], expected);
-    QCOMPARE(NewShareDefaults::forMacOS().makeShare().localMountPoint, QStringLiteral("/Volumes/NewShare"));
+    QCOMPARE(shares[0].localMountPoint, remote + u"Files"_s);
+    QCOMPARE(shares[1].localMountPoint, remote + u"Pictures"_s);
+    QCOMPARE(shares[0].host, u"one.test"_s);
 }
 
 // What the tray's "Add Share…" calls, with the window closed.
@@ -268,8 +315,8 @@ void TestPreferencesWindow::addShareOfTheWindow()
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     ShareDetailWindowController *editor = waitForEditor();
     QVERIFY(editor);
-    QCOMPARE(ShareStore::shared().loadShares().size(), 1);
-    QCOMPARE(editor->share()->id, ShareStore::shared().loadShares().first().id);
+    QVERIFY(editor->isNewShare());
+    QVERIFY(ShareStore::shared().loadShares().isEmpty());
 }
 
 void TestPreferencesWindow::deleteShare_data()
@@ -322,8 +369,9 @@ void TestPreferencesWindow::deleteShare()
     QCOMPARE(KeychainService::loadPassword(stored[1].keychainAccount()),
              deleted ? std::nullopt : std::optional(QStringLiteral("secret")));
     QCOMPARE(posted.count(), deleted ? 1 : 0);
-    QVERIFY(control<QPushButton>("editButton")->isEnabled());
-    QVERIFY(control<QPushButton>("minusButton")->isEnabled());
+    // With the last row gone nothing is selected, and there is nothing to edit or remove.
+    QCOMPARE(control<QPushButton>("editButton")->isEnabled(), !deleted);
+    QCOMPARE(control<QPushButton>("minusButton")->isEnabled(), !deleted);
 }
 
 // The mount table says A is mounted; the table and the buttons follow the mount state.
@@ -344,24 +392,38 @@ void TestPreferencesWindow::stateColumnAndShareButtons()
     QVERIFY(!table()->model()->index(0, stateColumn).data(Qt::DecorationRole).value<QIcon>().isNull());
     auto *mount = control<QPushButton>("mountButton");
     auto *open = control<QPushButton>("openFolderButton");
-    QVERIFY(!mount->isEnabled());
-
-    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(0));
+    // The first share is selected as the window opens, so Mount acts at once.
+    QCOMPARE(selectedRow(), 0);
     QCOMPARE(mount->text(), QStringLiteral("&Unmount"));
     QVERIFY(mount->isEnabled());
     QVERIFY(open->isEnabled());
+    QVERIFY(control<QAction>("refreshAction")->isEnabled());
+    QVERIFY(control<QPushButton>("unmountAllButton")->isEnabled());
     // Editing and deleting a mounted share are allowed: the window unmounts first where needed.
     QVERIFY(control<QPushButton>("editButton")->isEnabled());
     QVERIFY(control<QPushButton>("minusButton")->isEnabled());
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(1));
     QCOMPARE(mount->text(), QStringLiteral("&Mount"));
     QVERIFY(!open->isEnabled());
+    QVERIFY(!control<QAction>("refreshAction")->isEnabled());
 
+    // Nothing selected: nothing to edit, remove or mount.
+    table()->clearSelection();
+    for (const char *name : {"editButton", "minusButton", "mountButton", "openFolderButton"})
+        QVERIFY2(!control<QPushButton>(name)->isEnabled(), name);
+    QVERIFY(control<QPushButton>("addButton")->isEnabled());
+
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(1));
     writeMountTable({stored[1]});
     m_controller->refreshRunningProcesses();
     QTRY_COMPARE(stateText(1), QStringLiteral("Connection lost"));
     QCOMPARE(stateText(0), QStringLiteral("Not mounted"));
     QCOMPARE(mount->text(), QStringLiteral("&Unmount"));
+
+    // Nothing mounted: nothing to unmount.
+    writeMountTable({});
+    m_controller->refreshRunningProcesses();
+    QTRY_VERIFY(!control<QPushButton>("unmountAllButton")->isEnabled());
 }
 
 void TestPreferencesWindow::openFolder()
@@ -439,7 +501,7 @@ void TestPreferencesWindow::commandLineChangesShowAtOnce()
     QStringList names;
     for (const SSHFSShare &share : ShareStore::shared().loadShares())
         names << share.name;
-    QCOMPARE(names, (QStringList{u"B"_s, u"From CLI"_s, u"New Share"_s}));
+    QCOMPARE(names, (QStringList{u"B"_s, u"From CLI"_s}));
 }
 
 void TestPreferencesWindow::commandLineEditSurvivesSave()
@@ -542,6 +604,11 @@ void TestPreferencesWindow::expectNamedAndMnemonics(QWidget *window)
         QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(),
                  qPrintable(widget->objectName()));
         const auto *button = qobject_cast<QAbstractButton *>(widget);
+        // Voice control says what it reads: the name holds the label ("Remove…" is "Remove Share").
+        const QString label =
+            button ? QString(button->text()).remove(u'&').remove(u'…').trimmed() : QString();
+        QVERIFY2(accessible->text(QAccessible::Name).contains(label, Qt::CaseInsensitive),
+                 qPrintable(accessible->text(QAccessible::Name) + u" / "_s + label));
         if (!button || button->text() == QStringLiteral("Cancel"))
             continue; // Escape is Cancel's key
         const qsizetype amp = button->text().indexOf(u'&');
@@ -576,6 +643,8 @@ void TestPreferencesWindow::controlsAreNamedAndHaveMnemonics()
     storeShares({makeShare()});
     openWindow();
     expectNamedAndMnemonics(m_window.get());
+    // The older name stays as the description.
+    QCOMPARE(control<QPushButton>("minusButton")->accessibleDescription(), u"Delete Share"_s);
     doubleClick(rowCentre(0));
     ShareDetailWindowController *editor = waitForEditor();
     QVERIFY(editor);
@@ -697,17 +766,19 @@ void TestPreferencesWindow::unreadableListIsLeftAlone()
     const QByteArray before = file.readAll();
     const QDir folder = QFileInfo(m_env->settingsFile()).dir();
     const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
+    LogRecorder log;
     openWindow();
     QCOMPARE(table()->model()->rowCount(), 0);
-
-    QTest::mouseClick(control<QPushButton>("addButton"), Qt::LeftButton);
-    QMessageBox *alert = waitForAlert();
-    QVERIFY(alert);
-    QCOMPARE(alert->text(), QStringLiteral("The new share could not be added."));
-    QVERIFY2(alert->informativeText().contains(QStringLiteral("cannot be read")),
-             qPrintable(alert->informativeText()));
-    clickButton(alert, QStringLiteral("OK"));
-    QVERIFY(!m_window->viewController()->detailWindowController());
+    // Said, with the file and the cause, instead of an empty list; nothing can be added to it.
+    auto *problem = control<QLabel>("listProblemLabel");
+    QVERIFY(problem->isVisible());
+    QVERIFY2(problem->text().contains(m_env->settingsFile()) && problem->text().contains(u"cannot be read"_s),
+             qPrintable(problem->text()));
+    QVERIFY(!control<QPushButton>("addButton")->isEnabled());
+    // Read at every scan, logged once.
+    for (int scan = 0; scan < 3; ++scan)
+        ShareList::shared().shares();
+    QCOMPARE(log.lines().filter(u"Failed to decode shares"_s).size(), 1);
     file.close();
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
@@ -718,7 +789,10 @@ void TestPreferencesWindow::editWithoutSelectionAlerts()
 {
     storeShares({makeShare()});
     openWindow();
-    QTest::mouseClick(control<QPushButton>("editButton"), Qt::LeftButton);
+    table()->clearSelection();
+    QVERIFY(!control<QPushButton>("editButton")->isEnabled());
+    // What the Edit action does when nothing is selected.
+    m_window->viewController()->editSelectedShare();
     QMessageBox *alert = waitForAlert();
     QVERIFY(alert);
     QCOMPARE(alert->windowModality(), Qt::WindowModal);
@@ -730,7 +804,10 @@ void TestPreferencesWindow::editWithoutSelectionAlerts()
 
 void TestPreferencesWindow::unmountAllAlerts()
 {
+    // Enabled only with something to unmount.
+    writeMountTable(storeShares({makeShare(u"A"_s)}));
     openWindow();
+    QTRY_VERIFY(control<QPushButton>("unmountAllButton")->isEnabled());
     QTest::mouseClick(control<QPushButton>("unmountAllButton"), Qt::LeftButton);
     QMessageBox *alert = waitForAlert();
     QVERIFY(alert);

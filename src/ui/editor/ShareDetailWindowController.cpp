@@ -148,6 +148,21 @@ bool ShareDetailWindowController::isFormValid() const
                        [](const FieldCheck &check) { return check.problem.isEmpty(); });
 }
 
+void ShareDetailWindowController::setNewShare(std::function<QString(const QString &)> mountPointFor)
+{
+    m_mountPointFor = std::move(mountPointFor);
+    setWindowTitle(tr("New Share"));
+    connect(m_ui->nameField, &QLineEdit::textEdited, this, &ShareDetailWindowController::followName);
+    connect(m_ui->localPathField, &QLineEdit::textEdited, this, [this] { m_mountPointSet = true; });
+}
+
+void ShareDetailWindowController::followName(const QString &name)
+{
+    // A mount point the user typed or chose stays.
+    if (!m_mountPointSet)
+        m_ui->localPathField->setText(m_mountPointFor(name));
+}
+
 void ShareDetailWindowController::showEvent(QShowEvent *event)
 {
     if (!m_loaded) {
@@ -217,7 +232,12 @@ void ShareDetailWindowController::chooseLocalPath()
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &path) {
         // Queued with this as context: dropped if the editor is gone by then.
         QMetaObject::invokeMethod(
-            this, [this, path] { m_ui->localPathField->setText(path); }, Qt::QueuedConnection);
+            this,
+            [this, path] {
+                m_mountPointSet = true;
+                m_ui->localPathField->setText(path);
+            },
+            Qt::QueuedConnection);
     });
     dialog->show();
 }

@@ -45,6 +45,10 @@ public:
     // The share as stored now, changed elsewhere while the editor is open: every control the
     // user has not changed takes the new value, so saving keeps both changes.
     void followStoredShare(const SSHFSShare &current);
+    // Makes this the editor of a share not stored yet: its title says so, and its mount point
+    // follows its name through mountPointFor until the user sets one.
+    void setNewShare(std::function<QString(const QString &name)> mountPointFor);
+    bool isNewShare() const { return bool(m_mountPointFor); }
     void setOnSave(SaveCallback onSave) { m_onSave = std::move(onSave); }
     void setSaveCheck(SaveCheck check) { m_saveCheck = std::move(check); }
 
@@ -74,6 +78,7 @@ private:
     SSHFSShare editedShare() const;
     void finishSave(const SSHFSShare &share);
     void savePassword(const QString &account) const;
+    void followName(const QString &name);
 
     std::unique_ptr<Ui::ShareDetailWindowController> m_ui;
     QList<ShareFieldBinding<QLineEdit, QString>> m_textFields;
@@ -83,7 +88,9 @@ private:
     std::optional<SSHFSShare> m_share;
     SaveCallback m_onSave;
     SaveCheck m_saveCheck;
+    std::function<QString(const QString &)> m_mountPointFor;
     bool m_loaded = false;
     bool m_storedPasswordUnreadable = false;
     bool m_checking = false;
+    bool m_mountPointSet = false;
 };

@@ -5,6 +5,7 @@
 #include "model/ShareFields.h"
 #include "model/ShareList.h"
 #include "mount/SSHFSController.h"
+#include "mount/ShareRefresh.h"
 #include "platform/ActivationPolicy.h"
 #include "platform/FolderOpener.h"
 #include "platform/Log.h"
@@ -73,9 +74,13 @@ void PreferencesViewController::viewDidLoad()
 
 void PreferencesViewController::setUpTable()
 {
-    m_model->setShares(m_list.shares());
+    showShares();
     m_ui->tableView->setModel(m_model);
     m_ui->tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The end of a long mount point tells it from its neighbours; the tooltip has all of it.
+    m_ui->tableView->setTextElideMode(Qt::ElideMiddle);
+    // Room for two lines at all times, so a status coming or going never moves the controls.
+    m_ui->statusHintLabel->setFixedHeight(m_ui->statusHintLabel->fontMetrics().lineSpacing() * 2);
     m_ui->tableView->installEventFilter(this);
     connect(m_ui->tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &PreferencesViewController::tableViewSelectionDidChange);
@@ -83,7 +88,7 @@ void PreferencesViewController::setUpTable()
             &PreferencesViewController::tableViewDoubleClicked);
     connect(m_ui->tableView, &QWidget::customContextMenuRequested, this,
             &PreferencesViewController::showContextMenu);
-    m_contextMenu->addActions({m_ui->editEntryAction, m_ui->deleteEntryAction});
+    m_contextMenu->addActions({m_ui->editEntryAction, m_ui->deleteEntryAction, m_ui->refreshAction});
     connect(&m_list, &ShareList::changed, this, &PreferencesViewController::reloadTable);
     connect(&m_controller.state(), &MountState::changed, this,
             &PreferencesViewController::updateShareButtons);
@@ -97,6 +102,9 @@ void PreferencesViewController::connectListActions()
     connect(m_ui->editButton, &QPushButton::clicked, this, &PreferencesViewController::editSelectedShare);
     connect(m_ui->mountButton, &QPushButton::clicked, this, &PreferencesViewController::toggleMount);
     connect(m_ui->openFolderButton, &QPushButton::clicked, this, &PreferencesViewController::openFolder);
+    // F5, as elsewhere, and in the list's context menu.
+    addAction(m_ui->refreshAction);
+    connect(m_ui->refreshAction, &QAction::triggered, this, &PreferencesViewController::refreshSelected);
     connect(m_ui->unmountAllButton, &QPushButton::clicked, this, &PreferencesViewController::unmountAll);
     connect(m_ui->editEntryAction, &QAction::triggered, this, &PreferencesViewController::editEntry);
     connect(m_ui->deleteEntryAction, &QAction::triggered, this, &PreferencesViewController::deleteEntry);
@@ -120,6 +128,7 @@ void PreferencesViewController::setUpGeneralSettings()
     // Bound first, so the setting is stored before the Dock action reads it.
     bindCheckBox(m_ui->hideDockCheckbox, Settings::hideDockIcon);
     bindCheckBox(m_ui->unmountOnQuitCheckbox, Settings::unmountOnQuit);
+    bindCheckBox(m_ui->openAfterMountCheckbox, Settings::openFolderAfterMount);
     connect(m_ui->hideDockCheckbox, &QCheckBox::toggled, this,
             &PreferencesViewController::dockCheckboxToggled);
     m_ui->hideDockCheckbox->setVisible(ActivationPolicy::platformHasDock());
@@ -134,6 +143,9 @@ void PreferencesViewController::showEvent(QShowEvent *event)
 {
     // The mount states shown are as fresh as the last scan; the tray may not be scanning.
     m_controller.refreshRunningProcesses();
+    // So that Mount acts at once.
+    if (!selectedShare() && m_model->rowCount() > 0)
+        m_ui->tableView->selectRow(0);
     QWidget::showEvent(event);
 }
 
@@ -185,11 +197,27 @@ void PreferencesViewController::bindCheckBox(QCheckBox *checkBox, const Setting 
 void PreferencesViewController::reloadTable()
 {
     const std::optional<SSHFSShare> selected = selectedShare();
-    m_model->setShares(m_list.shares());
+    showShares();
     if (selected)
         selectShare(selected->id);
     updateShareButtons();
     followInEditor();
+}
+
+void PreferencesViewController::showShares()
+{
+    QString error;
+    const std::optional<QList<SSHFSShare>> shares = m_list.read(&error);
+    m_model->setShares(shares.value_or(QList<SSHFSShare>()));
+    // The store never writes over a list it cannot read: the file stays as it is for the user.
+    m_ui->listProblemLabel->setText(
+        shares
+            ? QString()
+            : tr("Shares cannot be shown: %1.\n\nThe file is kept as it is, and nothing is written over it "
+                 "until it can be read again.")
+                  .arg(error));
+    m_ui->listProblemLabel->setVisible(!shares);
+    m_ui->addButton->setEnabled(bool(shares));
 }
 
 void PreferencesViewController::followInEditor()
@@ -225,22 +253,31 @@ void PreferencesViewController::updateShareButtons()
     const MountState::Connection connection =
         share ? m_controller.state().connection(share->id) : MountState::Connection::disconnected;
     const bool mounted = connection == MountState::Connection::connected;
+    m_ui->editButton->setEnabled(bool(share));
+    m_ui->minusButton->setEnabled(bool(share));
+    m_ui->refreshAction->setEnabled(mounted);
+    const QList<SSHFSShare> &shares = m_model->shares();
+    m_ui->unmountAllButton->setEnabled(
+        std::any_of(shares.cbegin(), shares.cend(), [this](const SSHFSShare &each) {
+            return m_controller.state().connection(each.id) == MountState::Connection::connected;
+        }));
     m_ui->mountButton->setText(mounted ? tr("&Unmount") : tr("&Mount"));
     m_ui->mountButton->setAccessibleName(mounted ? tr("Unmount Share") : tr("Mount Share"));
     m_ui->mountButton->setEnabled(share && connection != MountState::Connection::connecting);
     m_ui->openFolderButton->setEnabled(mounted);
 }
 
-void PreferencesViewController::showStatus(const QString &text)
+void PreferencesViewController::showStatus(const QString &text, const QUuid &shareId)
 {
+    m_statusShare = shareId;
     m_ui->statusHintLabel->setText(text);
-    m_ui->statusHintLabel->setVisible(!text.isEmpty());
+    m_ui->statusHintLabel->setToolTip(text);
 }
 
 void PreferencesViewController::showOutcome(const QString &text, const SSHFSShare &share,
                                             const MountOutcome &outcome)
 {
-    showStatus(outcome.succeeded() ? QString() : text.arg(share.name, outcome.description()));
+    showStatus(outcome.succeeded() ? QString() : text.arg(share.name, outcome.description()), share.id);
 }
 
 void PreferencesViewController::showListFailure(const QString &message, const QString &error)
@@ -284,21 +321,28 @@ void PreferencesViewController::ask(QWidget *parent, const QString &message, con
 
 void PreferencesViewController::tableViewSelectionDidChange()
 {
+    // What the line says is about one share: it goes when another is selected.
+    const std::optional<SSHFSShare> share = selectedShare();
+    if (!share || share->id != m_statusShare)
+        showStatus(QString(), {});
     updateShareButtons();
+}
+
+QStringList PreferencesViewController::takenMountPoints(const QUuid &except) const
+{
+    QStringList taken;
+    for (const SSHFSShare &share : m_list.shares()) {
+        if (share.id != except)
+            taken << share.localMountPoint;
+    }
+    return taken;
 }
 
 void PreferencesViewController::addShare()
 {
-    const SSHFSShare share = NewShareDefaults::current().makeShare();
-    QString error;
-    if (!m_list.add(share, &error)) {
-        showListFailure(tr("The new share could not be added."), error);
-        return;
-    }
-    // At once, even if the list announces its change later.
-    reloadTable();
-    selectShare(share.id);
-    openEditor(share);
+    // Stored only when the editor saves it.
+    const SSHFSShare share = NewShareDefaults::current().makeShareToEdit(takenMountPoints());
+    openEditor(share, Edit::newShare);
 }
 
 void PreferencesViewController::deleteShare()
@@ -336,7 +380,7 @@ void PreferencesViewController::removeStored(const SSHFSShare &share)
 void PreferencesViewController::unmountThen(const SSHFSShare &share, std::function<void()> next,
                                             std::function<void()> failed)
 {
-    showStatus(tr("Unmounting “%1”…").arg(share.name));
+    showStatus(tr("Unmounting “%1”…").arg(share.name), share.id);
     m_controller.unmount(share, [self = QPointer(this), share, next, failed](const MountOutcome &outcome) {
         if (!self)
             return;
@@ -358,21 +402,26 @@ void PreferencesViewController::editSelectedShare()
         alert->show();
         return;
     }
-    openEditor(*share);
+    openEditor(*share, Edit::storedShare);
 }
 
-void PreferencesViewController::openEditor(const SSHFSShare &share)
+void PreferencesViewController::openEditor(const SSHFSShare &share, Edit edit)
 {
     auto *editor = new ShareDetailWindowController(m_controller.profile().dialect, window());
     editor->setShare(share);
+    if (edit == Edit::newShare)
+        editor->setNewShare([self = QPointer(this), id = share.id](const QString &name) {
+            return NewShareDefaults::current().mountPointFor(name, self ? self->takenMountPoints(id)
+                                                                        : QStringList());
+        });
     editor->setSaveCheck(
         [self = QPointer(this)](const SSHFSShare &edited, std::function<void(bool)> proceed) {
             if (self)
                 self->checkRemount(edited, proceed);
         });
-    editor->setOnSave([self = QPointer(this)](const SSHFSShare &edited) {
+    editor->setOnSave([self = QPointer(this), edit](const SSHFSShare &edited) {
         if (self)
-            self->storeEdited(edited);
+            self->storeEdited(edited, edit);
     });
     m_detailWindowController = editor;
     connect(editor, &QDialog::finished, this, [this, editor] {
@@ -407,9 +456,19 @@ void PreferencesViewController::checkRemount(const SSHFSShare &edited,
         [proceed] { proceed(false); });
 }
 
-void PreferencesViewController::storeEdited(const SSHFSShare &edited)
+void PreferencesViewController::storeEdited(const SSHFSShare &edited, Edit edit)
 {
     QString error;
+    if (edit == Edit::newShare) {
+        if (!m_list.add(edited, &error)) {
+            showListFailure(tr("The new share could not be added."), error);
+            return;
+        }
+        // At once, even if the list announces its change later.
+        reloadTable();
+        selectShare(edited.id);
+        return;
+    }
     if (!m_list.update(edited, &error))
         showListFailure(tr("“%1” could not be saved.").arg(edited.name),
                         error.isEmpty() ? tr("It is no longer in the share list.") : error);
@@ -464,21 +523,42 @@ void PreferencesViewController::toggleMount()
         unmountThen(*share, [] {});
         return;
     }
-    showStatus(tr("Mounting “%1”…").arg(share->name));
+    showStatus(tr("Mounting “%1”…").arg(share->name), share->id);
     m_controller.mount(*share, [self = QPointer(this), share = *share](const MountOutcome &outcome) {
-        if (self)
-            self->showOutcome(tr("“%1” could not be mounted: %2"), share, outcome);
+        if (!self)
+            return;
+        self->showOutcome(tr("“%1” could not be mounted: %2"), share, outcome);
+        if (outcome.succeeded() && Settings::openFolderAfterMount.value().toBool())
+            self->openFolderOf(share);
     });
+}
+
+void PreferencesViewController::refreshSelected()
+{
+    const std::optional<SSHFSShare> shown = selectedShare();
+    const std::optional<SSHFSShare> share = shown ? m_list.share(shown->id) : std::nullopt;
+    if (!share)
+        return;
+    showStatus(tr("Refreshing “%1”…").arg(share->name), share->id);
+    ShareRefresh::run(m_controller, *share,
+                      [self = QPointer(this), share = *share](const MountOutcome &outcome) {
+                          if (self)
+                              self->showOutcome(tr("“%1” could not be refreshed: %2"), share, outcome);
+                      });
 }
 
 void PreferencesViewController::openFolder()
 {
-    const std::optional<SSHFSShare> share = selectedShare();
-    if (!share)
-        return;
-    FolderOpener::open(share->localMountPoint, this, [this, folder = share->localMountPoint](bool opened) {
-        showStatus(opened ? QString() : tr("The folder %1 could not be opened.").arg(folder));
-    });
+    if (const std::optional<SSHFSShare> share = selectedShare())
+        openFolderOf(*share);
+}
+
+void PreferencesViewController::openFolderOf(const SSHFSShare &share)
+{
+    FolderOpener::open(
+        share.localMountPoint, this, [this, folder = share.localMountPoint, id = share.id](bool opened) {
+            showStatus(opened ? QString() : tr("The folder %1 could not be opened.").arg(folder), id);
+        });
 }
 
 void PreferencesViewController::unmountAll()

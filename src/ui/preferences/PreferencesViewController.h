@@ -43,7 +43,7 @@ public:
     void setLauncherPath(const QString &path) { m_launcherPath = path; }
 
 public Q_SLOTS:
-    // Adds a share with the default values and opens the editor on it.
+    // Opens the editor on a new share with the default values; saving it adds it.
     void addShare();
     void deleteShare();
     void editSelectedShare();
@@ -53,6 +53,8 @@ public Q_SLOTS:
     void deleteEntry();
     void toggleMount();
     void openFolder();
+    // Mounts the selected share again.
+    void refreshSelected();
     void setLaunchAtLogin(bool enabled);
 
 Q_SIGNALS:
@@ -64,6 +66,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    enum class Edit { storedShare, newShare };
+
     void viewDidLoad();
     void setUpTable();
     void connectListActions();
@@ -83,19 +87,25 @@ private:
     void showVersion();
 
     void reloadTable();
+    // The list as stored, or why it cannot be read.
+    void showShares();
     void followInEditor();
     void selectShare(const QUuid &id);
     std::optional<SSHFSShare> selectedShare() const;
     void updateShareButtons();
-    void openEditor(const SSHFSShare &share);
+    void openEditor(const SSHFSShare &share, Edit edit);
+    // The mount points of the stored shares but one.
+    QStringList takenMountPoints(const QUuid &except = {}) const;
+    void openFolderOf(const SSHFSShare &share);
     // A mounted share is unmounted before a change that moves where or from where it is mounted.
     void checkRemount(const SSHFSShare &edited, const std::function<void(bool)> &proceed);
-    void storeEdited(const SSHFSShare &edited);
+    void storeEdited(const SSHFSShare &edited, Edit edit);
     void removeShare(const SSHFSShare &share, bool mounted);
     void removeStored(const SSHFSShare &share);
     // Unmounts share, then runs next; a failure is shown instead.
     void unmountThen(const SSHFSShare &share, std::function<void()> next, std::function<void()> failed = {});
-    void showStatus(const QString &text);
+    // The line under the table, about one share.
+    void showStatus(const QString &text, const QUuid &shareId);
     void showOutcome(const QString &text, const SSHFSShare &share, const MountOutcome &outcome);
     void showListFailure(const QString &message, const QString &error);
     QMessageBox *newAlert(QMessageBox::Icon icon, const QString &message, const QString &information,
@@ -111,4 +121,5 @@ private:
     QMenu *m_contextMenu;
     QPointer<ShareDetailWindowController> m_detailWindowController;
     QString m_launcherPath;
+    QUuid m_statusShare;
 };

@@ -82,6 +82,9 @@ QVariant ShareTableModel::data(const QModelIndex &index, int role) const
     const QString &column = m_columns.at(index.column());
     if (role == Qt::DecorationRole && column == stateColumn)
         return StateDot::icon(m_state.entry(share.id));
+    // A long mount point is shown shortened.
+    if (role == Qt::ToolTipRole && column == mountPointColumn)
+        return share.localMountPoint;
     if (role != Qt::DisplayRole)
         return {};
     return cellText(share, column);

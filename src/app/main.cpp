@@ -2,14 +2,18 @@
 #include "DialogPromptPresenter.h"
 #include "MessageBoxAlertPresenter.h"
 #include "ProgramVersion.h"
+#include "ShareNotices.h"
 #include "model/ShareList.h"
+#include "mount/MountKeeper.h"
 #include "mount/SSHFSController.h"
+#include "mount/SleepCoordinator.h"
 #include "platform/CoreDumps.h"
 #include "platform/Log.h"
+#include "platform/Login1Sleep.h"
+#include "platform/NetworkMonitor.h"
 #include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"
 #include "platform/Translations.h"
-#include "platform/WakeWatcher.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -70,12 +74,19 @@ int main(int argc, char *argv[])
     DialogPromptPresenter prompts;
     SSHFSController::shared().setPromptPresenter(&prompts);
     AppDelegate delegate(ShareList::shared(), SSHFSController::shared());
+    NetworkMonitor network;
+    Login1Sleep login1;
+    MountKeeper keeper(SSHFSController::shared(), ShareList::shared(), network);
+    delegate.setMountKeeper(&keeper);
+    SleepCoordinator sleepCoordinator(SSHFSController::shared(), ShareList::shared(), keeper, login1);
+    ShareNotices notices(keeper, SSHFSController::shared());
+    // After wake and when the network is back, what is mounted is looked at once, not at the next tick.
+    QObject::connect(&login1, &Login1Sleep::wokeUp, &delegate, &AppDelegate::checkShareConnections);
+    QObject::connect(&network, &NetworkMonitor::cameOnline, &delegate, &AppDelegate::checkShareConnections);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.hollowmere.Hollowmere.svg")));
     ShareList::shared().watch();
     QObject::connect(&instance, &SingleInstance::preferencesRequested, &delegate,
                      &AppDelegate::openPreferences);
-    WakeWatcher wake;
-    QObject::connect(&wake, &WakeWatcher::worthChecking, &delegate, &AppDelegate::checkShareConnections);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
     QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
     if (preferencesAsked())

@@ -7,6 +7,7 @@
 #include "SshDiagnosis.h"
 #include "SshPrompt.h"
 #include "SshfsArguments.h"
+#include "UnmountRecord.h"
 #include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "platform/Log.h"
@@ -26,6 +27,8 @@
 namespace {
 
 const QString logPrefix = QStringLiteral("[SSHFSController] ");
+// Once its sshfs has ended, a stale mount's unmount has nothing left to wait for.
+constexpr int staleStepLimitMs = 5000;
 
 QString quotedList(const QStringList &arguments)
 {
@@ -93,6 +96,7 @@ SSHFSController::SSHFSController(SystemProfile profile, QObject *parent)
     , m_sshfsPath(m_profile.resourcePath(m_profile.sshfsResource))
     , m_scans(m_profile)
     , m_health(m_profile)
+    , m_forcedUnmount(m_profile)
 {
     if (m_sshfsPath.isEmpty()) {
         std::fputs(
@@ -274,10 +278,14 @@ SSHFSController::Completion SSHFSController::tracked(const SSHFSShare &share, Ru
     };
 }
 
-void SSHFSController::mount(const SSHFSShare &share, Completion completion)
+void SSHFSController::mount(const SSHFSShare &share, Completion completion, Alerts alerts)
 {
     // A key accepted once for an earlier mount is asked for again.
     forgetKeptHostKeyUnlessMounted(share);
+    if (alerts == Alerts::onlyReported)
+        m_quiet.insert(share.id);
+    else
+        m_quiet.remove(share.id);
     completion = tracked(share, Run::mount, std::move(completion));
     const QStringList foreground = SshOptions::foregroundOptions(share);
     if (!foreground.isEmpty()) {
@@ -403,7 +411,7 @@ void SSHFSController::refuse(const SSHFSShare &share, const MountOutcome &outcom
     QMetaObject::invokeMethod(
         this,
         [this, alert, outcome, completion] {
-            if (!m_alerts) {
+            if (!m_alerts || m_quiet.contains(alert.shareId)) {
                 logLine(LogCategory::mount(),
                         logPrefix + alert.messageText + QLatin1Char(' ') + alert.informativeText);
                 completion(outcome);
@@ -416,6 +424,8 @@ void SSHFSController::refuse(const SSHFSShare &share, const MountOutcome &outcom
 
 void SSHFSController::unmount(const SSHFSShare &share, Completion completion)
 {
+    UnmountRecord::note(share.id);
+    Q_EMIT unmountRequested(share);
     completion = tracked(share, Run::unmount, std::move(completion));
     ChildProcess::Command command;
     command.program = m_profile.unmountProgram;
@@ -443,9 +453,11 @@ QString SSHFSController::unmountPath(const SSHFSShare &share) const
     return table ? canonicalMountPoint(share.localMountPoint, *table) : share.localMountPoint;
 }
 
-void SSHFSController::recover(const SSHFSShare &share, Completion completion)
+void SSHFSController::recover(const SSHFSShare &share, Completion completion, Alerts alerts)
 {
-    unmount(share, [this, share, completion](const MountOutcome &) { mount(share, completion); });
+    m_state.setBusy(share.id, true);
+    m_forcedUnmount.run(share, ForcedUnmount::stale, staleStepLimitMs,
+                        [this, share, completion, alerts](bool) { mount(share, completion, alerts); });
 }
 
 void SSHFSController::unmountAllShares(ChildLifetime lifetime)

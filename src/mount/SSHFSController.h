@@ -2,6 +2,7 @@
 
 #include "ConnectionHealth.h"
 #include "ConnectionMaster.h"
+#include "ForcedUnmount.h"
 #include "MountOutcome.h"
 #include "MountScans.h"
 #include "MountState.h"
@@ -34,6 +35,8 @@ public:
     using RandomSource = std::function<int(int low, int high)>;
     // A child started while the program quits must finish its work after the program has gone.
     enum class ChildLifetime { endsWithProgram, outlivesProgram };
+    // What the user started shows its refusals; what runs in the background only reports them.
+    enum class Alerts { shown, onlyReported };
 
     static SSHFSController &shared();
 
@@ -56,11 +59,14 @@ public:
     QStringList preflightArguments(const SSHFSShare &share) const;
 
     void checkSSHConnectionAndRemoteDirectory(const SSHFSShare &share, Completion completion);
-    void mount(const SSHFSShare &share, Completion completion);
+    void mount(const SSHFSShare &share, Completion completion, Alerts alerts = Alerts::shown);
+    // On request: unmountRequested goes out first.
     void unmount(const SSHFSShare &share, Completion completion);
     void unmountAllShares(ChildLifetime lifetime = ChildLifetime::endsWithProgram);
-    // For a lost or unresponsive share: a forced lazy unmount, then the usual mount run.
-    void recover(const SSHFSShare &share, Completion completion);
+    // For a lost or unresponsive share: the stale mount cleaned (ForcedUnmount::stale), then the
+    // usual mount run.
+    void recover(const SSHFSShare &share, Completion completion, Alerts alerts = Alerts::shown);
+    ForcedUnmount &forcedUnmount() { return m_forcedUnmount; }
 
     void refreshRunningProcesses(std::function<void()> completion = {});
     QSet<QString> runningTags() const { return m_runningTags; }
@@ -89,6 +95,10 @@ public:
     // once, and calls completion on the main thread once state() knows the condition of each,
     // within one probe time limit however many are stuck.
     void conditionNow(const QList<SSHFSShare> &mounted, std::function<void()> completion);
+
+Q_SIGNALS:
+    // A share was asked to go, so nothing should bring it back by itself.
+    void unmountRequested(const SSHFSShare &share);
 
 private:
     enum class Run { mount, unmount };
@@ -132,6 +142,9 @@ private:
     QHash<QUuid, quint64> m_runEndedAt;
     ConnectionMaster m_master;
     PromptService m_prompts;
+    ForcedUnmount m_forcedUnmount;
+    // Shares whose mount runs in the background: their refusals are only reported.
+    QSet<QUuid> m_quiet;
     // Declared last so that they are drained before anything their tasks touch goes away.
     QThreadPool m_processScanQueue;
     QThreadPool m_background;

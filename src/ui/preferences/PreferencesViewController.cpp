@@ -121,6 +121,8 @@ void PreferencesViewController::setUpGeneralSettings()
     // Bound first, so the setting is stored before the Dock action reads it.
     bindCheckBox(m_ui->hideDockCheckbox, Settings::hideDockIcon);
     bindCheckBox(m_ui->unmountOnQuitCheckbox, Settings::unmountOnQuit);
+    bindCheckBox(m_ui->unmountBeforeSleepCheckbox, Settings::unmountBeforeSleep);
+    bindCheckBox(m_ui->reconnectCheckbox, Settings::reconnectAutomatically);
     connect(m_ui->hideDockCheckbox, &QCheckBox::toggled, this,
             &PreferencesViewController::dockCheckboxToggled);
     m_ui->hideDockCheckbox->setVisible(ActivationPolicy::platformHasDock());

@@ -3,73 +3,73 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="79" />
+        <location filename="../src/app/AppDelegate.cpp" line="80" />
         <source>SSHFS</source>
         <comment>Accessible name of the tray icon and its menu</comment>
         <translation>SSHFS</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="177" />
+        <location filename="../src/app/AppDelegate.cpp" line="176" />
         <source>Add Share…</source>
         <comment>Menu item when no share exists yet</comment>
         <translation>Freigabe hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="180" />
+        <location filename="../src/app/AppDelegate.cpp" line="179" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation>Einstellungen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="185" />
-        <location filename="../src/app/AppDelegate.cpp" line="460" />
+        <location filename="../src/app/AppDelegate.cpp" line="184" />
+        <location filename="../src/app/AppDelegate.cpp" line="467" />
         <source>About Hollowmere</source>
         <translation>Über Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="186" />
-        <location filename="../src/app/AppDelegate.cpp" line="205" />
+        <location filename="../src/app/AppDelegate.cpp" line="185" />
+        <location filename="../src/app/AppDelegate.cpp" line="204" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="194" />
+        <location filename="../src/app/AppDelegate.cpp" line="193" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation>macFUSE fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="195" />
+        <location filename="../src/app/AppDelegate.cpp" line="194" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation>FUSE fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="198" />
+        <location filename="../src/app/AppDelegate.cpp" line="197" />
         <source>Install it with: sudo apt install fuse3</source>
         <translation>Installieren mit: sudo apt install fuse3</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="200" />
+        <location filename="../src/app/AppDelegate.cpp" line="199" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation>macFUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="201" />
+        <location filename="../src/app/AppDelegate.cpp" line="200" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation>FUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="211" />
+        <location filename="../src/app/AppDelegate.cpp" line="210" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation>Nach Updates suchen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="296" />
+        <location filename="../src/app/AppDelegate.cpp" line="295" />
         <source>%1 (%2)</source>
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation>%1 (%2)</translation>
@@ -100,45 +100,45 @@
         <translation>eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="329" />
+        <location filename="../src/app/AppDelegate.cpp" line="328" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>Hollowmere: noch keine Freigaben</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="337" />
+        <location filename="../src/app/AppDelegate.cpp" line="336" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="341" />
+        <location filename="../src/app/AppDelegate.cpp" line="340" />
         <source>Hollowmere: %1 of %2 shares mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>Hollowmere: %1 von %2 Freigaben eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="352" />
+        <location filename="../src/app/AppDelegate.cpp" line="351" />
         <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
         <translation>Die Verbindung von %1 ist verloren. Im Menü auswählen, um neu zu verbinden.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="353" />
+        <location filename="../src/app/AppDelegate.cpp" line="352" />
         <source>%1 is not responding. Choose it in the menu to reconnect.</source>
         <translation>%1 reagiert nicht. Im Menü auswählen, um neu zu verbinden.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="354" />
+        <location filename="../src/app/AppDelegate.cpp" line="353" />
         <source>Hollowmere</source>
         <translation>Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="459" />
+        <location filename="../src/app/AppDelegate.cpp" line="466" />
         <source>Made by the Hollowmere developers.</source>
         <translation>Von den Hollowmere-Entwicklern.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="463" />
+        <location filename="../src/app/AppDelegate.cpp" line="470" />
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -362,59 +362,89 @@
 <context>
     <name>MountStateText</name>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="13" />
+        <location filename="../src/mount/MountStateText.cpp" line="17" />
         <source>connecting</source>
         <translation>wird verbunden</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="14" />
+        <location filename="../src/mount/MountStateText.cpp" line="18" />
         <source>Mounting…</source>
         <translation>Wird eingehängt…</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="15" />
+        <location filename="../src/mount/MountStateText.cpp" line="19" />
         <source>Unmounting…</source>
         <translation>Wird ausgehängt…</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="17" />
+        <location filename="../src/mount/MountStateText.cpp" line="21" />
         <source>not mounted</source>
         <translation>nicht eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="18" />
+        <location filename="../src/mount/MountStateText.cpp" line="22" />
         <source>Not mounted</source>
         <translation>Nicht eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="19" />
+        <location filename="../src/mount/MountStateText.cpp" line="23" />
         <source>connection lost</source>
         <translation>Verbindung verloren</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="20" />
+        <location filename="../src/mount/MountStateText.cpp" line="24" />
         <source>Connection lost</source>
         <translation>Verbindung verloren</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="21" />
+        <location filename="../src/mount/MountStateText.cpp" line="25" />
         <source>not responding</source>
         <translation>reagiert nicht</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="22" />
+        <location filename="../src/mount/MountStateText.cpp" line="26" />
         <source>Not responding</source>
         <translation>Reagiert nicht</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="23" />
+        <location filename="../src/mount/MountStateText.cpp" line="27" />
         <source>mounted</source>
         <translation>eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="24" />
+        <location filename="../src/mount/MountStateText.cpp" line="28" />
         <source>Mounted</source>
         <translation>Eingehängt</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="30" />
+        <source>waiting for the network</source>
+        <translation>wartet auf das Netzwerk</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="31" />
+        <source>Waiting for the network</source>
+        <translation>Wartet auf das Netzwerk</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="33" />
+        <source>needs you</source>
+        <translation>braucht Sie</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="34" />
+        <source>Needs you</source>
+        <translation>Braucht Sie</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="35" />
+        <source>reconnecting (next try in %1 s)</source>
+        <translation>verbindet neu (nächster Versuch in %1 s)</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="36" />
+        <source>Reconnecting (next try in %1 s)</source>
+        <translation>Verbindet neu (nächster Versuch in %1 s)</translation>
     </message>
 </context>
 <context>
@@ -446,7 +476,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="88" />
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="299" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="319" />
         <source>&amp;Edit…</source>
         <translation>&amp;Bearbeiten…</translation>
     </message>
@@ -462,7 +492,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="101" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="227" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="229" />
         <source>&amp;Mount</source>
         <translation>&amp;Einhängen</translation>
     </message>
@@ -508,16 +538,36 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="255" />
+        <source>Unmount shares before sleep</source>
+        <translation>Freigaben vor dem Ruhezustand aushängen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="258" />
+        <source>Unmount shares before &amp;sleep</source>
+        <translation>Freigaben vor dem &amp;Ruhezustand aushängen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="265" />
+        <source>Reconnect automatically</source>
+        <translation>Automatisch neu verbinden</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="268" />
+        <source>Reconnect au&amp;tomatically</source>
+        <translation>Au&amp;tomatisch neu verbinden</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="275" />
         <source>Start Hollowmere at lo&amp;gin</source>
         <translation>Hollowmere bei der Anmeldun&amp;g starten</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="286" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="306" />
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="304" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="324" />
         <source>&amp;Delete…</source>
         <translation>&amp;Löschen…</translation>
     </message>
@@ -584,32 +634,32 @@
         <translation>Hollowmere bei der Anmeldung starten</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="262" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="282" />
         <source>Last update check:</source>
         <translation>Letzte Update-Suche:</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="269" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="289" />
         <source>Last update check</source>
         <translation>Letzte Update-Suche</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="279" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="299" />
         <source>Version:</source>
         <translation>Version:</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="314" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="316" />
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="309" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="329" />
         <source>Save Share</source>
         <translation>Freigabe sichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="312" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="332" />
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
@@ -622,125 +672,125 @@
         <translation>Freigabe löschen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="312" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="314" />
         <source>Do you really want to delete the selected share? This action cannot be undone.</source>
         <translation>Soll die ausgewählte Freigabe wirklich gelöscht werden? Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="272" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="274" />
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="227" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="229" />
         <source>&amp;Unmount</source>
         <translation>&amp;Aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="228" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="230" />
         <source>Unmount Share</source>
         <translation>Freigabe aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="228" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="230" />
         <source>Mount Share</source>
         <translation>Freigabe einhängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="294" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="296" />
         <source>The new share could not be added.</source>
         <translation>Die neue Freigabe konnte nicht hinzugefügt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="310" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="312" />
         <source>“%1” is mounted at %2 and is unmounted first. This action cannot be undone.</source>
         <translation>“%1” ist unter %2 eingehängt und wird zuerst ausgehängt. Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="313" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="315" />
         <source>Delete the share “%1”?</source>
         <translation>Die Freigabe “%1” löschen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="314" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="316" />
         <source>Unmount and Delete</source>
         <translation>Aushängen und löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="332" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="334" />
         <source>“%1” could not be deleted.</source>
         <translation>“%1” konnte nicht gelöscht werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="338" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="340" />
         <source>Unmounting “%1”…</source>
         <translation>“%1” wird ausgehängt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="342" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="344" />
         <source>“%1” could not be unmounted: %2</source>
         <translation>“%1” konnte nicht ausgehängt werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="354" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="356" />
         <source>No selection</source>
         <translation>Keine Auswahl</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="355" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="357" />
         <source>Please add or select a share</source>
         <translation>Bitte eine Freigabe hinzufügen oder auswählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="397" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="399" />
         <source>“%1” is mounted at %2. It is unmounted before the changed connection is saved.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor die geänderte Verbindung gesichert wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="401" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="403" />
         <source>Unmount “%1”?</source>
         <translation>“%1” aushängen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="395" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="397" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor %3 ihr Einhängepunkt wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="401" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="403" />
         <source>Unmount and Save</source>
         <translation>Aushängen und sichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="413" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="453" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="415" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="455" />
         <source>“%1” could not be saved.</source>
         <translation>“%1” konnte nicht gesichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="414" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="416" />
         <source>It is no longer in the share list.</source>
         <translation>Die Freigabe ist nicht mehr in der Liste der Freigaben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="466" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="468" />
         <source>Mounting “%1”…</source>
         <translation>“%1” wird eingehängt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="469" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="471" />
         <source>“%1” could not be mounted: %2</source>
         <translation>“%1” konnte nicht eingehängt werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="479" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="481" />
         <source>The folder %1 could not be opened.</source>
         <translation>Der Ordner %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="248" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="356" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="487" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="250" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="358" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="489" />
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -753,17 +803,17 @@
         <translation>Bitte diese Freigabe aushängen, bevor ihre Einstellungen bearbeitet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="485" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="487" />
         <source>Unmounting done</source>
         <translation>Aushängen erledigt</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="486" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="488" />
         <source>All shares should be unmounted now.</source>
         <translation>Alle Freigaben sollten jetzt ausgehängt sein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="542" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="544" />
         <source>Never</source>
         <translation>Nie</translation>
     </message>
@@ -805,18 +855,18 @@
 <context>
     <name>SSHFSController</name>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="54" />
+        <location filename="../src/mount/SSHFSController.cpp" line="57" />
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="66" />
-        <location filename="../src/mount/SSHFSController.cpp" line="78" />
+        <location filename="../src/mount/SSHFSController.cpp" line="69" />
+        <location filename="../src/mount/SSHFSController.cpp" line="81" />
         <source>not a folder</source>
         <translation>kein Ordner</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="68" />
+        <location filename="../src/mount/SSHFSController.cpp" line="71" />
         <source>not an absolute path</source>
         <translation>kein absoluter Pfad</translation>
     </message>
@@ -874,17 +924,17 @@
         <translation>An diesem lokalen Pfad ist bereits eine andere Freigabe eingehängt. Bitte einen anderen Einhängepunkt wählen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="376" />
+        <location filename="../src/mount/SSHFSController.cpp" line="384" />
         <source>a login or host that starts with "-"</source>
         <translation>ein Login oder Host, der mit "-" beginnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="393" />
+        <location filename="../src/mount/SSHFSController.cpp" line="401" />
         <source>the mount table does not list %1</source>
         <translation>%1 steht nicht in der Einhängetabelle</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="430" />
+        <location filename="../src/mount/SSHFSController.cpp" line="440" />
         <source>the mount table cannot be read</source>
         <translation>die Einhängetabelle ist nicht lesbar</translation>
     </message>
@@ -1183,15 +1233,67 @@
         <translation>Cache-Zeitlimit</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="77" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="76" />
         <source>Sa&amp;ve</source>
         <translation>Si&amp;chern</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="213" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="212" />
         <source>Ordner auswählen</source>
         <comment>Titel des Open Panels</comment>
         <translation>Ordner auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>ShareNotices</name>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="31" />
+        <source>“%1” is mounted again</source>
+        <translation>„%1“ ist wieder eingehängt</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="32" />
+        <source>The connection to %1 is back.</source>
+        <translation>Die Verbindung zu %1 steht wieder.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="36" />
+        <source>“%1” is not mounted</source>
+        <translation>„%1“ ist nicht eingehängt</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="37" />
+        <source>%1
+Hollowmere keeps trying in the background.</source>
+        <translation>%1
+Hollowmere versucht es im Hintergrund weiter.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="42" />
+        <source>“%1” needs you</source>
+        <translation>„%1“ braucht Sie</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="43" />
+        <source>%1
+It is not tried again until you mount it.</source>
+        <translation>%1
+Es wird erst wieder versucht, wenn Sie es einhängen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="50" />
+        <source>Try Now</source>
+        <translation>Jetzt versuchen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="50" />
+        <source>Mount…</source>
+        <translation>Einhängen…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="50" />
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
     </message>
 </context>
 <context>

@@ -3,117 +3,117 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="79" />
+        <location filename="../src/app/AppDelegate.cpp" line="80" />
         <source>SSHFS</source>
         <comment>Accessible name of the tray icon and its menu</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="177" />
+        <location filename="../src/app/AppDelegate.cpp" line="176" />
         <source>Add Share…</source>
         <comment>Menu item when no share exists yet</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="180" />
+        <location filename="../src/app/AppDelegate.cpp" line="179" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="185" />
-        <location filename="../src/app/AppDelegate.cpp" line="460" />
+        <location filename="../src/app/AppDelegate.cpp" line="184" />
+        <location filename="../src/app/AppDelegate.cpp" line="467" />
         <source>About Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="186" />
-        <location filename="../src/app/AppDelegate.cpp" line="205" />
+        <location filename="../src/app/AppDelegate.cpp" line="185" />
+        <location filename="../src/app/AppDelegate.cpp" line="204" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="194" />
+        <location filename="../src/app/AppDelegate.cpp" line="193" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="195" />
+        <location filename="../src/app/AppDelegate.cpp" line="194" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="198" />
+        <location filename="../src/app/AppDelegate.cpp" line="197" />
         <source>Install it with: sudo apt install fuse3</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="200" />
+        <location filename="../src/app/AppDelegate.cpp" line="199" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="201" />
+        <location filename="../src/app/AppDelegate.cpp" line="200" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="211" />
+        <location filename="../src/app/AppDelegate.cpp" line="210" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="296" />
+        <location filename="../src/app/AppDelegate.cpp" line="295" />
         <source>%1 (%2)</source>
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="329" />
+        <location filename="../src/app/AppDelegate.cpp" line="328" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="337" />
+        <location filename="../src/app/AppDelegate.cpp" line="336" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="341" />
+        <location filename="../src/app/AppDelegate.cpp" line="340" />
         <source>Hollowmere: %1 of %2 shares mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="352" />
+        <location filename="../src/app/AppDelegate.cpp" line="351" />
         <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="353" />
+        <location filename="../src/app/AppDelegate.cpp" line="352" />
         <source>%1 is not responding. Choose it in the menu to reconnect.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="354" />
+        <location filename="../src/app/AppDelegate.cpp" line="353" />
         <source>Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="459" />
+        <location filename="../src/app/AppDelegate.cpp" line="466" />
         <source>Made by the Hollowmere developers.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="463" />
+        <location filename="../src/app/AppDelegate.cpp" line="470" />
         <source>Version %1</source>
         <translation type="unfinished" />
     </message>
@@ -337,58 +337,88 @@
 <context>
     <name>MountStateText</name>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="13" />
+        <location filename="../src/mount/MountStateText.cpp" line="17" />
         <source>connecting</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="14" />
+        <location filename="../src/mount/MountStateText.cpp" line="18" />
         <source>Mounting…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="15" />
+        <location filename="../src/mount/MountStateText.cpp" line="19" />
         <source>Unmounting…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="17" />
+        <location filename="../src/mount/MountStateText.cpp" line="21" />
         <source>not mounted</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="18" />
+        <location filename="../src/mount/MountStateText.cpp" line="22" />
         <source>Not mounted</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="19" />
+        <location filename="../src/mount/MountStateText.cpp" line="23" />
         <source>connection lost</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="20" />
+        <location filename="../src/mount/MountStateText.cpp" line="24" />
         <source>Connection lost</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="21" />
+        <location filename="../src/mount/MountStateText.cpp" line="25" />
         <source>not responding</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="22" />
+        <location filename="../src/mount/MountStateText.cpp" line="26" />
         <source>Not responding</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="23" />
+        <location filename="../src/mount/MountStateText.cpp" line="27" />
         <source>mounted</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="24" />
+        <location filename="../src/mount/MountStateText.cpp" line="28" />
         <source>Mounted</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="30" />
+        <source>waiting for the network</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="31" />
+        <source>Waiting for the network</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="33" />
+        <source>needs you</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="34" />
+        <source>Needs you</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="35" />
+        <source>reconnecting (next try in %1 s)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="36" />
+        <source>Reconnecting (next try in %1 s)</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -421,7 +451,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="88" />
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="299" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="319" />
         <source>&amp;Edit…</source>
         <translation type="unfinished" />
     </message>
@@ -437,7 +467,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="101" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="227" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="229" />
         <source>&amp;Mount</source>
         <translation type="unfinished" />
     </message>
@@ -483,16 +513,36 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="255" />
+        <source>Unmount shares before sleep</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="258" />
+        <source>Unmount shares before &amp;sleep</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="265" />
+        <source>Reconnect automatically</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="268" />
+        <source>Reconnect au&amp;tomatically</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="275" />
         <source>Start Hollowmere at lo&amp;gin</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="286" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="306" />
         <source>Version</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="304" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="324" />
         <source>&amp;Delete…</source>
         <translation type="unfinished" />
     </message>
@@ -527,170 +577,170 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="262" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="282" />
         <source>Last update check:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="269" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="289" />
         <source>Last update check</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="279" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="299" />
         <source>Version:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="314" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="316" />
         <source>Delete</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="309" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="329" />
         <source>Save Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="312" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="332" />
         <source>Ctrl+S</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="312" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="314" />
         <source>Do you really want to delete the selected share? This action cannot be undone.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="272" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="274" />
         <source>Cancel</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="227" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="229" />
         <source>&amp;Unmount</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="228" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="230" />
         <source>Unmount Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="228" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="230" />
         <source>Mount Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="294" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="296" />
         <source>The new share could not be added.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="310" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="312" />
         <source>“%1” is mounted at %2 and is unmounted first. This action cannot be undone.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="313" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="315" />
         <source>Delete the share “%1”?</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="314" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="316" />
         <source>Unmount and Delete</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="332" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="334" />
         <source>“%1” could not be deleted.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="338" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="340" />
         <source>Unmounting “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="342" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="344" />
         <source>“%1” could not be unmounted: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="354" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="356" />
         <source>No selection</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="355" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="357" />
         <source>Please add or select a share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="397" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="399" />
         <source>“%1” is mounted at %2. It is unmounted before the changed connection is saved.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="401" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="403" />
         <source>Unmount “%1”?</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="395" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="397" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="401" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="403" />
         <source>Unmount and Save</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="413" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="453" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="415" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="455" />
         <source>“%1” could not be saved.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="414" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="416" />
         <source>It is no longer in the share list.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="466" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="468" />
         <source>Mounting “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="469" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="471" />
         <source>“%1” could not be mounted: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="479" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="481" />
         <source>The folder %1 could not be opened.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="248" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="356" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="487" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="250" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="358" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="489" />
         <source>OK</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="485" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="487" />
         <source>Unmounting done</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="486" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="488" />
         <source>All shares should be unmounted now.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="542" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="544" />
         <source>Never</source>
         <translation type="unfinished" />
     </message>
@@ -732,18 +782,18 @@
 <context>
     <name>SSHFSController</name>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="54" />
+        <location filename="../src/mount/SSHFSController.cpp" line="57" />
         <source>%1 (%2)</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="66" />
-        <location filename="../src/mount/SSHFSController.cpp" line="78" />
+        <location filename="../src/mount/SSHFSController.cpp" line="69" />
+        <location filename="../src/mount/SSHFSController.cpp" line="81" />
         <source>not a folder</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="68" />
+        <location filename="../src/mount/SSHFSController.cpp" line="71" />
         <source>not an absolute path</source>
         <translation type="unfinished" />
     </message>
@@ -758,17 +808,17 @@
         <translation>The remote host or the directory cannot be reached or does not exist. Please check the settings.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="376" />
+        <location filename="../src/mount/SSHFSController.cpp" line="384" />
         <source>a login or host that starts with "-"</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="393" />
+        <location filename="../src/mount/SSHFSController.cpp" line="401" />
         <source>the mount table does not list %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="430" />
+        <location filename="../src/mount/SSHFSController.cpp" line="440" />
         <source>the mount table cannot be read</source>
         <translation type="unfinished" />
     </message>
@@ -998,15 +1048,65 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="77" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="76" />
         <source>Sa&amp;ve</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="213" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="212" />
         <source>Ordner auswählen</source>
         <comment>Titel des Open Panels</comment>
         <translation>Choose Folder</translation>
+    </message>
+</context>
+<context>
+    <name>ShareNotices</name>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="31" />
+        <source>“%1” is mounted again</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="32" />
+        <source>The connection to %1 is back.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="36" />
+        <source>“%1” is not mounted</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="37" />
+        <source>%1
+Hollowmere keeps trying in the background.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="42" />
+        <source>“%1” needs you</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="43" />
+        <source>%1
+It is not tried again until you mount it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="50" />
+        <source>Try Now</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="50" />
+        <source>Mount…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="50" />
+        <source>Open Folder</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

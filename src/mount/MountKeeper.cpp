@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -28,7 +29,13 @@ MountKeeper::MountKeeper(SSHFSController &controller, ShareList &shares, Network
     , m_controller(controller)
     , m_shares(shares)
     , m_network(network)
+    , m_countdown(new QTimer(this))
 {
+    m_countdown->setInterval(1000);
+    connect(m_countdown, &QTimer::timeout, this, [this] {
+        for (const QUuid &id : m_kept.keys())
+            m_controller.state().countDown(id);
+    });
     connect(&m_controller.state(), &MountState::changed, this, &MountKeeper::stateChanged);
     connect(&m_controller, &SSHFSController::unmountRequested, this,
             [this](const SSHFSShare &share) { forget(share.id); });
@@ -289,4 +296,11 @@ void MountKeeper::publish() const
             table.insert(it.key(), {entry.waiting, entry.nextTryAt});
     }
     WaitingShares::publish(table);
+    const bool counting = std::any_of(table.cbegin(), table.cend(), [](const auto &waiting) {
+        return waiting.first == MountState::Waiting::nextTry;
+    });
+    if (!counting)
+        m_countdown->stop();
+    else if (!m_countdown->isActive())
+        m_countdown->start();
 }

@@ -82,4 +82,6 @@ private:
     ReconnectSchedule m_schedule;
     QHash<QUuid, Kept> m_kept;
     bool m_suspended = false;
+    // Each second while a share waits for its next try, so that its words count down.
+    QTimer *m_countdown = nullptr;
 };

@@ -84,6 +84,12 @@ void MountState::setWaiting(const QUuid &id, Waiting waiting, qint64 nextTryAt)
     store(id, before);
 }
 
+void MountState::countDown(const QUuid &id)
+{
+    if (entry(id).waiting == Waiting::nextTry)
+        Q_EMIT changed(id);
+}
+
 void MountState::forget(const QUuid &id)
 {
     const Seen before = seen(id);

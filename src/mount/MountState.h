@@ -48,6 +48,8 @@ public:
     void setCondition(const QUuid &id, ConnectionHealth::Condition condition, const QString &detail = {});
     // Shown while no mount or unmount run of the share is under way.
     void setWaiting(const QUuid &id, Waiting waiting, qint64 nextTryAt = 0);
+    // The words of a share waiting for its next try change with the clock: views show it again.
+    void countDown(const QUuid &id);
     // The share is gone from the list.
     void forget(const QUuid &id);
     // Every id something is known about.

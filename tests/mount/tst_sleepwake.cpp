@@ -1,4 +1,5 @@
 #include "ShareNotices.h"
+#include "cli/CliRun.h"
 #include "fixtures/DBusMock.h"
 #include "fixtures/MountGuard.h"
 #include "fixtures/ProcessTree.h"
@@ -325,6 +326,15 @@ void TestSleepWake::serverBackAfterFortySecondsIsMountedAgain()
             .match(MountStateText::text(m_controller->state().entry(share.id), MountStateText::Form::word))
             .hasMatch(),
         30'000);
+    // The command line tells it too.
+    QByteArray said;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     said = runCli({u"status"_s}).out;
+                     return said.contains("\treconnecting (next try in ");
+                 },
+                 30'000),
+             said.constData());
     QTest::qWait(int(std::max<qint64>(0, 40'000 - away.elapsed())));
     QVERIFY(!working(share));
     QVERIFY2(m_other.relaunch(), qPrintable(m_other.errorString()));

@@ -19,10 +19,15 @@ def arg(name; key): name | capture(key + ":(?<v>[0-9]+)").v | tonumber;
     | {app_s: (.real_time / 1000), reference_s: .reference_s}) as $gio
 | ($mount[0].benchmarks | map(select(.name | startswith("fiveSharesOfOneServer")))[0]
     | {app_s: (.real_time / 1000), reference_s: .reference_s}) as $five
+| ($sleep[0].benchmarks | map(select(.name | startswith("sleepDelay")))[0]
+    | {app_s: (.real_time / 1000)}) as $sleepDelay
+| ($sleep[0].benchmarks | map(select(.name | startswith("wakeToUsable")))[0]
+    | {app_s: (.real_time / 1000), reference_s: .reference_s}) as $wake
 | $idle[0] as $i
 | ([$click.reference_s * 0.05, 0.020] | max) as $allowed
 | {
     context: $menu[0].context,
+    sleep_delay: $sleepDelay, wake_to_usable: $wake,
     menu_rebuild: $rebuilds, menu_state_change: $changes, click_to_mounted: $click, process_scan: $scans, idle: $i,
     rows: (
       [$rebuilds[] | {
@@ -58,6 +63,14 @@ def arg(name; key): name | capture(key + ":(?<v>[0-9]+)").v | tonumber;
           value: "\($five.app_s | ms) ms", reference: "\($five.reference_s | ms) ms",
           ratio: ratio($five.app_s; $five.reference_s), target: "<= 2x",
           met: yes($five.app_s <= 2 * $five.reference_s)}]
+      + [{measurement: "Sleep delay, 5 shares (one busy, one hung)",
+          value: "\($sleepDelay.app_s | ms) ms", reference: "2000 ms (limit)",
+          ratio: ratio($sleepDelay.app_s; 2), target: "< 1000 ms",
+          met: yes($sleepDelay.app_s < 1)},
+         {measurement: "Wake to usable, 5 shares of 2 servers, against sshfs by hand",
+          value: "\($wake.app_s | ms) ms", reference: "\($wake.reference_s | ms) ms",
+          ratio: ratio($wake.app_s; $wake.reference_s), target: "<= 1.2x",
+          met: yes($wake.app_s <= 1.2 * $wake.reference_s)}]
       + [$scans[] | {measurement: "Process scan, \(.processes) extra processes",
           value: "\(.app_s | ms) ms", reference: "\(.reference_s | ms) ms",
           ratio: ratio(.app_s; .reference_s), target: "-", met: "-"}]

@@ -3,7 +3,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="82" />
+        <location filename="../src/app/AppDelegate.cpp" line="83" />
         <source>SSHFS</source>
         <comment>Accessible name of the tray icon and its menu</comment>
         <translation>SSHFS</translation>
@@ -14,84 +14,84 @@
         <translation>Freigabe hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="187" />
+        <location filename="../src/app/AppDelegate.cpp" line="188" />
         <source>The Share List Cannot Be Read: Details…</source>
         <translation>Die Freigabeliste ist nicht lesbar: Details…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="190" />
+        <location filename="../src/app/AppDelegate.cpp" line="191" />
         <source>Add Share…</source>
         <comment>Menu item that opens the editor on a new share</comment>
         <translation>Freigabe hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="193" />
+        <location filename="../src/app/AppDelegate.cpp" line="194" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation>Einstellungen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="198" />
-        <location filename="../src/app/AppDelegate.cpp" line="545" />
+        <location filename="../src/app/AppDelegate.cpp" line="199" />
+        <location filename="../src/app/AppDelegate.cpp" line="554" />
         <source>About Hollowmere</source>
         <translation>Über Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="199" />
-        <location filename="../src/app/AppDelegate.cpp" line="218" />
+        <location filename="../src/app/AppDelegate.cpp" line="200" />
+        <location filename="../src/app/AppDelegate.cpp" line="219" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="207" />
+        <location filename="../src/app/AppDelegate.cpp" line="208" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation>macFUSE fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="208" />
+        <location filename="../src/app/AppDelegate.cpp" line="209" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation>FUSE fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="211" />
+        <location filename="../src/app/AppDelegate.cpp" line="212" />
         <source>Install it with: sudo apt install fuse3</source>
         <translation>Installieren mit: sudo apt install fuse3</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="213" />
+        <location filename="../src/app/AppDelegate.cpp" line="214" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation>macFUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="214" />
+        <location filename="../src/app/AppDelegate.cpp" line="215" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation>FUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="226" />
+        <location filename="../src/app/AppDelegate.cpp" line="227" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation>Nach Updates suchen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="302" />
+        <location filename="../src/app/AppDelegate.cpp" line="303" />
         <source>Open “%1” Folder</source>
         <comment>Menu item of a mounted share</comment>
         <translation>Ordner von „%1“ öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="303" />
+        <location filename="../src/app/AppDelegate.cpp" line="304" />
         <source>Refresh “%1”</source>
         <comment>Menu item of a mounted share: mounts it again</comment>
         <translation>„%1“ aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="369" />
+        <location filename="../src/app/AppDelegate.cpp" line="370" />
         <source>%1 (%2)</source>
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation>%1 (%2)</translation>
@@ -122,45 +122,45 @@
         <translation>eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="402" />
+        <location filename="../src/app/AppDelegate.cpp" line="403" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>Hollowmere: noch keine Freigaben</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="410" />
+        <location filename="../src/app/AppDelegate.cpp" line="411" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="414" />
+        <location filename="../src/app/AppDelegate.cpp" line="415" />
         <source>Hollowmere: %1 of %2 shares mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>Hollowmere: %1 von %2 Freigaben eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="425" />
+        <location filename="../src/app/AppDelegate.cpp" line="426" />
         <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
         <translation>Die Verbindung von %1 ist verloren. Im Menü auswählen, um neu zu verbinden.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="426" />
+        <location filename="../src/app/AppDelegate.cpp" line="427" />
         <source>%1 is not responding. Choose it in the menu to reconnect.</source>
         <translation>%1 reagiert nicht. Im Menü auswählen, um neu zu verbinden.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="427" />
+        <location filename="../src/app/AppDelegate.cpp" line="428" />
         <source>Hollowmere</source>
         <translation>Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="544" />
+        <location filename="../src/app/AppDelegate.cpp" line="553" />
         <source>Made by the Hollowmere developers.</source>
         <translation>Von den Hollowmere-Entwicklern.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="548" />
+        <location filename="../src/app/AppDelegate.cpp" line="557" />
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -420,12 +420,12 @@
         <translation>kein absoluter Pfad</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="258" />
+        <location filename="../src/mount/MountRun.cpp" line="262" />
         <source>a login or host that starts with "-"</source>
         <translation>ein Login oder Host, der mit "-" beginnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="275" />
+        <location filename="../src/mount/MountRun.cpp" line="279" />
         <source>the mount table does not list %1</source>
         <translation>%1 steht nicht in der Einhängetabelle</translation>
     </message>
@@ -433,59 +433,89 @@
 <context>
     <name>MountStateText</name>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="13" />
+        <location filename="../src/mount/MountStateText.cpp" line="17" />
         <source>connecting</source>
         <translation>wird verbunden</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="14" />
+        <location filename="../src/mount/MountStateText.cpp" line="18" />
         <source>Mounting…</source>
         <translation>Wird eingehängt…</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="15" />
+        <location filename="../src/mount/MountStateText.cpp" line="19" />
         <source>Unmounting…</source>
         <translation>Wird ausgehängt…</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="17" />
+        <location filename="../src/mount/MountStateText.cpp" line="21" />
         <source>not mounted</source>
         <translation>nicht eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="18" />
+        <location filename="../src/mount/MountStateText.cpp" line="22" />
         <source>Not mounted</source>
         <translation>Nicht eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="19" />
+        <location filename="../src/mount/MountStateText.cpp" line="23" />
         <source>connection lost</source>
         <translation>Verbindung verloren</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="20" />
+        <location filename="../src/mount/MountStateText.cpp" line="24" />
         <source>Connection lost</source>
         <translation>Verbindung verloren</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="21" />
+        <location filename="../src/mount/MountStateText.cpp" line="25" />
         <source>not responding</source>
         <translation>reagiert nicht</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="22" />
+        <location filename="../src/mount/MountStateText.cpp" line="26" />
         <source>Not responding</source>
         <translation>Reagiert nicht</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="23" />
+        <location filename="../src/mount/MountStateText.cpp" line="27" />
         <source>mounted</source>
         <translation>eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="24" />
+        <location filename="../src/mount/MountStateText.cpp" line="28" />
         <source>Mounted</source>
         <translation>Eingehängt</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="30" />
+        <source>waiting for the network</source>
+        <translation>wartet auf das Netzwerk</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="31" />
+        <source>Waiting for the network</source>
+        <translation>Wartet auf das Netzwerk</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="33" />
+        <source>needs you</source>
+        <translation>braucht Sie</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="34" />
+        <source>Needs you</source>
+        <translation>Braucht Sie</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="35" />
+        <source>reconnecting (next try in %1 s)</source>
+        <translation>verbindet neu (nächster Versuch in %1 s)</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="36" />
+        <source>Reconnecting (next try in %1 s)</source>
+        <translation>Verbindet neu (nächster Versuch in %1 s)</translation>
     </message>
 </context>
 <context>
@@ -527,7 +557,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="107" />
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="322" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="342" />
         <source>&amp;Edit…</source>
         <translation>&amp;Bearbeiten…</translation>
     </message>
@@ -543,7 +573,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="120" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="264" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="266" />
         <source>&amp;Mount</source>
         <translation>&amp;Einhängen</translation>
     </message>
@@ -594,31 +624,51 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="278" />
+        <source>Unmount shares before sleep</source>
+        <translation>Freigaben vor dem Ruhezustand aushängen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="281" />
+        <source>Unmount shares before &amp;sleep</source>
+        <translation>Freigaben vor dem &amp;Ruhezustand aushängen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="288" />
+        <source>Reconnect automatically</source>
+        <translation>Automatisch neu verbinden</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="291" />
+        <source>Reconnect au&amp;tomatically</source>
+        <translation>Au&amp;tomatisch neu verbinden</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="298" />
         <source>Start Hollowmere at lo&amp;gin</source>
         <translation>Hollowmere bei der Anmeldun&amp;g starten</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="309" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="329" />
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="327" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="347" />
         <source>&amp;Delete…</source>
         <translation>&amp;Löschen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="332" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="352" />
         <source>&amp;Refresh</source>
         <translation>&amp;Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="335" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="355" />
         <source>Mount the selected share again, so that changes on the server show at once</source>
         <translation>Die gewählte Freigabe neu einhängen, damit Änderungen auf dem Server sofort sichtbar werden</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="338" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="358" />
         <source>F5</source>
         <translation>F5</translation>
     </message>
@@ -685,32 +735,32 @@
         <translation>Hollowmere bei der Anmeldung starten</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="285" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="305" />
         <source>Last update check:</source>
         <translation>Letzte Update-Suche:</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="292" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="312" />
         <source>Last update check</source>
         <translation>Letzte Update-Suche</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="302" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="322" />
         <source>Version:</source>
         <translation>Version:</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="359" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="361" />
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="346" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="366" />
         <source>Save Share</source>
         <translation>Freigabe sichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="349" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="369" />
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
@@ -723,42 +773,42 @@
         <translation>Freigabe löschen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="357" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="359" />
         <source>Do you really want to delete the selected share? This action cannot be undone.</source>
         <translation>Soll die ausgewählte Freigabe wirklich gelöscht werden? Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="310" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="312" />
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="264" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="266" />
         <source>&amp;Unmount</source>
         <translation>&amp;Aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="265" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="267" />
         <source>Unmount Share</source>
         <translation>Freigabe aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="265" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="267" />
         <source>Mount Share</source>
         <translation>Freigabe einhängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="464" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="466" />
         <source>The new share could not be added.</source>
         <translation>Die neue Freigabe konnte nicht hinzugefügt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="355" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="357" />
         <source>“%1” is mounted at %2 and is unmounted first. This action cannot be undone.</source>
         <translation>“%1” ist unter %2 eingehängt und wird zuerst ausgehängt. Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="216" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="218" />
         <source>Shares cannot be shown: %1.
 
 The file is kept as it is, and nothing is written over it until it can be read again.</source>
@@ -767,100 +817,100 @@ The file is kept as it is, and nothing is written over it until it can be read a
 Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder lesbar ist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="358" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="360" />
         <source>Delete the share “%1”?</source>
         <translation>Die Freigabe “%1” löschen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="359" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="361" />
         <source>Unmount and Delete</source>
         <translation>Aushängen und löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="377" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="379" />
         <source>“%1” could not be deleted.</source>
         <translation>“%1” konnte nicht gelöscht werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="383" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="385" />
         <source>Unmounting “%1”…</source>
         <translation>“%1” wird ausgehängt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="387" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="389" />
         <source>“%1” could not be unmounted: %2</source>
         <translation>“%1” konnte nicht ausgehängt werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="399" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="401" />
         <source>No selection</source>
         <translation>Keine Auswahl</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="400" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="402" />
         <source>Please add or select a share</source>
         <translation>Bitte eine Freigabe hinzufügen oder auswählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="447" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="449" />
         <source>“%1” is mounted at %2. It is unmounted before the changed connection is saved.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor die geänderte Verbindung gesichert wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="451" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="453" />
         <source>Unmount “%1”?</source>
         <translation>“%1” aushängen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="445" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="447" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor %3 ihr Einhängepunkt wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="451" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="453" />
         <source>Unmount and Save</source>
         <translation>Aushängen und sichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="473" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="513" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="475" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="515" />
         <source>“%1” could not be saved.</source>
         <translation>“%1” konnte nicht gesichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="474" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="476" />
         <source>It is no longer in the share list.</source>
         <translation>Die Freigabe ist nicht mehr in der Liste der Freigaben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="526" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="528" />
         <source>Mounting “%1”…</source>
         <translation>“%1” wird eingehängt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="530" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="532" />
         <source>“%1” could not be mounted: %2</source>
         <translation>“%1” konnte nicht eingehängt werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="542" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="544" />
         <source>Refreshing “%1”…</source>
         <translation>„%1“ wird aktualisiert…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="546" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="548" />
         <source>“%1” could not be refreshed: %2</source>
         <translation>„%1“ konnte nicht aktualisiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="560" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="562" />
         <source>The folder %1 could not be opened.</source>
         <translation>Der Ordner %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="286" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="401" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="570" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="288" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="403" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="571" />
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -873,17 +923,17 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Bitte diese Freigabe aushängen, bevor ihre Einstellungen bearbeitet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="568" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="569" />
         <source>Unmounting done</source>
         <translation>Aushängen erledigt</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="569" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="570" />
         <source>All shares should be unmounted now.</source>
         <translation>Alle Freigaben sollten jetzt ausgehängt sein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="625" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="626" />
         <source>Never</source>
         <translation>Nie</translation>
     </message>
@@ -1315,6 +1365,58 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <source>Ordner auswählen</source>
         <comment>Titel des Open Panels</comment>
         <translation>Ordner auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>ShareNotices</name>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="31" />
+        <source>“%1” is mounted again</source>
+        <translation>„%1“ ist wieder eingehängt</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="32" />
+        <source>The connection to %1 is back.</source>
+        <translation>Die Verbindung zu %1 steht wieder.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="36" />
+        <source>“%1” is not mounted</source>
+        <translation>„%1“ ist nicht eingehängt</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="37" />
+        <source>%1
+Hollowmere keeps trying in the background.</source>
+        <translation>%1
+Hollowmere versucht es im Hintergrund weiter.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="42" />
+        <source>“%1” needs you</source>
+        <translation>„%1“ braucht Sie</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="43" />
+        <source>%1
+It is not tried again until you mount it.</source>
+        <translation>%1
+Es wird erst wieder versucht, wenn Sie es einhängen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="50" />
+        <source>Try Now</source>
+        <translation>Jetzt versuchen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="50" />
+        <source>Mount…</source>
+        <translation>Einhängen…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="50" />
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
     </message>
 </context>
 <context>

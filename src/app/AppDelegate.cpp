@@ -3,6 +3,7 @@
 #include "StatusItem.h"
 #include "UpdaterController.h"
 #include "model/ShareList.h"
+#include "mount/MountKeeper.h"
 #include "mount/MountStateText.h"
 #include "mount/SSHFSController.h"
 #include "mount/ShareRefresh.h"
@@ -501,8 +502,16 @@ void AppDelegate::mountSharesWithAutoMount()
                         QStringLiteral(" ist bereits gemountet, Automount wird übersprungen."));
             continue;
         }
-        m_sshfsController.mount(share, [](const MountOutcome &) {});
+        mountAtStart(share);
     }
+}
+
+void AppDelegate::mountAtStart(const SSHFSShare &share)
+{
+    if (m_keeper)
+        m_keeper->keep(share);
+    else
+        m_sshfsController.mount(share, [](const MountOutcome &) {});
 }
 
 void AppDelegate::autoMountEnabledShares()
@@ -513,7 +522,7 @@ void AppDelegate::autoMountEnabledShares()
         if (!share.autoMountOnLogin || share.autoMount || m_sshfsController.state().isBusy(share.id))
             continue;
         if (!isMounted(share))
-            m_sshfsController.mount(share, [](const MountOutcome &) {});
+            mountAtStart(share);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class MountKeeper;
 class PreferencesWindowController;
 class QAction;
 class QMenu;
@@ -35,6 +36,10 @@ public:
 
     AppDelegate(ShareList &shareList, SSHFSController &sshfsController, QObject *parent = nullptr);
     ~AppDelegate() override;
+
+    // Who mounts the start-up shares once the network allows and keeps them mounted; without one
+    // they are mounted once, at once. Not owned.
+    void setMountKeeper(MountKeeper *keeper) { m_keeper = keeper; }
 
     void applicationDidFinishLaunching();
     void applicationWillTerminate();
@@ -98,9 +103,11 @@ private:
     void updateStatusIcon();
     QString statusSummary() const;
     void notifyUnhealthy(const SSHFSShare &share, ConnectionHealth::Condition condition);
+    void mountAtStart(const SSHFSShare &share);
 
     ShareList &m_shareList;
     SSHFSController &m_sshfsController;
+    MountKeeper *m_keeper = nullptr;
     QTimer *m_connectionCheckTimer = nullptr;
     std::unique_ptr<PreferencesWindowController> m_preferencesWindowController;
     std::unique_ptr<UpdaterController> m_updaterController;

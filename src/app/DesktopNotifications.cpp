@@ -12,21 +12,27 @@ DesktopNotifications::DesktopNotifications(QDBusConnection connection)
     : m_connection(std::move(connection))
 {}
 
-void DesktopNotifications::showWarning(const QString &title, const QString &text) const
+void DesktopNotifications::show(const Notice &notice, std::function<void(uint id)> shown) const
 {
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
     constexpr uchar normalUrgency = 1;
-    call << QCoreApplication::applicationName() << uint(0) << QStringLiteral("dialog-warning") << title
-         << text << QStringList()
+    const QStringList actions =
+        notice.actionKey.isEmpty() ? QStringList() : QStringList{notice.actionKey, notice.actionLabel};
+    call << QCoreApplication::applicationName() << notice.replaces << notice.icon << notice.title
+         << notice.text << actions
          << QVariantMap{{QStringLiteral("urgency"), QVariant::fromValue(normalUrgency)}} << int(-1);
     auto *pending = new QDBusPendingCallWatcher(m_connection.asyncCall(call));
-    QObject::connect(pending, &QDBusPendingCallWatcher::finished, [](QDBusPendingCallWatcher *finished) {
-        const QDBusPendingReply<uint> reply = *finished;
-        if (reply.isError())
-            logLine(LogCategory::app(),
-                    QStringLiteral("The desktop showed no notification: ") + reply.error().message());
-        finished->deleteLater();
-    });
+    QObject::connect(pending, &QDBusPendingCallWatcher::finished,
+                     [shown = std::move(shown)](QDBusPendingCallWatcher *finished) {
+                         const QDBusPendingReply<uint> reply = *finished;
+                         if (reply.isError())
+                             logLine(LogCategory::app(),
+                                     QStringLiteral("The desktop showed no notification: ") +
+                                         reply.error().message());
+                         else if (shown)
+                             shown(reply.value());
+                         finished->deleteLater();
+                     });
 }

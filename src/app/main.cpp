@@ -1,17 +1,21 @@
 #include "AppDelegate.h"
 #include "DialogPromptPresenter.h"
 #include "MessageBoxAlertPresenter.h"
+#include "ShareNotices.h"
 #include "TrayCommandLine.h"
 #include "model/ShareList.h"
+#include "mount/MountKeeper.h"
 #include "mount/SSHFSController.h"
 #include "mount/SidebarFollower.h"
+#include "mount/SleepCoordinator.h"
 #include "platform/CoreDumps.h"
 #include "platform/Log.h"
+#include "platform/Login1Sleep.h"
+#include "platform/NetworkMonitor.h"
 #include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemProfile.h"
 #include "platform/Translations.h"
-#include "platform/WakeWatcher.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -97,12 +101,19 @@ int main(int argc, char *argv[])
     engine.setAlertPresenter(&alerts);
     engine.setPromptPresenter(&prompts);
     AppDelegate delegate(ShareList::shared(), engine);
+    NetworkMonitor network;
+    Login1Sleep login1;
+    MountKeeper keeper(engine, ShareList::shared(), network);
+    delegate.setMountKeeper(&keeper);
+    SleepCoordinator sleepCoordinator(engine, ShareList::shared(), keeper, login1);
+    ShareNotices notices(keeper, engine);
+    // After wake and when the network is back, what is mounted is looked at once, not at the next tick.
+    QObject::connect(&login1, &Login1Sleep::wokeUp, &delegate, &AppDelegate::checkShareConnections);
+    QObject::connect(&network, &NetworkMonitor::cameOnline, &delegate, &AppDelegate::checkShareConnections);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.hollowmere.Hollowmere.svg")));
     ShareList::shared().watch();
     QObject::connect(&instance, &SingleInstance::preferencesRequested, &delegate,
                      &AppDelegate::openPreferences);
-    WakeWatcher wake;
-    QObject::connect(&wake, &WakeWatcher::worthChecking, &delegate, &AppDelegate::checkShareConnections);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
     SidebarFollower sidebar(ShareList::shared(), engine.state());
     sidebar.start();

@@ -5,6 +5,7 @@
 #include "ShareJson.h"
 #include "mount/MountStateText.h"
 #include "mount/SSHFSController.h"
+#include "mount/WaitingShares.h"
 
 StatusCommand::StatusCommand()
     : Command(QStringLiteral("status"), tr("Show whether each share is mounted and whether its sshfs runs."))
@@ -21,7 +22,9 @@ QString StatusCommand::details() const
               "\"not mounted\", \"running\" when its sshfs process runs or \"not running\", and id,\n"
               "separated by tabs. A mounted share whose sshfs has died is \"lost\"; one whose file system\n"
               "does not answer within a few seconds, or answers with an error, is \"not responding\";\n"
-              "either stands in place of \"mounted\", and mount SHARE reconnects it. All shares are\n"
+              "either stands in place of \"mounted\", and mount SHARE reconnects it. While the tray\n"
+              "keeps a share mounted, \"reconnecting (next try in 30 s)\", \"waiting for the network\" or\n"
+              "\"needs you\" (a refusal only you can settle) says what it waits for. All shares are\n"
               "probed at once, so the answer comes within those seconds however many are stuck.\n\n") +
            ShareJson::description();
 }
@@ -45,6 +48,10 @@ void StatusCommand::execute(const QCommandLineParser &parser, CommandContext &co
     SSHFSController *controller = context.controller();
     const bool json = parser.isSet(QStringLiteral("json"));
     controller->conditionNow(mounted, [&context, controller, shares = *shares, json, finished] {
+        // What the tray waits for with the shares it keeps mounted.
+        const WaitingShares::Table waiting = WaitingShares::read();
+        for (auto it = waiting.cbegin(); it != waiting.cend(); ++it)
+            controller->state().setWaiting(it.key(), it.value().first, it.value().second);
         print(context, *controller, shares, json);
         finished(success);
     });
@@ -63,6 +70,7 @@ void StatusCommand::print(CommandContext &context, const SSHFSController &contro
             object["processRunning"] = running;
             object["lost"] = state.condition == ConnectionHealth::Condition::lost;
             object["notResponding"] = state.condition == ConnectionHealth::Condition::notResponding;
+            object["state"] = MountStateText::text(state, MountStateText::Form::word).toStdString();
             array.push_back(std::move(object));
         } else {
             context.print(QStringList{escapedText(share.name),

@@ -166,8 +166,12 @@ void MountRun::runCheck(const SSHFSShare &share, bool retried, Completion comple
     holdLimitWhileAsking(child, share);
 }
 
-void MountRun::mount(const SSHFSShare &share, Completion completion)
+void MountRun::mount(const SSHFSShare &share, Completion completion, bool quiet)
 {
+    if (quiet)
+        m_quiet.insert(share.id);
+    else
+        m_quiet.remove(share.id);
     const QStringList foreground = SshOptions::foregroundOptions(share);
     if (!foreground.isEmpty()) {
         refuse(share, MountOutcome::failure(MountOutcome::Reason::optionRefused, foreground.join(u' ')),
@@ -285,7 +289,7 @@ void MountRun::refuse(const SSHFSShare &share, const MountOutcome &outcome, Comp
     QMetaObject::invokeMethod(
         this,
         [this, alert, outcome, completion] {
-            if (!m_alerts) {
+            if (!m_alerts || m_quiet.contains(alert.shareId)) {
                 logLine(LogCategory::mount(),
                         logPrefix() + alert.messageText + QLatin1Char(' ') + alert.informativeText);
                 completion(outcome);

@@ -40,8 +40,9 @@ public:
     QStringList preflightArguments(const SSHFSShare &share) const;
 
     void check(const SSHFSShare &share, Completion completion);
-    // A refusal on the way is shown before completion is called.
-    void mount(const SSHFSShare &share, Completion completion);
+    // A refusal on the way is shown before completion is called, unless the run is quiet (in
+    // the background): then it is only logged.
+    void mount(const SSHFSShare &share, Completion completion, bool quiet = false);
 
 private:
     void runCheck(const SSHFSShare &share, bool retried, Completion completion);
@@ -62,6 +63,7 @@ private:
     RandomSource m_random;
     ConnectionMaster m_master;
     PromptService m_prompts;
+    QSet<QUuid> m_quiet;
     // Declared last so that it is drained before anything its tasks touch goes away.
     QThreadPool m_background;
 };

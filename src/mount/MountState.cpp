@@ -1,5 +1,7 @@
 #include "MountState.h"
 
+#include <tuple>
+
 MountState::MountState(QObject *parent)
     : QObject(parent)
 {}
@@ -14,6 +16,8 @@ MountState::Entry MountState::entry(const QUuid &id) const
     // A health marker only means something on a mounted share.
     if (entry.connection == Connection::connected)
         entry.condition = m_conditions.value(id, ConnectionHealth::Condition::healthy);
+    if (entry.connection != Connection::connecting)
+        std::tie(entry.waiting, entry.nextTryAt) = m_waiting.value(id, {Waiting::no, 0});
     return entry;
 }
 
@@ -70,9 +74,26 @@ void MountState::setCondition(const QUuid &id, ConnectionHealth::Condition condi
     store(id, before);
 }
 
+void MountState::setWaiting(const QUuid &id, Waiting waiting, qint64 nextTryAt)
+{
+    const Seen before = seen(id);
+    if (waiting == Waiting::no)
+        m_waiting.remove(id);
+    else
+        m_waiting.insert(id, {waiting, waiting == Waiting::nextTry ? nextTryAt : 0});
+    store(id, before);
+}
+
+void MountState::countDown(const QUuid &id)
+{
+    if (entry(id).waiting == Waiting::nextTry)
+        Q_EMIT changed(id);
+}
+
 void MountState::forget(const QUuid &id)
 {
     const Seen before = seen(id);
+    m_waiting.remove(id);
     m_mounted.remove(id);
     m_conditions.remove(id);
     m_details.remove(id);
@@ -86,6 +107,8 @@ QSet<QUuid> MountState::ids() const
     for (auto it = m_mounted.cbegin(); it != m_mounted.cend(); ++it)
         known.insert(it.key());
     for (auto it = m_conditions.cbegin(); it != m_conditions.cend(); ++it)
+        known.insert(it.key());
+    for (auto it = m_waiting.cbegin(); it != m_waiting.cend(); ++it)
         known.insert(it.key());
     return known;
 }

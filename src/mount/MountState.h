@@ -17,9 +17,16 @@ public:
     enum class Connection { disconnected, connecting, connected };
     Q_ENUM(Connection)
 
+    // What a share that should be mounted but is not waits for before it is tried again.
+    enum class Waiting { no, nextTry, network, user };
+    Q_ENUM(Waiting)
+
     struct Entry {
         Connection connection = Connection::disconnected;
         ConnectionHealth::Condition condition = ConnectionHealth::Condition::healthy;
+        Waiting waiting = Waiting::no;
+        // With Waiting::nextTry: when, in milliseconds since the epoch.
+        qint64 nextTryAt = 0;
         bool operator==(const Entry &other) const = default;
     };
 
@@ -39,6 +46,10 @@ public:
     // A run has ended: not busy any more, and mounted or not, in one change.
     void finishRun(const QUuid &id, bool mounted);
     void setCondition(const QUuid &id, ConnectionHealth::Condition condition, const QString &detail = {});
+    // Shown while no mount or unmount run of the share is under way.
+    void setWaiting(const QUuid &id, Waiting waiting, qint64 nextTryAt = 0);
+    // The words of a share waiting for its next try change with the clock: views show it again.
+    void countDown(const QUuid &id);
     // The share is gone from the list.
     void forget(const QUuid &id);
     // Every id something is known about.
@@ -64,4 +75,5 @@ private:
     QHash<QUuid, ConnectionHealth::Condition> m_conditions;
     QHash<QUuid, QString> m_details;
     QSet<QUuid> m_busy;
+    QHash<QUuid, std::pair<Waiting, qint64>> m_waiting;
 };

@@ -1,5 +1,9 @@
 #include "MountStateText.h"
 
+#include <QDateTime>
+
+#include <algorithm>
+
 namespace {
 
 struct Words {
@@ -23,8 +27,36 @@ const Words notResponding{QT_TRANSLATE_NOOP("MountStateText", "not responding"),
 const Words mounted{QT_TRANSLATE_NOOP("MountStateText", "mounted"),
                     QT_TRANSLATE_NOOP("MountStateText", "Mounted"), "mounted"};
 
+const Words waitingForNetwork{QT_TRANSLATE_NOOP("MountStateText", "waiting for the network"),
+                              QT_TRANSLATE_NOOP("MountStateText", "Waiting for the network"),
+                              "waiting for the network"};
+const Words needsYou{QT_TRANSLATE_NOOP("MountStateText", "needs you"),
+                     QT_TRANSLATE_NOOP("MountStateText", "Needs you"), "needs you"};
+const Words reconnecting{QT_TRANSLATE_NOOP("MountStateText", "reconnecting (next try in %1 s)"),
+                         QT_TRANSLATE_NOOP("MountStateText", "Reconnecting (next try in %1 s)"),
+                         "reconnecting (next try in %1 s)"};
+
+const Words *waitingWords(MountState::Waiting waiting)
+{
+    switch (waiting) {
+    case MountState::Waiting::nextTry:
+        return &reconnecting;
+    case MountState::Waiting::network:
+        return &waitingForNetwork;
+    case MountState::Waiting::user:
+        return &needsYou;
+    case MountState::Waiting::no:
+        break;
+    }
+    return nullptr;
+}
+
 const Words &wordsFor(const MountState::Entry &entry, bool unmounting)
 {
+    if (entry.connection != MountState::Connection::connecting) {
+        if (const Words *waiting = waitingWords(entry.waiting))
+            return *waiting;
+    }
     switch (entry.connection) {
     case MountState::Connection::connecting:
         return unmounting ? disconnecting : connecting;
@@ -46,16 +78,19 @@ const Words &wordsFor(const MountState::Entry &entry, bool unmounting)
 
 } // namespace
 
-QString MountStateText::text(const MountState::Entry &entry, Form form, bool unmounting)
+QString MountStateText::text(const MountState::Entry &entry, Form form, bool unmounting, qint64 now)
 {
     const Words &words = wordsFor(entry, unmounting);
-    switch (form) {
-    case Form::inItem:
-        return QCoreApplication::translate(context, words.inItem);
-    case Form::inCell:
-        return QCoreApplication::translate(context, words.inCell);
-    case Form::word:
-        break;
-    }
-    return QString::fromLatin1(words.word);
+    QString text = QString::fromLatin1(words.word);
+    if (form == Form::inItem)
+        text = QCoreApplication::translate(context, words.inItem);
+    else if (form == Form::inCell)
+        text = QCoreApplication::translate(context, words.inCell);
+    if (&words != &reconnecting)
+        return text;
+    if (now == 0)
+        now = QDateTime::currentMSecsSinceEpoch();
+    // Rounded up: "in 0 s" only once the try is due.
+    const qint64 seconds = std::max<qint64>(0, (entry.nextTryAt - now + 999) / 1000);
+    return text.arg(seconds);
 }

@@ -14,6 +14,7 @@ class MountStateText
 public:
     enum class Form { inItem, inCell, word };
 
-    // unmounting: whether a run under way takes the share down, for the forms that tell.
-    static QString text(const MountState::Entry &entry, Form form, bool unmounting = false);
+    // unmounting: whether a run under way takes the share down, for the forms that tell. now:
+    // the clock in milliseconds since the epoch that a next try is counted from; 0, the real one.
+    static QString text(const MountState::Entry &entry, Form form, bool unmounting = false, qint64 now = 0);
 };

@@ -1,12 +1,20 @@
 #include "SSHFSController.h"
 
 #include "OnceKnownHost.h"
+#include "UnmountRecord.h"
 #include "model/ShareList.h"
 #include "platform/Log.h"
 
 #include <cstdio>
 
 using RunSteps::logPrefix;
+
+namespace {
+
+// Once its sshfs has ended, a stale mount's unmount has nothing left to wait for.
+constexpr int staleStepLimitMs = 5000;
+
+} // namespace
 
 SSHFSController::SSHFSController(SystemProfile profile, const ShareList &shares, QObject *parent)
     : QObject(parent)
@@ -17,6 +25,7 @@ SSHFSController::SSHFSController(SystemProfile profile, const ShareList &shares,
     , m_health(m_profile)
     , m_mountRun(m_profile, m_scans)
     , m_unmountRun(m_profile, m_scans)
+    , m_forcedUnmount(m_profile)
 {
     if (m_sshfsPath.isEmpty()) {
         std::fputs(
@@ -69,11 +78,12 @@ SSHFSController::Completion SSHFSController::tracked(const SSHFSShare &share, Ru
     };
 }
 
-void SSHFSController::mount(const SSHFSShare &share, Completion completion)
+void SSHFSController::mount(const SSHFSShare &share, Completion completion, Alerts alerts)
 {
     // A key accepted once for an earlier mount is asked for again.
     forgetKeptHostKeyUnlessMounted(share);
-    m_mountRun.mount(share, tracked(share, Run::mount, std::move(completion)));
+    m_mountRun.mount(share, tracked(share, Run::mount, std::move(completion)),
+                     alerts == Alerts::onlyReported);
 }
 
 void SSHFSController::forgetKeptHostKeyUnlessMounted(const SSHFSShare &share)
@@ -84,12 +94,16 @@ void SSHFSController::forgetKeptHostKeyUnlessMounted(const SSHFSShare &share)
 
 void SSHFSController::unmount(const SSHFSShare &share, Completion completion)
 {
+    UnmountRecord::note(share.id);
+    Q_EMIT unmountRequested(share);
     m_unmountRun.unmount(share, tracked(share, Run::unmount, std::move(completion)));
 }
 
-void SSHFSController::recover(const SSHFSShare &share, Completion completion)
+void SSHFSController::recover(const SSHFSShare &share, Completion completion, Alerts alerts)
 {
-    unmount(share, [this, share, completion](const MountOutcome &) { mount(share, completion); });
+    m_state.setBusy(share.id, true);
+    m_forcedUnmount.run(share, ForcedUnmount::stale, staleStepLimitMs,
+                        [this, share, completion, alerts](bool) { mount(share, completion, alerts); });
 }
 
 void SSHFSController::unmountAllShares(ChildLifetime lifetime)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConnectionHealth.h"
+#include "ForcedUnmount.h"
 #include "MountOutcome.h"
 #include "MountRun.h"
 #include "MountScans.h"
@@ -33,6 +34,8 @@ public:
     using RandomSource = MountRun::RandomSource;
     // A child started while the program quits must finish its work after the program has gone.
     enum class ChildLifetime { endsWithProgram, outlivesProgram };
+    // What the user started shows its refusals; what runs in the background only reports them.
+    enum class Alerts { shown, onlyReported };
 
     // Stops the program when the profile's resource directory has no sshfs. The stored shares
     // are read from shares, which must outlive the controller.
@@ -54,11 +57,14 @@ public:
     QStringList preflightArguments(const SSHFSShare &share) const;
 
     void checkSSHConnectionAndRemoteDirectory(const SSHFSShare &share, Completion completion);
-    void mount(const SSHFSShare &share, Completion completion);
+    void mount(const SSHFSShare &share, Completion completion, Alerts alerts = Alerts::shown);
+    // On request: unmountRequested goes out first.
     void unmount(const SSHFSShare &share, Completion completion);
     void unmountAllShares(ChildLifetime lifetime = ChildLifetime::endsWithProgram);
-    // For a lost or unresponsive share: a forced lazy unmount, then the usual mount run.
-    void recover(const SSHFSShare &share, Completion completion);
+    // For a lost or unresponsive share: the stale mount cleaned (ForcedUnmount::stale), then the
+    // usual mount run.
+    void recover(const SSHFSShare &share, Completion completion, Alerts alerts = Alerts::shown);
+    ForcedUnmount &forcedUnmount() { return m_forcedUnmount; }
 
     void refreshRunningProcesses(std::function<void()> completion = {});
     QSet<QString> runningTags() const { return m_runningTags; }
@@ -88,6 +94,10 @@ public:
     // within one probe time limit however many are stuck.
     void conditionNow(const QList<SSHFSShare> &mounted, std::function<void()> completion);
 
+Q_SIGNALS:
+    // A share was asked to go, so nothing should bring it back by itself.
+    void unmountRequested(const SSHFSShare &share);
+
 private:
     enum class Run { mount, unmount };
     // Marks the share busy until the run ends, then records what it left mounted.
@@ -111,6 +121,7 @@ private:
     QHash<QUuid, quint64> m_runEndedAt;
     MountRun m_mountRun;
     UnmountRun m_unmountRun;
+    ForcedUnmount m_forcedUnmount;
     // Declared last so that it is drained before anything its tasks touch goes away.
     QThreadPool m_processScanQueue;
 };

@@ -109,6 +109,23 @@ std::optional<QStringList> ProcessList::arguments(const SystemProfile &profile, 
     return arguments;
 }
 
+QList<qint64> ProcessList::ownProcesses(const SystemProfile &profile, const QString &program,
+                                        const QString &text)
+{
+    QList<qint64> found;
+    forEachProcess(profile.processTablePath, [&](const QString &dir, const QString &line) {
+        if (!line.contains(text) || QFileInfo(dir).ownerId() != ::getuid())
+            return;
+        const qint64 pid = QFileInfo(dir).fileName().toLongLong();
+        const auto arguments = ProcessList::arguments(profile, pid);
+        if (arguments && arguments->first() == program &&
+            std::any_of(arguments->cbegin() + 1, arguments->cend(),
+                        [&](const QString &argument) { return argument.contains(text); }))
+            found << pid;
+    });
+    return found;
+}
+
 bool ProcessList::runsLikeThisProgram(const SystemProfile &profile, const QStringList &texts,
                                       const QStringList &variables)
 {

@@ -21,6 +21,10 @@ public:
     // Whether a process of this user runs whose command line holds each of texts and whose
     // environment gives each of variables the value it has here (or, like here, none). False
     // without a process table.
+    // The processes of this user that run program itself (their first argument) with an argument
+    // that holds text: what may be ended as our own. Empty without a process table.
+    static QList<qint64> ownProcesses(const SystemProfile &profile, const QString &program,
+                                      const QString &text);
     static bool runsLikeThisProgram(const SystemProfile &profile, const QStringList &texts,
                                     const QStringList &variables);
 };

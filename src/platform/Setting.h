@@ -23,6 +23,10 @@ inline const Setting hideDockIcon{QStringLiteral("hideDockIcon"), false};
 inline const Setting unmountOnQuit{QStringLiteral("UnmountOnQuit"), false};
 // Mounts the user starts open their folder in the file manager once mounted.
 inline const Setting openFolderAfterMount{QStringLiteral("OpenFolderAfterMount"), true};
+// Shares are unmounted before the system sleeps and mounted again after it wakes.
+inline const Setting unmountBeforeSleep{QStringLiteral("UnmountBeforeSleep"), true};
+// A lost or unresponsive share is mounted again without a click, with a growing wait between tries.
+inline const Setting reconnectAutomatically{QStringLiteral("ReconnectAutomatically"), true};
 // What the launch-at-login check box last set; the autostart entry is the truth.
 inline const Setting loginItemEnabled{QStringLiteral("LoginItemEnabled"), false};
 // The update feed's address; none is built in, and without one updates are not checked.

@@ -23,6 +23,10 @@ struct SystemProfile {
     QString mountInfoPath;
     QString unmountProgram;
     QStringList unmountArgumentsBefore;
+    // An unmount that fails while the mount is in use, rather than detaching it.
+    QStringList tryUnmountArgumentsBefore;
+    // Ends a connection master: ssh -O exit.
+    QString sshProgram;
     // Asks a mount point's file system for its statistics; the mount point follows the arguments.
     QString probeProgram;
     QStringList probeArguments;

@@ -4,10 +4,13 @@
 #include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "mount/MountState.h"
+#include "mount/MountStateText.h"
+#include "mount/ReconnectSchedule.h"
 #include "mount/SSHFSController.h"
 
 #include <QtTest>
 
+using namespace Qt::Literals::StringLiterals;
 using Connection = MountState::Connection;
 using Condition = ConnectionHealth::Condition;
 
@@ -18,6 +21,9 @@ class TestMountState : public QObject
 private Q_SLOTS:
     void changedOnlyOnRealChange();
     void removedShareIsForgotten();
+    void waitingInWords_data();
+    void waitingInWords();
+    void waitsGrowAndStartAgain();
 };
 
 void TestMountState::changedOnlyOnRealChange()
@@ -71,6 +77,68 @@ void TestMountState::removedShareIsForgotten()
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.first().first().value<QUuid>(), removed.id);
     QCOMPARE(controller.state().ids(), QSet<QUuid>{kept.id});
+}
+
+void TestMountState::waitingInWords_data()
+{
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<bool>("mounted");
+    QTest::addColumn<MountState::Waiting>("waiting");
+    QTest::addColumn<qint64>("inMs");
+    QTest::addColumn<QString>("word");
+    using Waiting = MountState::Waiting;
+    QTest::newRow("next try") << false << false << Waiting::nextTry << qint64(30'000)
+                              << u"reconnecting (next try in 30 s)"_s;
+    // Counted up, so that "0 s" shows only once the try is due.
+    QTest::newRow("part of a second")
+        << false << false << Waiting::nextTry << qint64(29'001) << u"reconnecting (next try in 30 s)"_s;
+    QTest::newRow("due") << false << false << Waiting::nextTry << qint64(-5000)
+                         << u"reconnecting (next try in 0 s)"_s;
+    QTest::newRow("broken mount") << false << true << Waiting::nextTry << qint64(2000)
+                                  << u"reconnecting (next try in 2 s)"_s;
+    QTest::newRow("network") << false << false << Waiting::network << qint64(0)
+                             << u"waiting for the network"_s;
+    QTest::newRow("user") << false << false << Waiting::user << qint64(0) << u"needs you"_s;
+    // A run under way says what it does.
+    QTest::newRow("trying") << true << false << Waiting::nextTry << qint64(2000) << u"connecting"_s;
+}
+
+void TestMountState::waitingInWords()
+{
+    QFETCH(bool, busy);
+    QFETCH(bool, mounted);
+    QFETCH(MountState::Waiting, waiting);
+    QFETCH(qint64, inMs);
+    QFETCH(QString, word);
+    MountState state;
+    const QUuid id = QUuid::createUuid();
+    constexpr qint64 now = 1'000'000'000;
+    state.setMounted(id, mounted);
+    state.setCondition(id, Condition::lost);
+    state.setBusy(id, busy);
+    QSignalSpy changed(&state, &MountState::changed);
+    state.setWaiting(id, waiting, now + inMs);
+    state.setWaiting(id, waiting, now + inMs);
+    QCOMPARE(changed.size(), busy ? 0 : 1);
+    QCOMPARE(MountStateText::text(state.entry(id), MountStateText::Form::word, false, now), word);
+    state.setWaiting(id, MountState::Waiting::no);
+    QCOMPARE(state.entry(id).waiting, MountState::Waiting::no);
+}
+
+void TestMountState::waitsGrowAndStartAgain()
+{
+    ReconnectSchedule schedule;
+    const QUuid id = QUuid::createUuid();
+    const QUuid other = QUuid::createUuid();
+    QList<int> waits;
+    for (int i = 0; i < 7; ++i)
+        waits << schedule.nextWait(id);
+    QCOMPARE(waits, (QList<int>{2000, 10'000, 30'000, 120'000, 300'000, 300'000, 300'000}));
+    QCOMPARE(schedule.nextWait(other), 2000);
+    schedule.reset();
+    QCOMPARE(schedule.nextWait(id), 2000);
+    schedule.forget(id);
+    QCOMPARE(schedule.nextWait(id), 2000);
 }
 
 QTEST_GUILESS_MAIN(TestMountState)

@@ -129,6 +129,8 @@ void PreferencesViewController::setUpGeneralSettings()
     bindCheckBox(m_ui->hideDockCheckbox, Settings::hideDockIcon);
     bindCheckBox(m_ui->unmountOnQuitCheckbox, Settings::unmountOnQuit);
     bindCheckBox(m_ui->openAfterMountCheckbox, Settings::openFolderAfterMount);
+    bindCheckBox(m_ui->unmountBeforeSleepCheckbox, Settings::unmountBeforeSleep);
+    bindCheckBox(m_ui->reconnectCheckbox, Settings::reconnectAutomatically);
     connect(m_ui->hideDockCheckbox, &QCheckBox::toggled, this,
             &PreferencesViewController::dockCheckboxToggled);
     m_ui->hideDockCheckbox->setVisible(ActivationPolicy::platformHasDock());

@@ -1,0 +1,349 @@
+#include "ShareNotices.h"
+#include "cli/CliRun.h"
+#include "fixtures/DBusMock.h"
+#include "fixtures/MountGuard.h"
+#include "fixtures/ProcessTree.h"
+#include "fixtures/SshMountTest.h"
+#include "fixtures/StoredShares.h"
+#include "model/ShareList.h"
+#include "model/ShareStore.h"
+#include "mount/ConnectionMaster.h"
+#include "mount/MountKeeper.h"
+#include "mount/MountStateText.h"
+#include "mount/SSHFSController.h"
+#include "mount/SleepCoordinator.h"
+#include "platform/Login1Sleep.h"
+#include "platform/NetworkMonitor.h"
+#include "platform/ProcessList.h"
+
+#include <QDBusArgument>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <csignal>
+
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+const QString login1 = u"org.freedesktop.login1"_s;
+const QString login1Path = u"/org/freedesktop/login1"_s;
+const QString networkManager = u"org.freedesktop.NetworkManager"_s;
+const QString networkManagerPath = u"/org/freedesktop/NetworkManager"_s;
+const QString notifications = u"org.freedesktop.Notifications"_s;
+const QString notificationsPath = u"/org/freedesktop/Notifications"_s;
+constexpr uint networkDisconnected = 20; // NM_STATE_DISCONNECTED
+constexpr uint networkGlobal = 70;       // NM_STATE_CONNECTED_GLOBAL
+} // namespace
+
+// Real sshfs mounts of real servers through sleep, wake, a network that goes and comes, and a
+// server that dies, with logind, NetworkManager and the notification daemon as python3-dbusmock
+// templates on private buses.
+class TestSleepWake : public QObject, private SshMountTest
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void sleepTakesEveryMountDownAndWakeBringsThemBack();
+    void networkDownThenUpMountsOnceAgain();
+    void refusedLoginWaitsForTheUser();
+    void serverBackAfterFortySecondsIsMountedAgain();
+
+private:
+    SSHFSShare storedShare(const SshServer &server, const QString &name);
+    SSHFSShare mountedShare(const SshServer &server, const QString &name);
+    int inhibitors() const;
+    int notificationsSent() const
+    {
+        return m_notify.callCount(notifications, notificationsPath, u"Notify"_s);
+    }
+    void setNetwork(uint state);
+    void prepareForSleep(bool sleeping);
+    void freeze(const SshServer &server);
+    bool working(const SSHFSShare &share) const;
+    // Processes whose command line names the share's tag, its mount point or its master.
+    QList<qint64> leftOver(const SSHFSShare &share) const;
+
+    DBusMock m_system{DBusMock::Kind::system};
+    DBusMock m_notify{DBusMock::Kind::session};
+    SshServer m_other;
+    std::unique_ptr<SSHFSController> m_controller;
+    std::unique_ptr<NetworkMonitor> m_network;
+    std::unique_ptr<Login1Sleep> m_sleep;
+    std::unique_ptr<MountKeeper> m_keeper;
+    std::unique_ptr<SleepCoordinator> m_coordinator;
+    std::unique_ptr<ShareNotices> m_notices;
+    std::unique_ptr<QTimer> m_scans;
+    QList<qint64> m_stopped;
+    // Mount and reconnect runs started, counted as the share turns to connecting.
+    QHash<QUuid, int> m_runs;
+};
+
+void TestSleepWake::initTestCase()
+{
+    if (!requireFuse())
+        return;
+    QVERIFY2(m_system.start(), qPrintable(m_system.errorString()));
+    // The code under test finds the system bus where every program does.
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_system.address().toUtf8());
+    QVERIFY2(m_system.addTemplate(u"logind"_s, login1), qPrintable(m_system.errorString()));
+    QVERIFY2(m_system.addTemplate(u"networkmanager"_s, networkManager), qPrintable(m_system.errorString()));
+    QVERIFY2(m_notify.start(), qPrintable(m_notify.errorString()));
+    QVERIFY2(m_notify.addTemplate(u"notification_daemon"_s, notifications),
+             qPrintable(m_notify.errorString()));
+    startServer({u"data"_s}, {{u"data/file.txt"_s, "hello"}});
+    QVERIFY2(m_other.start(), qPrintable(m_other.errorString()));
+    QVERIFY(m_other.writeRemoteFile(u"data/file.txt"_s, "hello"));
+}
+
+void TestSleepWake::init()
+{
+    beginTest();
+    setNetwork(networkGlobal);
+    m_notify.mockCall(notifications, notificationsPath, u"ClearCalls"_s);
+    m_runs.clear();
+    m_controller = std::make_unique<SSHFSController>(SystemProfile::current(), ShareList::shared());
+    m_controller->health().setTimeLimit(1000);
+    m_controller->health().setProbeInterval(0);
+    connect(&m_controller->state(), &MountState::changed, this, [this](const QUuid &id) {
+        if (m_controller->state().connection(id) == MountState::Connection::connecting)
+            ++m_runs[id];
+    });
+    m_network = std::make_unique<NetworkMonitor>();
+    m_sleep = std::make_unique<Login1Sleep>();
+    m_keeper = std::make_unique<MountKeeper>(*m_controller, ShareList::shared(), *m_network);
+    m_coordinator =
+        std::make_unique<SleepCoordinator>(*m_controller, ShareList::shared(), *m_keeper, *m_sleep);
+    m_notices = std::make_unique<ShareNotices>(*m_keeper, *m_controller, m_notify.connection());
+    // As the tray's check timer does.
+    m_scans = std::make_unique<QTimer>();
+    connect(m_scans.get(), &QTimer::timeout, m_controller.get(),
+            [this] { m_controller->refreshRunningProcesses(); });
+    m_scans->start(300);
+}
+
+void TestSleepWake::cleanup()
+{
+    for (qint64 pid : std::as_const(m_stopped))
+        ::kill(pid_t(pid), SIGCONT);
+    m_stopped.clear();
+    m_scans.reset();
+    m_notices.reset();
+    m_coordinator.reset();
+    m_keeper.reset();
+    m_sleep.reset();
+    m_network.reset();
+    m_controller.reset();
+    SshServer::endClientMasters();
+    endTest();
+}
+
+SSHFSShare TestSleepWake::storedShare(const SshServer &server, const QString &name)
+{
+    const SSHFSShare share =
+        server.share(SshServer::Login::Key, name, u"data"_s, QDir(m_env->root()).filePath(name));
+    writeShares(ShareStore::shared().loadShares() << share);
+    m_guards << std::make_shared<MountGuard>(share.localMountPoint);
+    return share;
+}
+
+SSHFSShare TestSleepWake::mountedShare(const SshServer &server, const QString &name)
+{
+    const SSHFSShare share = storedShare(server, name);
+    std::optional<bool> mounted;
+    m_controller->mount(share, [&](const MountOutcome &outcome) { mounted = outcome.succeeded(); });
+    if (!QTest::qWaitFor([&] { return mounted.has_value(); }, 60'000) || !*mounted)
+        qWarning("the share did not mount");
+    return share;
+}
+
+bool TestSleepWake::working(const SSHFSShare &share) const
+{
+    const MountState::Entry entry = m_controller->state().entry(share.id);
+    if (entry.connection != MountState::Connection::connected ||
+        entry.condition != ConnectionHealth::Condition::healthy || !m_controller->isMounted(share))
+        return false;
+    QFile file(share.localMountPoint + u"/file.txt"_s);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == "hello";
+}
+
+int TestSleepWake::inhibitors() const
+{
+    const QVariantList reply =
+        m_system.call(login1, login1Path, u"org.freedesktop.login1.Manager"_s, u"ListInhibitors"_s);
+    if (reply.isEmpty())
+        return -1;
+    const QDBusArgument list = reply.first().value<QDBusArgument>();
+    int count = 0;
+    list.beginArray();
+    while (!list.atEnd()) {
+        QString what, who, why, mode;
+        uint uid = 0, pid = 0;
+        list.beginStructure();
+        list >> what >> who >> why >> mode >> uid >> pid;
+        list.endStructure();
+        if (what == u"sleep"_s && who == u"Hollowmere"_s && mode == u"delay"_s)
+            ++count;
+    }
+    list.endArray();
+    return count;
+}
+
+void TestSleepWake::setNetwork(uint state)
+{
+    m_system.mockCall(networkManager, networkManagerPath, u"SetGlobalConnectionState"_s, {state});
+}
+
+void TestSleepWake::prepareForSleep(bool sleeping)
+{
+    QVERIFY(m_system.emitSignal(login1, login1Path, u"org.freedesktop.login1.Manager"_s, u"PrepareForSleep"_s,
+                                u"b"_s, {sleeping}));
+}
+
+void TestSleepWake::freeze(const SshServer &server)
+{
+    for (qint64 pid : QList<qint64>{server.processId()} + ProcessTree::descendants(server.processId())) {
+        if (::kill(pid_t(pid), SIGSTOP) == 0)
+            m_stopped << pid;
+    }
+}
+
+QList<qint64> TestSleepWake::leftOver(const SSHFSShare &share) const
+{
+    QList<qint64> found;
+    const QString master = ConnectionMaster::controlPath(share);
+    for (const qint64 pid : ProcessTree::ownedBy(::getuid())) {
+        const auto arguments = ProcessList::arguments(SystemProfile::current(), pid);
+        const QString line = arguments ? arguments->join(u' ') : QString();
+        if (line.contains(share.processTag()) || line.contains(share.localMountPoint) ||
+            (!master.isEmpty() && line.contains(master)))
+            found << pid;
+    }
+    return found;
+}
+
+void TestSleepWake::sleepTakesEveryMountDownAndWakeBringsThemBack()
+{
+    const QList<SSHFSShare> shares{mountedShare(m_server, u"plain"_s), mountedShare(m_server, u"busy"_s),
+                                   mountedShare(m_other, u"hung"_s)};
+    for (const SSHFSShare &share : shares)
+        QTRY_VERIFY_WITH_TIMEOUT(working(share) && m_keeper->isKept(share.id), 30'000);
+    QTRY_COMPARE(inhibitors(), 1);
+
+    QFile open(shares[1].localMountPoint + u"/file.txt"_s);
+    QVERIFY(open.open(QIODevice::ReadOnly));
+    freeze(m_other);
+    QSignalSpy ready(m_coordinator.get(), &SleepCoordinator::readyForSleep);
+    prepareForSleep(true);
+    // logind lets a delay lock hold the sleep back for 5 s at most.
+    QTRY_COMPARE_WITH_TIMEOUT(inhibitors(), 0, 5000);
+    QCOMPARE(ready.size(), 1);
+    for (const SSHFSShare &share : shares) {
+        QVERIFY2(!m_controller->isMounted(share), qPrintable(share.name));
+        QTRY_VERIFY2_WITH_TIMEOUT(leftOver(share).isEmpty(), qPrintable(share.name), 10'000);
+    }
+
+    open.close();
+    for (qint64 pid : std::as_const(m_stopped))
+        ::kill(pid_t(pid), SIGCONT);
+    m_stopped.clear();
+    prepareForSleep(false);
+    for (const SSHFSShare &share : shares)
+        QTRY_VERIFY2_WITH_TIMEOUT(working(share), qPrintable(share.name), 60'000);
+    QTRY_COMPARE(inhibitors(), 1);
+    // Wake brings back what was there without a word.
+    QCOMPARE(notificationsSent(), 0);
+}
+
+void TestSleepWake::networkDownThenUpMountsOnceAgain()
+{
+    const SSHFSShare share = mountedShare(m_server, u"roaming"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(working(share) && m_keeper->isKept(share.id), 30'000);
+    m_runs.clear();
+    setNetwork(networkDisconnected);
+    QTRY_VERIFY(!m_network->isOnline());
+    const QList<qint64> sshfs =
+        ProcessList::ownProcesses(SystemProfile::current(), m_controller->sshfsPath(), share.processTag());
+    QCOMPARE(sshfs.size(), 1);
+    QCOMPARE(::kill(pid_t(sshfs.first()), SIGKILL), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_controller->state().entry(share.id).waiting, MountState::Waiting::network,
+                              15'000);
+    // Longer than the first wait between tries: nothing is tried while the network is down.
+    QTest::qWait(3000);
+    QCOMPARE(m_runs.value(share.id), 0);
+
+    setNetwork(networkGlobal);
+    QTRY_VERIFY_WITH_TIMEOUT(working(share), 60'000);
+    QCOMPARE(m_runs.value(share.id), 1);
+    QTRY_COMPARE(notificationsSent(), 1);
+    QCOMPARE(m_controller->state().entry(share.id).waiting, MountState::Waiting::no);
+}
+
+void TestSleepWake::refusedLoginWaitsForTheUser()
+{
+    SSHFSShare share = storedShare(m_server, u"refused"_s);
+    // A key the server does not know.
+    const QString key = QDir(m_env->root()).filePath(u"stranger"_s);
+    QCOMPARE(
+        QProcess::execute(u"ssh-keygen"_s, {u"-q"_s, u"-t"_s, u"ed25519"_s, u"-N"_s, u""_s, u"-f"_s, key}),
+        0);
+    share.identityFilePath = key;
+    writeShares({share});
+    m_keeper->keep(share);
+    QTRY_COMPARE_WITH_TIMEOUT(m_controller->state().entry(share.id).waiting, MountState::Waiting::user,
+                              60'000);
+    QCOMPARE(MountStateText::text(m_controller->state().entry(share.id), MountStateText::Form::word),
+             u"needs you"_s);
+    QTRY_COMPARE(notificationsSent(), 1);
+    // Longer than the first wait between tries: a refusal is never tried again by itself.
+    QTest::qWait(3000);
+    QCOMPARE(m_runs.value(share.id), 1);
+    // Nor after wake or a change of the network.
+    prepareForSleep(true);
+    QTRY_VERIFY(!m_sleep->isHeld());
+    prepareForSleep(false);
+    setNetwork(networkDisconnected);
+    setNetwork(networkGlobal);
+    QTest::qWait(3000);
+    QCOMPARE(m_runs.value(share.id), 1);
+    QCOMPARE(notificationsSent(), 1);
+}
+
+void TestSleepWake::serverBackAfterFortySecondsIsMountedAgain()
+{
+    const SSHFSShare share = mountedShare(m_other, u"comeback"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(working(share) && m_keeper->isKept(share.id), 30'000);
+    QVERIFY(m_other.kill());
+    QElapsedTimer away;
+    away.start();
+    // Until it is back, the share says when it is tried next.
+    const QRegularExpression reconnecting(u"^reconnecting \\(next try in \\d+ s\\)$"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        reconnecting
+            .match(MountStateText::text(m_controller->state().entry(share.id), MountStateText::Form::word))
+            .hasMatch(),
+        30'000);
+    // The command line tells it too.
+    QByteArray said;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     said = runCli({u"status"_s}).out;
+                     return said.contains("\treconnecting (next try in ");
+                 },
+                 30'000),
+             said.constData());
+    QTest::qWait(int(std::max<qint64>(0, 40'000 - away.elapsed())));
+    QVERIFY(!working(share));
+    QVERIFY2(m_other.relaunch(), qPrintable(m_other.errorString()));
+    // The third wait ends 42 s after the loss; the fourth would be minutes later.
+    QTRY_VERIFY_WITH_TIMEOUT(working(share), 60'000);
+    qInfo("mounted again %lld ms after the server went", away.elapsed());
+    // That it stayed away, and that it is back: no word per try.
+    QTRY_COMPARE(notificationsSent(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestSleepWake)
+#include "tst_sleepwake.moc"

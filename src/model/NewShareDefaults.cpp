@@ -12,7 +12,10 @@ NewShareDefaults NewShareDefaults::forLinux(const QString &homePath)
 
 NewShareDefaults NewShareDefaults::forMacOS()
 {
-    return {.localMountPoint = QStringLiteral("/Volumes/NewShare")};
+    return {.localMountPoint = QStringLiteral("/Volumes/NewShare"),
+            .followSymlinks = true,
+            .kernelCache = true,
+            .cacheTimeoutUse = true};
 }
 
 NewShareDefaults NewShareDefaults::current()
@@ -26,5 +29,8 @@ SSHFSShare NewShareDefaults::makeShare() const
     for (const ShareField &field : ShareFields::all())
         field.putNewShareValue(share);
     share.localMountPoint = localMountPoint;
+    share.followSymlinks = followSymlinks;
+    share.kernelCache = kernelCache;
+    share.cacheTimeoutUse = cacheTimeoutUse;
     return share;
 }

@@ -2,10 +2,16 @@
 
 #include "model/SSHFSShare.h"
 
-// The values a share added in the preferences starts with; only the mount point differs
-// between the platforms, so it is data here.
+// The values a share added in the preferences starts with where they differ between the
+// platforms, as data here; the rest is in the table of share fields.
 struct NewShareDefaults {
     QString localMountPoint;
+    // Deleting through a followed link deletes its target on the server.
+    bool followSymlinks = false;
+    // With auto_cache on, it speeds nothing up and serves a rewritten file's old bytes.
+    bool kernelCache = false;
+    // Off leaves sshfs's own timeout, so changes on the server show as soon as sshfs allows.
+    bool cacheTimeoutUse = false;
 
     static NewShareDefaults forLinux(const QString &homePath);
     static NewShareDefaults forMacOS();

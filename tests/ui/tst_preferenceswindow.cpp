@@ -260,7 +260,8 @@ void TestPreferencesWindow::addTwice()
                               .port = 22,
                               .volumeName = QStringLiteral("Volume Name"),
                               .options = std::nullopt,
-                              .cacheTimeoutUse = true,
+                              .followSymlinks = false,
+                              .kernelCache = false,
                               .authMethod = SSHFSAuthMethod::identityFile};
     QCOMPARE(shares[1], expected);
     QCOMPARE(NewShareDefaults::forMacOS().makeShare().localMountPoint, QStringLiteral("/Volumes/NewShare"));

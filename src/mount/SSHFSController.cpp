@@ -10,12 +10,14 @@
 #include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "platform/Log.h"
+#include "platform/ReadAheadWindow.h"
 #include "platform/Setting.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -26,6 +28,8 @@
 namespace {
 
 const QString logPrefix = QStringLiteral("[SSHFSController] ");
+// The udev helper hands a new mount's read-ahead window to its owner within this time.
+constexpr int readAheadRetryMs = 500;
 
 QString quotedList(const QStringList &arguments)
 {
@@ -381,8 +385,11 @@ MountOutcome SSHFSController::canStartSshfs(const SSHFSShare &share) const
 
 void SSHFSController::reportMountResult(const SSHFSShare &share, Completion completion)
 {
-    m_background.start([this, share, completion] {
+    const qint64 window = Settings::readAheadKiB.value().toLongLong();
+    m_background.start([this, share, completion, window] {
         const bool mounted = isMounted(share);
+        if (mounted && window > 0)
+            setReadAheadWindow(share.localMountPoint, window, false);
         logLine(LogCategory::mount(), logPrefix + QStringLiteral("Mount result for %1: %2")
                                                       .arg(share.name, mounted ? QStringLiteral("SUCCESS")
                                                                                : QStringLiteral("FAILED")));
@@ -392,6 +399,21 @@ void SSHFSController::reportMountResult(const SSHFSShare &share, Completion comp
                                           MountOutcome::Reason::sshfsFailed,
                                           tr("the mount table does not list %1").arg(share.localMountPoint)));
     });
+}
+
+void SSHFSController::setReadAheadWindow(const QString &mountPoint, qint64 kib, bool lastTry)
+{
+    if (!lastTry && !ReadAheadWindow::mayWrite(m_profile, mountPoint)) {
+        QMetaObject::invokeMethod(this, [this, mountPoint, kib] {
+            QTimer::singleShot(readAheadRetryMs, this, [this, mountPoint, kib] {
+                m_background.start([this, mountPoint, kib] { setReadAheadWindow(mountPoint, kib, true); });
+            });
+        });
+        return;
+    }
+    if (ReadAheadWindow::write(m_profile, mountPoint, kib))
+        logLine(LogCategory::mount(),
+                logPrefix + QStringLiteral("Read-ahead window of %1: %2 KiB").arg(mountPoint).arg(kib));
 }
 
 void SSHFSController::refuse(const SSHFSShare &share, const MountOutcome &outcome, Completion completion)

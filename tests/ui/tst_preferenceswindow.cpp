@@ -71,6 +71,7 @@ private Q_SLOTS:
     void intervalField();
     void checkBoxSettings_data();
     void checkBoxSettings();
+    void readAheadWindow();
     void lastUpdateCheck_data();
     void lastUpdateCheck();
     void version();
@@ -827,6 +828,22 @@ void TestPreferencesWindow::checkBoxSettings()
     QCOMPARE(UserSettings::open()->value(key).toBool(), false);
     box->click();
     QCOMPARE(UserSettings::open()->value(key).toBool(), true);
+}
+
+// Typed as a user does: 4 MiB at first, 0 for the kernel's, kept in KiB.
+void TestPreferencesWindow::readAheadWindow()
+{
+    openWindow();
+    auto *window = control<QSpinBox>("readAheadSpinBox");
+    QCOMPARE(window->text(), u"4 MiB"_s);
+    window->setFocus();
+    window->selectAll();
+    QTest::keyClicks(window, u"0"_s);
+    QTest::keyClick(window, Qt::Key_Return);
+    QCOMPARE(window->text(), u"the kernel's"_s);
+    QCOMPARE(UserSettings::open()->value(u"ReadAheadKiB"_s).toLongLong(), 0);
+    QTest::keyClick(window, Qt::Key_Up);
+    QCOMPARE(UserSettings::open()->value(u"ReadAheadKiB"_s).toLongLong(), 1024);
 }
 
 void TestPreferencesWindow::lastUpdateCheck_data()

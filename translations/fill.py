@@ -251,7 +251,7 @@ GERMAN = {
         "ihren alten Inhalt zeigen",
     "Cache listings for %1 s: changes on the server show up to %1 s late":
         "Ordnerinhalte %1 s zwischenspeichern: Änderungen auf dem Server erscheinen bis zu %1 s später",
-    "&Read ahead on big files:": "&Vorauslesen bei großen Dateien:",
+    "Read ahead on &big files:": "Vorauslesen bei großen Da&teien:",
     "How far ahead Hollowmere's mounts read a file; more makes big files come faster over a slow "
     "link. Takes effect at the next mount, where the system allows it.":
         "Wie weit Hollowmeres Einhängungen eine Datei vorauslesen; mehr bringt große Dateien über eine "

@@ -9,111 +9,111 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="177" />
+        <location filename="../src/app/AppDelegate.cpp" line="175" />
         <source>Add Share…</source>
         <comment>Menu item when no share exists yet</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="180" />
+        <location filename="../src/app/AppDelegate.cpp" line="178" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="185" />
-        <location filename="../src/app/AppDelegate.cpp" line="460" />
+        <location filename="../src/app/AppDelegate.cpp" line="183" />
+        <location filename="../src/app/AppDelegate.cpp" line="458" />
         <source>About Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="186" />
-        <location filename="../src/app/AppDelegate.cpp" line="205" />
+        <location filename="../src/app/AppDelegate.cpp" line="184" />
+        <location filename="../src/app/AppDelegate.cpp" line="203" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="194" />
+        <location filename="../src/app/AppDelegate.cpp" line="192" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="195" />
+        <location filename="../src/app/AppDelegate.cpp" line="193" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="198" />
+        <location filename="../src/app/AppDelegate.cpp" line="196" />
         <source>Install it with: sudo apt install fuse3</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="200" />
+        <location filename="../src/app/AppDelegate.cpp" line="198" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="201" />
+        <location filename="../src/app/AppDelegate.cpp" line="199" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="211" />
+        <location filename="../src/app/AppDelegate.cpp" line="209" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="296" />
+        <location filename="../src/app/AppDelegate.cpp" line="294" />
         <source>%1 (%2)</source>
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="329" />
+        <location filename="../src/app/AppDelegate.cpp" line="327" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="337" />
+        <location filename="../src/app/AppDelegate.cpp" line="335" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="341" />
+        <location filename="../src/app/AppDelegate.cpp" line="339" />
         <source>Hollowmere: %1 of %2 shares mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="352" />
+        <location filename="../src/app/AppDelegate.cpp" line="350" />
         <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="353" />
+        <location filename="../src/app/AppDelegate.cpp" line="351" />
         <source>%1 is not responding. Choose it in the menu to reconnect.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="354" />
+        <location filename="../src/app/AppDelegate.cpp" line="352" />
         <source>Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="459" />
+        <location filename="../src/app/AppDelegate.cpp" line="457" />
         <source>Made by the Hollowmere developers.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="463" />
+        <location filename="../src/app/AppDelegate.cpp" line="461" />
         <source>Version %1</source>
         <translation type="unfinished" />
     </message>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="88" />
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="299" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="334" />
         <source>&amp;Edit…</source>
         <translation type="unfinished" />
     </message>
@@ -437,7 +437,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="101" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="227" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="232" />
         <source>&amp;Mount</source>
         <translation type="unfinished" />
     </message>
@@ -487,12 +487,37 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="286" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="262" />
+        <source>Read ahead on &amp;big files:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="272" />
+        <source>How far ahead Hollowmere's mounts read a file; more makes big files come faster over a slow link. Takes effect at the next mount, where the system allows it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="275" />
+        <source>Read-ahead window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="281" />
+        <source>the kernel's</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="284" />
+        <source> MiB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="321" />
         <source>Version</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="304" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="339" />
         <source>&amp;Delete…</source>
         <translation type="unfinished" />
     </message>
@@ -527,170 +552,170 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="262" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="297" />
         <source>Last update check:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="269" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="304" />
         <source>Last update check</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="279" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="314" />
         <source>Version:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="314" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="319" />
         <source>Delete</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="309" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="344" />
         <source>Save Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="312" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="347" />
         <source>Ctrl+S</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="312" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="317" />
         <source>Do you really want to delete the selected share? This action cannot be undone.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="272" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="277" />
         <source>Cancel</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="227" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="232" />
         <source>&amp;Unmount</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="228" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="233" />
         <source>Unmount Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="228" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="233" />
         <source>Mount Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="294" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="299" />
         <source>The new share could not be added.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="310" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="315" />
         <source>“%1” is mounted at %2 and is unmounted first. This action cannot be undone.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="313" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="318" />
         <source>Delete the share “%1”?</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="314" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="319" />
         <source>Unmount and Delete</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="332" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="337" />
         <source>“%1” could not be deleted.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="338" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="343" />
         <source>Unmounting “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="342" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="347" />
         <source>“%1” could not be unmounted: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="354" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="359" />
         <source>No selection</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="355" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="360" />
         <source>Please add or select a share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="397" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="402" />
         <source>“%1” is mounted at %2. It is unmounted before the changed connection is saved.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="401" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="406" />
         <source>Unmount “%1”?</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="395" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="400" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="401" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="406" />
         <source>Unmount and Save</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="413" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="453" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="418" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="458" />
         <source>“%1” could not be saved.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="414" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="419" />
         <source>It is no longer in the share list.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="466" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="471" />
         <source>Mounting “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="469" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="474" />
         <source>“%1” could not be mounted: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="479" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="484" />
         <source>The folder %1 could not be opened.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="248" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="356" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="487" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="253" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="361" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="492" />
         <source>OK</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="485" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="490" />
         <source>Unmounting done</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="486" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="491" />
         <source>All shares should be unmounted now.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="542" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="547" />
         <source>Never</source>
         <translation type="unfinished" />
     </message>
@@ -732,18 +757,18 @@
 <context>
     <name>SSHFSController</name>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="54" />
+        <location filename="../src/mount/SSHFSController.cpp" line="58" />
         <source>%1 (%2)</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="66" />
-        <location filename="../src/mount/SSHFSController.cpp" line="78" />
+        <location filename="../src/mount/SSHFSController.cpp" line="70" />
+        <location filename="../src/mount/SSHFSController.cpp" line="82" />
         <source>not a folder</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="68" />
+        <location filename="../src/mount/SSHFSController.cpp" line="72" />
         <source>not an absolute path</source>
         <translation type="unfinished" />
     </message>
@@ -758,17 +783,17 @@
         <translation>The remote host or the directory cannot be reached or does not exist. Please check the settings.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="376" />
+        <location filename="../src/mount/SSHFSController.cpp" line="380" />
         <source>a login or host that starts with "-"</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="393" />
+        <location filename="../src/mount/SSHFSController.cpp" line="400" />
         <source>the mount table does not list %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="430" />
+        <location filename="../src/mount/SSHFSController.cpp" line="452" />
         <source>the mount table cannot be read</source>
         <translation type="unfinished" />
     </message>
@@ -847,73 +872,83 @@
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="301" />
+        <source>Show links as the folders they point to: deleting through them deletes the target</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="304" />
         <source>Follow s&amp;ymlinks</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="308" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="311" />
         <source>Disa&amp;ble hard links</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="315" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="318" />
         <source>Strict host key checkin&amp;g</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="329" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="332" />
+        <source>Keep file contents between opens: a file rewritten on the server can show its old bytes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="335" />
         <source>&amp;Kernel cache</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="336" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="342" />
         <source>Defer &amp;permissions</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="343" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="349" />
         <source>Server alive &amp;interval:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="353" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="359" />
         <source>Server alive interval in seconds</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="369" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="375" />
         <source>Server alive count ma&amp;x:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="376" />
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="379" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="382" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="385" />
         <source>Server alive count max</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="395" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="401" />
         <source>&amp;Cache timeout:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="405" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="411" />
         <source>Cache timeout in seconds</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="421" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="427" />
         <source>Mo&amp;unt when Hollowmere starts</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="428" />
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="431" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="434" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="437" />
         <source>Show in the file manager</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="462" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="468" />
         <source>Problems</source>
         <translation type="unfinished" />
     </message>
@@ -948,7 +983,7 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="322" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="325" />
         <source>No AppleDouble files</source>
         <translation type="unfinished" />
     </message>
@@ -988,22 +1023,27 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="350" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="356" />
         <source>Server alive interval</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="402" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="408" />
         <source>Cache timeout</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="77" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="76" />
         <source>Sa&amp;ve</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="213" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="92" />
+        <source>Cache listings for %1 s: changes on the server show up to %1 s late</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="217" />
         <source>Ordner auswählen</source>
         <comment>Titel des Open Panels</comment>
         <translation>Choose Folder</translation>

@@ -12,7 +12,7 @@ HOLLOWMERE_WAN_LINKS ("0,20,80,80@100": round trips in ms, @ a rate in Mbit/s) m
 import json
 import os
 import shutil
-import signal
+import stat
 import socket
 import statistics
 import subprocess
@@ -139,18 +139,16 @@ class Bench:
         return self.run_cli(*args), mount_point
 
     def end_masters(self):
-        """The connection masters Hollowmere left: a mount from cold starts without one."""
-        for pid in os.listdir("/proc"):
-            if not pid.isdigit():
-                continue
-            try:
-                with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
-                    words = cmdline.read().split(b"\0")
-            except OSError:
-                continue
-            if words and words[0].endswith(b"ssh") and self.server.key.encode() in b" ".join(words) \
-                    and b"-M" in words:
-                os.kill(int(pid), signal.SIGTERM)
+        """Ends the connection masters Hollowmere left, so that a mount starts from cold."""
+        base = os.environ.get("XDG_RUNTIME_DIR") or f"/tmp/hollowmere-{os.getuid()}"
+        folder = os.path.join(base, "hollowmere")
+        if not os.path.isdir(folder):
+            return
+        for name in os.listdir(folder):
+            path = os.path.join(folder, name)
+            if stat.S_ISSOCK(os.lstat(path).st_mode):
+                subprocess.run(["ssh", "-o", f"ControlPath={path}", "-O", "exit", "master"],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def workload(self, mount_point):
         listing = timed(["ls", "-l", os.path.join(mount_point, "many")])
@@ -232,9 +230,12 @@ class Bench:
             elapsed = time.monotonic() - start
             done = sum(point in set(mounted_points()) for point in ids)
         finally:
-            subprocess.run([self.cli, "unmount-all"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             tray.terminate()
             tray.wait()
+            # One by one: unmount-all would also take tagged mounts of other sessions on this machine.
+            for i in range(SHARES):
+                subprocess.run([self.cli, "unmount", f"many{i:02}"], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
         return elapsed, done
 
     def staleness(self, share, mount_point, port):

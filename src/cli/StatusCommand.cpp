@@ -90,10 +90,12 @@ void StatusCommand::print(CommandContext &context, const SSHFSController &contro
             object["readAheadIsKernels"] = readAhead.kernels;
             array.push_back(std::move(object));
         } else {
-            QStringList columns{escapedText(share.name), MountStateText::text(state, MountStateText::Form::word),
+            QStringList columns{escapedText(share.name),
+                                MountStateText::text(state, MountStateText::Form::word),
                                 running ? tr("running") : tr("not running"), share.idText()};
             if (readAhead.kib)
-                columns << (readAhead.kernels ? tr("read-ahead %1 KiB, the kernel's") : tr("read-ahead %1 KiB"))
+                columns << (readAhead.kernels ? tr("read-ahead %1 KiB, the kernel's")
+                                              : tr("read-ahead %1 KiB"))
                                .arg(*readAhead.kib);
             context.print(columns.join(u'\t'));
         }

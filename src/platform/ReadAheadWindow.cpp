@@ -47,8 +47,9 @@ bool ReadAheadWindow::write(const SystemProfile &profile, const QString &mountPo
     }
     // Unbuffered: the kernel takes the number in one write or refuses it.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(QByteArray::number(kib)) < 0) {
-        logLine(LogCategory::platform(), QStringLiteral("Cannot set the read-ahead window of %1: %2")
-                                             .arg(mountPoint, file.errorString()));
+        logLine(
+            LogCategory::platform(),
+            QStringLiteral("Cannot set the read-ahead window of %1: %2").arg(mountPoint, file.errorString()));
         return false;
     }
     return true;

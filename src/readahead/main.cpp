@@ -85,7 +85,8 @@ std::optional<Mount> awaitMount(const std::string &device)
 {
     const int fd = open(mountInfoPath, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        std::fprintf(stderr, "hollowmere-readahead: cannot read %s: %s\n", mountInfoPath, std::strerror(errno));
+        std::fprintf(stderr, "hollowmere-readahead: cannot read %s: %s\n", mountInfoPath,
+                     std::strerror(errno));
         return std::nullopt;
     }
     const auto deadline = std::chrono::steady_clock::now() + waitForMount;
@@ -94,8 +95,8 @@ std::optional<Mount> awaitMount(const std::string &device)
         const auto table = readAll(fd);
         if (table)
             mount = findMount(*table, device);
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                                 std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         if (mount || !table || left.count() <= 0)
             break;
         pollfd watch{.fd = fd, .events = POLLPRI, .revents = 0};

@@ -125,7 +125,8 @@ void TestCliMount::passwordShareFromAddToRemove()
     QCOMPARE(status.value("readAheadIsKernels", root), !root);
     const CliRun text = runCli({u"status"_s});
     const QByteArray window = root ? "read-ahead 4096 KiB" : "read-ahead 128 KiB, the kernel's";
-    QVERIFY2(text.out.contains("pw\tmounted\trunning\t" + id.toUtf8() + '\t' + window + '\n'), text.out.constData());
+    QVERIFY2(text.out.contains("pw\tmounted\trunning\t" + id.toUtf8() + '\t' + window + '\n'),
+             text.out.constData());
     // Asked for "mounted", and it already is.
     QCOMPARE(runCli({u"mount"_s, u"pw"_s}).exitCode, 0);
 

@@ -106,7 +106,8 @@ bool TestReadAheadHelper::mountBySshfs(const QString &name, bool tagged)
     QProcess sshfs;
     sshfs.setStandardInputFile(QProcess::nullDevice());
     sshfs.start(controller.sshfsPath(), arguments);
-    return sshfs.waitForFinished(60'000) && sshfs.exitCode() == 0 && !deviceOf(share.localMountPoint).isEmpty();
+    return sshfs.waitForFinished(60'000) && sshfs.exitCode() == 0 &&
+           !deviceOf(share.localMountPoint).isEmpty();
 }
 
 void TestReadAheadHelper::handsOnlyOurWindowOver_data()
@@ -136,7 +137,8 @@ void TestReadAheadHelper::refusesOtherDevices_data()
     QTest::addColumn<QString>("device");
     QTest::addColumn<int>("exitCode");
     // The container's own root is an anonymous device too, as FUSE mounts are.
-    QTest::newRow("the root file system") << deviceOf(u"/"_s) << (deviceOf(u"/"_s).startsWith(u"0:"_s) ? 1 : 2);
+    QTest::newRow("the root file system")
+        << deviceOf(u"/"_s) << (deviceOf(u"/"_s).startsWith(u"0:"_s) ? 1 : 2);
     QTest::newRow("a disk") << u"7:0"_s << 2;
     QTest::newRow("a path") << u"0:1/../../7:0"_s << 2;
     QTest::newRow("no device") << QString() << 2;

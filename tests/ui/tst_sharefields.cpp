@@ -141,6 +141,5 @@ void TestShareFields::newShareValues()
         QVERIFY2(!field.mayBeAbsent || field.newShareValue, field.storedName);
 }
 
-
 QTEST_MAIN(TestShareFields)
 #include "tst_sharefields.moc"

@@ -76,8 +76,9 @@ class Server:
                       f"AuthorizedKeysFile {root}/authorized_keys\nPidFile {root}/sshd.pid\n"
                       "StrictModes no\nUsePAM no\nPermitRootLogin yes\nPasswordAuthentication no\n"
                       "Subsystem sftp internal-sftp\n")
+        self.log = os.path.join(root, "sshd.log")
         self.sshd = subprocess.Popen(["/usr/sbin/sshd", "-D", "-e", "-f", config],
-                                     stderr=subprocess.DEVNULL)
+                                     stderr=open(self.log, "w"))
         wait_port(self.port)
         with open(host_key + ".pub") as public:
             self.host_key = " ".join(public.read().split()[:2])
@@ -176,7 +177,17 @@ class Bench:
 
     def sshfs(self, port, mount_point):
         os.makedirs(mount_point, exist_ok=True)
-        mount = timed(["sshfs", "-p", str(port), f"127.0.0.1:{self.server.data}", mount_point, *self.ssh])
+        mount = None
+        for _ in range(3):  # on a loaded machine sshd now and then drops a new connection
+            try:
+                mount = timed(["sshfs", "-p", str(port), f"127.0.0.1:{self.server.data}", mount_point, *self.ssh])
+                break
+            except subprocess.CalledProcessError:
+                print("plain sshfs failed to mount; once more", file=sys.stderr, flush=True)
+        if mount is None:
+            with open(self.server.log) as log:
+                sys.stderr.write("".join(log.readlines()[-20:]))
+            raise RuntimeError("plain sshfs does not mount")
         results = self.workload(mount_point)
         subprocess.run(["fusermount3", "-u", mount_point], check=True)
         return (mount, *results)
@@ -309,6 +320,7 @@ def main(argv):
                 {"measurement": f"write {WRITE_MIB} MiB, {link.name}", "value": f"{ours[3]:.1f} MiB/s",
                  "reference": f"scp {ssh[1]:.1f} MiB/s, sshfs {plain[3]:.1f}", "ratio": ratio(ours[3], ssh[1])},
             ]
+            print(json.dumps(rows[-4:]), flush=True)
             if kernel:
                 k = m["hollowmere, kernel's window"]
                 rows.append({"measurement": f"read {READ_MIB} MiB, {link.name}, kernel's window",

@@ -65,6 +65,7 @@ class Server:
         self.root = root
         self.port = free_port()
         self.key = os.path.join(root, "id_ed25519")
+        self.plain_known_hosts = os.path.join(root, "known_hosts")
         self.data = os.path.join(root, "remote")
         host_key = os.path.join(root, "host_ed25519")
         for path in (self.key, host_key):
@@ -97,8 +98,9 @@ class Server:
     def trust_port(self, port):
         known = os.path.expanduser("~/.ssh/known_hosts")
         os.makedirs(os.path.dirname(known), mode=0o700, exist_ok=True)
-        with open(known, "a") as out:
-            out.write(f"[127.0.0.1]:{port} {self.host_key}\n")
+        for path in (known, self.plain_known_hosts):
+            with open(path, "a") as out:
+                out.write(f"[127.0.0.1]:{port} {self.host_key}\n")
 
     def stop(self):
         self.sshd.terminate()
@@ -125,7 +127,9 @@ class Bench:
         self.cli = os.path.join(build, "bin", "hollowmere-cli")
         self.app = os.path.join(build, "bin", "hollowmere")
         self.root, self.server = root, server
-        self.ssh = ["-o", f"IdentityFile={server.key}", "-o", "BatchMode=yes"]
+        # A known-hosts file of their own: what Hollowmere does to the user's is none of theirs.
+        self.ssh = ["-o", f"IdentityFile={server.key}", "-o", "BatchMode=yes",
+                    "-o", f"UserKnownHostsFile={server.plain_known_hosts}"]
 
     def run_cli(self, *args):
         return subprocess.run([self.cli, *args], check=True, capture_output=True, text=True).stdout.strip()
@@ -320,12 +324,12 @@ def main(argv):
                 {"measurement": f"write {WRITE_MIB} MiB, {link.name}", "value": f"{ours[3]:.1f} MiB/s",
                  "reference": f"scp {ssh[1]:.1f} MiB/s, sshfs {plain[3]:.1f}", "ratio": ratio(ours[3], ssh[1])},
             ]
-            print(json.dumps(rows[-4:]), flush=True)
             if kernel:
                 k = m["hollowmere, kernel's window"]
                 rows.append({"measurement": f"read {READ_MIB} MiB, {link.name}, kernel's window",
                              "value": f"{k[2]:.1f} MiB/s", "reference": f"ssh cat {ssh[0]:.1f} MiB/s",
                              "ratio": ratio(k[2], ssh[0])})
+            print(json.dumps(raw[link.name]), flush=True)
         twenty = next((l for l in links if l.name == "20 ms"), links[0])
         elapsed, done = bench.many_shares(twenty.port)
         rows.append({"measurement": f"{SHARES} shares of one server at start, {twenty.name}",

@@ -55,7 +55,8 @@ def timed(argv, **kwargs):
 
 def mounted_points():
     with open("/proc/self/mountinfo", "rb") as table:
-        return [line.split(b" ")[4].decode() for line in table]
+        # Another program's mount point need not be UTF-8.
+        return [line.split(b" ")[4].decode(errors="surrogateescape") for line in table]
 
 
 class Server:

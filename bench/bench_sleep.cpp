@@ -114,7 +114,7 @@ struct Scene {
         });
     }
 
-    SSHFSController controller{SystemProfile::current()};
+    SSHFSController controller{SystemProfile::current(), ShareList::shared()};
     NetworkMonitor network;
     Login1Sleep sleep;
     MountKeeper keeper{controller, ShareList::shared(), network};

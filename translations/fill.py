@@ -286,6 +286,21 @@ GERMAN = {
     "Server alive interval": "Keep-alive-Intervall",
     "Cache timeout": "Cache-Zeitlimit",
     "Sa&ve": "Si&chern",
+    "Show links as the folders they point to: deleting through them deletes the target":
+        "Links als die Ordner zeigen, auf die sie verweisen: Löschen durch sie löscht das Ziel",
+    "Keep file contents between opens: a file rewritten on the server can show its old bytes":
+        "Dateiinhalte zwischen dem Öffnen behalten: eine auf dem Server neu geschriebene Datei kann "
+        "ihren alten Inhalt zeigen",
+    "Cache listings for %1 s: changes on the server show up to %1 s late":
+        "Ordnerinhalte %1 s zwischenspeichern: Änderungen auf dem Server erscheinen bis zu %1 s später",
+    "Read ahead on &big files:": "Vorauslesen bei großen Da&teien:",
+    "How far ahead Hollowmere's mounts read a file; more makes big files come faster over a slow "
+    "link. Takes effect at the next mount, where the system allows it.":
+        "Wie weit Hollowmeres Einhängungen eine Datei vorauslesen; mehr bringt große Dateien über eine "
+        "langsame Verbindung schneller. Gilt ab dem nächsten Einhängen, wo das System es erlaubt.",
+    "Read-ahead window": "Vorauslesefenster",
+    "the kernel's": "das des Kernels",
+    " MiB": " MiB",
 }
 
 # The texts whose source is German, for desktops in English.

@@ -420,12 +420,12 @@
         <translation>kein absoluter Pfad</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="262" />
+        <location filename="../src/mount/MountRun.cpp" line="268" />
         <source>a login or host that starts with "-"</source>
         <translation>ein Login oder Host, der mit "-" beginnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="279" />
+        <location filename="../src/mount/MountRun.cpp" line="288" />
         <source>the mount table does not list %1</source>
         <translation>%1 steht nicht in der Einhängetabelle</translation>
     </message>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="107" />
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="342" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="381" />
         <source>&amp;Edit…</source>
         <translation>&amp;Bearbeiten…</translation>
     </message>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="120" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="266" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="271" />
         <source>&amp;Mount</source>
         <translation>&amp;Einhängen</translation>
     </message>
@@ -623,52 +623,77 @@
         <translation>Nach dem Einhängen den &amp;Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="278" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="280" />
         <source>Unmount shares before sleep</source>
         <translation>Freigaben vor dem Ruhezustand aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="281" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="283" />
         <source>Unmount shares before &amp;sleep</source>
         <translation>Freigaben vor dem &amp;Ruhezustand aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="288" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="290" />
         <source>Reconnect automatically</source>
         <translation>Automatisch neu verbinden</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="291" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="293" />
         <source>Reconnect au&amp;tomatically</source>
         <translation>Au&amp;tomatisch neu verbinden</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="298" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="302" />
         <source>Start Hollowmere at lo&amp;gin</source>
         <translation>Hollowmere bei der Anmeldun&amp;g starten</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="329" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="309" />
+        <source>Read ahead on &amp;big files:</source>
+        <translation>Vorauslesen bei großen Da&amp;teien:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="319" />
+        <source>How far ahead Hollowmere's mounts read a file; more makes big files come faster over a slow link. Takes effect at the next mount, where the system allows it.</source>
+        <translation>Wie weit Hollowmeres Einhängungen eine Datei vorauslesen; mehr bringt große Dateien über eine langsame Verbindung schneller. Gilt ab dem nächsten Einhängen, wo das System es erlaubt.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="322" />
+        <source>Read-ahead window</source>
+        <translation>Vorauslesefenster</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="328" />
+        <source>the kernel's</source>
+        <translation>das des Kernels</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="331" />
+        <source> MiB</source>
+        <translation> MiB</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="368" />
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="347" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="386" />
         <source>&amp;Delete…</source>
         <translation>&amp;Löschen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="352" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="391" />
         <source>&amp;Refresh</source>
         <translation>&amp;Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="355" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="394" />
         <source>Mount the selected share again, so that changes on the server show at once</source>
         <translation>Die gewählte Freigabe neu einhängen, damit Änderungen auf dem Server sofort sichtbar werden</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="358" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="397" />
         <source>F5</source>
         <translation>F5</translation>
     </message>
@@ -735,32 +760,32 @@
         <translation>Hollowmere bei der Anmeldung starten</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="305" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="344" />
         <source>Last update check:</source>
         <translation>Letzte Update-Suche:</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="312" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="351" />
         <source>Last update check</source>
         <translation>Letzte Update-Suche</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="322" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="361" />
         <source>Version:</source>
         <translation>Version:</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="361" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="366" />
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="366" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="405" />
         <source>Save Share</source>
         <translation>Freigabe sichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="369" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="408" />
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
@@ -773,42 +798,42 @@
         <translation>Freigabe löschen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="359" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="364" />
         <source>Do you really want to delete the selected share? This action cannot be undone.</source>
         <translation>Soll die ausgewählte Freigabe wirklich gelöscht werden? Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="312" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="317" />
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="266" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="271" />
         <source>&amp;Unmount</source>
         <translation>&amp;Aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="267" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="272" />
         <source>Unmount Share</source>
         <translation>Freigabe aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="267" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="272" />
         <source>Mount Share</source>
         <translation>Freigabe einhängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="466" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="471" />
         <source>The new share could not be added.</source>
         <translation>Die neue Freigabe konnte nicht hinzugefügt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="357" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="362" />
         <source>“%1” is mounted at %2 and is unmounted first. This action cannot be undone.</source>
         <translation>“%1” ist unter %2 eingehängt und wird zuerst ausgehängt. Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="218" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="223" />
         <source>Shares cannot be shown: %1.
 
 The file is kept as it is, and nothing is written over it until it can be read again.</source>
@@ -817,100 +842,100 @@ The file is kept as it is, and nothing is written over it until it can be read a
 Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder lesbar ist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="360" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="365" />
         <source>Delete the share “%1”?</source>
         <translation>Die Freigabe “%1” löschen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="361" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="366" />
         <source>Unmount and Delete</source>
         <translation>Aushängen und löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="379" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="384" />
         <source>“%1” could not be deleted.</source>
         <translation>“%1” konnte nicht gelöscht werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="385" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="390" />
         <source>Unmounting “%1”…</source>
         <translation>“%1” wird ausgehängt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="389" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="394" />
         <source>“%1” could not be unmounted: %2</source>
         <translation>“%1” konnte nicht ausgehängt werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="401" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="406" />
         <source>No selection</source>
         <translation>Keine Auswahl</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="402" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="407" />
         <source>Please add or select a share</source>
         <translation>Bitte eine Freigabe hinzufügen oder auswählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="449" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="454" />
         <source>“%1” is mounted at %2. It is unmounted before the changed connection is saved.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor die geänderte Verbindung gesichert wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="453" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="458" />
         <source>Unmount “%1”?</source>
         <translation>“%1” aushängen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="447" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="452" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor %3 ihr Einhängepunkt wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="453" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="458" />
         <source>Unmount and Save</source>
         <translation>Aushängen und sichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="475" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="515" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="480" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="520" />
         <source>“%1” could not be saved.</source>
         <translation>“%1” konnte nicht gesichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="476" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="481" />
         <source>It is no longer in the share list.</source>
         <translation>Die Freigabe ist nicht mehr in der Liste der Freigaben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="528" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="533" />
         <source>Mounting “%1”…</source>
         <translation>“%1” wird eingehängt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="532" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="537" />
         <source>“%1” could not be mounted: %2</source>
         <translation>“%1” konnte nicht eingehängt werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="544" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="549" />
         <source>Refreshing “%1”…</source>
         <translation>„%1“ wird aktualisiert…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="548" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="553" />
         <source>“%1” could not be refreshed: %2</source>
         <translation>„%1“ konnte nicht aktualisiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="562" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="567" />
         <source>The folder %1 could not be opened.</source>
         <translation>Der Ordner %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="288" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="403" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="571" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="293" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="408" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="576" />
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -923,17 +948,17 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Bitte diese Freigabe aushängen, bevor ihre Einstellungen bearbeitet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="569" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="574" />
         <source>Unmounting done</source>
         <translation>Aushängen erledigt</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="570" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="575" />
         <source>All shares should be unmounted now.</source>
         <translation>Alle Freigaben sollten jetzt ausgehängt sein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="626" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="631" />
         <source>Never</source>
         <translation>Nie</translation>
     </message>
@@ -1136,73 +1161,83 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="304" />
+        <source>Show links as the folders they point to: deleting through them deletes the target</source>
+        <translation>Links als die Ordner zeigen, auf die sie verweisen: Löschen durch sie löscht das Ziel</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="307" />
         <source>Follow s&amp;ymlinks</source>
         <translation>S&amp;ymbolischen Links folgen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="311" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="314" />
         <source>Disa&amp;ble hard links</source>
         <translation>Ha&amp;rte Links abschalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="318" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="321" />
         <source>Strict host key checkin&amp;g</source>
         <translation>Strenge Prüfun&amp;g des Host-Schlüssels</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="332" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="335" />
+        <source>Keep file contents between opens: a file rewritten on the server can show its old bytes</source>
+        <translation>Dateiinhalte zwischen dem Öffnen behalten: eine auf dem Server neu geschriebene Datei kann ihren alten Inhalt zeigen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="338" />
         <source>&amp;Kernel cache</source>
         <translation>&amp;Kernel-Cache</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="339" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="345" />
         <source>Defer &amp;permissions</source>
         <translation>Rechteprü&amp;fung dem Server überlassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="346" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="352" />
         <source>Server alive &amp;interval:</source>
         <translation>Keep-alive-&amp;Intervall:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="356" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="362" />
         <source>Server alive interval in seconds</source>
         <translation>Keep-alive-Intervall in Sekunden</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="372" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="378" />
         <source>Server alive count ma&amp;x:</source>
         <translation>Keep-alive-&amp;Versuche:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="379" />
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="382" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="385" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="388" />
         <source>Server alive count max</source>
         <translation>Keep-alive-Versuche</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="398" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="404" />
         <source>&amp;Cache timeout:</source>
         <translation>Cache-&amp;Zeitlimit:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="408" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="414" />
         <source>Cache timeout in seconds</source>
         <translation>Cache-Zeitlimit in Sekunden</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="424" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="430" />
         <source>Mo&amp;unt when Hollowmere starts</source>
         <translation>Beim S&amp;tart von Hollowmere einhängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="431" />
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="434" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="437" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="440" />
         <source>Show in the file manager</source>
         <translation>Im Dateimanager zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="465" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="471" />
         <source>Problems</source>
         <translation>Probleme</translation>
     </message>
@@ -1277,7 +1312,7 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Strenge Prüfung des Host-Schlüssels</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="325" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="328" />
         <source>No AppleDouble files</source>
         <translation>Keine AppleDouble-Dateien</translation>
     </message>
@@ -1341,12 +1376,12 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Port</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="353" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="359" />
         <source>Server alive interval</source>
         <translation>Keep-alive-Intervall</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="405" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="411" />
         <source>Cache timeout</source>
         <translation>Cache-Zeitlimit</translation>
     </message>
@@ -1356,12 +1391,17 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Si&amp;chern</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="154" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="92" />
+        <source>Cache listings for %1 s: changes on the server show up to %1 s late</source>
+        <translation>Ordnerinhalte %1 s zwischenspeichern: Änderungen auf dem Server erscheinen bis zu %1 s später</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="159" />
         <source>New Share</source>
         <translation>Neue Freigabe</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="227" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="232" />
         <source>Ordner auswählen</source>
         <comment>Titel des Open Panels</comment>
         <translation>Ordner auswählen</translation>

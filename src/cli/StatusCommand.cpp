@@ -6,6 +6,25 @@
 #include "mount/MountStateText.h"
 #include "mount/SSHFSController.h"
 #include "mount/WaitingShares.h"
+#include "platform/ReadAheadWindow.h"
+#include "platform/Setting.h"
+
+namespace {
+
+// What a mounted share reads ahead; ours only where this system let us set it.
+struct ReadAhead {
+    std::optional<qint64> kib;
+    bool kernels = true;
+};
+
+ReadAhead readAheadOf(const SystemProfile &profile, const SSHFSShare &share)
+{
+    const auto kib = ReadAheadWindow::read(profile, share.localMountPoint);
+    const qint64 ours = Settings::readAheadKiB.value().toLongLong();
+    return {kib, !kib || ours <= 0 || *kib != ours};
+}
+
+} // namespace
 
 StatusCommand::StatusCommand()
     : Command(QStringLiteral("status"), tr("Show whether each share is mounted and whether its sshfs runs."))
@@ -25,7 +44,9 @@ QString StatusCommand::details() const
               "either stands in place of \"mounted\", and mount SHARE reconnects it. While the tray\n"
               "keeps a share mounted, \"reconnecting (next try in 30 s)\", \"waiting for the network\" or\n"
               "\"needs you\" (a refusal only you can settle) says what it waits for. All shares are\n"
-              "probed at once, so the answer comes within those seconds however many are stuck.\n\n") +
+              "probed at once, so the answer comes within those seconds however many are stuck.\n"
+              "A mounted share adds its read-ahead window, \"read-ahead N KiB\", with \", the kernel's\"\n"
+              "where the system did not let Hollowmere set its own (ReadAheadKiB in the settings).\n\n") +
            ShareJson::description();
 }
 
@@ -64,6 +85,8 @@ void StatusCommand::print(CommandContext &context, const SSHFSController &contro
     for (const SSHFSShare &share : shares) {
         const MountState::Entry state = controller.state().entry(share.id);
         const bool running = controller.hasRunningProcess(share);
+        const bool mounted = state.connection == MountState::Connection::connected;
+        const ReadAhead readAhead = mounted ? readAheadOf(controller.profile(), share) : ReadAhead{};
         if (json) {
             nlohmann::ordered_json object = ShareJson::object(share);
             object["mounted"] = state.connection == MountState::Connection::connected;
@@ -71,12 +94,18 @@ void StatusCommand::print(CommandContext &context, const SSHFSController &contro
             object["lost"] = state.condition == ConnectionHealth::Condition::lost;
             object["notResponding"] = state.condition == ConnectionHealth::Condition::notResponding;
             object["state"] = MountStateText::text(state, MountStateText::Form::word).toStdString();
+            object["readAheadKiB"] = readAhead.kib ? nlohmann::ordered_json(*readAhead.kib) : nullptr;
+            object["readAheadIsKernels"] = readAhead.kernels;
             array.push_back(std::move(object));
         } else {
-            context.print(QStringList{escapedText(share.name),
-                                      MountStateText::text(state, MountStateText::Form::word),
-                                      running ? tr("running") : tr("not running"), share.idText()}
-                              .join(u'\t'));
+            QStringList columns{escapedText(share.name),
+                                MountStateText::text(state, MountStateText::Form::word),
+                                running ? tr("running") : tr("not running"), share.idText()};
+            if (readAhead.kib)
+                columns << (readAhead.kernels ? tr("read-ahead %1 KiB, the kernel's")
+                                              : tr("read-ahead %1 KiB"))
+                               .arg(*readAhead.kib);
+            context.print(columns.join(u'\t'));
         }
     }
     if (json) {

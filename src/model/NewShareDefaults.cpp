@@ -35,7 +35,10 @@ NewShareDefaults NewShareDefaults::forLinux(const QString &homePath)
 
 NewShareDefaults NewShareDefaults::forMacOS()
 {
-    return {.mountPointFolder = QStringLiteral("/Volumes")};
+    return {.mountPointFolder = QStringLiteral("/Volumes"),
+            .followSymlinks = true,
+            .kernelCache = true,
+            .cacheTimeoutUse = true};
 }
 
 NewShareDefaults NewShareDefaults::current()
@@ -49,6 +52,9 @@ SSHFSShare NewShareDefaults::makeShare() const
     for (const ShareField &field : ShareFields::all())
         field.putNewShareValue(share);
     share.localMountPoint = QDir(mountPointFolder).filePath(QStringLiteral("NewShare"));
+    share.followSymlinks = followSymlinks;
+    share.kernelCache = kernelCache;
+    share.cacheTimeoutUse = cacheTimeoutUse;
     return share;
 }
 

@@ -4,11 +4,17 @@
 
 #include <QStringList>
 
-// The values a share added in the preferences starts with; only where mount points go differs
-// between the platforms, so it is data here.
+// The values a share added in the preferences starts with where they differ between the
+// platforms, as data here; the rest is in the table of share fields.
 struct NewShareDefaults {
     // Where new shares are mounted, one folder per share.
     QString mountPointFolder;
+    // Deleting through a followed link deletes its target on the server.
+    bool followSymlinks = false;
+    // With auto_cache on, it speeds nothing up and serves a rewritten file's old bytes.
+    bool kernelCache = false;
+    // Off leaves sshfs's own timeout, so changes on the server show as soon as sshfs allows.
+    bool cacheTimeoutUse = false;
 
     static NewShareDefaults forLinux(const QString &homePath);
     static NewShareDefaults forMacOS();

@@ -98,9 +98,9 @@ QList<ShareField> makeFields()
                     QT_TRANSLATE_NOOP("ShareFieldOptions", "Bypass the page cache (direct_io).")},
          .sshfs = {"direct_io", "direct_io"},
          .editorControl = "directIOCheck"},
+        // NewShareDefaults gives it: what a new share starts with differs between the platforms.
         {.storedName = "followSymlinks",
          .member = &S::followSymlinks,
-         .newShareValue = true,
          .option = {"follow-symlinks", nullptr,
                     QT_TRANSLATE_NOOP("ShareFieldOptions",
                                       "Follow symbolic links on the server (follow_symlinks).")},
@@ -132,9 +132,9 @@ QList<ShareField> makeFields()
          .sshfs = {nullptr, "noappledouble"},
          .editorControl = "noAppleDoubleCheck",
          .macFuseOnly = true},
+        // NewShareDefaults gives it, as it does followSymlinks.
         {.storedName = "kernelCache",
          .member = &S::kernelCache,
-         .newShareValue = true,
          .option = {"kernel-cache", nullptr,
                     QT_TRANSLATE_NOOP("ShareFieldOptions",
                                       "Let the kernel cache file contents (kernel_cache).")},
@@ -171,9 +171,9 @@ QList<ShareField> makeFields()
          .use = &S::cacheTimeoutUse,
          .sshfs = {"cache_timeout", "cache_timeout"},
          .editorControl = "cacheTimeout"},
+        // NewShareDefaults gives it, as it does followSymlinks.
         {.storedName = "cacheTimeoutUse",
          .member = &S::cacheTimeoutUse,
-         .newShareValue = true,
          .editorControl = "cacheTimeoutCheck"},
         {.storedName = "deferPermissions",
          .member = &S::deferPermissions,

@@ -42,8 +42,8 @@ struct ShareSshfsOption {
 struct ShareField {
     const char *storedName;
     ShareMember member;
-    // What a share added in the preferences starts with; none for the id and the mount point,
-    // which NewShareDefaults makes.
+    // What a share added in the preferences starts with; none for the id and for the fields whose
+    // new value differs between the platforms, which NewShareDefaults gives.
     std::optional<ShareValue> newShareValue = std::nullopt;
     // A stored share may lack it (an older version wrote it): it then reads as newShareValue.
     bool mayBeAbsent = false;

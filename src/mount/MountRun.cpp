@@ -9,7 +9,10 @@
 #include "SshPrompt.h"
 #include "SshfsArguments.h"
 #include "platform/Log.h"
+#include "platform/ReadAheadWindow.h"
 #include "platform/Setting.h"
+
+#include <QTimer>
 
 using RunSteps::finishLater;
 using RunSteps::logPrefix;
@@ -34,6 +37,9 @@ QStringList sshSettingArguments(const QStringList &settings)
         arguments << QStringLiteral("-o") << setting;
     return arguments;
 }
+
+// The udev helper hands a new mount's read-ahead window to its owner within this time.
+constexpr int readAheadRetryMs = 500;
 
 } // namespace
 
@@ -267,8 +273,11 @@ MountOutcome MountRun::canStartSshfs(const SSHFSShare &share) const
 
 void MountRun::reportMountResult(const SSHFSShare &share, Completion completion)
 {
-    m_background.start([this, share, completion] {
+    const qint64 window = Settings::readAheadKiB.value().toLongLong();
+    m_background.start([this, share, completion, window] {
         const bool mounted = m_scans.isMounted(share);
+        if (mounted && window > 0)
+            setReadAheadWindow(share.localMountPoint, window, false);
         logLine(LogCategory::mount(), logPrefix() + QStringLiteral("Mount result for %1: %2")
                                                         .arg(share.name, mounted ? QStringLiteral("SUCCESS")
                                                                                  : QStringLiteral("FAILED")));
@@ -278,6 +287,21 @@ void MountRun::reportMountResult(const SSHFSShare &share, Completion completion)
                                   MountOutcome::Reason::sshfsFailed,
                                   tr("the mount table does not list %1").arg(share.localMountPoint)));
     });
+}
+
+void MountRun::setReadAheadWindow(const QString &mountPoint, qint64 kib, bool lastTry)
+{
+    if (!lastTry && !ReadAheadWindow::mayWrite(m_profile, mountPoint)) {
+        QMetaObject::invokeMethod(this, [this, mountPoint, kib] {
+            QTimer::singleShot(readAheadRetryMs, this, [this, mountPoint, kib] {
+                m_background.start([this, mountPoint, kib] { setReadAheadWindow(mountPoint, kib, true); });
+            });
+        });
+        return;
+    }
+    if (ReadAheadWindow::write(m_profile, mountPoint, kib))
+        logLine(LogCategory::mount(),
+                logPrefix() + QStringLiteral("Read-ahead window of %1: %2 KiB").arg(mountPoint).arg(kib));
 }
 
 void MountRun::refuse(const SSHFSShare &share, const MountOutcome &outcome, Completion completion)

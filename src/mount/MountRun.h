@@ -56,6 +56,9 @@ private:
     void startSshfs(const SSHFSShare &share, const QString &sshfs, Completion completion);
     MountOutcome canStartSshfs(const SSHFSShare &share) const;
     void reportMountResult(const SSHFSShare &share, Completion completion);
+    // On the background threads; a second try after a moment, for the udev helper that hands the
+    // window over just after the mount shows. Without the helper the kernel's window stays.
+    void setReadAheadWindow(const QString &mountPoint, qint64 kib, bool lastTry);
 
     const SystemProfile &m_profile;
     const MountScans &m_scans;

@@ -58,7 +58,12 @@ std::optional<QString> unescapeField(const QByteArray &field)
     return ListingProgram::decodeUtf8(bytes);
 }
 
-std::optional<MountEntry> parseMountInfoLine(const QByteArray &line)
+struct MountInfoLine {
+    MountEntry entry;
+    QByteArray device;
+};
+
+std::optional<MountInfoLine> parseMountInfoLine(const QByteArray &line)
 {
     // mount ID, parent ID, major:minor, root, mount point, options, optional fields..., "-",
     // fs type, source, super options
@@ -72,7 +77,7 @@ std::optional<MountEntry> parseMountInfoLine(const QByteArray &line)
         skipLine(line);
         return std::nullopt;
     }
-    return MountEntry{.source = *source, .mountPoint = *mountPoint};
+    return MountInfoLine{.entry = {.source = *source, .mountPoint = *mountPoint}, .device = fields[2]};
 }
 
 std::optional<QByteArray> readFile(const QString &path)
@@ -110,10 +115,20 @@ QList<MountEntry> MountTable::parseMountInfo(const QByteArray &mountinfo)
 {
     QList<MountEntry> entries;
     for (const QByteArray &line : mountinfo.split('\n')) {
-        if (const auto entry = parseMountInfoLine(line))
-            entries.append(*entry);
+        if (const auto parsed = parseMountInfoLine(line))
+            entries.append(parsed->entry);
     }
     return entries;
+}
+
+QString MountTable::deviceOf(const QByteArray &mountinfo, const QString &mountPoint)
+{
+    QString device;
+    for (const QByteArray &line : mountinfo.split('\n')) {
+        if (const auto parsed = parseMountInfoLine(line); parsed && parsed->entry.mountPoint == mountPoint)
+            device = QString::fromLatin1(parsed->device);
+    }
+    return device;
 }
 
 std::optional<QList<MountEntry>> MountTable::read(const SystemProfile &profile)

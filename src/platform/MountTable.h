@@ -26,4 +26,7 @@ public:
     static QList<MountEntry> parseMountInfo(const QByteArray &mountinfo);
     // nullopt when the table cannot be read: callers must not take that for "nothing mounted".
     static std::optional<QList<MountEntry>> read(const SystemProfile &profile);
+    // The device ("MAJOR:MINOR") of what is mounted at mountPoint in /proc/self/mountinfo, the
+    // topmost mount there; empty when the table does not list it.
+    static QString deviceOf(const QByteArray &mountinfo, const QString &mountPoint);
 };

@@ -33,6 +33,9 @@ inline const Setting loginItemEnabled{QStringLiteral("LoginItemEnabled"), false}
 inline const Setting updateFeedUrl{QStringLiteral("UpdateFeedURL"), QString()};
 // Written after each update check that the server answered.
 inline const Setting lastUpdateCheck{QStringLiteral("SULastCheckTime"), QVariant()};
+// The read-ahead window of our own mounts in KiB; 0 leaves the kernel's. Only a system that lets
+// the user set it (the installed udev helper) takes it.
+inline const Setting readAheadKiB{QStringLiteral("ReadAheadKiB"), 4096};
 // Seconds a check or an sshfs start may take before its children are ended.
 inline const Setting connectionTimeout{QStringLiteral("ConnectionTimeout"), 20};
 // The preferences window's last size.

@@ -21,6 +21,8 @@ struct SystemProfile {
     MountTableFormat mountTableFormat;
     QString mountProgram;
     QString mountInfoPath;
+    // Where a mount's backing device keeps its read-ahead window; none where there is no such file.
+    QString backingDevicePath;
     QString unmountProgram;
     QStringList unmountArgumentsBefore;
     // An unmount that fails while the mount is in use, rather than detaching it.

@@ -70,7 +70,8 @@ SSHFSShare preferencesDefaults(const QUuid &id)
         .localMountPoint = QDir::homePath() + u"/Remote/NewShare"_s,
         .volumeName = u"Volume Name"_s,
         .options = std::nullopt,
-        .cacheTimeoutUse = true,
+        .followSymlinks = false,
+        .kernelCache = false,
     };
 }
 

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
 using namespace Qt::Literals::StringLiterals;
 using nlohmann::ordered_json;
 
@@ -117,8 +119,15 @@ void TestCliMount::passwordShareFromAddToRemove()
     QCOMPARE(status.value("mounted", false), true);
     QCOMPARE(status.value("processRunning", false), true);
     QVERIFY(!status.contains("password"));
+    // Root may set the read-ahead window; a user only where the installed udev helper handed it
+    // over, and no test installs it.
+    const bool root = geteuid() == 0;
+    QCOMPARE(status.value("readAheadKiB", 0), root ? 4096 : 128);
+    QCOMPARE(status.value("readAheadIsKernels", root), !root);
     const CliRun text = runCli({u"status"_s});
-    QVERIFY(text.out.contains("pw\tmounted\trunning\t" + id.toUtf8() + '\n'));
+    const QByteArray window = root ? "read-ahead 4096 KiB" : "read-ahead 128 KiB, the kernel's";
+    QVERIFY2(text.out.contains("pw\tmounted\trunning\t" + id.toUtf8() + '\t' + window + '\n'),
+             text.out.constData());
     // Asked for "mounted", and it already is.
     QCOMPARE(runCli({u"mount"_s, u"pw"_s}).exitCode, 0);
 

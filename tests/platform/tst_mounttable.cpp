@@ -70,6 +70,7 @@ private Q_SLOTS:
     void parseMountInfo_data();
     void parseMountInfo();
     void readsRealMountinfo();
+    void deviceOfAMountPoint();
     void readsMountinfoFile();
     void runsMountProgram();
     void undecodableLineIsSkipped_data();
@@ -157,6 +158,17 @@ void TestMountTable::parseMountInfo()
     QFETCH(QByteArray, mountinfo);
     QFETCH(Entries, expected);
     QCOMPARE(MountTable::parseMountInfo(mountinfo), expected);
+}
+
+// The topmost of stacked mounts decides, as it is what the mount point shows.
+void TestMountTable::deviceOfAMountPoint()
+{
+    const QByteArray table = mountinfoLine("/home/a/Remote/x", shareTag.toUtf8()) +
+                             QByteArray("37 36 0:45 / /home/a/Remote/x rw - fuse.sshfs other rw\n") +
+                             mountinfoLine("/home/a/with\\040space", "plain");
+    QCOMPARE(MountTable::deviceOf(table, u"/home/a/Remote/x"_s), u"0:45"_s);
+    QCOMPARE(MountTable::deviceOf(table, u"/home/a/with space"_s), u"0:32"_s);
+    QCOMPARE(MountTable::deviceOf(table, u"/home/a"_s), QString());
 }
 
 void TestMountTable::readsRealMountinfo()

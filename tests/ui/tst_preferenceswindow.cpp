@@ -72,6 +72,7 @@ private Q_SLOTS:
     void intervalField();
     void checkBoxSettings_data();
     void checkBoxSettings();
+    void readAheadWindow();
     void lastUpdateCheck_data();
     void lastUpdateCheck();
     void version();
@@ -305,6 +306,10 @@ void TestPreferencesWindow::addedSharesGetTheirOwnMountPoints()
     QCOMPARE(shares[0].localMountPoint, remote + u"Files"_s);
     QCOMPARE(shares[1].localMountPoint, remote + u"Pictures"_s);
     QCOMPARE(shares[0].host, u"one.test"_s);
+    // Links are shown as links, file contents and listings are not kept past sshfs's own time.
+    for (const SSHFSShare &share : shares)
+        QVERIFY(!share.followSymlinks && !share.kernelCache && !share.cacheTimeoutUse);
+    QCOMPARE(NewShareDefaults::forMacOS().makeShare().localMountPoint, QStringLiteral("/Volumes/NewShare"));
 }
 
 // What the tray's "Add Share…" calls, with the window closed.
@@ -909,6 +914,22 @@ void TestPreferencesWindow::checkBoxSettings()
     QCOMPARE(UserSettings::open()->value(key).toBool(), false);
     box->click();
     QCOMPARE(UserSettings::open()->value(key).toBool(), true);
+}
+
+// Typed as a user does: 4 MiB at first, 0 for the kernel's, kept in KiB.
+void TestPreferencesWindow::readAheadWindow()
+{
+    openWindow();
+    auto *window = control<QSpinBox>("readAheadSpinBox");
+    QCOMPARE(window->text(), u"4 MiB"_s);
+    window->setFocus();
+    window->selectAll();
+    QTest::keyClicks(window, u"0"_s);
+    QTest::keyClick(window, Qt::Key_Return);
+    QCOMPARE(window->text(), u"the kernel's"_s);
+    QCOMPARE(UserSettings::open()->value(u"ReadAheadKiB"_s).toLongLong(), 0);
+    QTest::keyClick(window, Qt::Key_Up);
+    QCOMPARE(UserSettings::open()->value(u"ReadAheadKiB"_s).toLongLong(), 1024);
 }
 
 void TestPreferencesWindow::lastUpdateCheck_data()

@@ -191,6 +191,12 @@ void TestShareDetailWindowController::fillsFormFromShare()
     QCOMPARE(field("serverAliveInterval")->text(), QStringLiteral("42"));
     QCOMPARE(field("serverAliveCountMax")->text(), QStringLiteral("7"));
     QCOMPARE(field("cacheTimeout")->text(), QStringLiteral("301"));
+    // The switches that cost something say what, the cache with its own seconds.
+    QCOMPARE(checkBox("cacheTimeoutCheck")->toolTip(),
+             u"Cache listings for 301 s: changes on the server show up to 301 s late"_s);
+    field("cacheTimeout")->setText(u"20"_s);
+    QVERIFY(checkBox("cacheTimeoutCheck")->toolTip().startsWith(u"Cache listings for 20 s:"_s));
+    QVERIFY(checkBox("followSymlinksCheck")->toolTip().contains(u"deletes the target"_s));
     const QList<bool> expectedChecks = {false, false, false, true, false, true, true, false,
                                         false, false, false, true, true,  true, false};
     for (qsizetype i = 0; i < expectedChecks.size(); ++i)

@@ -129,6 +129,16 @@ void TestShareFields::newShareValues()
     QVERIFY(share.showInFileManager);
     QCOMPARE(share.localMountPoint, u"/home/a/Remote/NewShare"_s);
     QCOMPARE(SSHFSShare::fromJson(share.toJson(), nullptr), std::optional(share));
+    // On Linux a new share follows no links, keeps no file contents in the kernel and leaves
+    // sshfs's own cache timeout; macOS keeps what it had.
+    QVERIFY(!share.followSymlinks && !share.kernelCache && !share.cacheTimeoutUse);
+    const SSHFSShare mac = NewShareDefaults::forMacOS().makeShare();
+    QVERIFY(mac.followSymlinks && mac.kernelCache && mac.cacheTimeoutUse);
+
+    // A field a stored share may lack reads as its table value: one left to NewShareDefaults
+    // would read as whatever the record starts with.
+    for (const ShareField &field : ShareFields::all())
+        QVERIFY2(!field.mayBeAbsent || field.newShareValue, field.storedName);
 }
 
 QTEST_MAIN(TestShareFields)

@@ -86,6 +86,11 @@ ShareDetailWindowController::ShareDetailWindowController(SshfsDialect dialect, Q
     for (const auto &checkBox : m_checkBoxes)
         connect(checkBox.control, &QCheckBox::stateChanged, this, &ShareDetailWindowController::checkFields);
     checkFields();
+    // What the cache costs, with the seconds the user gives it.
+    connect(m_ui->cacheTimeout, &QLineEdit::textChanged, this, [this](const QString &seconds) {
+        m_ui->cacheTimeoutCheck->setToolTip(
+            tr("Cache listings for %1 s: changes on the server show up to %1 s late").arg(seconds.trimmed()));
+    });
     connect(m_ui->chooseIdentityFileButton, &QPushButton::clicked, this,
             &ShareDetailWindowController::chooseIdentityFile);
     connect(m_ui->chooseLocalPathButton, &QPushButton::clicked, this,

@@ -135,6 +135,11 @@ void PreferencesViewController::setUpGeneralSettings()
             &PreferencesViewController::dockCheckboxToggled);
     m_ui->hideDockCheckbox->setVisible(ActivationPolicy::platformHasDock());
 
+    // Stored in KiB, shown in MiB.
+    m_ui->readAheadSpinBox->setValue(int(Settings::readAheadKiB.value().toLongLong() / 1024));
+    connect(m_ui->readAheadSpinBox, &QSpinBox::valueChanged, this,
+            [](int mib) { Settings::readAheadKiB.setValue(qint64(mib) * 1024); });
+
     // Shows what was last set; the login items themselves are not asked.
     m_ui->loginCheckbox->setChecked(Settings::loginItemEnabled.value().toBool());
     connect(m_ui->loginCheckbox, &QCheckBox::toggled, this,

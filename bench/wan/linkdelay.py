@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""A slow link on loopback: a TCP proxy that holds every byte DELAY_MS in each direction (the
+round trip is twice that) and, if RATE_MBIT is given, lets no direction send faster than that.
+
+usage: linkdelay.py LISTEN_PORT TARGET_PORT DELAY_MS [RATE_MBIT]
+
+Connections to 127.0.0.1:LISTEN_PORT are passed on to 127.0.0.1:TARGET_PORT. Runs until killed.
+"""
+import collections
+import socket
+import sys
+import threading
+import time
+
+CHUNK = 64 * 1024
+
+
+class Direction:
+    """One way of one connection: a reader that stamps what arrives, a writer that lets it out
+    when its time has come and the link is free."""
+
+    def __init__(self, source, sink, delay, rate, done):
+        self.source, self.sink = source, sink
+        self.done = done
+        self.delay, self.rate = delay, rate
+        self.queue = collections.deque()
+        self.ready = threading.Condition()
+        self.link_free_at = 0.0
+
+    def start(self):
+        threading.Thread(target=self.read, daemon=True).start()
+        threading.Thread(target=self.write, daemon=True).start()
+
+    def read(self):
+        try:
+            while True:
+                data = self.source.recv(CHUNK)
+                if not data:
+                    break
+                self.push(data)
+        except OSError:
+            pass
+        self.push(b"")  # the end, in its place in line
+
+    def push(self, data):
+        arrived = time.monotonic()
+        if self.rate and data:
+            # The link sends one chunk after the other at its rate; the delay comes on top.
+            self.link_free_at = max(self.link_free_at, arrived) + len(data) / self.rate
+            due = self.link_free_at + self.delay
+        else:
+            due = max(arrived, self.link_free_at) + self.delay
+        with self.ready:
+            self.queue.append((due, data))
+            self.ready.notify()
+
+    def write(self):
+        while True:
+            with self.ready:
+                while not self.queue:
+                    self.ready.wait()
+                due, data = self.queue.popleft()
+            wait = due - time.monotonic()
+            if wait > 0:
+                time.sleep(wait)
+            if not data:
+                break
+            try:
+                self.sink.sendall(data)
+            except OSError:
+                break
+        try:
+            self.sink.shutdown(socket.SHUT_WR)
+        except OSError:
+            pass
+        self.done()
+
+
+def closer(*ends):
+    """Closes both ends once both directions have ended."""
+    left = [2]
+    lock = threading.Lock()
+
+    def done():
+        with lock:
+            left[0] -= 1
+            if left[0]:
+                return
+        for end in ends:
+            end.close()
+    return done
+
+
+def serve(listen_port, target_port, delay, rate):
+    listener = socket.create_server(("127.0.0.1", listen_port), reuse_port=False)
+    while True:
+        client, _ = listener.accept()
+        try:
+            server = socket.create_connection(("127.0.0.1", target_port))
+        except OSError:
+            client.close()
+            continue
+        for end in (client, server):
+            end.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+        done = closer(client, server)
+        Direction(client, server, delay, rate, done).start()
+        Direction(server, client, delay, rate, done).start()
+
+
+def main(argv):
+    if len(argv) not in (4, 5):
+        sys.exit(__doc__)
+    listen_port, target_port = int(argv[1]), int(argv[2])
+    delay = float(argv[3]) / 1000
+    rate = float(argv[4]) * 1e6 / 8 if len(argv) == 5 else 0.0  # bytes per second
+    serve(listen_port, target_port, delay, rate)
+
+
+if __name__ == "__main__":
+    main(sys.argv)

@@ -1,0 +1,356 @@
+#!/usr/bin/env python3
+"""Hollowmere over a slow link against what a user would otherwise run, side by side through the
+same simulated link (linkdelay.py): mount from cold, `ls -l` of 2000 files, a 200 MiB read and a
+100 MiB write, Hollowmere against plain sshfs and `ssh cat`/`scp`, median of a few runs, as
+ratios. Then 50 shares of one server mounted at the tray's start, and how long a new file on the
+server takes to show in a listing, new-share defaults against plain sshfs.
+
+usage: wan.py BUILD_DIR RESULT_JSON   (inside tests/fixtures/session, as tools/bench --wan runs it)
+HOLLOWMERE_WAN_RUNS (3), HOLLOWMERE_WAN_READ_MIB (200), HOLLOWMERE_WAN_WRITE_MIB (100) and
+HOLLOWMERE_WAN_LINKS ("0,20,80,80@100": round trips in ms, @ a rate in Mbit/s) make it shorter.
+"""
+import json
+import os
+import shutil
+import stat
+import socket
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RUNS = int(os.environ.get("HOLLOWMERE_WAN_RUNS", "3"))
+READ_MIB = int(os.environ.get("HOLLOWMERE_WAN_READ_MIB", "200"))
+WRITE_MIB = int(os.environ.get("HOLLOWMERE_WAN_WRITE_MIB", "100"))
+LINKS = os.environ.get("HOLLOWMERE_WAN_LINKS", "0,20,80,80@100").split(",")
+FILES = 2000
+SHARES = 50
+MIB = 1024 * 1024
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def wait_port(port, seconds=30):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        try:
+            socket.create_connection(("127.0.0.1", port), timeout=1).close()
+            return
+        except OSError:
+            time.sleep(0.05)
+    raise RuntimeError(f"nothing listens on port {port}")
+
+
+def timed(argv, **kwargs):
+    start = time.monotonic()
+    subprocess.run(argv, check=True, stdout=subprocess.DEVNULL, **kwargs)
+    return time.monotonic() - start
+
+
+def mounted_points():
+    with open("/proc/self/mountinfo", "rb") as table:
+        # Another program's mount point need not be UTF-8.
+        return [line.split(b" ")[4].decode(errors="surrogateescape") for line in table]
+
+
+class Server:
+    """A throw-away sshd for the current user with a folder of small files and a big one."""
+
+    def __init__(self, root):
+        self.root = root
+        self.port = free_port()
+        self.key = os.path.join(root, "id_ed25519")
+        self.plain_known_hosts = os.path.join(root, "known_hosts")
+        self.data = os.path.join(root, "remote")
+        host_key = os.path.join(root, "host_ed25519")
+        for path in (self.key, host_key):
+            subprocess.run(["ssh-keygen", "-q", "-t", "ed25519", "-N", "", "-f", path], check=True)
+        shutil.copy(self.key + ".pub", os.path.join(root, "authorized_keys"))
+        config = os.path.join(root, "sshd_config")
+        with open(config, "w") as out:
+            out.write(f"Port {self.port}\nListenAddress 127.0.0.1\nHostKey {host_key}\n"
+                      f"AuthorizedKeysFile {root}/authorized_keys\nPidFile {root}/sshd.pid\n"
+                      "StrictModes no\nUsePAM no\nPermitRootLogin yes\nPasswordAuthentication no\n"
+                      "Subsystem sftp internal-sftp\n")
+        self.log = os.path.join(root, "sshd.log")
+        self.sshd = subprocess.Popen(["/usr/sbin/sshd", "-D", "-e", "-f", config],
+                                     stderr=open(self.log, "w"))
+        wait_port(self.port)
+        with open(host_key + ".pub") as public:
+            self.host_key = " ".join(public.read().split()[:2])
+        os.makedirs(os.path.join(self.data, "many"))
+        for i in range(FILES):
+            with open(os.path.join(self.data, "many", f"file{i:04}.txt"), "w") as out:
+                out.write("x\n")
+        with open(os.path.join(self.data, "big"), "wb") as out:
+            for _ in range(READ_MIB):
+                out.write(os.urandom(MIB))
+        self.upload = os.path.join(root, "upload")
+        with open(self.upload, "wb") as out:
+            for _ in range(WRITE_MIB):
+                out.write(os.urandom(MIB))
+
+    def trust_port(self, port):
+        known = os.path.expanduser("~/.ssh/known_hosts")
+        os.makedirs(os.path.dirname(known), mode=0o700, exist_ok=True)
+        for path in (known, self.plain_known_hosts):
+            with open(path, "a") as out:
+                out.write(f"[127.0.0.1]:{port} {self.host_key}\n")
+
+    def stop(self):
+        self.sshd.terminate()
+        self.sshd.wait()
+
+
+class Link:
+    def __init__(self, text, target):
+        rtt, _, rate = text.partition("@")
+        self.name = f"{rtt} ms" + (f", {rate} Mbit/s" if rate else "")
+        self.port = free_port()
+        argv = [sys.executable, os.path.join(HERE, "linkdelay.py"), str(self.port), str(target),
+                str(float(rtt) / 2)] + ([rate] if rate else [])
+        self.proxy = subprocess.Popen(argv)
+        wait_port(self.port)
+
+    def stop(self):
+        self.proxy.terminate()
+        self.proxy.wait()
+
+
+class Bench:
+    def __init__(self, build, root, server):
+        self.cli = os.path.join(build, "bin", "hollowmere-cli")
+        self.app = os.path.join(build, "bin", "hollowmere")
+        self.root, self.server = root, server
+        # A known-hosts file of their own: what Hollowmere does to the user's is none of theirs.
+        self.ssh = ["-o", f"IdentityFile={server.key}", "-o", "BatchMode=yes",
+                    "-o", f"UserKnownHostsFile={server.plain_known_hosts}"]
+
+    def run_cli(self, *args):
+        return subprocess.run([self.cli, *args], check=True, capture_output=True, text=True).stdout.strip()
+
+    def add_share(self, name, port, **extra):
+        mount_point = os.path.join(self.root, "mnt", name)
+        args = ["add", "--name", name, "--host", "127.0.0.1", "--user", os.environ.get("USER", "root"),
+                "--port", str(port), "--remote-path", self.server.data, "--mount-point", mount_point,
+                "--identity-file", self.server.key]
+        for key, value in extra.items():
+            args += [f"--{key}"] + ([] if value is None else [str(value)])
+        return self.run_cli(*args), mount_point
+
+    def end_masters(self):
+        """Ends the connection masters Hollowmere left, so that a mount starts from cold."""
+        base = os.environ.get("XDG_RUNTIME_DIR") or f"/tmp/hollowmere-{os.getuid()}"
+        folder = os.path.join(base, "hollowmere")
+        if not os.path.isdir(folder):
+            return
+        for name in os.listdir(folder):
+            path = os.path.join(folder, name)
+            if stat.S_ISSOCK(os.lstat(path).st_mode):
+                subprocess.run(["ssh", "-o", f"ControlPath={path}", "-O", "exit", "master"],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def workload(self, mount_point):
+        listing = timed(["ls", "-l", os.path.join(mount_point, "many")])
+        start = time.monotonic()
+        with open(os.path.join(mount_point, "big"), "rb", buffering=0) as big:
+            while big.read(MIB):
+                pass
+        read = READ_MIB / (time.monotonic() - start)
+        start = time.monotonic()
+        with open(self.server.upload, "rb") as source, \
+                open(os.path.join(mount_point, "written"), "wb") as out:
+            shutil.copyfileobj(source, out, MIB)
+            out.flush()
+            os.fsync(out.fileno())
+        write = WRITE_MIB / (time.monotonic() - start)
+        os.remove(os.path.join(mount_point, "written"))
+        return listing, read, write
+
+    def hollowmere(self, share, mount_point):
+        self.end_masters()
+        mount = timed([self.cli, "mount", share])
+        results = self.workload(mount_point)
+        self.run_cli("unmount", share)
+        return (mount, *results)
+
+    def sshfs(self, port, mount_point):
+        os.makedirs(mount_point, exist_ok=True)
+        mount = None
+        for _ in range(3):  # on a loaded machine sshd now and then drops a new connection
+            try:
+                mount = timed(["sshfs", "-p", str(port), f"127.0.0.1:{self.server.data}", mount_point, *self.ssh])
+                break
+            except subprocess.CalledProcessError:
+                print("plain sshfs failed to mount; once more", file=sys.stderr, flush=True)
+        if mount is None:
+            with open(self.server.log) as log:
+                sys.stderr.write("".join(log.readlines()[-20:]))
+            raise RuntimeError("plain sshfs does not mount")
+        results = self.workload(mount_point)
+        subprocess.run(["fusermount3", "-u", mount_point], check=True)
+        return (mount, *results)
+
+    def references(self, port):
+        start = time.monotonic()
+        subprocess.run(["ssh", "-p", str(port), *self.ssh, "127.0.0.1", "cat", os.path.join(self.server.data, "big")],
+                       check=True, stdout=subprocess.DEVNULL)
+        cat = READ_MIB / (time.monotonic() - start)
+        start = time.monotonic()
+        subprocess.run(["scp", "-q", "-P", str(port), *self.ssh, self.server.upload,
+                        f"127.0.0.1:{self.server.data}/scp-upload"], check=True)
+        scp = WRITE_MIB / (time.monotonic() - start)
+        return cat, scp
+
+    def link(self, link, share, mount_point, kernel_share, kernel_point):
+        sides = {"hollowmere": [], "sshfs": [], "ssh": []}
+        if kernel_share:
+            sides["hollowmere, kernel's window"] = []
+        plain_point = os.path.join(self.root, "mnt", "plain")
+        for _ in range(RUNS):
+            sides["hollowmere"].append(self.hollowmere(share, mount_point))
+            if kernel_share:
+                sides["hollowmere, kernel's window"].append(self.with_window(0, kernel_share, kernel_point))
+            sides["sshfs"].append(self.sshfs(link.port, plain_point))
+            sides["ssh"].append(self.references(link.port))
+        return {side: [statistics.median(column) for column in zip(*runs)] for side, runs in sides.items()}
+
+    def with_window(self, kib, share, mount_point):
+        config = os.environ.get("XDG_CONFIG_HOME", os.path.expanduser("~/.config"))
+        settings = os.path.join(config, "Hollowmere", "Hollowmere.ini")
+        set_window(settings, kib)
+        try:
+            return self.hollowmere(share, mount_point)
+        finally:
+            set_window(settings, 4096)
+
+    def many_shares(self, port):
+        ids = [self.add_share(f"many{i:02}", port, **{"auto-mount": None})[1] for i in range(SHARES)]
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        self.end_masters()
+        start = time.monotonic()
+        tray = subprocess.Popen([self.app], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            deadline = start + 300
+            while time.monotonic() < deadline:
+                points = set(mounted_points())
+                if all(point in points for point in ids):
+                    break
+                time.sleep(0.05)
+            elapsed = time.monotonic() - start
+            done = sum(point in set(mounted_points()) for point in ids)
+        finally:
+            tray.terminate()
+            tray.wait()
+            # One by one: unmount-all would also take tagged mounts of other sessions on this machine.
+            for i in range(SHARES):
+                subprocess.run([self.cli, "unmount", f"many{i:02}"], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+        return elapsed, done
+
+    def staleness(self, share, mount_point, port):
+        """Seconds until a file made on the server shows in a listing made before it."""
+        def seen_after(point):
+            os.listdir(point)
+            name = f"new-{time.monotonic_ns()}"
+            made = time.monotonic()
+            open(os.path.join(self.server.data, name), "w").close()
+            while name not in os.listdir(point):
+                if time.monotonic() - made > 600:
+                    return None
+                time.sleep(0.1)
+            os.remove(os.path.join(self.server.data, name))
+            return time.monotonic() - made
+
+        self.run_cli("mount", share)
+        ours = seen_after(mount_point)
+        self.run_cli("unmount", share)
+        plain_point = os.path.join(self.root, "mnt", "plain")
+        os.makedirs(plain_point, exist_ok=True)
+        subprocess.run(["sshfs", "-p", str(port), f"127.0.0.1:{self.server.data}", plain_point, *self.ssh], check=True)
+        plain = seen_after(plain_point)
+        subprocess.run(["fusermount3", "-u", plain_point], check=True)
+        return ours, plain
+
+
+def set_window(settings, kib):
+    lines = []
+    if os.path.exists(settings):
+        with open(settings) as current:
+            lines = [line for line in current.read().splitlines() if not line.startswith("ReadAheadKiB=")]
+    if not any(line == "[General]" for line in lines):
+        lines.insert(0, "[General]")
+    lines.insert(lines.index("[General]") + 1, f"ReadAheadKiB={kib}")
+    with open(settings, "w") as out:
+        out.write("\n".join(lines) + "\n")
+
+
+def ratio(a, b):
+    return round(a / b, 3) if b else None
+
+
+def main(argv):
+    build, result = argv[1], argv[2]
+    root = tempfile.mkdtemp(prefix="hollowmere-wan-")
+    server = Server(root)
+    bench = Bench(build, root, server)
+    rows, raw = [], {}
+    links = []
+    try:
+        for text in LINKS:
+            link = Link(text, server.port)
+            links.append(link)
+            server.trust_port(link.port)
+            share, point = bench.add_share(f"wan{len(links)}", link.port)
+            kernel = None
+            kernel_point = None
+            if text == "20":
+                kernel, kernel_point = bench.add_share("wan-kernel", link.port)
+            m = bench.link(link, share, point, kernel, kernel_point)
+            raw[link.name] = m
+            ours, plain, ssh = m["hollowmere"], m["sshfs"], m["ssh"]
+            rows += [
+                {"measurement": f"mount from cold, {link.name}", "value": f"{ours[0]:.2f} s",
+                 "reference": f"sshfs {plain[0]:.2f} s", "ratio": ratio(ours[0], plain[0])},
+                {"measurement": f"ls -l of {FILES} files, {link.name}", "value": f"{ours[1]:.2f} s",
+                 "reference": f"sshfs {plain[1]:.2f} s", "ratio": ratio(ours[1], plain[1])},
+                {"measurement": f"read {READ_MIB} MiB, {link.name}", "value": f"{ours[2]:.1f} MiB/s",
+                 "reference": f"ssh cat {ssh[0]:.1f} MiB/s, sshfs {plain[2]:.1f}", "ratio": ratio(ours[2], ssh[0])},
+                {"measurement": f"write {WRITE_MIB} MiB, {link.name}", "value": f"{ours[3]:.1f} MiB/s",
+                 "reference": f"scp {ssh[1]:.1f} MiB/s, sshfs {plain[3]:.1f}", "ratio": ratio(ours[3], ssh[1])},
+            ]
+            if kernel:
+                k = m["hollowmere, kernel's window"]
+                rows.append({"measurement": f"read {READ_MIB} MiB, {link.name}, kernel's window",
+                             "value": f"{k[2]:.1f} MiB/s", "reference": f"ssh cat {ssh[0]:.1f} MiB/s",
+                             "ratio": ratio(k[2], ssh[0])})
+            print(json.dumps(raw[link.name]), flush=True)
+        twenty = next((l for l in links if l.name == "20 ms"), links[0])
+        elapsed, done = bench.many_shares(twenty.port)
+        rows.append({"measurement": f"{SHARES} shares of one server at start, {twenty.name}",
+                     "value": f"{elapsed:.2f} s, {done} mounted", "reference": "-", "ratio": None})
+        share, point = bench.add_share("stale", twenty.port)
+        ours, plain = bench.staleness(share, point, twenty.port)
+        rows.append({"measurement": "new server file seen in a listing, new-share defaults",
+                     "value": f"{ours:.1f} s" if ours is not None else "> 600 s",
+                     "reference": f"sshfs {plain:.1f} s" if plain is not None else "> 600 s",
+                     "ratio": ratio(ours, plain) if ours and plain else None})
+    finally:
+        for link in links:
+            link.stop()
+        server.stop()
+        shutil.rmtree(root, ignore_errors=True)
+    with open(result, "w") as out:
+        json.dump({"runs": RUNS, "read_mib": READ_MIB, "write_mib": WRITE_MIB, "raw": raw, "rows": rows}, out, indent=2)
+    for row in rows:
+        print(f"{row['measurement']:<52} {row['value']:>22} {row['reference']:>36} {row['ratio']}")
+
+
+if __name__ == "__main__":
+    main(sys.argv)

@@ -244,8 +244,21 @@ void MountRun::runLogin(const SSHFSShare &share, const Login &login, bool retrie
                 return;
             }
             // A key taken for this once leaves the user's known hosts and stays with the mount.
-            for (const OnceKnownHost &key : m_prompts.takeAcceptedOnce(share.keychainAccount()))
-                key.keep();
+            const QList<OnceKnownHost> accepted = m_prompts.takeAcceptedOnce(share.keychainAccount());
+            const auto keep = [accepted] {
+                for (const OnceKnownHost &key : accepted)
+                    key.keep();
+            };
+            // The master hears of the server's other keys (UpdateHostKeys) only after a bare login
+            // has ended; a check through it waits until it has written them.
+            if (!accepted.isEmpty() && login.input.isEmpty() && outcome.succeeded()) {
+                check(share, [keep, completion](const MountOutcome &checked) {
+                    keep();
+                    completion(checked);
+                });
+                return;
+            }
+            keep();
             completion(outcome);
         });
     holdLimitWhileAsking(child, share);
@@ -270,8 +283,9 @@ void MountRun::mount(const SSHFSShare &share, Completion completion)
             }
             continueMount(share, [this, share, done, completion](const MountOutcome &outcome) {
                 done();
-                // The login passed; sshfs's own start found the folder missing.
-                if (outcome.reason() == MountOutcome::Reason::remoteFolderMissing)
+                // The login passed; sshfs's own start found the folder or the file service missing.
+                if (outcome.reason() == MountOutcome::Reason::remoteFolderMissing ||
+                    outcome.reason() == MountOutcome::Reason::connectionDropped)
                     refuse(share, outcome, completion);
                 else
                     completion(outcome);

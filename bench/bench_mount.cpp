@@ -3,7 +3,9 @@
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"
 #include "model/ShareList.h"
+#include "mount/ConnectionMaster.h"
 #include "mount/SSHFSController.h"
+#include "mount/SshOptions.h"
 #include "mount/SshfsArguments.h"
 
 #include <QCoreApplication>
@@ -57,17 +59,21 @@ bool runToSuccess(QProcess &process)
            process.exitCode() == 0;
 }
 
-// The check and sshfs command lines the controller builds, started one after the other.
+// The login and sshfs command lines the controller builds, started one after the other.
 bool mountByHand(const SSHFSController &controller, const SSHFSShare &share)
 {
-    QProcess check;
-    check.start(controller.profile().sftpProgram, controller.preflightArguments(share));
-    if (!check.waitForStarted())
-        return false;
-    check.write("cd " + share.remotePath.toUtf8() + '\n');
-    check.closeWriteChannel();
-    if (!runToSuccess(check))
-        return false;
+    const QString ssh = controller.profile().sshProgram;
+    QProcess master;
+    master.start(ssh,
+                 {u"-o"_s, u"ControlPath="_s + SshOptions::quoteValue(ConnectionMaster::controlPath(share)),
+                  u"-O"_s, u"check"_s, u"--"_s, share.host});
+    if (!runToSuccess(master)) {
+        QProcess login;
+        login.setStandardInputFile(QProcess::nullDevice());
+        login.start(ssh, controller.loginArguments(share));
+        if (!runToSuccess(login))
+            return false;
+    }
     QProcess sshfs;
     sshfs.setStandardInputFile(QProcess::nullDevice());
     sshfs.start(controller.sshfsPath(), controller.sshfsArguments(share));

@@ -68,11 +68,22 @@ QStringList MountRun::sshfsArguments(const SSHFSShare &share) const
 QStringList MountRun::preflightArguments(const SSHFSShare &share) const
 {
     // Before "-b", which turns on BatchMode (no prompts at all); ssh keeps a setting's first value.
-    QStringList arguments{QStringLiteral("-o"), QStringLiteral("BatchMode=no"), QStringLiteral("-b"),
-                          QStringLiteral("-")};
+    return QStringList{QStringLiteral("-o"), QStringLiteral("BatchMode=no"), QStringLiteral("-b"),
+                       QStringLiteral("-")} +
+           connectionArguments(share, QStringLiteral("-P"));
+}
+
+QStringList MountRun::loginArguments(const SSHFSShare &share) const
+{
+    return QStringList{QStringLiteral("-N")} + connectionArguments(share, QStringLiteral("-p"));
+}
+
+QStringList MountRun::connectionArguments(const SSHFSShare &share, const QString &portOption) const
+{
+    QStringList arguments;
     if (share.port != 22)
-        arguments << QStringLiteral("-P") << QString::number(share.port);
-    // The first check of a server leaves its master behind for sshfs and the next checks.
+        arguments << portOption << QString::number(share.port);
+    // The first login to a server leaves its master behind for sshfs and the next runs.
     arguments << QStringLiteral("-o") << QStringLiteral("ControlMaster=auto") << QStringLiteral("-o")
               << QStringLiteral("ControlPersist=%1").arg(ConnectionMaster::persistSeconds)
               << QStringLiteral("-o") << QStringLiteral("User=") + SshOptions::quoteValue(share.user);
@@ -117,36 +128,71 @@ void MountRun::holdLimitWhileAsking(ChildProcess *child, const SSHFSShare &share
 
 void MountRun::check(const SSHFSShare &share, Completion completion)
 {
-    runCheck(share, false, std::move(completion));
+    if (refusesRemotePath(share, completion))
+        return;
+    runLogin(share,
+             {m_profile.sftpProgram, preflightArguments(share), *SftpBatch::folderCheck(share.remotePath)},
+             false, std::move(completion));
 }
 
-void MountRun::runCheck(const SSHFSShare &share, bool retried, Completion completion)
+bool MountRun::refusesRemotePath(const SSHFSShare &share, const Completion &completion)
 {
-    const auto batch = SftpBatch::folderCheck(share.remotePath);
-    if (!batch) {
-        logLine(LogCategory::mount(),
-                logPrefix() + QStringLiteral("The remote folder of %1 holds a line break.").arg(share.name));
-        finishLater(this, completion, MountOutcome::failure(MountOutcome::Reason::remotePathUnsendable));
+    if (SftpBatch::folderCheck(share.remotePath))
+        return false;
+    logLine(LogCategory::mount(),
+            logPrefix() + QStringLiteral("The remote folder of %1 holds a line break.").arg(share.name));
+    finishLater(this, completion, MountOutcome::failure(MountOutcome::Reason::remotePathUnsendable));
+    return true;
+}
+
+void MountRun::openMaster(const SSHFSShare &share, Completion completion)
+{
+    if (refusesRemotePath(share, completion))
+        return;
+    const QString socket = ConnectionMaster::controlPath(share);
+    // Without a master to leave behind, the check is the login before sshfs.
+    if (socket.isEmpty()) {
+        check(share, std::move(completion));
         return;
     }
+    // Asked of the local socket alone: a login through a live master would open a session on it.
+    ChildProcess::Command command;
+    command.program = m_profile.sshProgram;
+    command.arguments = {
+        QStringLiteral("-o"), QStringLiteral("ControlPath=") + SshOptions::quoteValue(socket),
+        QStringLiteral("-O"), QStringLiteral("check"),
+        QStringLiteral("--"), SshOptions::bareHost(share.host)};
+    command.limitMs = timeLimitSeconds() * 1000;
+    RunSteps::startChild(
+        this, command, QStringLiteral("Failed to run ssh: "), completion,
+        [this, share, completion](const ChildProcess::Result &result) {
+            if (result.exitCode == 0) {
+                completion(MountOutcome::success());
+                return;
+            }
+            runLogin(share, {m_profile.sshProgram, loginArguments(share), {}}, false, completion);
+        });
+}
+
+void MountRun::runLogin(const SSHFSShare &share, const Login &login, bool retried, Completion completion)
+{
     if (m_profile.resourcePath(m_profile.askpassResource).isEmpty()) {
         finishLater(this, completion,
                     MountOutcome::failure(MountOutcome::Reason::programMissing, m_profile.askpassResource));
         return;
     }
-    const QStringList arguments = preflightArguments(share);
-    logLine(LogCategory::mount(), logPrefix() + quotedList(arguments));
+    logLine(LogCategory::mount(), logPrefix() + quotedList(login.arguments));
 
     ChildProcess::Command command;
-    command.program = m_profile.sftpProgram;
-    command.arguments = arguments;
+    command.program = login.program;
+    command.arguments = login.arguments;
     command.environment = sshEnvironment(share);
-    command.input = *batch;
+    command.input = login.input;
     const int seconds = timeLimitSeconds();
     command.limitMs = seconds * 1000;
     ChildProcess *child = RunSteps::startChild(
         this, command, QStringLiteral("Failed to run SSH check process: "), completion,
-        [this, seconds, share, retried, completion](const ChildProcess::Result &result) {
+        [this, seconds, share, login, retried, completion](const ChildProcess::Result &result) {
             const QString &output = result.text;
             const int code = result.exitCode;
             MountOutcome outcome = SshDiagnosis::outcome(output, code, MountOutcome::Reason::checkFailed);
@@ -161,12 +207,25 @@ void MountRun::runCheck(const SSHFSShare &share, bool retried, Completion comple
                                  outcome.succeeded() ? QStringLiteral("true") : QStringLiteral("false")));
             // A server past its limit of new connections drops some at start; one more try.
             if (!retried && !result.limitReached && SshDiagnosis::droppedAtStart(output, code)) {
-                runCheck(share, true, completion);
+                runLogin(share, login, true, completion);
                 return;
             }
             // A key taken for this once leaves the user's known hosts and stays with the mount.
-            for (const OnceKnownHost &key : m_prompts.takeAcceptedOnce(share.keychainAccount()))
-                key.keep();
+            const QList<OnceKnownHost> accepted = m_prompts.takeAcceptedOnce(share.keychainAccount());
+            const auto keep = [accepted] {
+                for (const OnceKnownHost &key : accepted)
+                    key.keep();
+            };
+            // The master hears of the server's other keys (UpdateHostKeys) only after a bare login
+            // has ended; a check through it waits until it has written them.
+            if (!accepted.isEmpty() && login.input.isEmpty() && outcome.succeeded()) {
+                check(share, [keep, completion](const MountOutcome &checked) {
+                    keep();
+                    completion(checked);
+                });
+                return;
+            }
+            keep();
             completion(outcome);
         });
     holdLimitWhileAsking(child, share);
@@ -186,16 +245,21 @@ void MountRun::mount(const SSHFSShare &share, Completion completion, bool quiet)
     }
     // Runs of one connection identity take turns: the first opens its master, the others ride on it.
     m_master.enqueue(share, [this, share, completion](const ConnectionMaster::Done &done) {
-        check(share, [this, share, completion, done](const MountOutcome &reachable) {
+        openMaster(share, [this, share, completion, done](const MountOutcome &reachable) {
             if (!reachable.succeeded()) {
                 // The alert may stay open a long time; the server's other shares go on meanwhile.
                 done();
                 refuse(share, reachable, completion);
                 return;
             }
-            continueMount(share, [done, completion](const MountOutcome &outcome) {
+            continueMount(share, [this, share, done, completion](const MountOutcome &outcome) {
                 done();
-                completion(outcome);
+                // The login passed; sshfs's own start found the folder or the file service missing.
+                if (outcome.reason() == MountOutcome::Reason::remoteFolderMissing ||
+                    outcome.reason() == MountOutcome::Reason::connectionDropped)
+                    refuse(share, outcome, completion);
+                else
+                    completion(outcome);
             });
         });
     });

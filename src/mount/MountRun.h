@@ -17,9 +17,9 @@ class AlertPresenter;
 class ChildProcess;
 class MountScans;
 
-// One mount of a share from start to end: the SSH check of the server and the remote folder,
-// the turn of its connection identity, the mount point, sshfs, and what the mount table then
-// says. Every completion comes queued, on this object's thread.
+// One mount of a share from start to end: the turn of its connection identity, the login that
+// leaves the master behind, the mount point, sshfs (which finds a missing remote folder itself),
+// and what the mount table then says. Every completion comes queued, on this object's thread.
 class MountRun : public QObject
 {
     Q_OBJECT
@@ -38,6 +38,8 @@ public:
 
     QStringList sshfsArguments(const SSHFSShare &share) const;
     QStringList preflightArguments(const SSHFSShare &share) const;
+    // ssh that only logs in and leaves the master behind: no remote command, no shell.
+    QStringList loginArguments(const SSHFSShare &share) const;
 
     void check(const SSHFSShare &share, Completion completion);
     // A refusal on the way is shown before completion is called, unless the run is quiet (in
@@ -45,7 +47,17 @@ public:
     void mount(const SSHFSShare &share, Completion completion, bool quiet = false);
 
 private:
-    void runCheck(const SSHFSShare &share, bool retried, Completion completion);
+    // What the check and the login share: a program that logs in to the share's server.
+    struct Login {
+        QString program;
+        QStringList arguments;
+        QByteArray input;
+    };
+    QStringList connectionArguments(const SSHFSShare &share, const QString &portOption) const;
+    bool refusesRemotePath(const SSHFSShare &share, const Completion &completion);
+    void runLogin(const SSHFSShare &share, const Login &login, bool retried, Completion completion);
+    // Logs in unless the master of the share's identity is up already.
+    void openMaster(const SSHFSShare &share, Completion completion);
     void refuse(const SSHFSShare &share, const MountOutcome &outcome, Completion completion);
     SshOptions::Connection connection(const SSHFSShare &share) const;
     // ssh's children answer prompts through our askpass program, which knows the share by its account.

@@ -59,6 +59,11 @@ QStringList SSHFSController::preflightArguments(const SSHFSShare &share) const
     return m_mountRun.preflightArguments(share);
 }
 
+QStringList SSHFSController::loginArguments(const SSHFSShare &share) const
+{
+    return m_mountRun.loginArguments(share);
+}
+
 void SSHFSController::checkSSHConnectionAndRemoteDirectory(const SSHFSShare &share, Completion completion)
 {
     m_mountRun.check(share, std::move(completion));

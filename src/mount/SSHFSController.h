@@ -55,6 +55,7 @@ public:
 
     QStringList sshfsArguments(const SSHFSShare &share) const;
     QStringList preflightArguments(const SSHFSShare &share) const;
+    QStringList loginArguments(const SSHFSShare &share) const;
 
     void checkSSHConnectionAndRemoteDirectory(const SSHFSShare &share, Completion completion);
     void mount(const SSHFSShare &share, Completion completion, Alerts alerts = Alerts::shown);

@@ -105,7 +105,7 @@ MountOutcome SshDiagnosis::outcome(const QString &output, int exitCode, Reason o
         {QLatin1String("No route to host"), Reason::noAnswer},
         {QLatin1String("Network is unreachable"), Reason::noAnswer},
         {QLatin1String("Can't change directory"), Reason::remoteFolderMissing},
-        {QLatin1String("is not a directory"), Reason::remoteFolderMissing},
+        {QLatin1String("not a directory"), Reason::remoteFolderMissing},
         {QLatin1String("No such file"), Reason::remoteFolderMissing},
     };
     for (const auto &[sign, reason] : signs) {

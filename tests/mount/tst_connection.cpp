@@ -364,15 +364,12 @@ void TestConnection::silentServerEndsWithNoAnswer()
 
 void TestConnection::failedCheckSaysSo()
 {
-    // Logins work, the file service does not: no sign of ssh's tells why (its master, gone into
-    // the background, keeps what it would say).
+    // Logins work, the file service does not: sshfs's start finds the server hanging up on it.
     const auto server = startServer({.noFileService = true});
     QVERIFY(server);
     const SSHFSShare share = server->share(SshServer::Login::Key, u"no sftp"_s, u"data"_s, local(u"m"_s));
     const MountOutcome outcome = mount(share);
-    QCOMPARE(outcome.reason(), Reason::checkFailed);
-    QVERIFY2(outcome.description().startsWith(u"the check of the server failed: "_s),
-             qPrintable(outcome.description()));
+    QCOMPARE(outcome.reason(), Reason::connectionDropped);
     QCOMPARE(m_alerts.messages, QStringList{u"SSH-Verbindung oder Verzeichnis ungültig."_s});
 }
 

@@ -301,6 +301,10 @@ void TestMountQueries::preflightArguments()
         QVERIFY2(arguments.contains(setting), qPrintable(setting));
     QVERIFY(arguments.contains(u"ControlMaster=auto"_s));
     QVERIFY(arguments.filter(remotePath).isEmpty());
+    // The login that opens the master runs no remote command: the same settings, ssh's port flag.
+    const QStringList login = SSHFSController(profile(), ShareList::shared()).loginArguments(share);
+    QCOMPARE(login.mid(0, 3), (QStringList{u"-N"_s, u"-p"_s, u"2222"_s}));
+    QCOMPARE(login.mid(3), arguments.mid(6));
 }
 
 void TestMountQueries::preflightWithoutAskpassFailsAtOnce()

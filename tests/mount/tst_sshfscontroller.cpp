@@ -62,6 +62,7 @@ void TestSSHFSController::init()
     m_controller = std::make_unique<SSHFSController>(SystemProfile::current(), ShareList::shared());
     m_controller->setAlertPresenter(&m_alerts);
     m_alerts.messages.clear();
+    m_alerts.reasons.clear();
 }
 
 void TestSSHFSController::cleanup()
@@ -209,8 +210,10 @@ void TestSSHFSController::refusedByPreflight()
     LogRecorder log;
     QCOMPARE(mount(share), std::optional<bool>(false));
     QCOMPARE(m_alerts.messages, QStringList{u"SSH-Verbindung oder Verzeichnis ungültig."_s});
-    QVERIFY(log.linesStartingWith(u"[SSHFSController] Running: "_s).isEmpty());
-    QVERIFY(log.contains(u"final success: false"_s));
+    // A refused login stops before sshfs; a missing folder is sshfs's own finding.
+    QCOMPARE(log.linesStartingWith(u"[SSHFSController] Running: "_s).isEmpty(), wrongPassword);
+    QCOMPARE(log.contains(u"final success: false"_s), wrongPassword);
+    QCOMPARE(m_alerts.reasons.first().startsWith(u"remote folder missing"_s), !wrongPassword);
     QVERIFY(!MountGuard::isMounted(share.localMountPoint));
 }
 

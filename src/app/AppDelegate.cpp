@@ -174,6 +174,10 @@ void AppDelegate::addShareSection()
     m_secondSeparator = m_menu->addSeparator();
     m_addShareItem = m_menu->addAction(tr("Add Share…", "Menu item when no share exists yet"), this,
                                        &AppDelegate::addShare);
+    m_addFromSshConfigItem = m_menu->addAction(tr("Add from SSH Configuration…"), this, [this] {
+        openPreferences();
+        m_preferencesWindowController->addFromSshConfig();
+    });
     QAction *preferences =
         m_menu->addAction(tr("Preferences…", "Preferences menu item"), this, &AppDelegate::openPreferences);
     preferences->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
@@ -187,7 +191,7 @@ void AppDelegate::addShareSection()
 
 void AppDelegate::addFuseMissingItems()
 {
-    m_sharesEnd = m_secondSeparator = m_addShareItem = nullptr;
+    m_sharesEnd = m_secondSeparator = m_addShareItem = m_addFromSshConfigItem = nullptr;
     const bool macFuse = m_sshfsController.profile().dialect == SshfsDialect::macFuse;
     QAction *warning = m_menu->addAction(macFuse ? tr("macFUSE is missing", "Warning when macFUSE is missing")
                                                  : tr("FUSE is missing", "Warning when FUSE is missing"));
@@ -234,6 +238,7 @@ void AppDelegate::syncShareItems(const QList<SSHFSShare> &shares)
     m_sharesEnd->setVisible(any);
     m_secondSeparator->setVisible(any);
     m_addShareItem->setVisible(!any);
+    m_addFromSshConfigItem->setVisible(!any);
 }
 
 void AppDelegate::placeShareItems(const QList<QUuid> &order)

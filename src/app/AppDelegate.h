@@ -103,6 +103,7 @@ private:
     QAction *m_sharesEnd = nullptr;
     QAction *m_secondSeparator = nullptr;
     QAction *m_addShareItem = nullptr;
+    QAction *m_addFromSshConfigItem = nullptr;
     TrayImages::Mark m_mark = TrayImages::Mark::none;
     // Drawn once: an update need not paint a dot per share.
     QIcon m_markedDot;

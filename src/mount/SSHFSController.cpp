@@ -9,6 +9,7 @@
 #include "SshfsArguments.h"
 #include "model/ShareList.h"
 #include "model/ShareStore.h"
+#include "model/SshConfigFile.h"
 #include "platform/Log.h"
 #include "platform/Setting.h"
 
@@ -126,8 +127,9 @@ QStringList SSHFSController::sshfsArguments(const SSHFSShare &share) const
 QStringList SSHFSController::preflightArguments(const SSHFSShare &share) const
 {
     // Before "-b", which turns on BatchMode (no prompts at all); ssh keeps a setting's first value.
-    QStringList arguments{QStringLiteral("-o"), QStringLiteral("BatchMode=no"), QStringLiteral("-b"),
-                          QStringLiteral("-")};
+    QStringList arguments = SshConfigFile::arguments();
+    arguments << QStringLiteral("-o") << QStringLiteral("BatchMode=no") << QStringLiteral("-b")
+              << QStringLiteral("-");
     if (share.port != 22)
         arguments << QStringLiteral("-P") << QString::number(share.port);
     // The first check of a server leaves its master behind for sshfs and the next checks.

@@ -14,6 +14,7 @@ struct SystemProfile {
     QString sshfsResource;
     QString askpassResource;
     QString sftpProgram;        // checks the remote folder, never through a shell
+    QString sshProgram;         // reads the user's ssh configuration ("ssh -G")
     QString sshfsProcessMarker; // a running sshfs of ours has this in its command line
     QString processTablePath;   // where running processes are read without a child; else ps
     QString psProgram;

@@ -2,6 +2,7 @@
 
 #include "model/SSHFSShare.h"
 #include "mount/MountOutcome.h"
+#include "mount/SshConfigShares.h"
 #include "ui/editor/ShareDetailWindowController.h"
 
 #include <QList>
@@ -45,6 +46,8 @@ public:
 public Q_SLOTS:
     // Adds a share with the default values and opens the editor on it.
     void addShare();
+    // Opens the list of the SSH configuration's hosts; the chosen ones become shares.
+    void addFromSshConfig();
     void deleteShare();
     void editSelectedShare();
     void saveShare();
@@ -87,6 +90,7 @@ private:
     void selectShare(const QUuid &id);
     std::optional<SSHFSShare> selectedShare() const;
     void updateShareButtons();
+    void addHosts(const QList<SshConfigShares::Host> &hosts);
     void openEditor(const SSHFSShare &share);
     // A mounted share is unmounted before a change that moves where or from where it is mounted.
     void checkRemount(const SSHFSShare &edited, const std::function<void(bool)> &proceed);

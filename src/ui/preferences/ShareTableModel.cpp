@@ -2,6 +2,7 @@
 
 #include "StateDot.h"
 #include "mount/MountStateText.h"
+#include "mount/SshResolution.h"
 
 namespace {
 
@@ -110,7 +111,8 @@ QString ShareTableModel::cellText(const SSHFSShare &share, const QString &column
     if (columnIdentifier == nameColumn)
         return share.name;
     if (columnIdentifier == hostColumn)
-        return share.host;
+        // "alias → server:port, via jump", as ssh's configuration resolves it.
+        return SshResolution::of(share).summary();
     if (columnIdentifier == volumeNameColumn)
         return share.volumeName;
     if (columnIdentifier == mountPointColumn)

@@ -9,67 +9,72 @@
         <translation>SSHFS</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="177" />
+        <location filename="../src/app/AppDelegate.cpp" line="175" />
         <source>Add Share…</source>
         <comment>Menu item when no share exists yet</comment>
         <translation>Freigabe hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="180" />
+        <location filename="../src/app/AppDelegate.cpp" line="177" />
+        <source>Add from SSH Configuration…</source>
+        <translation>Aus SSH-Konfiguration hinzufügen…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="182" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation>Einstellungen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="185" />
-        <location filename="../src/app/AppDelegate.cpp" line="460" />
+        <location filename="../src/app/AppDelegate.cpp" line="187" />
+        <location filename="../src/app/AppDelegate.cpp" line="463" />
         <source>About Hollowmere</source>
         <translation>Über Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="186" />
-        <location filename="../src/app/AppDelegate.cpp" line="205" />
+        <location filename="../src/app/AppDelegate.cpp" line="188" />
+        <location filename="../src/app/AppDelegate.cpp" line="207" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="194" />
+        <location filename="../src/app/AppDelegate.cpp" line="196" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation>macFUSE fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="195" />
+        <location filename="../src/app/AppDelegate.cpp" line="197" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation>FUSE fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="198" />
+        <location filename="../src/app/AppDelegate.cpp" line="200" />
         <source>Install it with: sudo apt install fuse3</source>
         <translation>Installieren mit: sudo apt install fuse3</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="200" />
+        <location filename="../src/app/AppDelegate.cpp" line="202" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation>macFUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="201" />
+        <location filename="../src/app/AppDelegate.cpp" line="203" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation>FUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="211" />
+        <location filename="../src/app/AppDelegate.cpp" line="213" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation>Nach Updates suchen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="296" />
+        <location filename="../src/app/AppDelegate.cpp" line="299" />
         <source>%1 (%2)</source>
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation>%1 (%2)</translation>
@@ -100,45 +105,45 @@
         <translation>eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="329" />
+        <location filename="../src/app/AppDelegate.cpp" line="332" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>Hollowmere: noch keine Freigaben</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="337" />
+        <location filename="../src/app/AppDelegate.cpp" line="340" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="341" />
+        <location filename="../src/app/AppDelegate.cpp" line="344" />
         <source>Hollowmere: %1 of %2 shares mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>Hollowmere: %1 von %2 Freigaben eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="352" />
+        <location filename="../src/app/AppDelegate.cpp" line="355" />
         <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
         <translation>Die Verbindung von %1 ist verloren. Im Menü auswählen, um neu zu verbinden.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="353" />
+        <location filename="../src/app/AppDelegate.cpp" line="356" />
         <source>%1 is not responding. Choose it in the menu to reconnect.</source>
         <translation>%1 reagiert nicht. Im Menü auswählen, um neu zu verbinden.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="354" />
+        <location filename="../src/app/AppDelegate.cpp" line="357" />
         <source>Hollowmere</source>
         <translation>Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="459" />
+        <location filename="../src/app/AppDelegate.cpp" line="462" />
         <source>Made by the Hollowmere developers.</source>
         <translation>Von den Hollowmere-Entwicklern.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="463" />
+        <location filename="../src/app/AppDelegate.cpp" line="466" />
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -446,7 +451,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="88" />
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="299" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="329" />
         <source>&amp;Edit…</source>
         <translation>&amp;Bearbeiten…</translation>
     </message>
@@ -462,7 +467,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="101" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="227" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="230" />
         <source>&amp;Mount</source>
         <translation>&amp;Einhängen</translation>
     </message>
@@ -482,42 +487,57 @@
         <translation>A&amp;lle aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="146" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="142" />
+        <source>Add shares of hosts in the SSH configuration</source>
+        <translation>Freigaben für Hosts der SSH-Konfiguration hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="145" />
+        <source>Add from SSH Configuration</source>
+        <translation>Aus SSH-Konfiguration hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="148" />
+        <source>Add from SSH &amp;Configuration…</source>
+        <translation>Aus SSH-&amp;Konfiguration hinzufügen…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="176" />
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="159" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="189" />
         <source>Check co&amp;nnections every:</source>
         <translation>&amp;Verbindungen prüfen alle:</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="219" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="249" />
         <source>(0: connections are not checked)</source>
         <translation>(0: Verbindungen werden nicht geprüft)</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="241" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="271" />
         <source>Hide the &amp;Dock icon</source>
         <translation>&amp;Dock-Symbol ausblenden</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="248" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="278" />
         <source>Unmount all shares on &amp;quit</source>
         <translation>Beim Bee&amp;nden alle Freigaben aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="255" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="285" />
         <source>Start Hollowmere at lo&amp;gin</source>
         <translation>Hollowmere bei der Anmeldun&amp;g starten</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="286" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="316" />
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="304" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="334" />
         <source>&amp;Delete…</source>
         <translation>&amp;Löschen…</translation>
     </message>
@@ -553,7 +573,7 @@
         <translation>Alle aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="153" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="183" />
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
@@ -562,12 +582,12 @@
         <translation>Verbindungen prüfen alle:</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="196" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="226" />
         <source>Interval stepper</source>
         <translation>Intervall einstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="212" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="242" />
         <source>seconds</source>
         <translation>Sekunden</translation>
     </message>
@@ -584,32 +604,32 @@
         <translation>Hollowmere bei der Anmeldung starten</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="262" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="292" />
         <source>Last update check:</source>
         <translation>Letzte Update-Suche:</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="269" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="299" />
         <source>Last update check</source>
         <translation>Letzte Update-Suche</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="279" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="309" />
         <source>Version:</source>
         <translation>Version:</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="314" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="352" />
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="309" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="339" />
         <source>Save Share</source>
         <translation>Freigabe sichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="312" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="342" />
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
@@ -622,125 +642,140 @@
         <translation>Freigabe löschen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="312" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="350" />
         <source>Do you really want to delete the selected share? This action cannot be undone.</source>
         <translation>Soll die ausgewählte Freigabe wirklich gelöscht werden? Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="272" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="275" />
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="227" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="230" />
         <source>&amp;Unmount</source>
         <translation>&amp;Aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="228" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="231" />
         <source>Unmount Share</source>
         <translation>Freigabe aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="228" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="231" />
         <source>Mount Share</source>
         <translation>Freigabe einhängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="294" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="297" />
         <source>The new share could not be added.</source>
         <translation>Die neue Freigabe konnte nicht hinzugefügt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="310" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="328" />
+        <source>“%1” could not be added.</source>
+        <translation>„%1“ konnte nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="337" />
+        <source>Already in the list: %1</source>
+        <translation>Schon in der Liste: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="338" />
+        <source>A share of these hosts exists; edit it, or add another by hand.</source>
+        <translation>Für diese Hosts gibt es schon eine Freigabe; bearbeite sie oder füge eine weitere von Hand hinzu.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="348" />
         <source>“%1” is mounted at %2 and is unmounted first. This action cannot be undone.</source>
         <translation>“%1” ist unter %2 eingehängt und wird zuerst ausgehängt. Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="313" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="351" />
         <source>Delete the share “%1”?</source>
         <translation>Die Freigabe “%1” löschen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="314" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="352" />
         <source>Unmount and Delete</source>
         <translation>Aushängen und löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="332" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="370" />
         <source>“%1” could not be deleted.</source>
         <translation>“%1” konnte nicht gelöscht werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="338" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="376" />
         <source>Unmounting “%1”…</source>
         <translation>“%1” wird ausgehängt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="342" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="380" />
         <source>“%1” could not be unmounted: %2</source>
         <translation>“%1” konnte nicht ausgehängt werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="354" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="392" />
         <source>No selection</source>
         <translation>Keine Auswahl</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="355" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="393" />
         <source>Please add or select a share</source>
         <translation>Bitte eine Freigabe hinzufügen oder auswählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="397" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="435" />
         <source>“%1” is mounted at %2. It is unmounted before the changed connection is saved.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor die geänderte Verbindung gesichert wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="401" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="439" />
         <source>Unmount “%1”?</source>
         <translation>“%1” aushängen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="395" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="433" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor %3 ihr Einhängepunkt wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="401" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="439" />
         <source>Unmount and Save</source>
         <translation>Aushängen und sichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="413" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="453" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="451" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="491" />
         <source>“%1” could not be saved.</source>
         <translation>“%1” konnte nicht gesichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="414" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="452" />
         <source>It is no longer in the share list.</source>
         <translation>Die Freigabe ist nicht mehr in der Liste der Freigaben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="466" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="504" />
         <source>Mounting “%1”…</source>
         <translation>“%1” wird eingehängt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="469" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="507" />
         <source>“%1” could not be mounted: %2</source>
         <translation>“%1” konnte nicht eingehängt werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="479" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="517" />
         <source>The folder %1 could not be opened.</source>
         <translation>Der Ordner %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="248" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="356" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="487" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="251" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="394" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="525" />
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -753,17 +788,17 @@
         <translation>Bitte diese Freigabe aushängen, bevor ihre Einstellungen bearbeitet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="485" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="523" />
         <source>Unmounting done</source>
         <translation>Aushängen erledigt</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="486" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="524" />
         <source>All shares should be unmounted now.</source>
         <translation>Alle Freigaben sollten jetzt ausgehängt sein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="542" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="580" />
         <source>Never</source>
         <translation>Nie</translation>
     </message>
@@ -805,18 +840,18 @@
 <context>
     <name>SSHFSController</name>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="54" />
+        <location filename="../src/mount/SSHFSController.cpp" line="55" />
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="66" />
-        <location filename="../src/mount/SSHFSController.cpp" line="78" />
+        <location filename="../src/mount/SSHFSController.cpp" line="67" />
+        <location filename="../src/mount/SSHFSController.cpp" line="79" />
         <source>not a folder</source>
         <translation>kein Ordner</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="68" />
+        <location filename="../src/mount/SSHFSController.cpp" line="69" />
         <source>not an absolute path</source>
         <translation>kein absoluter Pfad</translation>
     </message>
@@ -874,17 +909,17 @@
         <translation>An diesem lokalen Pfad ist bereits eine andere Freigabe eingehängt. Bitte einen anderen Einhängepunkt wählen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="376" />
+        <location filename="../src/mount/SSHFSController.cpp" line="378" />
         <source>a login or host that starts with "-"</source>
         <translation>ein Login oder Host, der mit "-" beginnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="393" />
+        <location filename="../src/mount/SSHFSController.cpp" line="395" />
         <source>the mount table does not list %1</source>
         <translation>%1 steht nicht in der Einhängetabelle</translation>
     </message>
     <message>
-        <location filename="../src/mount/SSHFSController.cpp" line="430" />
+        <location filename="../src/mount/SSHFSController.cpp" line="432" />
         <source>the mount table cannot be read</source>
         <translation>die Einhängetabelle ist nicht lesbar</translation>
     </message>
@@ -922,119 +957,124 @@
         <translation>&amp;Port:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="95" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="97" />
+        <source>Port in Use</source>
+        <translation>Verwendeter Port</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="106" />
         <source>&amp;Login:</source>
         <translation>&amp;Login:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="118" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="129" />
         <source>Pass&amp;word:</source>
         <translation>Pass&amp;wort:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="141" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="152" />
         <source>Identity &amp;file:</source>
         <translation>Schl&amp;üsseldatei:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="163" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="174" />
         <source>Ch&amp;oose…</source>
         <translation>&amp;Auswählen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="241" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="252" />
         <source>Vol&amp;ume name:</source>
         <translation>Volu&amp;mename:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="273" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="284" />
         <source>Reconnec&amp;t</source>
         <translation>Neu ver&amp;binden</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="280" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="291" />
         <source>&amp;Auto cache</source>
         <translation>A&amp;utomatischer Cache</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="287" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="298" />
         <source>No read-a&amp;head</source>
         <translation>Kein V&amp;orauslesen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="294" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="305" />
         <source>&amp;Direct I/O</source>
         <translation>&amp;Direkte Ein-/Ausgabe</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="301" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="312" />
         <source>Follow s&amp;ymlinks</source>
         <translation>S&amp;ymbolischen Links folgen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="308" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="319" />
         <source>Disa&amp;ble hard links</source>
         <translation>Ha&amp;rte Links abschalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="315" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="326" />
         <source>Strict host key checkin&amp;g</source>
         <translation>Strenge Prüfun&amp;g des Host-Schlüssels</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="329" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="340" />
         <source>&amp;Kernel cache</source>
         <translation>&amp;Kernel-Cache</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="336" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="347" />
         <source>Defer &amp;permissions</source>
         <translation>Rechteprü&amp;fung dem Server überlassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="343" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="354" />
         <source>Server alive &amp;interval:</source>
         <translation>Keep-alive-&amp;Intervall:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="353" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="364" />
         <source>Server alive interval in seconds</source>
         <translation>Keep-alive-Intervall in Sekunden</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="369" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="380" />
         <source>Server alive count ma&amp;x:</source>
         <translation>Keep-alive-&amp;Versuche:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="376" />
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="379" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="387" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="390" />
         <source>Server alive count max</source>
         <translation>Keep-alive-Versuche</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="395" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="406" />
         <source>&amp;Cache timeout:</source>
         <translation>Cache-&amp;Zeitlimit:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="405" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="416" />
         <source>Cache timeout in seconds</source>
         <translation>Cache-Zeitlimit in Sekunden</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="421" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="432" />
         <source>Mo&amp;unt when Hollowmere starts</source>
         <translation>Beim S&amp;tart von Hollowmere einhängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="428" />
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="431" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="439" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="442" />
         <source>Show in the file manager</source>
         <translation>Im Dateimanager zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="462" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="473" />
         <source>Problems</source>
         <translation>Probleme</translation>
     </message>
@@ -1047,27 +1087,27 @@
         <translation>Auswählen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="166" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="177" />
         <source>Choose identity file</source>
         <translation>Schlüsseldatei auswählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="178" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="189" />
         <source>&amp;Remote path:</source>
         <translation>&amp;Entfernter Pfad:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="201" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="212" />
         <source>&amp;Mount point:</source>
         <translation>Ein&amp;hängepunkt:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="226" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="237" />
         <source>Choos&amp;e…</source>
         <translation>Ausw&amp;ählen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="229" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="240" />
         <source>Choose mount point</source>
         <translation>Einhängepunkt auswählen</translation>
     </message>
@@ -1076,7 +1116,7 @@
         <translation>&amp;Volumename:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="267" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="278" />
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
@@ -1109,7 +1149,7 @@
         <translation>Strenge Prüfung des Host-Schlüssels</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="322" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="333" />
         <source>No AppleDouble files</source>
         <translation>Keine AppleDouble-Dateien</translation>
     </message>
@@ -1148,37 +1188,37 @@
         <translation>Server</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="105" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="116" />
         <source>Login</source>
         <translation>Login</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="188" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="199" />
         <source>Remote path</source>
         <translation>Entfernter Pfad</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="213" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="224" />
         <source>Mount point</source>
         <translation>Einhängepunkt</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="251" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="262" />
         <source>Volume name</source>
         <translation>Volumename</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="79" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="81" />
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="350" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="361" />
         <source>Server alive interval</source>
         <translation>Keep-alive-Intervall</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="402" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="413" />
         <source>Cache timeout</source>
         <translation>Cache-Zeitlimit</translation>
     </message>
@@ -1188,7 +1228,7 @@
         <translation>Si&amp;chern</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="213" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="223" />
         <source>Ordner auswählen</source>
         <comment>Titel des Open Panels</comment>
         <translation>Ordner auswählen</translation>
@@ -1221,29 +1261,110 @@
         <translation>Eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="98" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="99" />
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="100" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="101" />
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="102" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="103" />
         <source>Volume Name</source>
         <translation>Volumename</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="104" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="105" />
         <source>Mount Point</source>
         <translation>Einhängepunkt</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="105" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="106" />
         <source>State</source>
         <translation>Zustand</translation>
+    </message>
+</context>
+<context>
+    <name>SshHostsDialog</name>
+    <message>
+        <location filename="../src/ui/preferences/SshHostsDialog.cpp" line="22" />
+        <source>Add from SSH Configuration</source>
+        <translation>Aus SSH-Konfiguration hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/SshHostsDialog.cpp" line="24" />
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/SshHostsDialog.cpp" line="27" />
+        <source>Search Hosts</source>
+        <translation>Hosts durchsuchen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/SshHostsDialog.cpp" line="35" />
+        <source>SSH Hosts</source>
+        <translation>SSH-Hosts</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/SshHostsDialog.cpp" line="36" />
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/SshHostsDialog.cpp" line="36" />
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/SshHostsDialog.cpp" line="36" />
+        <source>In the List</source>
+        <translation>In der Liste</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/SshHostsDialog.cpp" line="45" />
+        <source>%1, via %2</source>
+        <translation>%1, über %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/SshHostsDialog.cpp" line="46" />
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/SshHostsDialog.cpp" line="50" />
+        <source>The SSH configuration names no hosts.</source>
+        <translation>Die SSH-Konfiguration nennt keine Hosts.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/SshHostsDialog.cpp" line="54" />
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/SshHostsDialog.cpp" line="55" />
+        <source>Add Chosen Hosts</source>
+        <translation>Gewählte Hosts hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>SshResolution</name>
+    <message>
+        <location filename="../src/mount/SshResolution.cpp" line="117" />
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/SshResolution.cpp" line="119" />
+        <source>%1, via %2</source>
+        <translation>%1, über %2</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/SshResolution.cpp" line="127" />
+        <source>%1 → %2 from SSH configuration</source>
+        <translation>%1 → %2 aus der SSH-Konfiguration</translation>
     </message>
 </context>
 <context>

@@ -244,8 +244,6 @@ void TestCliSshConfig::hostileJumpHostIsToldNothing()
 
 void TestCliSshConfig::agentKeyServesCheckMasterAndSshfs()
 {
-    if (m_server.passwordLoginAvailable())
-        QSKIP("the root run's account takes its password alone");
     writeConfig(targetBlock("cfg-agent", {}, false));
     const QString id = addFromConfig(u"cfg-agent"_s, {u"--remote-path"_s, m_server.remotePath(u"data"_s)});
     QVERIFY(!id.isEmpty());

@@ -108,11 +108,11 @@ SshResolution SshResolution::parsed(const SSHFSShare &share, const QString &outp
     return resolution;
 }
 
-QString SshResolution::summary() const
+QString SshResolution::summary(qint64 sharePort) const
 {
     const QString server = SshOptions::bracketedHost(hostName) + u':' + QString::number(port);
     const bool sameName = hostName.compare(SshOptions::bareHost(host), Qt::CaseInsensitive) == 0;
-    if (sameName && port == 22 && proxyJump.isEmpty())
+    if (sameName && port == sharePort && proxyJump.isEmpty())
         return host;
     QString text = sameName ? server : tr("%1 → %2").arg(host, server);
     if (!proxyJump.isEmpty())

@@ -34,8 +34,9 @@ public:
 
     // The name ssh's prompts give the server: its HostKeyAlias, else the host it connects to.
     QString promptHost() const { return hostKeyAlias.isEmpty() ? hostName : hostKeyAlias; }
-    // "alias → server:port, via jump"; just the host when the configuration changes nothing.
-    QString summary() const;
+    // "alias → server:port, via jump"; just the host when the configuration changes nothing of
+    // what the share gives.
+    QString summary(qint64 sharePort) const;
     // "22 → 2222 from SSH configuration" when the configuration chose another port than the
     // share's; empty otherwise.
     QString portNote(qint64 sharePort) const;

@@ -112,7 +112,7 @@ QString ShareTableModel::cellText(const SSHFSShare &share, const QString &column
         return share.name;
     if (columnIdentifier == hostColumn)
         // "alias → server:port, via jump", as ssh's configuration resolves it.
-        return SshResolution::of(share).summary();
+        return SshResolution::of(share).summary(share.port);
     if (columnIdentifier == volumeNameColumn)
         return share.volumeName;
     if (columnIdentifier == mountPointColumn)

@@ -71,8 +71,8 @@ void TestTranslations::menuInGerman()
             titles << action->text();
     }
     QCOMPARE(titles, (QStringList{u"Freigabe hinzufügen…"_s, u"Aus SSH-Konfiguration hinzufügen…"_s,
-                                  u"Einstellungen…"_s, QString(),
-                                  u"Nach Updates suchen…"_s, QString(), u"Über Hollowmere"_s, u"Beenden"_s}));
+                                  u"Einstellungen…"_s, QString(), u"Nach Updates suchen…"_s, QString(),
+                                  u"Über Hollowmere"_s, u"Beenden"_s}));
     QCoreApplication::removeTranslator(translator.get());
 }
 

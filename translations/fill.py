@@ -301,6 +301,27 @@ GERMAN = {
     "Read-ahead window": "Vorauslesefenster",
     "the kernel's": "das des Kernels",
     " MiB": " MiB",
+    "Add from SSH Configuration…": "Aus SSH-Konfiguration hinzufügen…",
+    "Add shares of hosts in the SSH configuration": "Freigaben für Hosts der SSH-Konfiguration hinzufügen",
+    "Add from SSH Configuration": "Aus SSH-Konfiguration hinzufügen",
+    "Add from SSH &Configuration…": "Aus SSH-&Konfiguration hinzufügen…",
+    "“%1” could not be added.": "„%1“ konnte nicht hinzugefügt werden.",
+    "Already in the list: %1": "Schon in der Liste: %1",
+    "A share of these hosts exists; edit it, or add another by hand.":
+        "Für diese Hosts gibt es schon eine Freigabe; bearbeite sie oder füge eine weitere von Hand hinzu.",
+    "Port in Use": "Verwendeter Port",
+    "&Search:": "&Suchen:",
+    "Search Hosts": "Hosts durchsuchen",
+    "SSH Hosts": "SSH-Hosts",
+    "Host": "Host",
+    "In the List": "In der Liste",
+    "%1, via %2": "%1, über %2",
+    "yes": "ja",
+    "The SSH configuration names no hosts.": "Die SSH-Konfiguration nennt keine Hosts.",
+    "&Add": "&Hinzufügen",
+    "Add Chosen Hosts": "Gewählte Hosts hinzufügen",
+    "%1 → %2": "%1 → %2",
+    "%1 → %2 from SSH configuration": "%1 → %2 aus der SSH-Konfiguration",
 }
 
 # The texts whose source is German, for desktops in English.

@@ -25,73 +25,78 @@
         <translation>Freigabe hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="194" />
+        <location filename="../src/app/AppDelegate.cpp" line="193" />
+        <source>Add from SSH Configuration…</source>
+        <translation>Aus SSH-Konfiguration hinzufügen…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="198" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation>Einstellungen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="199" />
-        <location filename="../src/app/AppDelegate.cpp" line="554" />
+        <location filename="../src/app/AppDelegate.cpp" line="203" />
+        <location filename="../src/app/AppDelegate.cpp" line="560" />
         <source>About Hollowmere</source>
         <translation>Über Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="200" />
-        <location filename="../src/app/AppDelegate.cpp" line="219" />
+        <location filename="../src/app/AppDelegate.cpp" line="204" />
+        <location filename="../src/app/AppDelegate.cpp" line="223" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="208" />
+        <location filename="../src/app/AppDelegate.cpp" line="212" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation>macFUSE fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="209" />
+        <location filename="../src/app/AppDelegate.cpp" line="213" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation>FUSE fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="212" />
+        <location filename="../src/app/AppDelegate.cpp" line="216" />
         <source>Install it with: sudo apt install fuse3</source>
         <translation>Installieren mit: sudo apt install fuse3</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="214" />
+        <location filename="../src/app/AppDelegate.cpp" line="218" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation>macFUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="215" />
+        <location filename="../src/app/AppDelegate.cpp" line="219" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation>FUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="227" />
+        <location filename="../src/app/AppDelegate.cpp" line="231" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation>Nach Updates suchen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="303" />
+        <location filename="../src/app/AppDelegate.cpp" line="309" />
         <source>Open “%1” Folder</source>
         <comment>Menu item of a mounted share</comment>
         <translation>Ordner von „%1“ öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="304" />
+        <location filename="../src/app/AppDelegate.cpp" line="310" />
         <source>Refresh “%1”</source>
         <comment>Menu item of a mounted share: mounts it again</comment>
         <translation>„%1“ aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="370" />
+        <location filename="../src/app/AppDelegate.cpp" line="376" />
         <source>%1 (%2)</source>
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation>%1 (%2)</translation>
@@ -122,45 +127,45 @@
         <translation>eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="403" />
+        <location filename="../src/app/AppDelegate.cpp" line="409" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>Hollowmere: noch keine Freigaben</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="411" />
+        <location filename="../src/app/AppDelegate.cpp" line="417" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="415" />
+        <location filename="../src/app/AppDelegate.cpp" line="421" />
         <source>Hollowmere: %1 of %2 shares mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>Hollowmere: %1 von %2 Freigaben eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="426" />
+        <location filename="../src/app/AppDelegate.cpp" line="432" />
         <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
         <translation>Die Verbindung von %1 ist verloren. Im Menü auswählen, um neu zu verbinden.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="427" />
+        <location filename="../src/app/AppDelegate.cpp" line="433" />
         <source>%1 is not responding. Choose it in the menu to reconnect.</source>
         <translation>%1 reagiert nicht. Im Menü auswählen, um neu zu verbinden.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="428" />
+        <location filename="../src/app/AppDelegate.cpp" line="434" />
         <source>Hollowmere</source>
         <translation>Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="553" />
+        <location filename="../src/app/AppDelegate.cpp" line="559" />
         <source>Made by the Hollowmere developers.</source>
         <translation>Von den Hollowmere-Entwicklern.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="557" />
+        <location filename="../src/app/AppDelegate.cpp" line="563" />
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -420,12 +425,12 @@
         <translation>kein absoluter Pfad</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="268" />
+        <location filename="../src/mount/MountRun.cpp" line="335" />
         <source>a login or host that starts with "-"</source>
         <translation>ein Login oder Host, der mit "-" beginnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="288" />
+        <location filename="../src/mount/MountRun.cpp" line="355" />
         <source>the mount table does not list %1</source>
         <translation>%1 steht nicht in der Einhängetabelle</translation>
     </message>
@@ -557,7 +562,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="107" />
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="381" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="411" />
         <source>&amp;Edit…</source>
         <translation>&amp;Bearbeiten…</translation>
     </message>
@@ -573,7 +578,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="120" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="271" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="274" />
         <source>&amp;Mount</source>
         <translation>&amp;Einhängen</translation>
     </message>
@@ -593,107 +598,122 @@
         <translation>A&amp;lle aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="162" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="161" />
+        <source>Add shares of hosts in the SSH configuration</source>
+        <translation>Freigaben für Hosts der SSH-Konfiguration hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="164" />
+        <source>Add from SSH Configuration</source>
+        <translation>Aus SSH-Konfiguration hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="167" />
+        <source>Add from SSH &amp;Configuration…</source>
+        <translation>Aus SSH-&amp;Konfiguration hinzufügen…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="192" />
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="175" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="205" />
         <source>Check co&amp;nnections every:</source>
         <translation>&amp;Verbindungen prüfen alle:</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="235" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="265" />
         <source>(0: connections are not checked)</source>
         <translation>(0: Verbindungen werden nicht geprüft)</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="257" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="287" />
         <source>Hide the &amp;Dock icon</source>
         <translation>&amp;Dock-Symbol ausblenden</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="264" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="294" />
         <source>Unmount all shares on &amp;quit</source>
         <translation>Beim Bee&amp;nden alle Freigaben aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="271" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="301" />
         <source>Open the &amp;folder after mounting</source>
         <translation>Nach dem Einhängen den &amp;Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="280" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="310" />
         <source>Unmount shares before sleep</source>
         <translation>Freigaben vor dem Ruhezustand aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="283" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="313" />
         <source>Unmount shares before &amp;sleep</source>
         <translation>Freigaben vor dem &amp;Ruhezustand aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="290" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="320" />
         <source>Reconnect automatically</source>
         <translation>Automatisch neu verbinden</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="293" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="323" />
         <source>Reconnect au&amp;tomatically</source>
         <translation>Au&amp;tomatisch neu verbinden</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="302" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="332" />
         <source>Start Hollowmere at lo&amp;gin</source>
         <translation>Hollowmere bei der Anmeldun&amp;g starten</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="309" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="339" />
         <source>Read ahead on &amp;big files:</source>
         <translation>Vorauslesen bei großen Da&amp;teien:</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="319" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="349" />
         <source>How far ahead Hollowmere's mounts read a file; more makes big files come faster over a slow link. Takes effect at the next mount, where the system allows it.</source>
         <translation>Wie weit Hollowmeres Einhängungen eine Datei vorauslesen; mehr bringt große Dateien über eine langsame Verbindung schneller. Gilt ab dem nächsten Einhängen, wo das System es erlaubt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="322" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="352" />
         <source>Read-ahead window</source>
         <translation>Vorauslesefenster</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="328" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="358" />
         <source>the kernel's</source>
         <translation>das des Kernels</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="331" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="361" />
         <source> MiB</source>
         <translation> MiB</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="368" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="398" />
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="386" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="416" />
         <source>&amp;Delete…</source>
         <translation>&amp;Löschen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="391" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="421" />
         <source>&amp;Refresh</source>
         <translation>&amp;Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="394" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="424" />
         <source>Mount the selected share again, so that changes on the server show at once</source>
         <translation>Die gewählte Freigabe neu einhängen, damit Änderungen auf dem Server sofort sichtbar werden</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="397" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="427" />
         <source>F5</source>
         <translation>F5</translation>
     </message>
@@ -729,7 +749,7 @@
         <translation>Alle aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="169" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="199" />
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
@@ -738,12 +758,12 @@
         <translation>Verbindungen prüfen alle:</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="212" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="242" />
         <source>Interval stepper</source>
         <translation>Intervall einstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="228" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="258" />
         <source>seconds</source>
         <translation>Sekunden</translation>
     </message>
@@ -760,32 +780,32 @@
         <translation>Hollowmere bei der Anmeldung starten</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="344" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="374" />
         <source>Last update check:</source>
         <translation>Letzte Update-Suche:</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="351" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="381" />
         <source>Last update check</source>
         <translation>Letzte Update-Suche</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="361" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="391" />
         <source>Version:</source>
         <translation>Version:</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="366" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="404" />
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="405" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="435" />
         <source>Save Share</source>
         <translation>Freigabe sichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="408" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="438" />
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
@@ -798,42 +818,42 @@
         <translation>Freigabe löschen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="364" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="402" />
         <source>Do you really want to delete the selected share? This action cannot be undone.</source>
         <translation>Soll die ausgewählte Freigabe wirklich gelöscht werden? Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="317" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="320" />
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="271" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="274" />
         <source>&amp;Unmount</source>
         <translation>&amp;Aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="272" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="275" />
         <source>Unmount Share</source>
         <translation>Freigabe aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="272" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="275" />
         <source>Mount Share</source>
         <translation>Freigabe einhängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="471" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="509" />
         <source>The new share could not be added.</source>
         <translation>Die neue Freigabe konnte nicht hinzugefügt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="362" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="400" />
         <source>“%1” is mounted at %2 and is unmounted first. This action cannot be undone.</source>
         <translation>“%1” ist unter %2 eingehängt und wird zuerst ausgehängt. Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="223" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="226" />
         <source>Shares cannot be shown: %1.
 
 The file is kept as it is, and nothing is written over it until it can be read again.</source>
@@ -842,100 +862,115 @@ The file is kept as it is, and nothing is written over it until it can be read a
 Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder lesbar ist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="365" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="380" />
+        <source>“%1” could not be added.</source>
+        <translation>„%1“ konnte nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="389" />
+        <source>Already in the list: %1</source>
+        <translation>Schon in der Liste: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="390" />
+        <source>A share of these hosts exists; edit it, or add another by hand.</source>
+        <translation>Für diese Hosts gibt es schon eine Freigabe; bearbeite sie oder füge eine weitere von Hand hinzu.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="403" />
         <source>Delete the share “%1”?</source>
         <translation>Die Freigabe “%1” löschen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="366" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="404" />
         <source>Unmount and Delete</source>
         <translation>Aushängen und löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="384" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="422" />
         <source>“%1” could not be deleted.</source>
         <translation>“%1” konnte nicht gelöscht werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="390" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="428" />
         <source>Unmounting “%1”…</source>
         <translation>“%1” wird ausgehängt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="394" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="432" />
         <source>“%1” could not be unmounted: %2</source>
         <translation>“%1” konnte nicht ausgehängt werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="406" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="444" />
         <source>No selection</source>
         <translation>Keine Auswahl</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="407" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="445" />
         <source>Please add or select a share</source>
         <translation>Bitte eine Freigabe hinzufügen oder auswählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="454" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="492" />
         <source>“%1” is mounted at %2. It is unmounted before the changed connection is saved.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor die geänderte Verbindung gesichert wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="458" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="496" />
         <source>Unmount “%1”?</source>
         <translation>“%1” aushängen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="452" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="490" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor %3 ihr Einhängepunkt wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="458" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="496" />
         <source>Unmount and Save</source>
         <translation>Aushängen und sichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="480" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="520" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="518" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="558" />
         <source>“%1” could not be saved.</source>
         <translation>“%1” konnte nicht gesichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="481" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="519" />
         <source>It is no longer in the share list.</source>
         <translation>Die Freigabe ist nicht mehr in der Liste der Freigaben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="533" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="571" />
         <source>Mounting “%1”…</source>
         <translation>“%1” wird eingehängt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="537" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="575" />
         <source>“%1” could not be mounted: %2</source>
         <translation>“%1” konnte nicht eingehängt werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="549" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="587" />
         <source>Refreshing “%1”…</source>
         <translation>„%1“ wird aktualisiert…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="553" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="591" />
         <source>“%1” could not be refreshed: %2</source>
         <translation>„%1“ konnte nicht aktualisiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="567" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="605" />
         <source>The folder %1 could not be opened.</source>
         <translation>Der Ordner %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="293" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="408" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="576" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="296" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="446" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="614" />
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -948,17 +983,17 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Bitte diese Freigabe aushängen, bevor ihre Einstellungen bearbeitet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="574" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="612" />
         <source>Unmounting done</source>
         <translation>Aushängen erledigt</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="575" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="613" />
         <source>All shares should be unmounted now.</source>
         <translation>Alle Freigaben sollten jetzt ausgehängt sein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="631" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="669" />
         <source>Never</source>
         <translation>Nie</translation>
     </message>
@@ -1115,129 +1150,134 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>&amp;Port:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="98" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="100" />
+        <source>Port in Use</source>
+        <translation>Verwendeter Port</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="109" />
         <source>&amp;Login:</source>
         <translation>&amp;Login:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="121" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="132" />
         <source>Pass&amp;word:</source>
         <translation>Pass&amp;wort:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="144" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="155" />
         <source>Identity &amp;file:</source>
         <translation>Schl&amp;üsseldatei:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="166" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="177" />
         <source>Ch&amp;oose…</source>
         <translation>&amp;Auswählen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="244" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="255" />
         <source>Vol&amp;ume name:</source>
         <translation>Volu&amp;mename:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="276" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="287" />
         <source>Reconnec&amp;t</source>
         <translation>Neu ver&amp;binden</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="283" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="294" />
         <source>&amp;Auto cache</source>
         <translation>A&amp;utomatischer Cache</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="290" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="301" />
         <source>No read-a&amp;head</source>
         <translation>Kein V&amp;orauslesen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="297" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="308" />
         <source>&amp;Direct I/O</source>
         <translation>&amp;Direkte Ein-/Ausgabe</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="304" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="315" />
         <source>Show links as the folders they point to: deleting through them deletes the target</source>
         <translation>Links als die Ordner zeigen, auf die sie verweisen: Löschen durch sie löscht das Ziel</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="307" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="318" />
         <source>Follow s&amp;ymlinks</source>
         <translation>S&amp;ymbolischen Links folgen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="314" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="325" />
         <source>Disa&amp;ble hard links</source>
         <translation>Ha&amp;rte Links abschalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="321" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="332" />
         <source>Strict host key checkin&amp;g</source>
         <translation>Strenge Prüfun&amp;g des Host-Schlüssels</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="335" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="346" />
         <source>Keep file contents between opens: a file rewritten on the server can show its old bytes</source>
         <translation>Dateiinhalte zwischen dem Öffnen behalten: eine auf dem Server neu geschriebene Datei kann ihren alten Inhalt zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="338" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="349" />
         <source>&amp;Kernel cache</source>
         <translation>&amp;Kernel-Cache</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="345" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="356" />
         <source>Defer &amp;permissions</source>
         <translation>Rechteprü&amp;fung dem Server überlassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="352" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="363" />
         <source>Server alive &amp;interval:</source>
         <translation>Keep-alive-&amp;Intervall:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="362" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="373" />
         <source>Server alive interval in seconds</source>
         <translation>Keep-alive-Intervall in Sekunden</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="378" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="389" />
         <source>Server alive count ma&amp;x:</source>
         <translation>Keep-alive-&amp;Versuche:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="385" />
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="388" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="396" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="399" />
         <source>Server alive count max</source>
         <translation>Keep-alive-Versuche</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="404" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="415" />
         <source>&amp;Cache timeout:</source>
         <translation>Cache-&amp;Zeitlimit:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="414" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="425" />
         <source>Cache timeout in seconds</source>
         <translation>Cache-Zeitlimit in Sekunden</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="430" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="441" />
         <source>Mo&amp;unt when Hollowmere starts</source>
         <translation>Beim S&amp;tart von Hollowmere einhängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="437" />
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="440" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="448" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="451" />
         <source>Show in the file manager</source>
         <translation>Im Dateimanager zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="471" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="482" />
         <source>Problems</source>
         <translation>Probleme</translation>
     </message>
@@ -1250,27 +1290,27 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Auswählen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="169" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="180" />
         <source>Choose identity file</source>
         <translation>Schlüsseldatei auswählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="181" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="192" />
         <source>&amp;Remote path:</source>
         <translation>&amp;Entfernter Pfad:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="204" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="215" />
         <source>&amp;Mount point:</source>
         <translation>Ein&amp;hängepunkt:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="229" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="240" />
         <source>Choos&amp;e…</source>
         <translation>Ausw&amp;ählen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="232" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="243" />
         <source>Choose mount point</source>
         <translation>Einhängepunkt auswählen</translation>
     </message>
@@ -1279,7 +1319,7 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>&amp;Volumename:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="270" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="281" />
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
@@ -1312,7 +1352,7 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Strenge Prüfung des Host-Schlüssels</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="328" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="339" />
         <source>No AppleDouble files</source>
         <translation>Keine AppleDouble-Dateien</translation>
     </message>
@@ -1351,57 +1391,57 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Server</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="108" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="119" />
         <source>Login</source>
         <translation>Login</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="191" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="202" />
         <source>Remote path</source>
         <translation>Entfernter Pfad</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="216" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="227" />
         <source>Mount point</source>
         <translation>Einhängepunkt</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="254" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="265" />
         <source>Volume name</source>
         <translation>Volumename</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="82" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="84" />
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="359" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="370" />
         <source>Server alive interval</source>
         <translation>Keep-alive-Intervall</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="411" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="422" />
         <source>Cache timeout</source>
         <translation>Cache-Zeitlimit</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="76" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="77" />
         <source>Sa&amp;ve</source>
         <translation>Si&amp;chern</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="92" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="93" />
         <source>Cache listings for %1 s: changes on the server show up to %1 s late</source>
         <translation>Ordnerinhalte %1 s zwischenspeichern: Änderungen auf dem Server erscheinen bis zu %1 s später</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="159" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="170" />
         <source>New Share</source>
         <translation>Neue Freigabe</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="232" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="243" />
         <source>Ordner auswählen</source>
         <comment>Titel des Open Panels</comment>
         <translation>Ordner auswählen</translation>
@@ -1486,29 +1526,110 @@ Es wird erst wieder versucht, wenn Sie es einhängen.</translation>
         <translation>Eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="101" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="102" />
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="103" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="104" />
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="105" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="106" />
         <source>Volume Name</source>
         <translation>Volumename</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="107" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="108" />
         <source>Mount Point</source>
         <translation>Einhängepunkt</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="108" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="109" />
         <source>State</source>
         <translation>Zustand</translation>
+    </message>
+</context>
+<context>
+    <name>SshHostsDialog</name>
+    <message>
+        <location filename="../src/ui/preferences/SshHostsDialog.cpp" line="22" />
+        <source>Add from SSH Configuration</source>
+        <translation>Aus SSH-Konfiguration hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/SshHostsDialog.cpp" line="24" />
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/SshHostsDialog.cpp" line="27" />
+        <source>Search Hosts</source>
+        <translation>Hosts durchsuchen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/SshHostsDialog.cpp" line="35" />
+        <source>SSH Hosts</source>
+        <translation>SSH-Hosts</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/SshHostsDialog.cpp" line="36" />
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/SshHostsDialog.cpp" line="36" />
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/SshHostsDialog.cpp" line="36" />
+        <source>In the List</source>
+        <translation>In der Liste</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/SshHostsDialog.cpp" line="45" />
+        <source>%1, via %2</source>
+        <translation>%1, über %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/SshHostsDialog.cpp" line="46" />
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/SshHostsDialog.cpp" line="50" />
+        <source>The SSH configuration names no hosts.</source>
+        <translation>Die SSH-Konfiguration nennt keine Hosts.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/SshHostsDialog.cpp" line="54" />
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/SshHostsDialog.cpp" line="55" />
+        <source>Add Chosen Hosts</source>
+        <translation>Gewählte Hosts hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>SshResolution</name>
+    <message>
+        <location filename="../src/mount/SshResolution.cpp" line="117" />
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/SshResolution.cpp" line="119" />
+        <source>%1, via %2</source>
+        <translation>%1, über %2</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/SshResolution.cpp" line="127" />
+        <source>%1 → %2 from SSH configuration</source>
+        <translation>%1 → %2 aus der SSH-Konfiguration</translation>
     </message>
 </context>
 <context>

@@ -190,6 +190,10 @@ void AppDelegate::addShareSection()
     m_secondSeparator = m_menu->addSeparator();
     m_menu->addAction(tr("Add Share…", "Menu item that opens the editor on a new share"), this,
                       &AppDelegate::addShare);
+    m_addFromSshConfigItem = m_menu->addAction(tr("Add from SSH Configuration…"), this, [this] {
+        openPreferences();
+        m_preferencesWindowController->addFromSshConfig();
+    });
     QAction *preferences =
         m_menu->addAction(tr("Preferences…", "Preferences menu item"), this, &AppDelegate::openPreferences);
     preferences->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
@@ -203,7 +207,7 @@ void AppDelegate::addShareSection()
 
 void AppDelegate::addFuseMissingItems()
 {
-    m_sharesEnd = m_secondSeparator = m_listProblemItem = nullptr;
+    m_sharesEnd = m_secondSeparator = m_listProblemItem = m_addFromSshConfigItem = nullptr;
     const bool macFuse = m_sshfsController.profile().dialect == SshfsDialect::macFuse;
     QAction *warning = m_menu->addAction(macFuse ? tr("macFUSE is missing", "Warning when macFUSE is missing")
                                                  : tr("FUSE is missing", "Warning when FUSE is missing"));
@@ -264,6 +268,8 @@ void AppDelegate::syncShareItems(const QList<SSHFSShare> &shares)
     const bool any = !order.isEmpty();
     m_sharesEnd->setVisible(any);
     m_secondSeparator->setVisible(any || m_listProblemItem->isVisible());
+    // Offered while the list is empty, beside "Add Share…".
+    m_addFromSshConfigItem->setVisible(!any);
 }
 
 AppDelegate::FolderItems AppDelegate::newFolderItems(const QUuid &id)

@@ -123,6 +123,7 @@ private:
     QAction *m_secondSeparator = nullptr;
     QHash<QUuid, FolderItems> m_folderItems;
     QAction *m_listProblemItem = nullptr;
+    QAction *m_addFromSshConfigItem = nullptr;
     TrayImages::Mark m_mark = TrayImages::Mark::none;
     // Drawn once: an update need not paint a dot per share.
     QIcon m_markedDot;

@@ -2,6 +2,7 @@
 
 #include "AddCommand.h"
 #include "EditCommand.h"
+#include "HostsCommand.h"
 #include "ListCommand.h"
 #include "MountCommand.h"
 #include "PasswordCommand.h"
@@ -22,6 +23,7 @@ Cli::Cli(CommandStreams streams)
     m_commands.push_back(std::make_unique<UnmountCommand>());
     m_commands.push_back(std::make_unique<UnmountAllCommand>());
     m_commands.push_back(std::make_unique<AddCommand>());
+    m_commands.push_back(std::make_unique<HostsCommand>());
     m_commands.push_back(std::make_unique<EditCommand>());
     m_commands.push_back(std::make_unique<RemoveCommand>());
     m_commands.push_back(std::make_unique<PasswordCommand>());

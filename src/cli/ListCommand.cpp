@@ -3,6 +3,18 @@
 #include "CommandContext.h"
 #include "QuotedText.h"
 #include "ShareJson.h"
+#include "mount/SshResolution.h"
+
+namespace {
+
+// As ssh will use it: "22 → 2222 from SSH configuration" when the configuration decides.
+QString portInUse(const SSHFSShare &share)
+{
+    const QString note = SshResolution::of(share).portNote(share.port);
+    return note.isEmpty() ? QString::number(share.port) : note;
+}
+
+} // namespace
 
 ListCommand::ListCommand()
     : Command(QStringLiteral("list"), tr("List the shares."))
@@ -15,9 +27,10 @@ void ListCommand::addOptions(QCommandLineParser &parser) const
 
 QString ListCommand::details() const
 {
-    return tr("One line per share in stored order: name, user@host:remote path, mount point and id,\n"
-              "separated by tabs. Tabs, line breaks, other control characters and backslashes in them\n"
-              "are shown as \\t, \\n, \\xHH and \\\\.\n\n") +
+    return tr("One line per share in stored order: name, user@host:remote path, mount point, id and\n"
+              "the port as ssh will use it (\"22 → 2222 from SSH configuration\" when the SSH\n"
+              "configuration decides it), separated by tabs. Tabs, line breaks, other control characters\n"
+              "and backslashes in them are shown as \\t, \\n, \\xHH and \\\\.\n\n") +
            ShareJson::description();
 }
 
@@ -38,7 +51,7 @@ void ListCommand::execute(const QCommandLineParser &parser, CommandContext &cont
         for (const SSHFSShare &share : *shares) {
             const QString source = share.user + u'@' + share.host + u':' + share.remotePath;
             context.print(QStringList{escapedText(share.name), escapedText(source),
-                                      escapedText(share.localMountPoint), share.idText()}
+                                      escapedText(share.localMountPoint), share.idText(), portInUse(share)}
                               .join(u'\t'));
         }
     }

@@ -1,6 +1,7 @@
 #include "ConnectionMaster.h"
 
 #include "SshOptions.h"
+#include "SshResolution.h"
 #include "platform/Log.h"
 
 #include <QCryptographicHash>
@@ -48,9 +49,14 @@ QString ConnectionMaster::identity(const SSHFSShare &share)
 {
     // Without the control path, which is named after this, and with the default time limit: how
     // long a connection may take to come up shapes nothing once it is up.
+    // What ssh makes of it all, so that an alias and the server it names share one master, and
+    // so do two aliases of one server; the share's own fields when ssh cannot say.
+    const QStringList resolved = SshResolution::of(share).configuration;
     const QStringList parts =
-        QStringList{share.user, SshOptions::bareHost(share.host), QString::number(share.port)} +
-        SshOptions::settings(share, {}) + SshOptions::extraSettings(share);
+        !resolved.isEmpty()
+            ? resolved
+            : QStringList{share.user, SshOptions::bareHost(share.host), QString::number(share.port)} +
+                  SshOptions::settings(share, {}) + SshOptions::extraSettings(share);
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (const QString &part : parts) {
         const QByteArray bytes = part.toUtf8();

@@ -24,8 +24,9 @@ public:
 
     // "$XDG_RUNTIME_DIR/hollowmere", made mode 0700 on first use; empty when it cannot be made.
     static QString privateDirectory();
-    // A hex digest of the share's connection identity: the host, port and login and the ssh
-    // settings the check and sshfs pass (key, host-key checking, keep-alive, the share's options).
+    // A hex digest of the share's connection identity: everything ssh makes of the host, port,
+    // login and the ssh settings the check and sshfs pass (key, host-key checking, keep-alive, the
+    // share's options) under the user's ssh configuration.
     static QString identity(const SSHFSShare &share);
     // Where the master of the share's connection identity listens; empty, so that every run
     // connects on its own, when no socket fits in the private folder.

@@ -4,6 +4,7 @@
 #include "SSHFSController.h"
 #include "SshDiagnosis.h"
 #include "SshOptions.h"
+#include "model/SshConfigFile.h"
 #include "platform/ChildProcess.h"
 #include "platform/Log.h"
 
@@ -50,6 +51,7 @@ QStringList probeArguments(const SSHFSShare &share, const QString &scratchFile)
     // "-v" first, so that no LogLevel of the share's hides the line that shows the key. The batch
     // comes from standard input, which is empty: nothing runs should a server let ssh in.
     QStringList arguments{QStringLiteral("-v"), QStringLiteral("-b"), QStringLiteral("-")};
+    arguments += SshConfigFile::arguments();
     arguments += options({
         // Keys known in the user's files are known here too; only a new one is written, and into
         // the scratch file, the first of the list.

@@ -8,6 +8,7 @@
 #include "SshDiagnosis.h"
 #include "SshPrompt.h"
 #include "SshfsArguments.h"
+#include "model/SshConfigFile.h"
 #include "platform/Log.h"
 #include "platform/ReadAheadWindow.h"
 #include "platform/Setting.h"
@@ -68,14 +69,16 @@ QStringList MountRun::sshfsArguments(const SSHFSShare &share) const
 QStringList MountRun::preflightArguments(const SSHFSShare &share) const
 {
     // Before "-b", which turns on BatchMode (no prompts at all); ssh keeps a setting's first value.
-    return QStringList{QStringLiteral("-o"), QStringLiteral("BatchMode=no"), QStringLiteral("-b"),
+    return SshConfigFile::arguments() +
+           QStringList{QStringLiteral("-o"), QStringLiteral("BatchMode=no"), QStringLiteral("-b"),
                        QStringLiteral("-")} +
            connectionArguments(share, QStringLiteral("-P"));
 }
 
 QStringList MountRun::loginArguments(const SSHFSShare &share) const
 {
-    return QStringList{QStringLiteral("-N")} + connectionArguments(share, QStringLiteral("-p"));
+    return SshConfigFile::arguments() + QStringList{QStringLiteral("-N")} +
+           connectionArguments(share, QStringLiteral("-p"));
 }
 
 QStringList MountRun::connectionArguments(const SSHFSShare &share, const QString &portOption) const

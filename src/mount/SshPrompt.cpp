@@ -1,6 +1,7 @@
 #include "SshPrompt.h"
 
 #include "SshOptions.h"
+#include "SshResolution.h"
 
 #include <QRegularExpression>
 
@@ -102,7 +103,9 @@ bool asksServerPassword(const QString &question)
 SshPrompt::Destination SshPrompt::destination(const SSHFSShare &share)
 {
     const QString identity = share.identityFilePath.value_or(QString());
-    return {share.user, hostAsSshNamesIt(SshOptions::bareHost(share.host)),
+    // The server the configuration sends ssh to, under the login it gives: ssh's prompts name those.
+    const SshResolution resolution = SshResolution::of(share);
+    return {resolution.user, hostAsSshNamesIt(SshOptions::bareHost(resolution.promptHost())),
             identity.isEmpty() ? QString() : expandTilde(identity)};
 }
 

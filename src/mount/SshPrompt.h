@@ -18,8 +18,8 @@ struct Destination {
     QString identityFile;
 };
 
-// As ssh will use them: the host lower-cased or, for an address, in its numeric form, and the
-// identity file with "~" expanded.
+// As ssh will use them once its configuration has applied: the host lower-cased or, for an address, in its
+// numeric form, and the identity file with "~" expanded.
 Destination destination(const SSHFSShare &share);
 // Hands the destination to ssh's children, and reads it back there.
 void exportDestination(QProcessEnvironment &environment, const Destination &destination);

@@ -4,6 +4,7 @@
 #include "ShellWords.h"
 #include "SshOptions.h"
 #include "model/ShareFields.h"
+#include "model/SshConfigFile.h"
 
 #include <QRandomGenerator>
 
@@ -76,7 +77,7 @@ int defaultRandom(int low, int high)
 QStringList SshfsArguments::build(const SSHFSShare &share, SshfsDialect dialect, const RandomSource &random,
                                   const SshOptions::Connection &connection)
 {
-    QStringList arguments;
+    QStringList arguments = SshConfigFile::arguments();
     // Left out for 22, so that a Port from the user's ssh configuration applies.
     if (share.port != 22)
         arguments << QStringLiteral("-p") << QString::number(share.port);

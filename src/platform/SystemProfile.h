@@ -13,8 +13,10 @@ struct SystemProfile {
     QString resourceDir;
     QString sshfsResource;
     QString askpassResource;
-    QString sftpProgram;        // checks the remote folder, never through a shell
-    QString sshProgram;         // opens a server's master with a login and no remote command
+    QString sftpProgram; // checks the remote folder, never through a shell
+    // Opens a server's master with a login and no remote command, ends one (-O exit), and reads
+    // the user's ssh configuration (-G).
+    QString sshProgram;
     QString sshfsProcessMarker; // a running sshfs of ours has this in its command line
     QString processTablePath;   // where running processes are read without a child; else ps
     QString psProgram;
@@ -28,8 +30,6 @@ struct SystemProfile {
     QStringList unmountArgumentsBefore;
     // An unmount that fails while the mount is in use, rather than detaching it.
     QStringList tryUnmountArgumentsBefore;
-    // Ends a connection master: ssh -O exit.
-    QString sshProgram;
     // Asks a mount point's file system for its statistics; the mount point follows the arguments.
     QString probeProgram;
     QStringList probeArguments;

@@ -17,6 +17,7 @@
 #include "ui/preferences/StateDot.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,11 +150,13 @@ void TestAppDelegate::menuWithoutShares()
     AppDelegate app(ShareList::shared(), controller);
     app.rebuildMenu();
     QCOMPARE(titles(app.menu()),
-             (QStringList{u"Add Share…"_s, u"Preferences…"_s, u"---"_s, u"About Hollowmere"_s, u"Quit"_s}));
+             (QStringList{u"Add Share…"_s, u"Add from SSH Configuration…"_s, u"Preferences…"_s, u"---"_s,
+                          u"About Hollowmere"_s, u"Quit"_s}));
     const QList<QAction *> actions = visibleActions(app.menu());
-    QCOMPARE(actions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    QCOMPARE(actions[4]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    QVERIFY(actions[0]->shortcut().isEmpty() && actions[3]->shortcut().isEmpty());
+    QCOMPARE(actions[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    QCOMPARE(actions[5]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QVERIFY(actions[0]->shortcut().isEmpty() && actions[1]->shortcut().isEmpty() &&
+            actions[4]->shortcut().isEmpty());
 
     app.applicationDidFinishLaunching();
     QCOMPARE(app.statusItem()->toolTip(), u"Hollowmere: no shares yet"_s);
@@ -161,6 +164,9 @@ void TestAppDelegate::menuWithoutShares()
     actions[0]->trigger();
     QVERIFY(app.preferencesWindowController() && app.preferencesWindowController()->isVisible());
     QVERIFY(app.preferencesWindowController()->viewController()->detailWindowController());
+    // "Add from SSH Configuration…" opens the list of the configuration's hosts on the window.
+    actions[1]->trigger();
+    QVERIFY(app.preferencesWindowController()->findChild<QDialog *>(u"SshHostsDialog"_s));
     app.applicationWillTerminate();
 }
 

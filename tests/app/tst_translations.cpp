@@ -70,8 +70,8 @@ void TestTranslations::menuInGerman()
         if (action->isVisible())
             titles << action->text();
     }
-    QCOMPARE(titles, (QStringList{u"Freigabe hinzufügen…"_s, u"Einstellungen…"_s, QString(),
-                                  u"Über Hollowmere"_s, u"Beenden"_s}));
+    QCOMPARE(titles, (QStringList{u"Freigabe hinzufügen…"_s, u"Aus SSH-Konfiguration hinzufügen…"_s,
+                                  u"Einstellungen…"_s, QString(), u"Über Hollowmere"_s, u"Beenden"_s}));
     QCoreApplication::removeTranslator(translator.get());
 }
 

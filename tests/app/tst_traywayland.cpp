@@ -284,10 +284,10 @@ void TestTrayWayland::exportedMenuFollowsTheShares()
 
     // Removed: no share, and no separator left over before "Add Share…".
     QVERIFY(ShareList::shared().remove(projects.id));
-    QTRY_COMPARE_WITH_TIMEOUT(
-        labels(layout()),
-        (QStringList{u"Add Share…"_s, u"Preferences…"_s, u"---"_s, u"About Hollowmere"_s, u"Quit"_s}),
-        10'000);
+    QTRY_COMPARE_WITH_TIMEOUT(labels(layout()),
+                              (QStringList{u"Add Share…"_s, u"Add from SSH Configuration…"_s,
+                                           u"Preferences…"_s, u"---"_s, u"About Hollowmere"_s, u"Quit"_s}),
+                              10'000);
     layout(&after);
     QVERIFY(after > before);
 }

@@ -274,10 +274,11 @@ void TestCli::listInStoredOrderWithoutPasswords()
 
     const CliRun text = runCli({u"list"_s});
     QCOMPARE(text.exitCode, 0);
-    QCOMPARE(QString::fromUtf8(text.out),
-             u"zeta\talice@files.example.org:/srv/zeta\t/home/alice/Remote/zeta\t"_s + first.idText() +
-                 u"\nalpha\talice@files.example.org:/srv/alpha\t/home/alice/Remote/alpha\t"_s +
-                 second.idText() + u'\n');
+    QCOMPARE(
+        QString::fromUtf8(text.out),
+        u"zeta\talice@files.example.org:/srv/zeta\t/home/alice/Remote/zeta\t"_s + first.idText() +
+            u"\t%1\nalpha\talice@files.example.org:/srv/alpha\t/home/alice/Remote/alpha\t"_s.arg(first.port) +
+            second.idText() + u"\t%1\n"_s.arg(second.port));
 
     const CliRun json = runCli({u"list"_s, u"--json"_s});
     QCOMPARE(json.exitCode, 0);

@@ -440,9 +440,10 @@ void TestCliStore::controlCharactersAreShownEscaped()
         const QStringList lines = QString::fromUtf8(run.out).split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 1);
         const QStringList columns = lines.first().split(u'\t');
-        QCOMPARE(columns.size(), 4);
+        // list ends in the port as ssh uses it.
+        QCOMPARE(columns.size(), command == u"list"_s ? 5 : 4);
         QCOMPARE(columns.first(), shown);
-        QCOMPARE(columns.last(), share.idText());
+        QCOMPARE(columns[3], share.idText());
         if (command == u"list"_s)
             QCOMPARE(columns[2], u"/mnt/"_s + shown);
         QVERIFY(std::none_of(lines.first().cbegin(), lines.first().cend(),

@@ -4,6 +4,7 @@
 #include "mount/SshDiagnosis.h"
 #include "mount/SshOptions.h"
 #include "mount/SshPrompt.h"
+#include "mount/SshResolution.h"
 
 #include <QtTest>
 
@@ -36,6 +37,8 @@ class TestSshOptions : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void resolutionShown_data();
+    void resolutionShown();
     void quoteValue_data();
     void quoteValue();
     void extraOptions_data();
@@ -502,6 +505,53 @@ void TestSshOptions::jumpHops()
     QFETCH(QStringList, arguments);
     QFETCH(bool, carries);
     QCOMPARE(SshPrompt::carriesAnotherConnection(arguments), carries);
+}
+
+void TestSshOptions::resolutionShown_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<qint64>("port");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("portNote");
+    QTest::addColumn<QString>("promptHost");
+    const QString rest = u"user me\nidentityfile ~/.ssh/id_ed25519\n"_s;
+    QTest::newRow("nothing configured") << u"Files.Example"_s << qint64(22)
+                                        << u"host Files.Example\nhostname files.example\nport 22\n"_s + rest
+                                        << u"Files.Example"_s << QString() << u"files.example"_s;
+    QTest::newRow("an alias") << u"box"_s << qint64(22)
+                              << u"host box\nhostname 10.0.0.5\nport 2222\n"_s + rest
+                              << u"box → 10.0.0.5:2222"_s << u"22 → 2222 from SSH configuration"_s
+                              << u"10.0.0.5"_s;
+    QTest::newRow("the share's own port")
+        << u"box"_s << qint64(2200) << u"host box\nhostname 10.0.0.5\nport 2200\n"_s + rest
+        << u"box → 10.0.0.5:2200"_s << QString() << u"10.0.0.5"_s;
+    QTest::newRow("a jump host, an IPv6 server")
+        << u"box"_s << qint64(22) << u"host box\nhostname ::1\nport 22\nproxyjump me@hop:2022\n"_s + rest
+        << u"box → [::1]:22, via me@hop:2022"_s << QString() << u"::1"_s;
+    QTest::newRow("the port alone") << u"h"_s << qint64(22) << u"host h\nhostname h\nport 2022\n"_s + rest
+                                    << u"h:2022"_s << u"22 → 2022 from SSH configuration"_s << u"h"_s;
+    QTest::newRow("a host key alias")
+        << u"box"_s << qint64(22)
+        << u"host box\nhostname 10.0.0.5\nport 22\nhostkeyalias known-box\n"_s + rest
+        << u"box → 10.0.0.5:22"_s << QString() << u"known-box"_s;
+    // ssh did not answer: the share's own fields, and no claim about the configuration.
+    QTest::newRow("no answer") << u"box"_s << qint64(22) << QString() << u"box"_s << QString() << u"box"_s;
+}
+
+void TestSshOptions::resolutionShown()
+{
+    QFETCH(QString, host);
+    QFETCH(qint64, port);
+    QFETCH(QString, output);
+    SSHFSShare share = makeShare();
+    share.host = host;
+    share.port = port;
+    const SshResolution resolution = SshResolution::parsed(share, output);
+    QTEST(resolution.summary(port), "summary");
+    QTEST(resolution.portNote(port), "portNote");
+    QTEST(resolution.promptHost(), "promptHost");
+    QCOMPARE(resolution.host, host);
 }
 
 QTEST_GUILESS_MAIN(TestSshOptions)

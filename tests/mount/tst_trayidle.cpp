@@ -82,12 +82,17 @@ void TestTrayIdle::idleStartsNoChild()
     QFile file(trace);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QList<QByteArray> started;
+    int resolutions = 0;
     for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.contains(" execve("))
+        // What ssh's configuration makes of a share is asked once, not per tick.
+        if (line.contains(" execve(\"/usr/bin/ssh\", [\"/usr/bin/ssh\", \"-G\""))
+            ++resolutions;
+        else if (line.contains(" execve("))
             started << line;
     }
     // The first is strace starting the program itself.
     QVERIFY2(started.size() == 1, started.join('\n').constData());
+    QVERIFY(resolutions <= 2);
 }
 
 void TestTrayIdle::quitsWithAStuckShare()

@@ -8,6 +8,7 @@
 #include "model/NewShareDefaults.h"
 #include "model/ShareList.h"
 #include "model/ShareStore.h"
+#include "model/SshConfigFile.h"
 #include "mount/SSHFSController.h"
 #include "platform/LoginItems.h"
 #include "platform/NotificationCenter.h"
@@ -16,6 +17,7 @@
 #include "ui/preferences/PreferencesViewController.h"
 #include "ui/preferences/PreferencesWindowController.h"
 #include "ui/preferences/ShareTableModel.h"
+#include "ui/preferences/SshHostsDialog.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -28,6 +30,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <limits>
@@ -43,6 +46,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+    void addFromSshConfiguration();
 
     void windowTitleFlagsAndRememberedSize();
     void addThenLeave_data();
@@ -205,6 +209,76 @@ QList<SSHFSShare> TestPreferencesWindow::storeShares(const QList<SSHFSShare> &sh
 {
     writeShares(shares);
     return shares;
+}
+
+// The configuration's hosts, searched and several chosen at once; one the list has is marked and,
+// chosen again, said to be there. Each new share shows where ssh takes it.
+void TestPreferencesWindow::addFromSshConfiguration()
+{
+    const QString configPath = QDir(m_env->root()).filePath(u"ssh_config"_s);
+    QFile config(configPath);
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("Host cfg-one\n  HostName 10.1.2.3\n  Port 2222\n  User una\n"
+                 "Host cfg-two\n  HostName two.example\n  ProxyJump hop.example\n"
+                 "Host cfg-listed other\nHost *\n  User everyone\n");
+    config.close();
+    qputenv(SshConfigFile::overrideVariable, configPath.toUtf8());
+    SSHFSShare listed = makeShare(u"Mine"_s);
+    listed.host = u"CFG-LISTED"_s;
+    writeShares({listed});
+    openWindow();
+
+    QTest::mouseClick(control<QPushButton>("addFromSshConfigButton"), Qt::LeftButton);
+    SshHostsDialog *dialog = nullptr;
+    QVERIFY(QTest::qWaitFor(
+        [&] { return (dialog = qobject_cast<SshHostsDialog *>(QApplication::activeModalWidget())); }));
+    auto *list = dialog->findChild<QTreeWidget *>(u"sshHostList"_s);
+    QCOMPARE(list->topLevelItemCount(), 4);
+    QCOMPARE(list->topLevelItem(0)->text(1), u"una@10.1.2.3:2222"_s);
+    QCOMPARE(list->topLevelItem(1)->text(1), u"everyone@two.example:22, via hop.example"_s);
+    QCOMPARE(list->topLevelItem(2)->text(2), u"yes"_s);
+    QCOMPARE(list->topLevelItem(3)->text(2), QString());
+
+    QTest::keyClicks(dialog->findChild<QLineEdit *>(u"sshHostSearchField"_s), u"cfg"_s);
+    QVERIFY(list->topLevelItem(3)->isHidden());
+    list->selectAll();
+    QCOMPARE(dialog->chosen().size(), 3);
+    auto *add = dialog->findChild<QDialogButtonBox *>()->buttons().constFirst();
+    for (QAbstractButton *button : dialog->findChild<QDialogButtonBox *>()->buttons()) {
+        if (button->text() == u"&Add"_s)
+            add = button;
+    }
+    QTest::mouseClick(add, Qt::LeftButton);
+    QMessageBox *alert = waitForAlert();
+    QVERIFY(alert);
+    QCOMPARE(alert->text(), u"Already in the list: cfg-listed"_s);
+    clickButton(alert, u"OK"_s);
+
+    const QList<SSHFSShare> shares = ShareStore::shared().loadShares();
+    QCOMPARE(shares.size(), 3);
+    QCOMPARE(shares[1].name, u"cfg-one"_s);
+    QCOMPARE(shares[1].host, u"cfg-one"_s);
+    QCOMPARE(shares[1].user, u"una"_s);
+    QCOMPARE(shares[1].port, 22);
+    QCOMPARE(shares[1].remotePath, QString());
+    QCOMPARE(shares[1].localMountPoint, QDir::homePath() + u"/Remote/cfg-one"_s);
+    QCOMPARE(shares[2].user, u"everyone"_s);
+    QTRY_COMPARE(table()->model()->rowCount(), 3);
+    QCOMPARE(table()->model()->index(1, 1).data().toString(), u"cfg-one → 10.1.2.3:2222"_s);
+    QCOMPARE(table()->model()->index(2, 1).data().toString(), u"cfg-two → two.example:22, via hop.example"_s);
+
+    table()->selectRow(1);
+    QTest::mouseClick(control<QPushButton>("editButton"), Qt::LeftButton);
+    ShareDetailWindowController *editor = waitForEditor();
+    QVERIFY(editor);
+    auto *note = editor->findChild<QLabel *>(u"portNoteLabel"_s);
+    QCOMPARE(note->text(), u"22 → 2222 from SSH configuration"_s);
+    // A port of the share's own is the port ssh uses.
+    auto *port = editor->findChild<QLineEdit *>(u"portField"_s);
+    port->setText(u"2200"_s);
+    QVERIFY(note->isHidden());
+    QTest::keyClick(editor, Qt::Key_Escape);
+    qunsetenv(SshConfigFile::overrideVariable);
 }
 
 void TestPreferencesWindow::windowTitleFlagsAndRememberedSize()

@@ -3,6 +3,7 @@
 #include "model/KeychainService.h"
 #include "model/ShareFieldRules.h"
 #include "model/ShareFields.h"
+#include "mount/SshResolution.h"
 #include "platform/Log.h"
 #include "ui_ShareDetailWindowController.h"
 
@@ -141,9 +142,19 @@ void ShareDetailWindowController::checkFields()
             // The .ui names each field as the list of problems does.
             problems << check.field->property("fieldName").toString() + QStringLiteral(": ") + check.problem;
     }
+    showPortInUse(problems.isEmpty());
     m_ui->problemLabel->setText(problems.join(u'\n'));
     m_ui->problemLabel->setVisible(!problems.isEmpty());
     m_ui->buttonBox->button(QDialogButtonBox::Save)->setEnabled(problems.isEmpty() && !m_checking);
+}
+
+void ShareDetailWindowController::showPortInUse(bool fieldsValid)
+{
+    const SSHFSShare edited = editedShare();
+    // Only a valid share is handed to ssh, whose configuration may choose another port.
+    const QString note = fieldsValid ? SshResolution::of(edited).portNote(edited.port) : QString();
+    m_ui->portNoteLabel->setText(note);
+    m_ui->portNoteLabel->setVisible(!note.isEmpty());
 }
 
 bool ShareDetailWindowController::isFormValid() const

@@ -1,6 +1,7 @@
 #include "PreferencesViewController.h"
 
 #include "ShareTableModel.h"
+#include "SshHostsDialog.h"
 #include "model/NewShareDefaults.h"
 #include "model/ShareFields.h"
 #include "model/ShareList.h"
@@ -98,6 +99,8 @@ void PreferencesViewController::setUpTable()
 void PreferencesViewController::connectListActions()
 {
     connect(m_ui->addButton, &QPushButton::clicked, this, &PreferencesViewController::addShare);
+    connect(m_ui->addFromSshConfigButton, &QPushButton::clicked, this,
+            &PreferencesViewController::addFromSshConfig);
     connect(m_ui->minusButton, &QPushButton::clicked, this, &PreferencesViewController::deleteShare);
     connect(m_ui->editButton, &QPushButton::clicked, this, &PreferencesViewController::editSelectedShare);
     connect(m_ui->mountButton, &QPushButton::clicked, this, &PreferencesViewController::toggleMount);
@@ -350,6 +353,41 @@ void PreferencesViewController::addShare()
     // Stored only when the editor saves it.
     const SSHFSShare share = NewShareDefaults::current().makeShareToEdit(takenMountPoints());
     openEditor(share, Edit::newShare);
+}
+
+void PreferencesViewController::addFromSshConfig()
+{
+    auto *dialog = new SshHostsDialog(SshConfigShares::hosts(m_list.shares()), window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] { addHosts(dialog->chosen()); });
+    dialog->show();
+}
+
+void PreferencesViewController::addHosts(const QList<SshConfigShares::Host> &hosts)
+{
+    QStringList listed;
+    std::optional<QUuid> last;
+    for (const SshConfigShares::Host &host : hosts) {
+        // Looked up afresh: the list may have changed while the dialog was open.
+        if (SshConfigShares::shareOf(host.alias, m_list.shares())) {
+            listed << host.alias;
+            continue;
+        }
+        const SSHFSShare share = SshConfigShares::newShare(host);
+        QString error;
+        if (!m_list.add(share, &error)) {
+            showListFailure(tr("“%1” could not be added.").arg(host.alias), error);
+            break;
+        }
+        last = share.id;
+    }
+    reloadTable();
+    if (last)
+        selectShare(*last);
+    if (!listed.isEmpty())
+        showListFailure(tr("Already in the list: %1").arg(listed.join(QLatin1String(", "))),
+                        tr("A share of these hosts exists; edit it, or add another by hand."));
 }
 
 void PreferencesViewController::deleteShare()

@@ -2,6 +2,7 @@
 
 #include "model/SSHFSShare.h"
 #include "mount/MountOutcome.h"
+#include "mount/SshConfigShares.h"
 #include "ui/editor/ShareDetailWindowController.h"
 
 #include <QList>
@@ -45,6 +46,8 @@ public:
 public Q_SLOTS:
     // Opens the editor on a new share with the default values; saving it adds it.
     void addShare();
+    // Opens the list of the SSH configuration's hosts; the chosen ones become shares.
+    void addFromSshConfig();
     void deleteShare();
     void editSelectedShare();
     void saveShare();
@@ -93,6 +96,7 @@ private:
     void selectShare(const QUuid &id);
     std::optional<SSHFSShare> selectedShare() const;
     void updateShareButtons();
+    void addHosts(const QList<SshConfigShares::Host> &hosts);
     void openEditor(const SSHFSShare &share, Edit edit);
     // The mount points of the stored shares but one.
     QStringList takenMountPoints(const QUuid &except = {}) const;

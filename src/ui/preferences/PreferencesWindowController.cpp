@@ -45,6 +45,12 @@ void PreferencesWindowController::addShare()
     m_viewController->addShare();
 }
 
+void PreferencesWindowController::addFromSshConfig()
+{
+    showWindow();
+    m_viewController->addFromSshConfig();
+}
+
 void PreferencesWindowController::keyPressEvent(QKeyEvent *event)
 {
     // As a dialog does: Escape that no control took closes the window.

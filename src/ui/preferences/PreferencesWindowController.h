@@ -20,6 +20,7 @@ public:
     void showWindow();
     // Shows the window and adds a share there, with the editor open on it.
     void addShare();
+    void addFromSshConfig();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

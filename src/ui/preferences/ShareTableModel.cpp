@@ -2,6 +2,7 @@
 
 #include "StateDot.h"
 #include "mount/MountStateText.h"
+#include "mount/SshResolution.h"
 
 namespace {
 
@@ -113,7 +114,8 @@ QString ShareTableModel::cellText(const SSHFSShare &share, const QString &column
     if (columnIdentifier == nameColumn)
         return share.name;
     if (columnIdentifier == hostColumn)
-        return share.host;
+        // "alias → server:port, via jump", as ssh's configuration resolves it.
+        return SshResolution::of(share).summary(share.port);
     if (columnIdentifier == volumeNameColumn)
         return share.volumeName;
     if (columnIdentifier == mountPointColumn)

@@ -268,8 +268,8 @@ void AppDelegate::syncShareItems(const QList<SSHFSShare> &shares)
     const bool any = !order.isEmpty();
     m_sharesEnd->setVisible(any);
     m_secondSeparator->setVisible(any || m_listProblemItem->isVisible());
-    // Offered while the list is empty, beside "Add Share…".
-    m_addFromSshConfigItem->setVisible(!any);
+    // Offered while the list is empty, beside "Add Share…"; an unreadable list takes no additions.
+    m_addFromSshConfigItem->setVisible(!any && !m_listProblemItem->isVisible());
 }
 
 AppDelegate::FolderItems AppDelegate::newFolderItems(const QUuid &id)

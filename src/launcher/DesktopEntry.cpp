@@ -3,20 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 QStringList DesktopEntry::applicationDirectories()
 {
-    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    if (dataHome.isEmpty())
-        dataHome = QDir::homePath() + QStringLiteral("/.local/share");
-    QString dataDirs = qEnvironmentVariable("XDG_DATA_DIRS");
-    if (dataDirs.isEmpty())
-        dataDirs = QStringLiteral("/usr/local/share:/usr/share");
-    QStringList directories{dataHome};
-    directories += dataDirs.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    for (QString &directory : directories)
-        directory += QStringLiteral("/applications");
-    return directories;
+    return QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
 }
 
 std::optional<QString> DesktopEntry::find(const QString &fileName)

@@ -7,8 +7,8 @@
 #include "platform/ReplacedFile.h"
 #include "platform/SettingsLock.h"
 
-#include <QDir>
 #include <QJsonDocument>
+#include <QStandardPaths>
 
 namespace {
 
@@ -53,10 +53,8 @@ SidebarBookmarks::~SidebarBookmarks() = default;
 
 QString SidebarBookmarks::defaultRecordPath()
 {
-    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    if (dataHome.isEmpty())
-        dataHome = QDir::homePath() + QStringLiteral("/.local/share");
-    return dataHome + QStringLiteral("/Hollowmere/sidebar-places.json");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Hollowmere/sidebar-places.json");
 }
 
 bool SidebarBookmarks::show(const SSHFSShare &share)

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QList>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -32,15 +33,10 @@ bool pointsAt(QByteArrayView line, const QString &folder)
 } // namespace
 
 GtkBookmarks::GtkBookmarks(const QString &path)
-    : m_path(path)
-{
-    if (!m_path.isEmpty())
-        return;
-    QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (configHome.isEmpty())
-        configHome = QDir::homePath() + QStringLiteral("/.config");
-    m_path = configHome + QStringLiteral("/gtk-3.0/bookmarks");
-}
+    : m_path(path.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                                  QStringLiteral("/gtk-3.0/bookmarks")
+                            : path)
+{}
 
 QByteArray GtkBookmarks::line(const Place &place)
 {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QList>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -148,15 +149,10 @@ QByteArray escaped(const QString &text)
 } // namespace
 
 KdePlaces::KdePlaces(const QString &path)
-    : m_path(path)
-{
-    if (!m_path.isEmpty())
-        return;
-    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    if (dataHome.isEmpty())
-        dataHome = QDir::homePath() + QStringLiteral("/.local/share");
-    m_path = dataHome + QStringLiteral("/user-places.xbel");
-}
+    : m_path(path.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                                  QStringLiteral("/user-places.xbel")
+                            : path)
+{}
 
 QString KdePlaces::owner()
 {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 QString LoginItems::defaultLauncherPath()
 {
@@ -13,10 +14,8 @@ QString LoginItems::defaultLauncherPath()
 
 QString LoginItems::autostartEntryPath()
 {
-    QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (configHome.isEmpty())
-        configHome = QDir::homePath() + QStringLiteral("/.config");
-    return configHome + QStringLiteral("/autostart/") + launcherBundleIdentifier + QStringLiteral(".desktop");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/autostart/") + launcherBundleIdentifier + QStringLiteral(".desktop");
 }
 
 QString LoginItems::quotedExec(const QString &path)

@@ -5,19 +5,21 @@
 #include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/ShareStore.h"
+#include "model/SshConfigFile.h"
 
 #include <QtTest>
 
 using namespace Qt::Literals::StringLiterals;
 
-// The preferences window and the share editor as a screen reader finds them: a real X server,
-// the session's accessibility bus and Qt's AT-SPI bridge in a program of their own.
+// The preferences window, the share editor and the SSH hosts list as a screen reader finds them: a
+// real X server, the session's accessibility bus and Qt's AT-SPI bridge in a program of their own.
 class TestAccessibleNames : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
     void everyControlHasAName();
+    void hostAddedFromTheSshConfigurationByKeyboard();
 
 private:
     QStringList unnamedControls(const AtSpiClient::Object &window) const;
@@ -61,6 +63,36 @@ void TestAccessibleNames::everyControlHasAName()
     const QStringList unnamed = unnamedControls(program.window()) + unnamedControls(*editor);
     QVERIFY2(unnamed.isEmpty(),
              qPrintable(u"controls without an accessible name: "_s + unnamed.join(u"; "_s)));
+}
+
+// Typing a host's name and Return adds it: the keyboard alone, as a user without a mouse works.
+void TestAccessibleNames::hostAddedFromTheSshConfigurationByKeyboard()
+{
+    TestEnvironment env;
+    const QString configPath = QDir(env.root()).filePath(u"ssh_config"_s);
+    QFile config(configPath);
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("Host first-box\n  HostName 10.1.2.3\nHost second-box\n  HostName 10.4.5.6\n  User una\n");
+    config.close();
+    qputenv(SshConfigFile::overrideVariable, configPath.toUtf8());
+    const auto restore = qScopeGuard([] { qunsetenv(SshConfigFile::overrideVariable); });
+    PreferencesProgram program(m_display, m_atSpi, env.configHome());
+    QVERIFY2(program.start(), qPrintable(program.output()));
+
+    QVERIFY(m_display.key({u"alt+c"_s}));
+    const auto dialog = program.waitForWindow(u"Add from SSH Configuration"_s);
+    QVERIFY2(dialog, qPrintable(program.output()));
+    const QStringList unnamed = unnamedControls(*dialog);
+    QVERIFY2(unnamed.isEmpty(),
+             qPrintable(u"controls without an accessible name: "_s + unnamed.join(u"; "_s)));
+    QVERIFY(m_display.type(u"second"_s));
+    QVERIFY(m_display.key({u"Return"_s}));
+    QVERIFY(program.waitUntilGone(*dialog));
+
+    QList<SSHFSShare> shares;
+    QTRY_COMPARE_WITH_TIMEOUT((shares = ShareStore::shared().loadShares()).size(), 1, 20'000);
+    QCOMPARE(shares[0].host, u"second-box"_s);
+    QCOMPARE(shares[0].user, u"una"_s);
 }
 
 QTEST_GUILESS_MAIN(TestAccessibleNames)

@@ -53,6 +53,7 @@ SshHostsDialog::SshHostsDialog(const QList<SshConfigShares::Host> &hosts, QWidge
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     m_add = buttons->addButton(tr("&Add"), QDialogButtonBox::AcceptRole);
     m_add->setAccessibleName(tr("Add Chosen Hosts"));
+    m_add->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -63,7 +64,7 @@ SshHostsDialog::SshHostsDialog(const QList<SshConfigShares::Host> &hosts, QWidge
         if (m_add->isEnabled())
             accept();
     });
-    updateAddButton();
+    filter(QString());
     resize(560, 360);
 }
 
@@ -86,7 +87,21 @@ void SshHostsDialog::filter(const QString &text)
         item->setHidden(!item->text(0).contains(text, Qt::CaseInsensitive) &&
                         !item->text(1).contains(text, Qt::CaseInsensitive));
     }
+    // Something shown is always chosen, so that typing a name and Return adds that host.
+    if (chosen().isEmpty())
+        chooseFirstShown();
     updateAddButton();
+}
+
+void SshHostsDialog::chooseFirstShown()
+{
+    for (int row = 0; row < m_list->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *item = m_list->topLevelItem(row);
+        if (!item->isHidden() && item->data(0, hostRole).isValid()) {
+            m_list->setCurrentItem(item);
+            return;
+        }
+    }
 }
 
 void SshHostsDialog::updateAddButton()

@@ -22,6 +22,7 @@ public:
 
 private:
     void filter(const QString &text);
+    void chooseFirstShown();
     void updateAddButton();
 
     QList<SshConfigShares::Host> m_hosts;

@@ -2,6 +2,7 @@
 
 #include "ShellWords.h"
 #include "SshOptions.h"
+#include "SshResolution.h"
 #include "platform/Log.h"
 
 #include <QDir>
@@ -48,7 +49,7 @@ QString KnownHosts::writtenFile(const SSHFSShare &share)
     // ssh splits the value into words as a shell would, and writes to the first.
     const QString first = ShellWords::split(ownFiles(share)).value(0);
     if (first.isEmpty())
-        return defaultFile();
+        return SshResolution::of(share).knownHostsFiles.value(0, defaultFile());
     if (first == u'~' || first.startsWith(QLatin1String("~/")))
         return QFileInfo(sshDirectory()).path() + first.mid(1);
     return first;
@@ -57,7 +58,15 @@ QString KnownHosts::writtenFile(const SSHFSShare &share)
 QString KnownHosts::readFiles(const SSHFSShare &share)
 {
     const QString own = ownFiles(share);
-    return own.isEmpty() ? QStringLiteral("~/.ssh/known_hosts ~/.ssh/known_hosts2") : own;
+    if (!own.isEmpty())
+        return own;
+    // What the user's ssh configuration names for the host, which a value of ours replaces.
+    QStringList files = SshResolution::of(share).knownHostsFiles;
+    if (files.isEmpty())
+        return QStringLiteral("~/.ssh/known_hosts ~/.ssh/known_hosts2");
+    for (QString &file : files)
+        file = SshOptions::quoteValue(SshOptions::literalPath(file));
+    return files.join(u' ');
 }
 
 bool KnownHosts::namesHost(const QByteArray &line, const QString &host)

@@ -103,6 +103,8 @@ SshResolution SshResolution::parsed(const SSHFSShare &share, const QString &outp
             resolution.hostKeyAlias = value;
         else if (key == QLatin1String("identityfile"))
             resolution.identityFiles << value;
+        else if (key == QLatin1String("userknownhostsfile"))
+            resolution.knownHostsFiles = value.split(u' ', Qt::SkipEmptyParts);
     }
     resolution.configuration.sort();
     return resolution;

@@ -21,6 +21,8 @@ public:
     QString proxyJump; // empty without jump hosts
     QString hostKeyAlias;
     QStringList identityFiles;
+    // The known-hosts files ssh reads, the first the one it writes; as ssh prints them, expanded.
+    QStringList knownHostsFiles;
     // Every line ssh printed but the one naming the host as given, sorted; empty when ssh did
     // not answer, and the share's own fields stand in for the rest.
     QStringList configuration;

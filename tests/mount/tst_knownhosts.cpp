@@ -1,4 +1,5 @@
 #include "fixtures/Shares.h"
+#include "model/SshConfigFile.h"
 #include "mount/KnownHosts.h"
 
 #include <QProcess>
@@ -35,26 +36,43 @@ private Q_SLOTS:
     void append();
 };
 
+// ssh's own answer for each host; the share's option, else what the configuration names.
 void TestKnownHosts::files_data()
 {
+    QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("options");
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("read");
-    QTest::newRow("none") << u"reconnect"_s << home() + u"/.ssh/known_hosts"_s
-                          << u"~/.ssh/known_hosts ~/.ssh/known_hosts2"_s;
-    QTest::newRow("one file") << u"UserKnownHostsFile=/k/hosts"_s << u"/k/hosts"_s << u"/k/hosts"_s;
-    QTest::newRow("the first of two") << u"'UserKnownHostsFile=/a /b'"_s << u"/a"_s << u"/a /b"_s;
-    QTest::newRow("quoted, with a blank")
-        << u"'UserKnownHostsFile=\"/my hosts\" /b'"_s << u"/my hosts"_s << u"\"/my hosts\" /b"_s;
-    QTest::newRow("in the login's home") << u"UserKnownHostsFile=~/h"_s << home() + u"/h"_s << u"~/h"_s;
+    const QString home = ::home();
+    QTest::newRow("none") << u"plain.example"_s << u"reconnect"_s << home + u"/.ssh/known_hosts"_s
+                          << u"\"%1/.ssh/known_hosts\" \"%1/.ssh/known_hosts2\""_s.arg(home);
+    QTest::newRow("from the configuration") << u"kh-alias"_s << QString() << home + u"/.ssh/kh_alias"_s
+                                            << u"\"%1/.ssh/kh_alias\" \"/k/100%%\""_s.arg(home);
+    QTest::newRow("one file") << u"kh-alias"_s << u"UserKnownHostsFile=/k/hosts"_s << u"/k/hosts"_s
+                              << u"/k/hosts"_s;
+    QTest::newRow("the first of two")
+        << u"plain.example"_s << u"'UserKnownHostsFile=/a /b'"_s << u"/a"_s << u"/a /b"_s;
+    QTest::newRow("quoted, with a blank") << u"plain.example"_s << u"'UserKnownHostsFile=\"/my hosts\" /b'"_s
+                                          << u"/my hosts"_s << u"\"/my hosts\" /b"_s;
+    QTest::newRow("in the login's home")
+        << u"plain.example"_s << u"UserKnownHostsFile=~/h"_s << home + u"/h"_s << u"~/h"_s;
 }
 
 void TestKnownHosts::files()
 {
+    QFETCH(QString, host);
     QFETCH(QString, options);
     QFETCH(QString, written);
     QFETCH(QString, read);
+    QTemporaryDir dir;
+    QFile config(dir.filePath(u"ssh_config"_s));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("Host kh-alias\n  UserKnownHostsFile ~/.ssh/kh_alias /k/100%%\n");
+    config.close();
+    qputenv(SshConfigFile::overrideVariable, config.fileName().toUtf8());
+    const auto restore = qScopeGuard([] { qunsetenv(SshConfigFile::overrideVariable); });
     SSHFSShare share = makeShare();
+    share.host = host;
     share.options = options;
     QCOMPARE(KnownHosts::writtenFile(share), written);
     QCOMPARE(KnownHosts::readFiles(share), read);

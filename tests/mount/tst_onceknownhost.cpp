@@ -1,4 +1,5 @@
 #include "fixtures/Shares.h"
+#include "mount/KnownHosts.h"
 #include "mount/OnceKnownHost.h"
 
 #include <QProcess>
@@ -167,7 +168,9 @@ void TestOnceKnownHost::sshSettings_data()
 {
     QTest::addColumn<QString>("options");
     QTest::addColumn<QString>("files");
-    QTest::newRow("ssh's own files") << QString() << u"~/.ssh/known_hosts ~/.ssh/known_hosts2"_s;
+    QTest::newRow("ssh's own files") << QString()
+                                     << u"\"%1/known_hosts\" \"%1/known_hosts2\""_s.arg(
+                                            KnownHosts::sshDirectory());
     QTest::newRow("the share's files") << u"'UserKnownHostsFile=/a \"/b c\"'"_s << u"/a \"/b c\""_s;
 }
 

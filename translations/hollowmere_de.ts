@@ -37,7 +37,7 @@
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="203" />
-        <location filename="../src/app/AppDelegate.cpp" line="560" />
+        <location filename="../src/app/AppDelegate.cpp" line="566" />
         <source>About Hollowmere</source>
         <translation>Über Hollowmere</translation>
     </message>
@@ -101,6 +101,15 @@
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation>%1 (%2)</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/app/AppDelegate.cpp" line="422" />
+        <source>Hollowmere: %1 of %n share(s) mounted</source>
+        <comment>Tooltip of the tray icon</comment>
+        <translation>
+            <numerusform>Hollowmere: %1 von %n Freigabe eingehängt</numerusform>
+            <numerusform>Hollowmere: %1 von %n Freigaben eingehängt</numerusform>
+        </translation>
+    </message>
     <message>
         <source>connecting</source>
         <comment>State of a share</comment>
@@ -139,7 +148,6 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="421" />
         <source>Hollowmere: %1 of %2 shares mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>Hollowmere: %1 von %2 Freigaben eingehängt</translation>
@@ -160,12 +168,12 @@
         <translation>Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="559" />
+        <location filename="../src/app/AppDelegate.cpp" line="565" />
         <source>Made by the Hollowmere developers.</source>
         <translation>Von den Hollowmere-Entwicklern.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="563" />
+        <location filename="../src/app/AppDelegate.cpp" line="569" />
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -173,7 +181,12 @@
 <context>
     <name>ConnectionHealth</name>
     <message>
-        <location filename="../src/mount/ConnectionHealth.cpp" line="66" />
+        <location filename="../src/mount/ConnectionHealth.cpp" line="65" />
+        <source>answered only after %1 s</source>
+        <translation>antwortete erst nach %1 s</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/ConnectionHealth.cpp" line="74" />
         <source>no answer within %1 s</source>
         <translation>keine Antwort innerhalb von %1 s</translation>
     </message>
@@ -181,19 +194,39 @@
 <context>
     <name>MessageBoxAlertPresenter</name>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="9" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="10" />
         <source>Share: %1</source>
         <translation>Freigabe: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="11" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="12" />
         <source>Reason: %1</source>
         <translation>Grund: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="21" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="22" />
         <source>Hollowmere</source>
         <translation>Hollowmere</translation>
+    </message>
+    <message>
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="28" />
+        <source>Enter Password…</source>
+        <translation>Passwort eingeben…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="29" />
+        <source>Edit Share…</source>
+        <translation>Freigabe bearbeiten…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="32" />
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="33" />
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -307,81 +340,190 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="71" />
+        <location filename="../src/mount/MountOutcome.cpp" line="91" />
+        <source>%1 did not let %2 in with the key file</source>
+        <translation>%1 hat %2 mit der Schlüsseldatei nicht eingelassen</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="92" />
+        <source>Check the share's key file, or enter the password of %1.</source>
+        <translation>Prüfe die Schlüsseldatei der Freigabe, oder gib das Passwort von %1 ein.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="94" />
+        <source>Wrong password for %1 on %2</source>
+        <translation>Falsches Passwort für %1 auf %2</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="95" />
+        <source>Enter the password of %1 on %2 again.</source>
+        <translation>Gib das Passwort von %1 auf %2 noch einmal ein.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="98" />
+        <source>%1 refused the connection on port %2</source>
+        <translation>%1 hat die Verbindung auf Port %2 abgelehnt</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="99" />
+        <source>Check that the server runs SSH on port %1, or change the share's port.</source>
+        <translation>Prüfe, ob auf dem Server SSH an Port %1 läuft, oder ändere den Port der Freigabe.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="102" />
+        <source>%1 did not answer</source>
+        <translation>%1 hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="104" />
+        <source>Check the server's name and your network, or try again later.</source>
+        <translation>Prüfe den Namen des Servers und dein Netzwerk, oder versuche es später noch einmal.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="105" />
+        <source>No answer came within %1. Check the server's name and your network, or try again later.</source>
+        <translation>Innerhalb von %1 kam keine Antwort. Prüfe den Namen des Servers und dein Netzwerk, oder versuche es später noch einmal.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="110" />
+        <source>%1 closed the connection</source>
+        <translation>%1 hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="111" />
+        <source>The server ended the connection before the share was mounted. Try again in a moment.</source>
+        <translation>Der Server hat die Verbindung beendet, bevor die Freigabe eingehängt war. Versuche es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="115" />
+        <source>The server %1 was not found</source>
+        <translation>Der Server %1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="116" />
+        <source>Check the spelling of the server's name, and your network.</source>
+        <translation>Prüfe die Schreibweise des Servernamens und dein Netzwerk.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="118" />
+        <source>The host key of %1 is not known</source>
+        <translation>Der Hostschlüssel von %1 ist nicht bekannt</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="119" />
+        <source>Nobody confirmed the key of the server, so nothing was mounted. Mount the share from the tray to be asked, or confirm the key with hollowmere-cli trust.</source>
+        <translation>Niemand hat den Schlüssel des Servers bestätigt, daher wurde nichts eingehängt. Hänge die Freigabe über das Menü ein, um gefragt zu werden, oder bestätige den Schlüssel mit hollowmere-cli trust.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="123" />
+        <source>The folder %1 does not exist on %2</source>
+        <translation>Der Ordner %1 existiert nicht auf %2</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="125" />
+        <source>Check the share's remote folder, or create the folder on the server.</source>
+        <translation>Prüfe den entfernten Ordner der Freigabe, oder lege den Ordner auf dem Server an.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="128" />
+        <source>%1 could not be reached</source>
+        <translation>%1 ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="130" />
         <source>The host key of %1 has changed</source>
         <translation>Der Host-Schlüssel von %1 hat sich geändert</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="72" />
+        <location filename="../src/mount/MountOutcome.cpp" line="131" />
         <source>The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1</source>
         <translation>Der Server hat einen anderen Schlüssel gesendet als den für ihn gespeicherten, daher wurde nichts eingehängt. Möglicherweise hört jemand die Verbindung ab. Wenn der Schlüssel des Servers wirklich ersetzt wurde, den alten Schlüssel entfernen und erneut verbinden. %1</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="76" />
-        <location filename="../src/mount/MountOutcome.cpp" line="81" />
-        <location filename="../src/mount/MountOutcome.cpp" line="87" />
-        <location filename="../src/mount/MountOutcome.cpp" line="94" />
+        <location filename="../src/mount/MountOutcome.cpp" line="155" />
+        <source>The mount point %1 cannot be used</source>
+        <translation>Der Einhängepunkt %1 ist nicht verwendbar</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="156" />
+        <source>Choose a folder of your own as the share's mount point, or clear the way to this one.</source>
+        <translation>Wähle einen eigenen Ordner als Einhängepunkt der Freigabe, oder mache diesen frei.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="159" />
+        <source>A program Hollowmere needs is missing</source>
+        <translation>Ein Programm, das Hollowmere braucht, fehlt</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="160" />
+        <source>Install the program named below again (Debian and Ubuntu: sudo apt install hollowmere sshfs), then try again.</source>
+        <translation>Installiere das unten genannte Programm erneut (Debian und Ubuntu: sudo apt install hollowmere sshfs) und versuche es dann noch einmal.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="169" />
+        <source>%1 could not be mounted</source>
+        <translation>%1 konnte nicht eingehängt werden</translation>
+    </message>
+    <message>
         <source>OK</source>
         <comment>OK button title</comment>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="78" />
+        <location filename="../src/mount/MountOutcome.cpp" line="137" />
         <source>The remote folder's name holds a line break</source>
         <translation>Der Name des entfernten Ordners enthält einen Zeilenumbruch</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="79" />
+        <location filename="../src/mount/MountOutcome.cpp" line="138" />
         <source>A line break cannot be sent to the server's file service, so nothing was mounted. Rename the folder on the server, or choose another one.</source>
         <translation>Ein Zeilenumbruch kann nicht an den Dateidienst des Servers gesendet werden, daher wurde nichts eingehängt. Bitte den Ordner auf dem Server umbenennen oder einen anderen wählen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="83" />
+        <location filename="../src/mount/MountOutcome.cpp" line="142" />
         <source>Options refused</source>
         <translation>Optionen abgelehnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="84" />
+        <location filename="../src/mount/MountOutcome.cpp" line="143" />
         <source>The share's options %1 would keep sshfs running in the foreground, so the mount would never finish. Remove them from the share's options.</source>
         <translation>Die Optionen %1 der Freigabe würden sshfs im Vordergrund laufen lassen, sodass das Einhängen nie abgeschlossen würde. Bitte sie aus den Optionen der Freigabe entfernen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="89" />
+        <location filename="../src/mount/MountOutcome.cpp" line="148" />
         <source>Mount point already in use</source>
         <comment>Title when trying to mount a share to a local path that is already used</comment>
         <translation>Einhängepunkt bereits belegt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="91" />
+        <location filename="../src/mount/MountOutcome.cpp" line="150" />
         <source>Another share is already mounted at this local path. Please choose a different mount point.</source>
         <comment>Message when trying to mount a share to a local path that is already used</comment>
         <translation>An diesem lokalen Pfad ist bereits eine andere Freigabe eingehängt. Bitte einen anderen Einhängepunkt wählen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="96" />
         <source>SSH-Verbindung oder Verzeichnis ungültig.</source>
         <comment>Fehler SSH Preflight</comment>
         <translation>SSH-Verbindung oder Verzeichnis ungültig.</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="97" />
+        <location filename="../src/mount/MountOutcome.cpp" line="72" />
         <source>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</source>
         <comment>SSH Preflight Problem</comment>
         <translation>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="100" />
         <source>OK</source>
         <comment>OK</comment>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/mount/SshDiagnosis.cpp" line="82" />
+        <location filename="../src/mount/SshDiagnosis.cpp" line="91" />
         <source>%1, new key %2, old key in %3</source>
         <translation>%1, neuer Schlüssel %2, alter Schlüssel in %3</translation>
     </message>
     <message>
-        <location filename="../src/mount/SshDiagnosis.cpp" line="119" />
+        <location filename="../src/mount/SshDiagnosis.cpp" line="133" />
         <source>exit code %1</source>
         <translation>Exit-Code %1</translation>
     </message>
@@ -425,12 +567,12 @@
         <translation>kein absoluter Pfad</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="335" />
+        <location filename="../src/mount/MountRun.cpp" line="325" />
         <source>a login or host that starts with "-"</source>
         <translation>ein Login oder Host, der mit "-" beginnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="355" />
+        <location filename="../src/mount/MountRun.cpp" line="345" />
         <source>the mount table does not list %1</source>
         <translation>%1 steht nicht in der Einhängetabelle</translation>
     </message>
@@ -843,7 +985,7 @@
         <translation>Freigabe einhängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="509" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="519" />
         <source>The new share could not be added.</source>
         <translation>Die neue Freigabe konnte nicht hinzugefügt werden.</translation>
     </message>
@@ -912,65 +1054,65 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Bitte eine Freigabe hinzufügen oder auswählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="492" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="502" />
         <source>“%1” is mounted at %2. It is unmounted before the changed connection is saved.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor die geänderte Verbindung gesichert wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="496" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="506" />
         <source>Unmount “%1”?</source>
         <translation>“%1” aushängen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="490" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="500" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor %3 ihr Einhängepunkt wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="496" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="506" />
         <source>Unmount and Save</source>
         <translation>Aushängen und sichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="518" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="558" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="529" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="570" />
         <source>“%1” could not be saved.</source>
         <translation>“%1” konnte nicht gesichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="519" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="530" />
         <source>It is no longer in the share list.</source>
         <translation>Die Freigabe ist nicht mehr in der Liste der Freigaben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="571" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="583" />
         <source>Mounting “%1”…</source>
         <translation>“%1” wird eingehängt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="575" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="587" />
         <source>“%1” could not be mounted: %2</source>
         <translation>“%1” konnte nicht eingehängt werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="587" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="599" />
         <source>Refreshing “%1”…</source>
         <translation>„%1“ wird aktualisiert…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="591" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="603" />
         <source>“%1” could not be refreshed: %2</source>
         <translation>„%1“ konnte nicht aktualisiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="605" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="617" />
         <source>The folder %1 could not be opened.</source>
         <translation>Der Ordner %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="296" />
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="446" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="614" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="626" />
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -983,17 +1125,17 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Bitte diese Freigabe aushängen, bevor ihre Einstellungen bearbeitet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="612" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="624" />
         <source>Unmounting done</source>
         <translation>Aushängen erledigt</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="613" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="625" />
         <source>All shares should be unmounted now.</source>
         <translation>Alle Freigaben sollten jetzt ausgehängt sein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="669" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="681" />
         <source>Never</source>
         <translation>Nie</translation>
     </message>
@@ -1436,12 +1578,12 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Ordnerinhalte %1 s zwischenspeichern: Änderungen auf dem Server erscheinen bis zu %1 s später</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="170" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="172" />
         <source>New Share</source>
         <translation>Neue Freigabe</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="243" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="256" />
         <source>Ordner auswählen</source>
         <comment>Titel des Open Panels</comment>
         <translation>Ordner auswählen</translation>

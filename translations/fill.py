@@ -322,6 +322,51 @@ GERMAN = {
     "Add Chosen Hosts": "Gewählte Hosts hinzufügen",
     "%1 → %2": "%1 → %2",
     "%1 → %2 from SSH configuration": "%1 → %2 aus der SSH-Konfiguration",
+    # Failed mounts: what happened, then what to do
+    "Hollowmere: %1 of %n share(s) mounted": ("Hollowmere: %1 von %n Freigabe eingehängt",
+                                              "Hollowmere: %1 von %n Freigaben eingehängt"),
+    "answered only after %1 s": "antwortete erst nach %1 s",
+    "Enter Password…": "Passwort eingeben…",
+    "Edit Share…": "Freigabe bearbeiten…",
+    "Try Again": "Erneut versuchen",
+    "Close": "Schließen",
+    "%1 did not let %2 in with the key file": "%1 hat %2 mit der Schlüsseldatei nicht eingelassen",
+    "Check the share's key file, or enter the password of %1.":
+        "Prüfe die Schlüsseldatei der Freigabe, oder gib das Passwort von %1 ein.",
+    "Wrong password for %1 on %2": "Falsches Passwort für %1 auf %2",
+    "Enter the password of %1 on %2 again.": "Gib das Passwort von %1 auf %2 noch einmal ein.",
+    "%1 refused the connection on port %2": "%1 hat die Verbindung auf Port %2 abgelehnt",
+    "Check that the server runs SSH on port %1, or change the share's port.":
+        "Prüfe, ob auf dem Server SSH an Port %1 läuft, oder ändere den Port der Freigabe.",
+    "%1 did not answer": "%1 hat nicht geantwortet",
+    "Check the server's name and your network, or try again later.":
+        "Prüfe den Namen des Servers und dein Netzwerk, oder versuche es später noch einmal.",
+    "No answer came within %1. Check the server's name and your network, or try again later.":
+        "Innerhalb von %1 kam keine Antwort. Prüfe den Namen des Servers und dein Netzwerk, oder versuche "
+        "es später noch einmal.",
+    "%1 closed the connection": "%1 hat die Verbindung geschlossen",
+    "The server ended the connection before the share was mounted. Try again in a moment.":
+        "Der Server hat die Verbindung beendet, bevor die Freigabe eingehängt war. Versuche es gleich noch "
+        "einmal.",
+    "The server %1 was not found": "Der Server %1 wurde nicht gefunden",
+    "Check the spelling of the server's name, and your network.":
+        "Prüfe die Schreibweise des Servernamens und dein Netzwerk.",
+    "The host key of %1 is not known": "Der Hostschlüssel von %1 ist nicht bekannt",
+    "Nobody confirmed the key of the server, so nothing was mounted. Mount the share from the tray to be asked, or confirm the key with hollowmere-cli trust.":
+        "Niemand hat den Schlüssel des Servers bestätigt, daher wurde nichts eingehängt. Hänge die Freigabe "
+        "über das Menü ein, um gefragt zu werden, oder bestätige den Schlüssel mit hollowmere-cli trust.",
+    "The folder %1 does not exist on %2": "Der Ordner %1 existiert nicht auf %2",
+    "Check the share's remote folder, or create the folder on the server.":
+        "Prüfe den entfernten Ordner der Freigabe, oder lege den Ordner auf dem Server an.",
+    "%1 could not be reached": "%1 ist nicht erreichbar",
+    "The mount point %1 cannot be used": "Der Einhängepunkt %1 ist nicht verwendbar",
+    "Choose a folder of your own as the share's mount point, or clear the way to this one.":
+        "Wähle einen eigenen Ordner als Einhängepunkt der Freigabe, oder mache diesen frei.",
+    "A program Hollowmere needs is missing": "Ein Programm, das Hollowmere braucht, fehlt",
+    "Install the program named below again (Debian and Ubuntu: sudo apt install hollowmere sshfs), then try again.":
+        "Installiere das unten genannte Programm erneut (Debian und Ubuntu: sudo apt install hollowmere "
+        "sshfs) und versuche es dann noch einmal.",
+    "%1 could not be mounted": "%1 konnte nicht eingehängt werden",
 }
 
 # The texts whose source is German, for desktops in English.
@@ -330,6 +375,8 @@ ENGLISH = {
     "Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.":
         "The remote host or the directory cannot be reached or does not exist. Please check the settings.",
     "Ordner auswählen": "Choose Folder",
+    "Hollowmere: %1 of %n share(s) mounted": ("Hollowmere: %1 of %n share mounted",
+                                              "Hollowmere: %1 of %n shares mounted"),
 }
 
 

@@ -9,11 +9,6 @@
         <translation>SSHFS</translation>
     </message>
     <message>
-        <source>Add Share…</source>
-        <comment>Menu item when no share exists yet</comment>
-        <translation>Freigabe hinzufügen…</translation>
-    </message>
-    <message>
         <location filename="../src/app/AppDelegate.cpp" line="188" />
         <source>The Share List Cannot Be Read: Details…</source>
         <translation>Die Freigabeliste ist nicht lesbar: Details…</translation>
@@ -37,7 +32,7 @@
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="203" />
-        <location filename="../src/app/AppDelegate.cpp" line="560" />
+        <location filename="../src/app/AppDelegate.cpp" line="566" />
         <source>About Hollowmere</source>
         <translation>Über Hollowmere</translation>
     </message>
@@ -101,30 +96,14 @@
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation>%1 (%2)</translation>
     </message>
-    <message>
-        <source>connecting</source>
-        <comment>State of a share</comment>
-        <translation>wird verbunden</translation>
-    </message>
-    <message>
-        <source>not mounted</source>
-        <comment>State of a share</comment>
-        <translation>nicht eingehängt</translation>
-    </message>
-    <message>
-        <source>connection lost</source>
-        <comment>State of a share</comment>
-        <translation>Verbindung verloren</translation>
-    </message>
-    <message>
-        <source>not responding</source>
-        <comment>State of a share</comment>
-        <translation>reagiert nicht</translation>
-    </message>
-    <message>
-        <source>mounted</source>
-        <comment>State of a share</comment>
-        <translation>eingehängt</translation>
+    <message numerus="yes">
+        <location filename="../src/app/AppDelegate.cpp" line="422" />
+        <source>Hollowmere: %1 of %n share(s) mounted</source>
+        <comment>Tooltip of the tray icon</comment>
+        <translation>
+            <numerusform>Hollowmere: %1 von %n Freigabe eingehängt</numerusform>
+            <numerusform>Hollowmere: %1 von %n Freigaben eingehängt</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="409" />
@@ -137,12 +116,6 @@
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <location filename="../src/app/AppDelegate.cpp" line="421" />
-        <source>Hollowmere: %1 of %2 shares mounted</source>
-        <comment>Tooltip of the tray icon</comment>
-        <translation>Hollowmere: %1 von %2 Freigaben eingehängt</translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="432" />
@@ -160,12 +133,12 @@
         <translation>Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="559" />
+        <location filename="../src/app/AppDelegate.cpp" line="565" />
         <source>Made by the Hollowmere developers.</source>
         <translation>Von den Hollowmere-Entwicklern.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="563" />
+        <location filename="../src/app/AppDelegate.cpp" line="569" />
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -173,7 +146,12 @@
 <context>
     <name>ConnectionHealth</name>
     <message>
-        <location filename="../src/mount/ConnectionHealth.cpp" line="66" />
+        <location filename="../src/mount/ConnectionHealth.cpp" line="65" />
+        <source>answered only after %1 s</source>
+        <translation>antwortete erst nach %1 s</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/ConnectionHealth.cpp" line="74" />
         <source>no answer within %1 s</source>
         <translation>keine Antwort innerhalb von %1 s</translation>
     </message>
@@ -181,19 +159,39 @@
 <context>
     <name>MessageBoxAlertPresenter</name>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="9" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="10" />
         <source>Share: %1</source>
         <translation>Freigabe: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="11" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="12" />
         <source>Reason: %1</source>
         <translation>Grund: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="21" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="22" />
         <source>Hollowmere</source>
         <translation>Hollowmere</translation>
+    </message>
+    <message>
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="28" />
+        <source>Enter Password…</source>
+        <translation>Passwort eingeben…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="29" />
+        <source>Edit Share…</source>
+        <translation>Freigabe bearbeiten…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="32" />
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="33" />
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -307,81 +305,175 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="71" />
+        <location filename="../src/mount/MountOutcome.cpp" line="91" />
+        <source>%1 did not let %2 in with the key file</source>
+        <translation>%1 hat %2 mit der Schlüsseldatei nicht eingelassen</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="92" />
+        <source>Check the share's key file, or enter the password of %1.</source>
+        <translation>Prüfe die Schlüsseldatei der Freigabe, oder gib das Passwort von %1 ein.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="94" />
+        <source>Wrong password for %1 on %2</source>
+        <translation>Falsches Passwort für %1 auf %2</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="95" />
+        <source>Enter the password of %1 on %2 again.</source>
+        <translation>Gib das Passwort von %1 auf %2 noch einmal ein.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="98" />
+        <source>%1 refused the connection on port %2</source>
+        <translation>%1 hat die Verbindung auf Port %2 abgelehnt</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="99" />
+        <source>Check that the server runs SSH on port %1, or change the share's port.</source>
+        <translation>Prüfe, ob auf dem Server SSH an Port %1 läuft, oder ändere den Port der Freigabe.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="102" />
+        <source>%1 did not answer</source>
+        <translation>%1 hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="104" />
+        <source>Check the server's name and your network, or try again later.</source>
+        <translation>Prüfe den Namen des Servers und dein Netzwerk, oder versuche es später noch einmal.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="105" />
+        <source>No answer came within %1. Check the server's name and your network, or try again later.</source>
+        <translation>Innerhalb von %1 kam keine Antwort. Prüfe den Namen des Servers und dein Netzwerk, oder versuche es später noch einmal.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="110" />
+        <source>%1 closed the connection</source>
+        <translation>%1 hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="111" />
+        <source>The server ended the connection before the share was mounted. Try again in a moment.</source>
+        <translation>Der Server hat die Verbindung beendet, bevor die Freigabe eingehängt war. Versuche es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="115" />
+        <source>The server %1 was not found</source>
+        <translation>Der Server %1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="116" />
+        <source>Check the spelling of the server's name, and your network.</source>
+        <translation>Prüfe die Schreibweise des Servernamens und dein Netzwerk.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="118" />
+        <source>The host key of %1 is not known</source>
+        <translation>Der Hostschlüssel von %1 ist nicht bekannt</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="119" />
+        <source>Nobody confirmed the key of the server, so nothing was mounted. Mount the share from the tray to be asked, or confirm the key with hollowmere-cli trust.</source>
+        <translation>Niemand hat den Schlüssel des Servers bestätigt, daher wurde nichts eingehängt. Hänge die Freigabe über das Menü ein, um gefragt zu werden, oder bestätige den Schlüssel mit hollowmere-cli trust.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="123" />
+        <source>The folder %1 does not exist on %2</source>
+        <translation>Der Ordner %1 existiert nicht auf %2</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="125" />
+        <source>Check the share's remote folder, or create the folder on the server.</source>
+        <translation>Prüfe den entfernten Ordner der Freigabe, oder lege den Ordner auf dem Server an.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="128" />
+        <source>%1 could not be reached</source>
+        <translation>%1 ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="130" />
         <source>The host key of %1 has changed</source>
         <translation>Der Host-Schlüssel von %1 hat sich geändert</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="72" />
+        <location filename="../src/mount/MountOutcome.cpp" line="131" />
         <source>The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1</source>
         <translation>Der Server hat einen anderen Schlüssel gesendet als den für ihn gespeicherten, daher wurde nichts eingehängt. Möglicherweise hört jemand die Verbindung ab. Wenn der Schlüssel des Servers wirklich ersetzt wurde, den alten Schlüssel entfernen und erneut verbinden. %1</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="76" />
-        <location filename="../src/mount/MountOutcome.cpp" line="81" />
-        <location filename="../src/mount/MountOutcome.cpp" line="87" />
-        <location filename="../src/mount/MountOutcome.cpp" line="94" />
-        <source>OK</source>
-        <comment>OK button title</comment>
-        <translation>OK</translation>
+        <location filename="../src/mount/MountOutcome.cpp" line="155" />
+        <source>The mount point %1 cannot be used</source>
+        <translation>Der Einhängepunkt %1 ist nicht verwendbar</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="78" />
+        <location filename="../src/mount/MountOutcome.cpp" line="156" />
+        <source>Choose a folder of your own as the share's mount point, or clear the way to this one.</source>
+        <translation>Wähle einen eigenen Ordner als Einhängepunkt der Freigabe, oder mache diesen frei.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="159" />
+        <source>A program Hollowmere needs is missing</source>
+        <translation>Ein Programm, das Hollowmere braucht, fehlt</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="160" />
+        <source>Install the program named below again (Debian and Ubuntu: sudo apt install hollowmere sshfs), then try again.</source>
+        <translation>Installiere das unten genannte Programm erneut (Debian und Ubuntu: sudo apt install hollowmere sshfs) und versuche es dann noch einmal.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="169" />
+        <source>%1 could not be mounted</source>
+        <translation>%1 konnte nicht eingehängt werden</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="137" />
         <source>The remote folder's name holds a line break</source>
         <translation>Der Name des entfernten Ordners enthält einen Zeilenumbruch</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="79" />
+        <location filename="../src/mount/MountOutcome.cpp" line="138" />
         <source>A line break cannot be sent to the server's file service, so nothing was mounted. Rename the folder on the server, or choose another one.</source>
         <translation>Ein Zeilenumbruch kann nicht an den Dateidienst des Servers gesendet werden, daher wurde nichts eingehängt. Bitte den Ordner auf dem Server umbenennen oder einen anderen wählen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="83" />
+        <location filename="../src/mount/MountOutcome.cpp" line="142" />
         <source>Options refused</source>
         <translation>Optionen abgelehnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="84" />
+        <location filename="../src/mount/MountOutcome.cpp" line="143" />
         <source>The share's options %1 would keep sshfs running in the foreground, so the mount would never finish. Remove them from the share's options.</source>
         <translation>Die Optionen %1 der Freigabe würden sshfs im Vordergrund laufen lassen, sodass das Einhängen nie abgeschlossen würde. Bitte sie aus den Optionen der Freigabe entfernen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="89" />
+        <location filename="../src/mount/MountOutcome.cpp" line="148" />
         <source>Mount point already in use</source>
         <comment>Title when trying to mount a share to a local path that is already used</comment>
         <translation>Einhängepunkt bereits belegt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="91" />
+        <location filename="../src/mount/MountOutcome.cpp" line="150" />
         <source>Another share is already mounted at this local path. Please choose a different mount point.</source>
         <comment>Message when trying to mount a share to a local path that is already used</comment>
         <translation>An diesem lokalen Pfad ist bereits eine andere Freigabe eingehängt. Bitte einen anderen Einhängepunkt wählen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="96" />
-        <source>SSH-Verbindung oder Verzeichnis ungültig.</source>
-        <comment>Fehler SSH Preflight</comment>
-        <translation>SSH-Verbindung oder Verzeichnis ungültig.</translation>
-    </message>
-    <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="97" />
+        <location filename="../src/mount/MountOutcome.cpp" line="72" />
         <source>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</source>
         <comment>SSH Preflight Problem</comment>
         <translation>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="100" />
-        <source>OK</source>
-        <comment>OK</comment>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location filename="../src/mount/SshDiagnosis.cpp" line="82" />
+        <location filename="../src/mount/SshDiagnosis.cpp" line="91" />
         <source>%1, new key %2, old key in %3</source>
         <translation>%1, neuer Schlüssel %2, alter Schlüssel in %3</translation>
     </message>
     <message>
-        <location filename="../src/mount/SshDiagnosis.cpp" line="119" />
+        <location filename="../src/mount/SshDiagnosis.cpp" line="133" />
         <source>exit code %1</source>
         <translation>Exit-Code %1</translation>
     </message>
@@ -413,24 +505,12 @@
 <context>
     <name>MountRun</name>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>not a folder</source>
-        <translation>kein Ordner</translation>
-    </message>
-    <message>
-        <source>not an absolute path</source>
-        <translation>kein absoluter Pfad</translation>
-    </message>
-    <message>
-        <location filename="../src/mount/MountRun.cpp" line="335" />
+        <location filename="../src/mount/MountRun.cpp" line="325" />
         <source>a login or host that starts with "-"</source>
         <translation>ein Login oder Host, der mit "-" beginnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="355" />
+        <location filename="../src/mount/MountRun.cpp" line="345" />
         <source>the mount table does not list %1</source>
         <translation>%1 steht nicht in der Einhängetabelle</translation>
     </message>
@@ -718,10 +798,6 @@
         <translation>F5</translation>
     </message>
     <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="88" />
         <source>Delete the selected share</source>
         <translation>Ausgewählte Freigabe löschen</translation>
@@ -732,30 +808,14 @@
         <translation>Freigabe löschen</translation>
     </message>
     <message>
-        <source>−</source>
-        <translation>−</translation>
-    </message>
-    <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="104" />
         <source>Edit the selected share</source>
         <translation>Ausgewählte Freigabe bearbeiten</translation>
     </message>
     <message>
-        <source>Edit…</source>
-        <translation>Bearbeiten…</translation>
-    </message>
-    <message>
-        <source>Unmount All</source>
-        <translation>Alle aushängen</translation>
-    </message>
-    <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="199" />
         <source>General</source>
         <translation>Allgemein</translation>
-    </message>
-    <message>
-        <source>Check connections every:</source>
-        <translation>Verbindungen prüfen alle:</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="242" />
@@ -766,18 +826,6 @@
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="258" />
         <source>seconds</source>
         <translation>Sekunden</translation>
-    </message>
-    <message>
-        <source>Hide the Dock icon</source>
-        <translation>Dock-Symbol ausblenden</translation>
-    </message>
-    <message>
-        <source>Unmount all shares on quit</source>
-        <translation>Beim Beenden alle Freigaben aushängen</translation>
-    </message>
-    <message>
-        <source>Start Hollowmere at login</source>
-        <translation>Hollowmere bei der Anmeldung starten</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="374" />
@@ -810,14 +858,6 @@
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <source>Please unmount share first before editing.</source>
-        <translation>Bitte die Freigabe vor dem Bearbeiten aushängen.</translation>
-    </message>
-    <message>
-        <source>Delete share?</source>
-        <translation>Freigabe löschen?</translation>
-    </message>
-    <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="404" />
         <source>Do you really want to delete the selected share? This action cannot be undone.</source>
         <translation>Soll die ausgewählte Freigabe wirklich gelöscht werden? Das lässt sich nicht rückgängig machen.</translation>
@@ -843,7 +883,7 @@
         <translation>Freigabe einhängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="511" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="521" />
         <source>The new share could not be added.</source>
         <translation>Die neue Freigabe konnte nicht hinzugefügt werden.</translation>
     </message>
@@ -912,88 +952,80 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Bitte eine Freigabe hinzufügen oder auswählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="494" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="504" />
         <source>“%1” is mounted at %2. It is unmounted before the changed connection is saved.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor die geänderte Verbindung gesichert wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="498" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="508" />
         <source>Unmount “%1”?</source>
         <translation>“%1” aushängen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="492" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="502" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor %3 ihr Einhängepunkt wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="498" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="508" />
         <source>Unmount and Save</source>
         <translation>Aushängen und sichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="520" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="560" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="531" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="572" />
         <source>“%1” could not be saved.</source>
         <translation>“%1” konnte nicht gesichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="521" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="532" />
         <source>It is no longer in the share list.</source>
         <translation>Die Freigabe ist nicht mehr in der Liste der Freigaben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="573" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="585" />
         <source>Mounting “%1”…</source>
         <translation>“%1” wird eingehängt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="577" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="589" />
         <source>“%1” could not be mounted: %2</source>
         <translation>“%1” konnte nicht eingehängt werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="589" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="601" />
         <source>Refreshing “%1”…</source>
         <translation>„%1“ wird aktualisiert…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="593" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="605" />
         <source>“%1” could not be refreshed: %2</source>
         <translation>„%1“ konnte nicht aktualisiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="607" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="619" />
         <source>The folder %1 could not be opened.</source>
         <translation>Der Ordner %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="298" />
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="448" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="616" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="628" />
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Share is mounted</source>
-        <translation>Freigabe ist eingehängt</translation>
-    </message>
-    <message>
-        <source>Please unmount this share before you can edit its settings.</source>
-        <translation>Bitte diese Freigabe aushängen, bevor ihre Einstellungen bearbeitet werden.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="614" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="626" />
         <source>Unmounting done</source>
         <translation>Aushängen erledigt</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="615" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="627" />
         <source>All shares should be unmounted now.</source>
         <translation>Alle Freigaben sollten jetzt ausgehängt sein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="671" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="683" />
         <source>Never</source>
         <translation>Nie</translation>
     </message>
@@ -1030,91 +1062,6 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <location filename="../src/app/DialogPromptPresenter.cpp" line="18" />
         <source>Accept Once</source>
         <translation>Einmal annehmen</translation>
-    </message>
-</context>
-<context>
-    <name>SSHFSController</name>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>not a folder</source>
-        <translation>kein Ordner</translation>
-    </message>
-    <message>
-        <source>not an absolute path</source>
-        <translation>kein absoluter Pfad</translation>
-    </message>
-    <message>
-        <source>the path holds a line break</source>
-        <translation>der Pfad enthält einen Zeilenumbruch</translation>
-    </message>
-    <message>
-        <source>The host key of %1 has changed</source>
-        <translation>Der Host-Schlüssel von %1 hat sich geändert</translation>
-    </message>
-    <message>
-        <source>The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1</source>
-        <translation>Der Server hat einen anderen Schlüssel gesendet als den für ihn gespeicherten, daher wurde nichts eingehängt. Möglicherweise hört jemand die Verbindung ab. Wenn der Schlüssel des Servers wirklich ersetzt wurde, den alten Schlüssel entfernen und erneut verbinden. %1</translation>
-    </message>
-    <message>
-        <source>The remote folder's name holds a line break</source>
-        <translation>Der Name des entfernten Ordners enthält einen Zeilenumbruch</translation>
-    </message>
-    <message>
-        <source>A line break cannot be sent to the server's file service, so nothing was mounted. Rename the folder on the server, or choose another one.</source>
-        <translation>Ein Zeilenumbruch kann nicht an den Dateidienst des Servers gesendet werden, daher wurde nichts eingehängt. Bitte den Ordner auf dem Server umbenennen oder einen anderen wählen.</translation>
-    </message>
-    <message>
-        <source>Options refused</source>
-        <translation>Optionen abgelehnt</translation>
-    </message>
-    <message>
-        <source>The share's options %1 would keep sshfs running in the foreground, so the mount would never finish. Remove them from the share's options.</source>
-        <translation>Die Optionen %1 der Freigabe würden sshfs im Vordergrund laufen lassen, sodass das Einhängen nie abgeschlossen würde. Bitte sie aus den Optionen der Freigabe entfernen.</translation>
-    </message>
-    <message>
-        <source>SSH-Verbindung oder Verzeichnis ungültig.</source>
-        <comment>Fehler SSH Preflight</comment>
-        <translation>SSH-Verbindung oder Verzeichnis ungültig.</translation>
-    </message>
-    <message>
-        <source>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</source>
-        <comment>SSH Preflight Problem</comment>
-        <translation>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <comment>OK</comment>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Mount point already in use</source>
-        <comment>Title when trying to mount a share to a local path that is already used</comment>
-        <translation>Einhängepunkt bereits belegt</translation>
-    </message>
-    <message>
-        <source>Another share is already mounted at this local path. Please choose a different mount point.</source>
-        <comment>Message when trying to mount a share to a local path that is already used</comment>
-        <translation>An diesem lokalen Pfad ist bereits eine andere Freigabe eingehängt. Bitte einen anderen Einhängepunkt wählen.</translation>
-    </message>
-    <message>
-        <source>a login or host that starts with "-"</source>
-        <translation>ein Login oder Host, der mit "-" beginnt</translation>
-    </message>
-    <message>
-        <source>the mount table does not list %1</source>
-        <translation>%1 steht nicht in der Einhängetabelle</translation>
-    </message>
-    <message>
-        <source>the mount table cannot be read</source>
-        <translation>die Einhängetabelle ist nicht lesbar</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <comment>OK button title</comment>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1282,14 +1229,6 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Probleme</translation>
     </message>
     <message>
-        <source>&amp;Identity file:</source>
-        <translation>&amp;Schlüsseldatei:</translation>
-    </message>
-    <message>
-        <source>Choose…</source>
-        <translation>Auswählen…</translation>
-    </message>
-    <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="180" />
         <source>Choose identity file</source>
         <translation>Schlüsseldatei auswählen</translation>
@@ -1315,70 +1254,14 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Einhängepunkt auswählen</translation>
     </message>
     <message>
-        <source>&amp;Volume name:</source>
-        <translation>&amp;Volumename:</translation>
-    </message>
-    <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="281" />
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
     <message>
-        <source>Reconnect</source>
-        <translation>Neu verbinden</translation>
-    </message>
-    <message>
-        <source>Auto cache</source>
-        <translation>Automatischer Cache</translation>
-    </message>
-    <message>
-        <source>No read-ahead</source>
-        <translation>Kein Vorauslesen</translation>
-    </message>
-    <message>
-        <source>Direct I/O</source>
-        <translation>Direkte Ein-/Ausgabe</translation>
-    </message>
-    <message>
-        <source>Follow symlinks</source>
-        <translation>Symbolischen Links folgen</translation>
-    </message>
-    <message>
-        <source>Disable hard links</source>
-        <translation>Harte Links abschalten</translation>
-    </message>
-    <message>
-        <source>Strict host key checking</source>
-        <translation>Strenge Prüfung des Host-Schlüssels</translation>
-    </message>
-    <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="339" />
         <source>No AppleDouble files</source>
         <translation>Keine AppleDouble-Dateien</translation>
-    </message>
-    <message>
-        <source>Kernel cache</source>
-        <translation>Kernel-Cache</translation>
-    </message>
-    <message>
-        <source>Defer permissions</source>
-        <translation>Rechteprüfung dem Server überlassen</translation>
-    </message>
-    <message>
-        <source>Server alive interval:</source>
-        <translation>Keep-alive-Intervall:</translation>
-    </message>
-    <message>
-        <source>Server alive count max:</source>
-        <translation>Keep-alive-Versuche:</translation>
-    </message>
-    <message>
-        <source>Cache timeout:</source>
-        <translation>Cache-Zeitlimit:</translation>
-    </message>
-    <message>
-        <source>Mount when Hollowmere starts</source>
-        <translation>Beim Start von Hollowmere einhängen</translation>
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="33" />
@@ -1436,12 +1319,12 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Ordnerinhalte %1 s zwischenspeichern: Änderungen auf dem Server erscheinen bis zu %1 s später</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="170" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="172" />
         <source>New Share</source>
         <translation>Neue Freigabe</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="243" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="256" />
         <source>Ordner auswählen</source>
         <comment>Titel des Open Panels</comment>
         <translation>Ordner auswählen</translation>
@@ -1501,30 +1384,6 @@ Es wird erst wieder versucht, wenn Sie es einhängen.</translation>
 </context>
 <context>
     <name>ShareTableModel</name>
-    <message>
-        <source>Not mounted</source>
-        <translation>Nicht eingehängt</translation>
-    </message>
-    <message>
-        <source>Unmounting…</source>
-        <translation>Wird ausgehängt…</translation>
-    </message>
-    <message>
-        <source>Mounting…</source>
-        <translation>Wird eingehängt…</translation>
-    </message>
-    <message>
-        <source>Connection lost</source>
-        <translation>Verbindung verloren</translation>
-    </message>
-    <message>
-        <source>Not responding</source>
-        <translation>Reagiert nicht</translation>
-    </message>
-    <message>
-        <source>Mounted</source>
-        <translation>Eingehängt</translation>
-    </message>
     <message>
         <location filename="../src/ui/preferences/ShareTableModel.cpp" line="102" />
         <source>Name</source>
@@ -1617,17 +1476,17 @@ Es wird erst wieder versucht, wenn Sie es einhängen.</translation>
 <context>
     <name>SshResolution</name>
     <message>
-        <location filename="../src/mount/SshResolution.cpp" line="117" />
+        <location filename="../src/mount/SshResolution.cpp" line="119" />
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/mount/SshResolution.cpp" line="119" />
+        <location filename="../src/mount/SshResolution.cpp" line="121" />
         <source>%1, via %2</source>
         <translation>%1, über %2</translation>
     </message>
     <message>
-        <location filename="../src/mount/SshResolution.cpp" line="127" />
+        <location filename="../src/mount/SshResolution.cpp" line="129" />
         <source>%1 → %2 from SSH configuration</source>
         <translation>%1 → %2 aus der SSH-Konfiguration</translation>
     </message>

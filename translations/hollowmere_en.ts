@@ -32,7 +32,7 @@
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="203" />
-        <location filename="../src/app/AppDelegate.cpp" line="560" />
+        <location filename="../src/app/AppDelegate.cpp" line="566" />
         <source>About Hollowmere</source>
         <translation type="unfinished" />
     </message>
@@ -108,11 +108,14 @@
         <comment>Share name: its state</comment>
         <translation type="unfinished" />
     </message>
-    <message>
-        <location filename="../src/app/AppDelegate.cpp" line="421" />
-        <source>Hollowmere: %1 of %2 shares mounted</source>
+    <message numerus="yes">
+        <location filename="../src/app/AppDelegate.cpp" line="422" />
+        <source>Hollowmere: %1 of %n share(s) mounted</source>
         <comment>Tooltip of the tray icon</comment>
-        <translation type="unfinished" />
+        <translation>
+            <numerusform>Hollowmere: %1 of %n share mounted</numerusform>
+            <numerusform>Hollowmere: %1 of %n shares mounted</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/AppDelegate.cpp" line="432" />
@@ -130,12 +133,12 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="559" />
+        <location filename="../src/app/AppDelegate.cpp" line="565" />
         <source>Made by the Hollowmere developers.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="563" />
+        <location filename="../src/app/AppDelegate.cpp" line="569" />
         <source>Version %1</source>
         <translation type="unfinished" />
     </message>
@@ -143,7 +146,12 @@
 <context>
     <name>ConnectionHealth</name>
     <message>
-        <location filename="../src/mount/ConnectionHealth.cpp" line="66" />
+        <location filename="../src/mount/ConnectionHealth.cpp" line="65" />
+        <source>answered only after %1 s</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/ConnectionHealth.cpp" line="74" />
         <source>no answer within %1 s</source>
         <translation type="unfinished" />
     </message>
@@ -151,18 +159,38 @@
 <context>
     <name>MessageBoxAlertPresenter</name>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="9" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="10" />
         <source>Share: %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="11" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="12" />
         <source>Reason: %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="21" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="22" />
         <source>Hollowmere</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="28" />
+        <source>Enter Password…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="29" />
+        <source>Edit Share…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="32" />
+        <source>Try Again</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="33" />
+        <source>Close</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -277,81 +305,175 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="71" />
+        <location filename="../src/mount/MountOutcome.cpp" line="91" />
+        <source>%1 did not let %2 in with the key file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="92" />
+        <source>Check the share's key file, or enter the password of %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="94" />
+        <source>Wrong password for %1 on %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="95" />
+        <source>Enter the password of %1 on %2 again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="98" />
+        <source>%1 refused the connection on port %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="99" />
+        <source>Check that the server runs SSH on port %1, or change the share's port.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="102" />
+        <source>%1 did not answer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="104" />
+        <source>Check the server's name and your network, or try again later.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="105" />
+        <source>No answer came within %1. Check the server's name and your network, or try again later.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="110" />
+        <source>%1 closed the connection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="111" />
+        <source>The server ended the connection before the share was mounted. Try again in a moment.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="115" />
+        <source>The server %1 was not found</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="116" />
+        <source>Check the spelling of the server's name, and your network.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="118" />
+        <source>The host key of %1 is not known</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="119" />
+        <source>Nobody confirmed the key of the server, so nothing was mounted. Mount the share from the tray to be asked, or confirm the key with hollowmere-cli trust.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="123" />
+        <source>The folder %1 does not exist on %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="125" />
+        <source>Check the share's remote folder, or create the folder on the server.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="128" />
+        <source>%1 could not be reached</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="130" />
         <source>The host key of %1 has changed</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="72" />
+        <location filename="../src/mount/MountOutcome.cpp" line="131" />
         <source>The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="76" />
-        <location filename="../src/mount/MountOutcome.cpp" line="81" />
-        <location filename="../src/mount/MountOutcome.cpp" line="87" />
-        <location filename="../src/mount/MountOutcome.cpp" line="94" />
-        <source>OK</source>
-        <comment>OK button title</comment>
+        <location filename="../src/mount/MountOutcome.cpp" line="155" />
+        <source>The mount point %1 cannot be used</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="78" />
+        <location filename="../src/mount/MountOutcome.cpp" line="156" />
+        <source>Choose a folder of your own as the share's mount point, or clear the way to this one.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="159" />
+        <source>A program Hollowmere needs is missing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="160" />
+        <source>Install the program named below again (Debian and Ubuntu: sudo apt install hollowmere sshfs), then try again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="169" />
+        <source>%1 could not be mounted</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="137" />
         <source>The remote folder's name holds a line break</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="79" />
+        <location filename="../src/mount/MountOutcome.cpp" line="138" />
         <source>A line break cannot be sent to the server's file service, so nothing was mounted. Rename the folder on the server, or choose another one.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="83" />
+        <location filename="../src/mount/MountOutcome.cpp" line="142" />
         <source>Options refused</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="84" />
+        <location filename="../src/mount/MountOutcome.cpp" line="143" />
         <source>The share's options %1 would keep sshfs running in the foreground, so the mount would never finish. Remove them from the share's options.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="89" />
+        <location filename="../src/mount/MountOutcome.cpp" line="148" />
         <source>Mount point already in use</source>
         <comment>Title when trying to mount a share to a local path that is already used</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="91" />
+        <location filename="../src/mount/MountOutcome.cpp" line="150" />
         <source>Another share is already mounted at this local path. Please choose a different mount point.</source>
         <comment>Message when trying to mount a share to a local path that is already used</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="96" />
-        <source>SSH-Verbindung oder Verzeichnis ungültig.</source>
-        <comment>Fehler SSH Preflight</comment>
-        <translation>SSH connection or directory invalid.</translation>
-    </message>
-    <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="97" />
+        <location filename="../src/mount/MountOutcome.cpp" line="72" />
         <source>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</source>
         <comment>SSH Preflight Problem</comment>
         <translation>The remote host or the directory cannot be reached or does not exist. Please check the settings.</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="100" />
-        <source>OK</source>
-        <comment>OK</comment>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/SshDiagnosis.cpp" line="82" />
+        <location filename="../src/mount/SshDiagnosis.cpp" line="91" />
         <source>%1, new key %2, old key in %3</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SshDiagnosis.cpp" line="119" />
+        <location filename="../src/mount/SshDiagnosis.cpp" line="133" />
         <source>exit code %1</source>
         <translation type="unfinished" />
     </message>
@@ -383,12 +505,12 @@
 <context>
     <name>MountRun</name>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="335" />
+        <location filename="../src/mount/MountRun.cpp" line="325" />
         <source>a login or host that starts with "-"</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="355" />
+        <location filename="../src/mount/MountRun.cpp" line="345" />
         <source>the mount table does not list %1</source>
         <translation type="unfinished" />
     </message>
@@ -761,7 +883,7 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="511" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="521" />
         <source>The new share could not be added.</source>
         <translation type="unfinished" />
     </message>
@@ -828,80 +950,80 @@ The file is kept as it is, and nothing is written over it until it can be read a
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="494" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="504" />
         <source>“%1” is mounted at %2. It is unmounted before the changed connection is saved.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="498" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="508" />
         <source>Unmount “%1”?</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="492" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="502" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="498" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="508" />
         <source>Unmount and Save</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="520" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="560" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="531" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="572" />
         <source>“%1” could not be saved.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="521" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="532" />
         <source>It is no longer in the share list.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="573" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="585" />
         <source>Mounting “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="577" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="589" />
         <source>“%1” could not be mounted: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="589" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="601" />
         <source>Refreshing “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="593" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="605" />
         <source>“%1” could not be refreshed: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="607" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="619" />
         <source>The folder %1 could not be opened.</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="298" />
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="448" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="616" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="628" />
         <source>OK</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="614" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="626" />
         <source>Unmounting done</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="615" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="627" />
         <source>All shares should be unmounted now.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="671" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="683" />
         <source>Never</source>
         <translation type="unfinished" />
     </message>
@@ -938,19 +1060,6 @@ The file is kept as it is, and nothing is written over it until it can be read a
         <location filename="../src/app/DialogPromptPresenter.cpp" line="18" />
         <source>Accept Once</source>
         <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>SSHFSController</name>
-    <message>
-        <source>SSH-Verbindung oder Verzeichnis ungültig.</source>
-        <comment>Fehler SSH Preflight</comment>
-        <translation>SSH connection or directory invalid.</translation>
-    </message>
-    <message>
-        <source>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</source>
-        <comment>SSH Preflight Problem</comment>
-        <translation>The remote host or the directory cannot be reached or does not exist. Please check the settings.</translation>
     </message>
 </context>
 <context>
@@ -1208,12 +1317,12 @@ The file is kept as it is, and nothing is written over it until it can be read a
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="170" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="172" />
         <source>New Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="243" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="256" />
         <source>Ordner auswählen</source>
         <comment>Titel des Open Panels</comment>
         <translation>Choose Folder</translation>
@@ -1363,17 +1472,17 @@ It is not tried again until you mount it.</source>
 <context>
     <name>SshResolution</name>
     <message>
-        <location filename="../src/mount/SshResolution.cpp" line="117" />
+        <location filename="../src/mount/SshResolution.cpp" line="119" />
         <source>%1 → %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SshResolution.cpp" line="119" />
+        <location filename="../src/mount/SshResolution.cpp" line="121" />
         <source>%1, via %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SshResolution.cpp" line="127" />
+        <location filename="../src/mount/SshResolution.cpp" line="129" />
         <source>%1 → %2 from SSH configuration</source>
         <translation type="unfinished" />
     </message>

@@ -418,9 +418,9 @@ QString AppDelegate::statusSummary() const
                           .arg(m_shareItems.value(id)->data().value<SSHFSShare>().name,
                                MountStateText::text(state, MountStateText::Form::inItem));
     }
-    QStringList lines{tr("Hollowmere: %1 of %2 shares mounted", "Tooltip of the tray icon")
-                          .arg(mounted)
-                          .arg(m_order.size())};
+    QStringList lines{
+        tr("Hollowmere: %1 of %n share(s) mounted", "Tooltip of the tray icon", int(m_order.size()))
+            .arg(mounted)};
     return (lines + broken).join(QLatin1Char('\n'));
 }
 
@@ -551,6 +551,12 @@ void AppDelegate::openFolder(const SSHFSShare &share)
         if (!opened)
             logLine(LogCategory::app(), QStringLiteral("The folder %1 could not be opened.").arg(folder));
     });
+}
+
+void AppDelegate::editShare(const QUuid &id, const QString &field)
+{
+    openPreferences();
+    m_preferencesWindowController->editShare(id, field);
 }
 
 void AppDelegate::openAbout()

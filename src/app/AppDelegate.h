@@ -61,6 +61,8 @@ public:
     void addShare();
     // Shows a mounted share's folder in the file manager.
     void openFolder(const SSHFSShare &share);
+    // The preferences window with the share's editor open, the control of that name in focus.
+    void editShare(const QUuid &id, const QString &field);
     void openAbout();
     void openMacFUSEDownload();
     void quit();

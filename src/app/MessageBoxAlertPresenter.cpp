@@ -1,6 +1,7 @@
 #include "MessageBoxAlertPresenter.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -14,15 +15,31 @@ QString detailOf(const AlertPresenter::Alert &alert)
 
 } // namespace
 
-void MessageBoxAlertPresenter::present(const Alert &alert, std::function<void()> dismissed)
+void MessageBoxAlertPresenter::present(const Alert &alert, std::function<void(Choice)> dismissed)
 {
     if (QMessageBox *old = shownFor(alert.shareId))
-        old->done(QMessageBox::Accepted); // its own dismissal runs now
+        old->done(QMessageBox::Rejected); // its own dismissal runs now
     auto *box = new QMessageBox(QMessageBox::Warning, tr("Hollowmere"), alert.messageText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setInformativeText(alert.informativeText + QStringLiteral("\n\n") + detailOf(alert));
-    box->addButton(alert.buttonTitle, QMessageBox::AcceptRole);
-    QObject::connect(box, &QMessageBox::finished, box, [dismissed = std::move(dismissed)] { dismissed(); });
+    QPushButton *edit = nullptr;
+    if (m_editShare && !alert.shareId.isNull()) {
+        // A wrong password is mended in one place: the editor opens on its field.
+        edit = box->addButton(alert.field == QLatin1String("passwordField") ? tr("Enter Password…")
+                                                                            : tr("Edit Share…"),
+                              QMessageBox::ActionRole);
+    }
+    QPushButton *tryAgain = box->addButton(tr("Try Again"), QMessageBox::AcceptRole);
+    QPushButton *close = box->addButton(tr("Close"), QMessageBox::RejectRole);
+    box->setDefaultButton(tryAgain);
+    box->setEscapeButton(close);
+    QObject::connect(box, &QMessageBox::finished, box,
+                     [this, box, edit, tryAgain, alert, dismissed = std::move(dismissed)] {
+                         const QAbstractButton *clicked = box->clickedButton();
+                         if (edit && clicked == edit)
+                             m_editShare(alert.shareId, alert.field);
+                         dismissed(clicked == tryAgain ? Choice::tryAgain : Choice::close);
+                     });
     if (!alert.shareId.isNull())
         m_shown.insert(alert.shareId, box);
     box->open();

@@ -101,6 +101,8 @@ int main(int argc, char *argv[])
     engine.setAlertPresenter(&alerts);
     engine.setPromptPresenter(&prompts);
     AppDelegate delegate(ShareList::shared(), engine);
+    alerts.setEditShare(
+        [&delegate](const QUuid &id, const QString &field) { delegate.editShare(id, field); });
     NetworkMonitor network;
     Login1Sleep login1;
     MountKeeper keeper(engine, ShareList::shared(), network);

@@ -49,7 +49,7 @@ int askPerson(const QString &account, const QString &prompt)
 {
     const QString path = qEnvironmentVariable(SshPrompt::socketVariable);
     if (path.isEmpty())
-        return refuse("this question needs a person, and there is no one to ask");
+        return refuse(PromptPresenter::noOneToAsk().toUtf8().constData());
     QLocalSocket socket;
     socket.connectToServer(path);
     if (!socket.waitForConnected(5000))
@@ -60,7 +60,10 @@ int askPerson(const QString &account, const QString &prompt)
         reply += socket.readAll();
     reply += socket.readAll();
     const auto answer = PromptService::decodeAnswer(reply);
-    return answer ? give(*answer) : refuse("the question was cancelled");
+    if (answer)
+        return give(*answer);
+    const QString why = PromptService::decodeRefusal(reply);
+    return refuse(why.isEmpty() ? "the question was cancelled" : why.toUtf8().constData());
 }
 
 // ssh starts askpass itself, so the parent is the ssh that asks. One that carries another

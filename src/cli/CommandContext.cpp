@@ -28,9 +28,7 @@ void CommandContext::error(const QString &line)
 
 void CommandContext::keychainError(const KeychainError &failure)
 {
-    error(tr("the keyring could not be used (%1), so nothing was changed; is a Secret Service running "
-             "on the session bus?")
-              .arg(failure.description()));
+    error(tr("the keyring could not be used: %1; nothing was changed").arg(failure.words()));
 }
 
 std::optional<QList<SSHFSShare>> CommandContext::readShares()

@@ -10,7 +10,7 @@ class StreamAlertPresenter : public AlertPresenter
 public:
     explicit StreamAlertPresenter(QTextStream &stream);
 
-    void present(const Alert &alert, std::function<void()> dismissed) override;
+    void present(const Alert &alert, std::function<void(Choice)> dismissed) override;
 
 private:
     QTextStream &m_stream;

@@ -46,6 +46,15 @@ void TerminalPromptPresenter::ask(const Question &question,
     answered(askOnTerminal(shown, !question.aboutHostKey));
 }
 
+bool TerminalPromptPresenter::canAsk() const
+{
+    const int terminal = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (terminal < 0)
+        return false;
+    ::close(terminal);
+    return true;
+}
+
 std::optional<QString> TerminalPromptPresenter::askLine(const QString &text)
 {
     return askOnTerminal(text, false);

@@ -15,10 +15,10 @@ const QString KeychainService::service = QStringLiteral("org.hollowmere.Hollowme
 
 namespace {
 
-constexpr qint32 errSecNotAvailable = -25291;
-constexpr qint32 errSecAuthFailed = -25293;
-constexpr qint32 errSecUserCanceled = -128;
-constexpr qint32 errSecDecode = -26275;
+constexpr qint32 errSecNotAvailable = KeychainError::notAvailable;
+constexpr qint32 errSecAuthFailed = KeychainError::authFailed;
+constexpr qint32 errSecUserCanceled = KeychainError::userCanceled;
+constexpr qint32 errSecDecode = KeychainError::decode;
 constexpr qint32 errSecUnimplemented = -4;
 
 const SecretSchema *schema()

@@ -32,6 +32,7 @@ void ConnectionHealth::update(const QList<SSHFSShare> &mounted, const QSet<QStri
         setCondition(m_shares.value(tag), Condition::healthy);
         m_shares.remove(tag);
         m_nextProbe.remove(tag);
+        m_probeStarted.remove(tag);
         decided(tag);
     }
 }
@@ -47,6 +48,7 @@ void ConnectionHealth::probe(const SSHFSShare &share)
     m_nextProbe.insert(tag, QDeadlineTimer(m_probeInterval));
     m_pending.insert(tag);
     m_undecided.insert(tag);
+    m_probeStarted[tag].start();
     MountPointProbe::start(m_profile, share.localMountPoint, m_timeLimit, this,
                            [this, tag](MountPointProbe::Answer answer, const QString &detail) {
                                probeReported(tag, answer, detail);
@@ -58,9 +60,15 @@ void ConnectionHealth::probeReported(const QString &tag, MountPointProbe::Answer
 {
     switch (answer) {
     case MountPointProbe::Answer::answered:
+        m_pending.remove(tag);
+        if (const qint64 took = m_probeStarted.value(tag).elapsed(); took > m_timeLimit / 2)
+            probeEnded(tag, false, tr("answered only after %1 s").arg(took / 1000.0, 0, 'f', 1));
+        else
+            probeEnded(tag, true, detail);
+        break;
     case MountPointProbe::Answer::failed:
         m_pending.remove(tag);
-        probeEnded(tag, answer == MountPointProbe::Answer::answered, detail);
+        probeEnded(tag, false, detail);
         break;
     case MountPointProbe::Answer::overdue:
         probeEnded(tag, false, tr("no answer within %1 s").arg(m_timeLimit / 1000.0));

@@ -5,6 +5,7 @@
 #include "platform/SystemProfile.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -22,6 +23,8 @@ public:
 
     explicit ConnectionHealth(SystemProfile profile, QObject *parent = nullptr);
 
+    // A probe answered after more than half of it counts as no answer: the server was silent
+    // for that long, so a command that asks once is never told it is fine.
     void setTimeLimit(int milliseconds) { m_timeLimit = milliseconds; }
     int timeLimit() const { return m_timeLimit; }
     // How often a mount that answered is asked again; one that did not is asked at every scan.
@@ -57,6 +60,7 @@ private:
     // than the rest of the program.
     int m_probeInterval = 10'000;
     QHash<QString, QDeadlineTimer> m_nextProbe;
+    QHash<QString, QElapsedTimer> m_probeStarted;
     QSet<QString> m_pending;   // tags with a probe child still running, overdue or not
     QSet<QString> m_undecided; // tags whose probe has neither answered nor run out of time
     QHash<QString, Condition> m_conditions;

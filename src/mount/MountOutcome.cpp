@@ -64,39 +64,107 @@ QString MountOutcome::description() const
     return m_detail.isEmpty() ? reason : tr("%1: %2").arg(reason, m_detail);
 }
 
-MountOutcome::Alert MountOutcome::alert(const QString &host) const
+namespace {
+
+// The sentence that has always ended the alert of a failed check of the server.
+QString checkSentence()
 {
+    return MountOutcome::tr("Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. "
+                            "Bitte überprüfe die Einstellungen.",
+                            "SSH Preflight Problem");
+}
+
+MountOutcome::Alert afterCheck(QString message, const QString &next, const char *field)
+{
+    return {std::move(message), next + QStringLiteral("\n\n") + checkSentence(), QLatin1String(field)};
+}
+
+} // namespace
+
+MountOutcome::Alert MountOutcome::alert(const SSHFSShare &share) const
+{
+    const QString &host = share.host;
+    const QString port = QString::number(share.port);
     switch (m_reason) {
+    case Reason::authenticationRefused:
+        if (share.identityFilePath)
+            return afterCheck(tr("%1 did not let %2 in with the key file").arg(host, share.user),
+                              tr("Check the share's key file, or enter the password of %1.").arg(share.user),
+                              "identityFilePathField");
+        return afterCheck(tr("Wrong password for %1 on %2").arg(share.user, host),
+                          tr("Enter the password of %1 on %2 again.").arg(share.user, host), "passwordField");
+    case Reason::connectionRefused:
+        return afterCheck(
+            tr("%1 refused the connection on port %2").arg(host, port),
+            tr("Check that the server runs SSH on port %1, or change the share's port.").arg(port),
+            "portField");
+    case Reason::noAnswer:
+        return afterCheck(tr("%1 did not answer").arg(host),
+                          m_detail.isEmpty()
+                              ? tr("Check the server's name and your network, or try again later.")
+                              : tr("No answer came within %1. Check the server's name and your network, or "
+                                   "try again later.")
+                                    .arg(m_detail),
+                          "hostField");
+    case Reason::connectionDropped:
+        return afterCheck(tr("%1 closed the connection").arg(host),
+                          tr("The server ended the connection before the share was mounted. Try again in a "
+                             "moment."),
+                          "");
+    case Reason::hostUnknown:
+        return afterCheck(tr("The server %1 was not found").arg(host),
+                          tr("Check the spelling of the server's name, and your network."), "hostField");
+    case Reason::hostKeyUnknown:
+        return {tr("The host key of %1 is not known").arg(host),
+                tr("Nobody confirmed the key of the server, so nothing was mounted. Mount the share from the "
+                   "tray to be asked, or confirm the key with hollowmere-cli trust."),
+                QString()};
+    case Reason::remoteFolderMissing:
+        return afterCheck(tr("The folder %1 does not exist on %2")
+                              .arg(share.remotePath.isEmpty() ? QStringLiteral("~") : share.remotePath, host),
+                          tr("Check the share's remote folder, or create the folder on the server."),
+                          "remotePathField");
+    case Reason::checkFailed:
+        return afterCheck(tr("%1 could not be reached").arg(host), m_detail, "");
     case Reason::hostKeyChanged:
         return {tr("The host key of %1 has changed").arg(host),
                 tr("The server sent a key other than the one remembered for it, so nothing was mounted. "
                    "Someone may be listening in on the connection. If the server's key really was "
                    "replaced, remove the old key and connect again. %1")
                     .arg(m_detail),
-                tr("OK", "OK button title")};
+                QString()};
     case Reason::remotePathUnsendable:
         return {tr("The remote folder's name holds a line break"),
                 tr("A line break cannot be sent to the server's file service, so nothing was mounted. "
                    "Rename the folder on the server, or choose another one."),
-                tr("OK", "OK button title")};
+                QStringLiteral("remotePathField")};
     case Reason::optionRefused:
         return {tr("Options refused"),
                 tr("The share's options %1 would keep sshfs running in the foreground, so the mount would "
                    "never finish. Remove them from the share's options.")
                     .arg(m_detail),
-                tr("OK", "OK button title")};
+                QString()};
     case Reason::mountPointInUse:
         return {tr("Mount point already in use",
                    "Title when trying to mount a share to a local path that is already used"),
                 tr("Another share is already mounted at this local path. Please choose a different mount "
                    "point.",
                    "Message when trying to mount a share to a local path that is already used"),
-                tr("OK", "OK button title")};
-    default:
-        return {tr("SSH-Verbindung oder Verzeichnis ungültig.", "Fehler SSH Preflight"),
-                tr("Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. "
-                   "Bitte überprüfe die Einstellungen.",
-                   "SSH Preflight Problem"),
-                tr("OK", "OK")};
+                QStringLiteral("localPathField")};
+    case Reason::mountPointUnusable:
+        return {tr("The mount point %1 cannot be used").arg(share.localMountPoint),
+                tr("Choose a folder of your own as the share's mount point, or clear the way to this one."),
+                QStringLiteral("localPathField")};
+    case Reason::programMissing:
+        return {tr("A program Hollowmere needs is missing"),
+                tr("Install the program named below again (Debian and Ubuntu: sudo apt install hollowmere "
+                   "sshfs), then try again."),
+                QString()};
+    case Reason::sshfsFailed:
+    case Reason::unmountFailed:
+    case Reason::cancelled:
+    case Reason::none:
+        break;
     }
+    return {tr("%1 could not be mounted").arg(share.name), description(), QString()};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/SSHFSShare.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -43,14 +45,17 @@ public:
     QString description() const;
     static QString reasonText(Reason reason);
 
-    // What an alert says when this failure stops a mount. host: the share's server, which some
-    // of the words name.
+    // What an alert says when this failure stops a mount of share: what happened, in the words
+    // of the share's fields as the user typed them, then what to do about it.
     struct Alert {
         QString message;
         QString information;
-        QString button;
+        // The share editor's control of the field at fault; empty when no one field is.
+        QString field;
     };
-    Alert alert(const QString &host) const;
+    Alert alert(const SSHFSShare &share) const;
+    // Whether a failure is worth telling a person about (a question they cancelled is not).
+    bool deservesAlert() const { return m_reason != Reason::none && m_reason != Reason::cancelled; }
 
     bool operator==(const MountOutcome &other) const = default;
 

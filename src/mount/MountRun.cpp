@@ -1,6 +1,5 @@
 #include "MountRun.h"
 
-#include "AlertPresenter.h"
 #include "MountPointFolder.h"
 #include "MountScans.h"
 #include "OnceKnownHost.h"
@@ -234,16 +233,12 @@ void MountRun::runLogin(const SSHFSShare &share, const Login &login, bool retrie
     holdLimitWhileAsking(child, share);
 }
 
-void MountRun::mount(const SSHFSShare &share, Completion completion, bool quiet)
+void MountRun::mount(const SSHFSShare &share, Completion completion)
 {
-    if (quiet)
-        m_quiet.insert(share.id);
-    else
-        m_quiet.remove(share.id);
     const QStringList foreground = SshOptions::foregroundOptions(share);
     if (!foreground.isEmpty()) {
-        refuse(share, MountOutcome::failure(MountOutcome::Reason::optionRefused, foreground.join(u' ')),
-               completion);
+        finishLater(this, completion,
+                    MountOutcome::failure(MountOutcome::Reason::optionRefused, foreground.join(u' ')));
         return;
     }
     // Runs of one connection identity take turns: the first opens its master, the others ride on it.
@@ -252,17 +247,12 @@ void MountRun::mount(const SSHFSShare &share, Completion completion, bool quiet)
             if (!reachable.succeeded()) {
                 // The alert may stay open a long time; the server's other shares go on meanwhile.
                 done();
-                refuse(share, reachable, completion);
+                completion(reachable);
                 return;
             }
-            continueMount(share, [this, share, done, completion](const MountOutcome &outcome) {
+            continueMount(share, [done, completion](const MountOutcome &outcome) {
                 done();
-                // The login passed; sshfs's own start found the folder or the file service missing.
-                if (outcome.reason() == MountOutcome::Reason::remoteFolderMissing ||
-                    outcome.reason() == MountOutcome::Reason::connectionDropped)
-                    refuse(share, outcome, completion);
-                else
-                    completion(outcome);
+                completion(outcome);
             });
         });
     });
@@ -271,8 +261,8 @@ void MountRun::mount(const SSHFSShare &share, Completion completion, bool quiet)
 void MountRun::continueMount(const SSHFSShare &share, Completion completion)
 {
     if (m_scans.isMountPointInUse(share.localMountPoint)) {
-        refuse(share, MountOutcome::failure(MountOutcome::Reason::mountPointInUse, share.localMountPoint),
-               completion);
+        finishLater(this, completion,
+                    MountOutcome::failure(MountOutcome::Reason::mountPointInUse, share.localMountPoint));
         return;
     }
     const QString sshfs = m_profile.resourcePath(m_profile.sshfsResource);
@@ -369,24 +359,4 @@ void MountRun::setReadAheadWindow(const QString &mountPoint, qint64 kib, bool la
     if (ReadAheadWindow::write(m_profile, mountPoint, kib))
         logLine(LogCategory::mount(),
                 logPrefix() + QStringLiteral("Read-ahead window of %1: %2 KiB").arg(mountPoint).arg(kib));
-}
-
-void MountRun::refuse(const SSHFSShare &share, const MountOutcome &outcome, Completion completion)
-{
-    const MountOutcome::Alert text = outcome.alert(share.host);
-    const AlertPresenter::Alert alert{text.message, text.information, text.button,
-                                      share.id,     share.name,       outcome.description()};
-    // Shown from the main queue, as the refusal may be found inside the caller's own call.
-    QMetaObject::invokeMethod(
-        this,
-        [this, alert, outcome, completion] {
-            if (!m_alerts || m_quiet.contains(alert.shareId)) {
-                logLine(LogCategory::mount(),
-                        logPrefix() + alert.messageText + QLatin1Char(' ') + alert.informativeText);
-                completion(outcome);
-                return;
-            }
-            m_alerts->present(alert, [completion, outcome] { completion(outcome); });
-        },
-        Qt::QueuedConnection);
 }

@@ -13,7 +13,6 @@
 
 #include <functional>
 
-class AlertPresenter;
 class ChildProcess;
 class MountScans;
 
@@ -32,7 +31,6 @@ public:
 
     // The setting "ConnectionTimeout": how long a check or an sshfs start may take, in seconds.
     static int timeLimitSeconds();
-    void setAlertPresenter(AlertPresenter *presenter) { m_alerts = presenter; }
     void setPromptPresenter(PromptPresenter *presenter) { m_prompts.setPresenter(presenter); }
     void setRandomSource(RandomSource random) { m_random = std::move(random); }
 
@@ -42,9 +40,8 @@ public:
     QStringList loginArguments(const SSHFSShare &share) const;
 
     void check(const SSHFSShare &share, Completion completion);
-    // A refusal on the way is shown before completion is called, unless the run is quiet (in
-    // the background): then it is only logged.
-    void mount(const SSHFSShare &share, Completion completion, bool quiet = false);
+    // Every failure on the way reaches completion; SSHFSController shows it once the run has ended.
+    void mount(const SSHFSShare &share, Completion completion);
 
 private:
     // What the check and the login share: a program that logs in to the share's server.
@@ -58,7 +55,6 @@ private:
     void runLogin(const SSHFSShare &share, const Login &login, bool retried, Completion completion);
     // Logs in unless the master of the share's identity is up already.
     void openMaster(const SSHFSShare &share, Completion completion);
-    void refuse(const SSHFSShare &share, const MountOutcome &outcome, Completion completion);
     SshOptions::Connection connection(const SSHFSShare &share) const;
     // ssh's children answer prompts through our askpass program, which knows the share by its account.
     QProcessEnvironment sshEnvironment(const SSHFSShare &share);
@@ -74,11 +70,9 @@ private:
 
     const SystemProfile &m_profile;
     const MountScans &m_scans;
-    AlertPresenter *m_alerts = nullptr;
     RandomSource m_random;
     ConnectionMaster m_master;
     PromptService m_prompts;
-    QSet<QUuid> m_quiet;
     // Declared last so that it is drained before anything its tasks touch goes away.
     QThreadPool m_background;
 };

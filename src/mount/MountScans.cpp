@@ -1,6 +1,7 @@
 #include "MountScans.h"
 
 #include "MountedShares.h"
+#include "SftpBatch.h"
 #include "platform/Log.h"
 #include "platform/MountPointPath.h"
 #include "platform/ProcessList.h"
@@ -20,7 +21,8 @@ MountScans::MountScans(SystemProfile profile)
 
 QString MountScans::remoteSource(const SSHFSShare &share)
 {
-    return share.user + QLatin1Char('@') + share.host + QLatin1Char(':') + share.remotePath;
+    return share.user + QLatin1Char('@') + share.host + QLatin1Char(':') +
+           SftpBatch::serverPath(share.remotePath);
 }
 
 std::optional<QList<MountEntry>> MountScans::mountTable() const

@@ -26,6 +26,15 @@ public:
 
     virtual ~PromptPresenter() = default;
 
+    // Whether a person can be asked at all (a terminal, a desktop); when not, the question is
+    // refused with noOneToAsk() instead of being put.
+    virtual bool canAsk() const { return true; }
+    // Why a question went unanswered when nobody could be asked, as ssh's caller shows it.
+    static QString noOneToAsk()
+    {
+        return QStringLiteral("needs an answer: run it in a terminal or use the tray");
+    }
+
     // Calls answered exactly once, on the main thread: the answer, or nullopt when cancelled.
     virtual void ask(const Question &question, std::function<void(std::optional<QString>)> answered) = 0;
 };

@@ -62,6 +62,15 @@ QByteArray PromptService::encodeQuestion(const QString &account, const QString &
     return bytes;
 }
 
+QString PromptService::decodeRefusal(const QByteArray &reply)
+{
+    QDataStream stream(reply);
+    bool given = false;
+    QString why;
+    stream >> given >> why;
+    return stream.status() == QDataStream::Ok && !given ? why : QString();
+}
+
 std::optional<QString> PromptService::decodeAnswer(const QByteArray &reply)
 {
     QDataStream stream(reply);
@@ -89,6 +98,10 @@ void PromptService::serve(QLocalSocket *socket)
             answer(socket, std::nullopt);
             return;
         }
+        if (!m_presenter->canAsk()) {
+            answer(socket, std::nullopt, PromptPresenter::noOneToAsk());
+            return;
+        }
         const PromptPresenter::Question question{share->id, share->name, prompt,
                                                  SshPrompt::asksAboutHostKey(prompt)};
         Q_EMIT asking(account);
@@ -106,11 +119,11 @@ void PromptService::serve(QLocalSocket *socket)
     });
 }
 
-void PromptService::answer(QLocalSocket *socket, const std::optional<QString> &reply)
+void PromptService::answer(QLocalSocket *socket, const std::optional<QString> &reply, const QString &why)
 {
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << reply.has_value() << reply.value_or(QString());
+    stream << reply.has_value() << reply.value_or(why);
     socket->write(bytes);
     socket->flush();
     socket->disconnectFromServer();

@@ -32,6 +32,8 @@ public:
     // The wire form, shared with the askpass program.
     static QByteArray encodeQuestion(const QString &account, const QString &prompt);
     static std::optional<QString> decodeAnswer(const QByteArray &reply);
+    // Why a reply gave no answer, when it says; empty for a question the person cancelled.
+    static QString decodeRefusal(const QByteArray &reply);
 
 Q_SIGNALS:
     // A question for this keyring account is with the user, and has been answered: time spent
@@ -41,7 +43,8 @@ Q_SIGNALS:
 
 private:
     void serve(QLocalSocket *socket);
-    void answer(QLocalSocket *socket, const std::optional<QString> &reply);
+    // Without a reply, why carries the reason, if there is one beyond a cancel.
+    void answer(QLocalSocket *socket, const std::optional<QString> &reply, const QString &why = {});
 
     QLocalServer *m_server = nullptr;
     PromptPresenter *m_presenter = nullptr;

@@ -1,5 +1,6 @@
 #include "SSHFSController.h"
 
+#include "AlertPresenter.h"
 #include "OnceKnownHost.h"
 #include "UnmountRecord.h"
 #include "model/ShareList.h"
@@ -87,8 +88,35 @@ void SSHFSController::mount(const SSHFSShare &share, Completion completion, Aler
 {
     // A key accepted once for an earlier mount is asked for again.
     forgetKeptHostKeyUnlessMounted(share);
-    m_mountRun.mount(share, tracked(share, Run::mount, std::move(completion)),
-                     alerts == Alerts::onlyReported);
+    m_mountRun.mount(share, tracked(share, Run::mount, alerted(share, alerts, std::move(completion))));
+}
+
+SSHFSController::Completion SSHFSController::alerted(const SSHFSShare &share, Alerts alerts,
+                                                     Completion completion)
+{
+    return [this, share, alerts, completion = std::move(completion)](const MountOutcome &outcome) {
+        if (!outcome.deservesAlert()) {
+            completion(outcome);
+            return;
+        }
+        const MountOutcome::Alert text = outcome.alert(share);
+        const AlertPresenter::Alert alert{text.message, text.information,      share.id,
+                                          share.name,   outcome.description(), text.field};
+        if (!m_alerts || alerts == Alerts::onlyReported) {
+            logLine(LogCategory::mount(),
+                    logPrefix() + alert.messageText + QLatin1Char(' ') + alert.informativeText);
+            completion(outcome);
+            return;
+        }
+        m_alerts->present(alert, [this, share, outcome, completion](AlertPresenter::Choice choice) {
+            // The share as it is stored now: the person may have mended it meanwhile.
+            const std::optional<SSHFSShare> current = m_shares.share(share.id);
+            if (choice == AlertPresenter::Choice::tryAgain && current)
+                mount(*current, completion);
+            else
+                completion(outcome);
+        });
+    };
 }
 
 void SSHFSController::forgetKeptHostKeyUnlessMounted(const SSHFSShare &share)

@@ -34,7 +34,7 @@ public:
     using RandomSource = MountRun::RandomSource;
     // A child started while the program quits must finish its work after the program has gone.
     enum class ChildLifetime { endsWithProgram, outlivesProgram };
-    // What the user started shows its refusals; what runs in the background only reports them.
+    // What the user started shows its failures; what runs in the background only reports them.
     enum class Alerts { shown, onlyReported };
 
     // Stops the program when the profile's resource directory has no sshfs. The stored shares
@@ -44,8 +44,8 @@ public:
 
     const SystemProfile &profile() const { return m_profile; }
     QString sshfsPath() const { return m_sshfsPath; }
-    // Where refusals are shown; without one they are only logged. Not owned.
-    void setAlertPresenter(AlertPresenter *presenter) { m_mountRun.setAlertPresenter(presenter); }
+    // Where failed mounts are shown; without one they are only logged. Not owned.
+    void setAlertPresenter(AlertPresenter *presenter) { m_alerts = presenter; }
     // Who answers what ssh asks a person (a one-time code, a new host key); without one such
     // questions are refused. Not owned.
     void setPromptPresenter(PromptPresenter *presenter) { m_mountRun.setPromptPresenter(presenter); }
@@ -105,6 +105,9 @@ private:
     Completion tracked(const SSHFSShare &share, Run run, Completion completion);
     void updateState(const QList<SSHFSShare> &shares, const QList<SSHFSShare> &mounted,
                      quint64 runsEndedBefore);
+    // Shows a failure's alert once the run has ended, and mounts the share as stored then again
+    // when asked to; only logs it for a run in the background.
+    Completion alerted(const SSHFSShare &share, Alerts alerts, Completion completion);
     // Drops the host key accepted once for the share unless the share is still mounted.
     void forgetKeptHostKeyUnlessMounted(const SSHFSShare &share);
     void forgetRemovedShares(const QList<SSHFSShare> &shares);
@@ -112,6 +115,7 @@ private:
     SystemProfile m_profile;
     const ShareList &m_shares;
     QString m_sshfsPath;
+    AlertPresenter *m_alerts = nullptr;
     MountScans m_scans;
     QSet<QString> m_runningTags;
     ConnectionHealth m_health;

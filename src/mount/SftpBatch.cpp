@@ -1,8 +1,18 @@
 #include "SftpBatch.h"
 
+QString SftpBatch::serverPath(const QString &remotePath)
+{
+    if (remotePath != u'~' && !remotePath.startsWith(QLatin1String("~/")))
+        return remotePath;
+    qsizetype start = 1;
+    while (start < remotePath.size() && remotePath[start] == u'/')
+        ++start;
+    return remotePath.mid(start);
+}
+
 std::optional<QByteArray> SftpBatch::folderCheck(const QString &remotePath)
 {
-    const QByteArray path = remotePath.toUtf8();
+    const QByteArray path = serverPath(remotePath).toUtf8();
     if (path.contains('\n') || path.contains('\r') || path.contains('\0'))
         return std::nullopt;
     // The home folder, where sshfs starts with an empty path.

@@ -1,5 +1,7 @@
 #include "SshDiagnosis.h"
 
+#include "PromptPresenter.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -34,13 +36,21 @@ QString ownWords(const QString &output)
     return lines.join(u'\n');
 }
 
-// The lines that say what went wrong, without ssh's warning banners.
+bool isClosingNote(const QString &line)
+{
+    return line == QLatin1String("Connection closed") || line == QLatin1String("Connection closed.");
+}
+
+// The lines that say what went wrong, without ssh's warning banners, sftp's echo of its
+// escaped batch and its note that its ssh has gone.
 QString essence(const QString &output)
 {
     QStringList kept;
     for (const QString &line : output.split(u'\n', Qt::SkipEmptyParts)) {
         const QString trimmed = line.trimmed();
-        if (!trimmed.isEmpty() && !trimmed.startsWith(u'@') && !trimmed.startsWith(QLatin1String("Warning:")))
+        if (!trimmed.isEmpty() && !trimmed.startsWith(u'@') &&
+            !trimmed.startsWith(QLatin1String("Warning:")) && !trimmed.startsWith(QLatin1String("sftp>")) &&
+            !isClosingNote(trimmed))
             kept << trimmed;
     }
     return kept.join(u' ');
@@ -60,8 +70,7 @@ bool saysNothing(const QString &output)
     const QStringList lines = output.split(u'\n', Qt::SkipEmptyParts);
     return std::all_of(lines.cbegin(), lines.cend(), [](const QString &line) {
         const QString trimmed = line.trimmed();
-        return trimmed.isEmpty() || trimmed == QLatin1String("Connection closed") ||
-               trimmed == QLatin1String("Connection closed.");
+        return trimmed.isEmpty() || isClosingNote(trimmed);
     });
 }
 
@@ -94,6 +103,11 @@ MountOutcome SshDiagnosis::outcome(const QString &output, int exitCode, Reason o
     const QString words = ownWords(output);
     if (const QString detail = changedKeyDetail(words); !detail.isEmpty())
         return MountOutcome::failure(Reason::hostKeyChanged, detail);
+    // Our askpass's own words: nobody could be asked, which is no wrong password. A host key
+    // nobody confirmed keeps its own reason, which says how to confirm it.
+    if (words.contains(PromptPresenter::noOneToAsk()) &&
+        !has(words, QLatin1String("Host key verification failed")))
+        return MountOutcome::failure(Reason::cancelled, PromptPresenter::noOneToAsk());
     const std::pair<QLatin1String, Reason> signs[] = {
         {QLatin1String("Host key verification failed"), Reason::hostKeyUnknown},
         // With the list of methods: the login, not a folder the login may not enter.

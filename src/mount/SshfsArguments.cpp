@@ -1,6 +1,7 @@
 #include "SshfsArguments.h"
 
 #include "OnceKnownHost.h"
+#include "SftpBatch.h"
 #include "ShellWords.h"
 #include "SshOptions.h"
 #include "model/ShareFields.h"
@@ -81,7 +82,8 @@ QStringList SshfsArguments::build(const SSHFSShare &share, SshfsDialect dialect,
     // Left out for 22, so that a Port from the user's ssh configuration applies.
     if (share.port != 22)
         arguments << QStringLiteral("-p") << QString::number(share.port);
-    arguments << share.user + u'@' + SshOptions::bracketedHost(share.host) + u':' + share.remotePath
+    arguments << share.user + u'@' + SshOptions::bracketedHost(share.host) + u':' +
+                     SftpBatch::serverPath(share.remotePath)
               // sshfs would read a mount point that starts with "-" as an option; "./" names the same folder.
               << (share.localMountPoint.startsWith(u'-') ? QStringLiteral("./") + share.localMountPoint
                                                          : share.localMountPoint);

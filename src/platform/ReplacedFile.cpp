@@ -16,14 +16,6 @@ namespace {
 // As many links as the kernel follows in one path.
 constexpr int linkHops = 40;
 
-QString linkTarget(const QString &path)
-{
-    QString target = path;
-    for (int hop = 0; hop < linkHops && QFileInfo(target).isSymLink(); ++hop)
-        target = QFileInfo(target).symLinkTarget();
-    return target;
-}
-
 // The bytes behind a descriptor from its start; the errno of a failed read in *cause.
 QByteArray readAll(int descriptor, int *cause)
 {
@@ -83,6 +75,18 @@ void syncFolder(const QByteArray &file)
 }
 
 } // namespace
+
+QString ReplacedFile::linkTarget(const QString &path)
+{
+    QString target = path;
+    for (int hop = 0; hop < linkHops && QFileInfo(target).isSymLink(); ++hop) {
+        const QString next = QFileInfo(target).symLinkTarget();
+        if (next.isEmpty())
+            break;
+        target = next;
+    }
+    return target;
+}
 
 std::optional<QByteArray> ReplacedFile::read(const QString &path, QString *error)
 {

@@ -23,4 +23,7 @@ public:
     // that a change another program made since it was read is never written over.
     static Outcome replace(const QString &path, const QByteArray &expected, const QByteArray &contents,
                            QString *error);
+    // The file that path names at the end of its symbolic links, also when that file is not
+    // there yet; path itself when it is no link.
+    static QString linkTarget(const QString &path);
 };

@@ -1,6 +1,7 @@
 #include "SettingsFile.h"
 
 #include "PrivateFiles.h"
+#include "ReplacedFile.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -210,7 +211,8 @@ std::optional<QByteArray> SettingsFile::read(const QString &path, QString *error
 
 bool SettingsFile::write(const QString &path, const QByteArray &contents, QString *error)
 {
-    const QByteArray target = QFile::encodeName(path);
+    const QString written = ReplacedFile::linkTarget(path);
+    const QByteArray target = QFile::encodeName(written);
     // Beside the file, so that the rename stays on one file system and replaces it at once.
     QByteArray temporary = target + ".XXXXXX";
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
@@ -219,7 +221,7 @@ bool SettingsFile::write(const QString &path, const QByteArray &contents, QStrin
         cause = errno;
     if (cause == 0) {
         // The rename itself reaches the disk with the folder.
-        const QByteArray folder = QFile::encodeName(path.left(path.lastIndexOf(u'/') + 1));
+        const QByteArray folder = QFile::encodeName(written.left(written.lastIndexOf(u'/') + 1));
         if (const int handle = ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_CLOEXEC);
             handle >= 0) {
             ::fsync(handle);
@@ -230,7 +232,7 @@ bool SettingsFile::write(const QString &path, const QByteArray &contents, QStrin
     if (descriptor >= 0)
         ::unlink(temporary.constData());
     if (error)
-        *error = failure(tr("the settings file %1 could not be written: %2"), path, cause);
+        *error = failure(tr("the settings file %1 could not be written: %2"), written, cause);
     return false;
 }
 

@@ -26,7 +26,9 @@ public:
     // *error when it exists but cannot be read.
     static std::optional<QByteArray> read(const QString &path, QString *error);
     // Puts contents in place of the file as a whole, or leaves the old file: every step is
-    // checked before the rename. False with the file and the cause in *error.
+    // checked before the rename. A symbolic link stays one: what it points to is replaced, in
+    // that file's own folder (dotfile managers keep the file elsewhere and link it), as
+    // ReplacedFile follows links. False with the file and the cause in *error.
     static bool write(const QString &path, const QByteArray &contents, QString *error);
 
     // The key's last line in the root section, the one QSettings takes.

@@ -17,7 +17,10 @@ public:
     SettingsLock(const SettingsLock &) = delete;
     SettingsLock &operator=(const SettingsLock &) = delete;
 
-    // A name QSettings never uses for its own lock or its temporary files.
+    // A name QSettings never uses for its own lock or its temporary files. Beside the settings
+    // file as our programs name it, also when that is a symbolic link: every program finds the
+    // same lock however the link is pointed elsewhere, and the linked file's folder (a dotfile
+    // repository, say) gets no lock file.
     static QString lockFileName(const QString &settingsFile);
 
     // Waits for the lock; false with the file and the cause in *error. Creates the settings

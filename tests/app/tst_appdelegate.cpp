@@ -10,6 +10,7 @@
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Translations.h"
 #include "platform/UserSettings.h"
 #include "ui/editor/ShareDetailWindowController.h"
 #include "ui/preferences/PreferencesViewController.h"
@@ -79,6 +80,8 @@ private:
 
     std::unique_ptr<TestEnvironment> m_env;
     QString m_mountInfo;
+    // The English catalogue, which has the plural forms of the counts.
+    std::unique_ptr<QTranslator> m_texts = Translations::install(QLocale(QLocale::English));
 };
 
 void TestAppDelegate::init()
@@ -297,8 +300,8 @@ void TestAppDelegate::itemSaysItsState_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("summary");
     const auto healthy = ConnectionHealth::Condition::healthy;
-    const QString none = u"Hollowmere: 0 of 1 shares mounted"_s;
-    const QString one = u"Hollowmere: 1 of 1 shares mounted"_s;
+    const QString none = u"Hollowmere: 0 of 1 share mounted"_s;
+    const QString one = u"Hollowmere: 1 of 1 share mounted"_s;
     QTest::newRow("not mounted") << false << false << healthy << u"not mounted"_s << none;
     QTest::newRow("connecting") << false << true << healthy << u"connecting"_s << none;
     QTest::newRow("mounted") << true << false << healthy << u"mounted"_s << one;

@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/MessageBoxAlertPresenter.h"
 #include "app/StatusItem.h"
 #include "fixtures/FileManagerService.h"
 #include "fixtures/MountGuard.h"
@@ -9,9 +10,14 @@
 #include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
+#include "ui/editor/ShareDetailWindowController.h"
+#include "ui/preferences/PreferencesViewController.h"
+#include "ui/preferences/PreferencesWindowController.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -29,6 +35,8 @@ private Q_SLOTS:
     void toggleUsesTheStoredRecord();
     void autoMountAtLaunch();
     void lostShareIsMarkedAndRecovered();
+    void failureFromTheMenuIsShown_data();
+    void failureFromTheMenuIsShown();
 
 private:
     SSHFSShare shareFor(const QString &name) const;
@@ -196,6 +204,78 @@ void TestTrayMounts::lostShareIsMarkedAndRecovered()
     app.checkShareConnections();
     QTRY_COMPARE_WITH_TIMEOUT(itemFor(app, share)->toolTip(), u"mounted"_s, 10'000);
     QCOMPARE(dotColor(itemFor(app, share)), colorOf(State::connected));
+    app.applicationWillTerminate();
+}
+
+void TestTrayMounts::failureFromTheMenuIsShown_data()
+{
+    QTest::addColumn<bool>("mountPointIsFile");
+    QTest::addColumn<QString>("remote");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("mount point is a file")
+        << true << QString() << u"The mount point %1 cannot be used"_s << u"localPathField"_s;
+    // As typed, never as the check sent it to the server.
+    QTest::newRow("remote folder missing")
+        << false << u"~/nowhere"_s << u"The folder ~/nowhere does not exist on 127.0.0.1"_s
+        << u"remotePathField"_s;
+}
+
+// A mount chosen in the menu that fails says so, and leads to the field at fault.
+void TestTrayMounts::failureFromTheMenuIsShown()
+{
+    QFETCH(bool, mountPointIsFile);
+    QFETCH(QString, remote);
+    QFETCH(QString, message);
+    QFETCH(QString, field);
+    SSHFSShare share = shareFor(u"failing"_s);
+    if (!remote.isEmpty())
+        share.remotePath = remote;
+    if (mountPointIsFile) {
+        QFile file(share.localMountPoint);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    writeShares({share});
+    AppDelegate app(ShareList::shared(), *m_controller);
+    MessageBoxAlertPresenter alerts;
+    alerts.setEditShare([&app](const QUuid &id, const QString &at) { app.editShare(id, at); });
+    m_controller->setAlertPresenter(&alerts);
+    app.rebuildMenu();
+    QAction *item = itemFor(app, share);
+    QVERIFY(item);
+
+    item->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(alerts.shownFor(share.id), 30'000);
+    QMessageBox *box = alerts.shownFor(share.id);
+    QCOMPARE(box->text(), message.arg(share.localMountPoint));
+    QVERIFY2(!box->informativeText().contains(u"Connection closed"_s), qPrintable(box->informativeText()));
+    QVERIFY2(!box->informativeText().contains(u"\\"_s), qPrintable(box->informativeText()));
+    QStringList buttons;
+    for (const QAbstractButton *button : box->buttons())
+        buttons << button->text();
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{u"Close"_s, u"Edit Share…"_s, u"Try Again"_s}));
+    QCOMPARE(dotColor(item), colorOf(State::disconnected));
+
+    // Try Again runs the mount once more, which fails the same way.
+    const QPointer<QMessageBox> first = box;
+    QTest::keyClick(box, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!first, 10'000);
+    QTRY_VERIFY_WITH_TIMEOUT(alerts.shownFor(share.id), 30'000);
+    box = alerts.shownFor(share.id);
+    const auto buttonList = box->buttons();
+    const auto edit = std::find_if(buttonList.cbegin(), buttonList.cend(), [](const QAbstractButton *button) {
+        return button->text() == u"Edit Share…"_s;
+    });
+    QTest::mouseClick(*edit, Qt::LeftButton);
+    QTRY_VERIFY(app.preferencesWindowController());
+    ShareDetailWindowController *editor = nullptr;
+    QTRY_VERIFY((editor = app.preferencesWindowController()->viewController()->detailWindowController()));
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    QCOMPARE(editor->focusWidget()->objectName(), field);
+    QCOMPARE(dotColor(item), colorOf(State::disconnected));
+    QVERIFY(!m_controller->isMounted(share));
+    m_controller->setAlertPresenter(&m_alerts);
     app.applicationWillTerminate();
 }
 

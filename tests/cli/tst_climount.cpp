@@ -157,7 +157,8 @@ void TestCliMount::refusedMountIsReported()
     const QStringList lines = run.errLines();
     QCOMPARE(lines.size(), 2);
     // In English under every locale but German, as in the tray program.
-    QVERIFY2(lines.at(0).startsWith(u"hollowmere-cli: SSH connection or directory invalid. "_s),
+    QVERIFY2(lines.at(0).startsWith(u"hollowmere-cli: The folder "_s + m_server.remotePath(u"missing"_s) +
+                                    u" does not exist on 127.0.0.1 "_s),
              qPrintable(lines.at(0)));
     QVERIFY2(lines.at(1).contains(u"nowhere was not mounted"_s), qPrintable(lines.at(1)));
     QVERIFY(!MountGuard::isMounted(mountPoint(u"nowhere"_s)));

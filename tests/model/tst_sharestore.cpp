@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace Qt::Literals::StringLiterals;
 using nlohmann::ordered_json;
 
@@ -57,6 +59,8 @@ private Q_SLOTS:
     void unreadableListIsLeftAlone();
     void nestingIsBounded_data();
     void nestingIsBounded();
+    void linkedSettingsFileStaysLinked_data();
+    void linkedSettingsFileStaysLinked();
 
 private:
     // Written as another QSettings object would, bypassing the store.
@@ -322,6 +326,61 @@ void TestShareStore::nestingIsBounded()
     }
     // Read whole: written back, it is the same document.
     QCOMPARE(ShareStore::encode(*shares), document);
+}
+
+void TestShareStore::linkedSettingsFileStaysLinked_data()
+{
+    QTest::addColumn<QString>("linkTo");
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("absolute link") << u"%1/dotfiles/Hollowmere.ini"_s << true;
+    QTest::newRow("relative link") << u"../../dotfiles/Hollowmere.ini"_s << true;
+    QTest::newRow("link to a link") << u"%1/dotfiles/link.ini"_s << true;
+    QTest::newRow("link to a file not there yet") << u"%1/dotfiles/Hollowmere.ini"_s << false;
+}
+
+// Dotfile managers keep the file in a repository of their own and link it into place: changes
+// go through the link into that file, and the link stays a link.
+void TestShareStore::linkedSettingsFileStaysLinked()
+{
+    QFETCH(QString, linkTo);
+    QFETCH(bool, targetExists);
+    const QString settings = m_env.settingsFile();
+    QDir dotfiles(m_env.root() + u"/dotfiles"_s);
+    dotfiles.removeRecursively();
+    QVERIFY(QDir().mkpath(dotfiles.path()));
+    QVERIFY(QDir().mkpath(QFileInfo(settings).path()));
+    const QString target = dotfiles.filePath(u"Hollowmere.ini"_s);
+    if (targetExists) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nconnectionInterval=7\n");
+    }
+    QVERIFY(QFile::link(u"Hollowmere.ini"_s, dotfiles.filePath(u"link.ini"_s)));
+    const QString pointed = linkTo.contains(u"%1"_s) ? linkTo.arg(m_env.root()) : linkTo;
+    QCOMPARE(::symlink(QFile::encodeName(pointed).constData(), QFile::encodeName(settings).constData()), 0);
+
+    const QList<SSHFSShare> shares{makeShare(u"linked"_s)};
+    QVERIFY(writeShares(shares));
+    QVERIFY(UserSettings::setValue(u"lastUpdateCheck"_s, 5));
+
+    QVERIFY(QFileInfo(settings).isSymLink());
+    QCOMPARE(QFileInfo(settings).canonicalFilePath(), QFileInfo(target).canonicalFilePath());
+    QVERIFY(!QFileInfo(target).isSymLink());
+    QCOMPARE(ShareStore::shared().loadShares(), shares);
+    const QSettings written(target, QSettings::IniFormat);
+    QCOMPARE(written.value(ShareStore::key).toByteArray(), ShareStore::encode(shares));
+    QCOMPARE(written.value(u"lastUpdateCheck"_s).toInt(), 5);
+    if (targetExists)
+        QCOMPARE(written.value(u"connectionInterval"_s).toInt(), 7);
+    struct stat info = {};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 0777, 0600u);
+    // The lock sits beside the name the programs know; nothing is left in the linked folder.
+    QVERIFY(QFileInfo::exists(settings + u".flock"_s));
+    QCOMPARE(dotfiles.entryList(QDir::Files | QDir::Hidden | QDir::System),
+             (QStringList{u"Hollowmere.ini"_s, u"link.ini"_s}));
+    QCOMPARE(filesBeside(), QStringList{u"Hollowmere.ini"_s});
+    QFile::remove(settings);
 }
 
 QTEST_GUILESS_MAIN(TestShareStore)

@@ -32,7 +32,10 @@ using Reason = MountOutcome::Reason;
 class HeldAlertPresenter : public AlertPresenter
 {
 public:
-    void present(const Alert &, std::function<void()> dismissed) override { open << dismissed; }
+    void present(const Alert &, std::function<void(Choice)> dismissed) override
+    {
+        open << [dismissed] { dismissed(Choice::close); };
+    }
 
     QList<std::function<void()>> open;
 };
@@ -172,14 +175,15 @@ void TestConnection::remotePathRunsNothing_data()
     QTest::addColumn<QString>("payload");
     QTest::addColumn<Reason>("reason");
     QTest::addColumn<QString>("alert");
-    const QString missing = u"SSH-Verbindung oder Verzeichnis ungültig."_s;
     const QString lineBreak = u"The remote folder's name holds a line break"_s;
     for (const QString &shell : {u"/usr/bin/fish"_s, u"/usr/bin/tcsh"_s, u"/bin/sh"_s}) {
         const QByteArray name = QFileInfo(shell).fileName().toLatin1();
         QTest::addRow("%s, quote and backslash", name.constData())
-            << shell << u"x\\'; touch C #"_s << Reason::remoteFolderMissing << missing;
+            << shell << u"x\\'; touch C #"_s << Reason::remoteFolderMissing
+            << u"The folder x\\'; touch C # does not exist on 127.0.0.1"_s;
         QTest::addRow("%s, command substitution", name.constData())
-            << shell << u"$(touch C)`touch C`"_s << Reason::remoteFolderMissing << missing;
+            << shell << u"$(touch C)`touch C`"_s << Reason::remoteFolderMissing
+            << u"The folder $(touch C)`touch C` does not exist on 127.0.0.1"_s;
         QTest::addRow("%s, line break", name.constData())
             << shell << u"x\ntouch C"_s << Reason::remotePathUnsendable << lineBreak;
         QTest::addRow("%s, carriage return", name.constData())
@@ -370,7 +374,7 @@ void TestConnection::failedCheckSaysSo()
     const SSHFSShare share = server->share(SshServer::Login::Key, u"no sftp"_s, u"data"_s, local(u"m"_s));
     const MountOutcome outcome = mount(share);
     QCOMPARE(outcome.reason(), Reason::connectionDropped);
-    QCOMPARE(m_alerts.messages, QStringList{u"SSH-Verbindung oder Verzeichnis ungültig."_s});
+    QCOMPARE(m_alerts.messages, QStringList{u"127.0.0.1 closed the connection"_s});
 }
 
 void TestConnection::ipv6Literal_data()

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void stoppedServerIsNotResponding_data();
     void stoppedServerIsNotResponding();
     void goneServerIsNotHealthy();
+    void statusDuringAStoppedServer_data();
+    void statusDuringAStoppedServer();
 
 private:
     SSHFSShare mountedShare(const QString &name) { return mountedShare(m_server, name); }
@@ -260,6 +262,55 @@ void TestConnectionHealth::goneServerIsNotHealthy()
     // The tooltip's words.
     QVERIFY2(m_controller->state().detail(share.id).contains(u"Input/output error"_s),
              qPrintable(m_controller->state().detail(share.id)));
+}
+
+void TestConnectionHealth::statusDuringAStoppedServer_data()
+{
+    QTest::addColumn<int>("resumeAfterMs");
+    // Each run of status starts and ends while the server is stopped.
+    QTest::newRow("stopped throughout") << -1;
+    // The server answers again while the last run still waits: late is not healthy either.
+    QTest::newRow("resumed while asked") << 4000;
+}
+
+// hollowmere-cli status, run every second while the server of a mounted share does not answer,
+// never calls it mounted, in words or in JSON.
+void TestConnectionHealth::statusDuringAStoppedServer()
+{
+    QFETCH(int, resumeAfterMs);
+    SshServer server;
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+    QVERIFY(server.makeRemoteDir(u"data"_s));
+    const SSHFSShare share = mountedShare(server, u"paused"_s);
+    QVERIFY(MountGuard::isMounted(share.localMountPoint));
+    const CliRun before = runCli({u"status"_s});
+    QVERIFY2(before.out.contains("\tmounted\trunning\t"), before.out.constData());
+    stopServer(server);
+
+    for (int second = 0; second < 8; ++second) {
+        QElapsedTimer tick;
+        tick.start();
+        const bool json = second % 2 == 1;
+        const CliRun run = runCli(json ? QStringList{u"status"_s, u"--json"_s} : QStringList{u"status"_s});
+        QCOMPARE(run.exitCode, 0);
+        if (json)
+            QVERIFY2(run.out.contains("\"notResponding\": true"), run.out.constData());
+        else
+            QVERIFY2(run.out.contains("\tnot responding\trunning\t"), run.out.constData());
+        QTest::qWait(std::max<int>(0, 1000 - int(tick.elapsed())));
+    }
+    if (resumeAfterMs < 0)
+        return;
+    // The last run starts while the server is stopped; the server answers again while it waits.
+    QTimer::singleShot(resumeAfterMs, this, [this] {
+        for (qint64 pid : std::as_const(m_stopped))
+            ::kill(pid_t(pid), SIGCONT);
+    });
+    const CliRun late = runCli({u"status"_s});
+    QVERIFY2(late.out.contains("\tnot responding\trunning\t"), late.out.constData());
+    m_stopped.clear();
+    // Answering at once again, it is mounted again.
+    QTRY_VERIFY_WITH_TIMEOUT(runCli({u"status"_s}).out.contains("\tmounted\trunning\t"), 30'000);
 }
 
 QTEST_GUILESS_MAIN(TestConnectionHealth)

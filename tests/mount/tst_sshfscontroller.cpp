@@ -33,6 +33,8 @@ private Q_SLOTS:
     void mountPointThatCannotBeCreated();
     void missingMountPointIsCreated();
     void mountingTwiceIsRefused();
+    void homePaths_data();
+    void homePaths();
     void spacesQuotesAndHardPasswords();
     void everySwitch_data();
     void everySwitch();
@@ -63,6 +65,7 @@ void TestSSHFSController::init()
     m_controller->setAlertPresenter(&m_alerts);
     m_alerts.messages.clear();
     m_alerts.reasons.clear();
+    m_alerts.alerts.clear();
 }
 
 void TestSSHFSController::cleanup()
@@ -191,16 +194,29 @@ void TestSSHFSController::refusedByPreflight_data()
 {
     QTest::addColumn<QString>("remote");
     QTest::addColumn<bool>("wrongPassword");
-    QTest::newRow("wrong password") << u"data"_s << true;
-    QTest::newRow("missing remote directory") << u"nowhere"_s << false;
-    QTest::newRow("remote path is a file") << u"data/hello.txt"_s << false;
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("wrong password") << u"data"_s << true << u"Wrong password for %1 on 127.0.0.1"_s
+                                    << u"passwordField"_s;
+    QTest::newRow("missing remote directory")
+        << u"nowhere"_s << false << u"The folder %1 does not exist on 127.0.0.1"_s << u"remotePathField"_s;
+    QTest::newRow("missing folder in the home")
+        << u"~/nowhere"_s << false << u"The folder %1 does not exist on 127.0.0.1"_s << u"remotePathField"_s;
+    QTest::newRow("remote path is a file")
+        << u"data/hello.txt"_s << false << u"The folder %1 does not exist on 127.0.0.1"_s
+        << u"remotePathField"_s;
 }
 
 void TestSSHFSController::refusedByPreflight()
 {
     QFETCH(QString, remote);
     QFETCH(bool, wrongPassword);
+    QFETCH(QString, message);
+    QFETCH(QString, field);
     SSHFSShare share = shareFor(remote, u"refused"_s);
+    // As typed: the login's home, not the test's folder.
+    if (remote.startsWith(u'~'))
+        share.remotePath = remote;
     if (wrongPassword) {
         requirePassword();
         KeychainService::storePassword(u"not the password"_s, share.keychainAccount());
@@ -209,11 +225,21 @@ void TestSSHFSController::refusedByPreflight()
     }
     LogRecorder log;
     QCOMPARE(mount(share), std::optional<bool>(false));
-    QCOMPARE(m_alerts.messages, QStringList{u"SSH-Verbindung oder Verzeichnis ungültig."_s});
+    QCOMPARE(m_alerts.messages, QStringList{message.arg(wrongPassword ? share.user : share.remotePath)});
+    const AlertPresenter::Alert &alert = m_alerts.alerts.first();
+    QCOMPARE(alert.field, field);
+    // What to do, then the sentence that has always said it; ssh's and sftp's own noise is left out.
+    const QString checkSentence =
+        MountOutcome::tr("Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. "
+                         "existiert nicht. Bitte überprüfe die Einstellungen.",
+                         "SSH Preflight Problem");
+    QVERIFY2(alert.informativeText.endsWith(u"\n\n"_s + checkSentence), qPrintable(alert.informativeText));
+    for (const QString &noise : {u"Connection closed"_s, u"sftp>"_s, u"\\"_s})
+        QVERIFY2(!alert.reason.contains(noise), qPrintable(alert.reason));
     // A refused login stops before sshfs; a missing folder is sshfs's own finding.
     QCOMPARE(log.linesStartingWith(u"[SSHFSController] Running: "_s).isEmpty(), wrongPassword);
     QCOMPARE(log.contains(u"final success: false"_s), wrongPassword);
-    QCOMPARE(m_alerts.reasons.first().startsWith(u"remote folder missing"_s), !wrongPassword);
+    QCOMPARE(alert.reason.startsWith(u"remote folder missing"_s), !wrongPassword);
     QVERIFY(!MountGuard::isMounted(share.localMountPoint));
 }
 
@@ -228,7 +254,10 @@ void TestSSHFSController::mountPointThatCannotBeCreated()
     LogRecorder log;
     QCOMPARE(mount(share), std::optional<bool>(false));
     QVERIFY(log.contains(u"Mount result for unused: FAILED"_s));
-    QVERIFY(m_alerts.messages.isEmpty());
+    // Every failure is told, not only the check's.
+    QCOMPARE(m_alerts.messages,
+             QStringList{u"The mount point %1 cannot be used"_s.arg(share.localMountPoint)});
+    QCOMPARE(m_alerts.alerts.first().field, u"localPathField"_s);
 }
 
 void TestSSHFSController::missingMountPointIsCreated()
@@ -262,6 +291,32 @@ void TestSSHFSController::mountingTwiceIsRefused()
     QCOMPARE(m_alerts.messages, QStringList{u"Mount point already in use"_s});
     QVERIFY(log.linesStartingWith(u"[SSHFSController] Running: "_s).isEmpty());
     QVERIFY(m_controller->isMounted(share));
+    QCOMPARE(unmount(share), std::optional<bool>(true));
+}
+
+void TestSSHFSController::homePaths_data()
+{
+    QTest::addColumn<QString>("remote");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("tilde") << u"~"_s << u"remote/data/hello.txt"_s;
+    QTest::newRow("tilde slash") << u"~/"_s << u"remote/data/hello.txt"_s;
+    QTest::newRow("folder in the home") << u"~/remote/data"_s << u"hello.txt"_s;
+    QTest::newRow("relative") << u"remote/data"_s << u"hello.txt"_s;
+}
+
+// The check and sshfs both take "~" for the login's home, which neither expands itself.
+void TestSSHFSController::homePaths()
+{
+    QFETCH(QString, remote);
+    QFETCH(QString, file);
+    // Only a login of its own has the server's folders in its home.
+    requirePassword();
+    SSHFSShare share = shareFor(remote, u"home"_s);
+    share.remotePath = remote;
+    share.identityFilePath = m_server.identityFile();
+    QCOMPARE(mount(share), std::optional<bool>(true));
+    QVERIFY(m_alerts.messages.isEmpty());
+    QVERIFY(QFile::exists(share.localMountPoint + u'/' + file));
     QCOMPARE(unmount(share), std::optional<bool>(true));
 }
 

@@ -212,6 +212,11 @@ void TestSshOptions::folderCheck_data()
     QTest::newRow("every byte escaped") << u"/a b"_s << QByteArray("cd \\/\\a\\ \\b\n");
     QTest::newRow("quote and hash stay literal") << u"x'#"_s << QByteArray("cd \\x\\'\\#\n");
     QTest::newRow("home for an empty path") << QString() << QByteArray("pwd\n");
+    QTest::newRow("home for a tilde") << u"~"_s << QByteArray("pwd\n");
+    QTest::newRow("tilde slash is the home") << u"~//"_s << QByteArray("pwd\n");
+    QTest::newRow("tilde path relative to the home") << u"~//d"_s << QByteArray("cd \\d\n");
+    // Another login's home is the server's to know; the literal name is asked for.
+    QTest::newRow("tilde of another login stays") << u"~x"_s << QByteArray("cd \\~\\x\n");
     QTest::newRow("line break refused") << u"x\ntouch C"_s << QByteArray();
     QTest::newRow("carriage return refused") << u"x\rls"_s << QByteArray();
 }
@@ -231,6 +236,10 @@ void TestSshOptions::diagnosis_data()
     QTest::addColumn<Reason>("reason");
     QTest::newRow("login refused") << u"me@h: Permission denied (publickey,password)."_s << 255
                                    << Reason::authenticationRefused;
+    // Nobody was there to type it: no wrong password.
+    QTest::newRow("nobody to ask") << u"hollowmere-askpass: needs an answer: run it in a terminal or use the "
+                                      u"tray\nme@h: Permission denied (keyboard-interactive)."_s
+                                   << 255 << Reason::cancelled;
     QTest::newRow("folder without access is no login failure")
         << u"sftp> cd \\/x\nCan't change directory: Permission denied"_s << 1 << Reason::remoteFolderMissing;
     QTest::newRow("missing folder") << u"sftp> cd \\/x\nstat remote: No such file or directory"_s << 1
@@ -328,9 +337,13 @@ void TestSshOptions::checkFailureSaysWhy_data()
     QTest::addColumn<QString>("output");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("description");
-    QTest::newRow("ssh's words") << u"subsystem request failed on channel 0\nConnection closed\n"_s << 255
-                                 << u"the check of the server failed: subsystem request failed on channel 0 "
-                                    u"Connection closed"_s;
+    QTest::newRow("ssh's words")
+        << u"subsystem request failed on channel 0\nConnection closed\n"_s << 255
+        << u"the check of the server failed: subsystem request failed on channel 0"_s;
+    // sftp echoes its batch escaped; the path shows as the user typed it elsewhere.
+    QTest::newRow("echo of the batch left out")
+        << u"sftp> cd \\~\\/\\x\nCan't change directory: \"/home/a/x\": No such file or directory\nConnection closed\n"_s
+        << 1 << u"remote folder missing: Can't change directory: \"/home/a/x\": No such file or directory"_s;
     QTest::newRow("no words") << QString() << 1 << u"the check of the server failed: exit code 1"_s;
 }
 

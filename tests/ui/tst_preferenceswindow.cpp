@@ -68,6 +68,7 @@ private Q_SLOTS:
     void rightClickSelectsRowUnderPointer();
     void editSavesBackToSameRow();
     void cancelAfterEditsTouchesNothing();
+    void shareRemovedWhileEditingKeepsNoPassword();
     void editWithoutSelectionAlerts();
     void unreadableListIsLeftAlone();
     void unmountAllAlerts();
@@ -834,6 +835,31 @@ void TestPreferencesWindow::cancelAfterEditsTouchesNothing()
     QCOMPARE(m_window->viewController()->shares(), stored);
     QCOMPARE(KeychainService::loadPassword(stored[0].keychainAccount()), QStringLiteral("secret"));
     QCOMPARE(posted.count(), 0);
+}
+
+// The list is changed before the password is stored: a share removed meanwhile leaves nothing
+// in the keyring.
+void TestPreferencesWindow::shareRemovedWhileEditingKeepsNoPassword()
+{
+    const QList<SSHFSShare> stored = storeShares({makeShare(QStringLiteral("A"))});
+    KeychainService::deletePassword(stored[0].keychainAccount());
+    openWindow();
+    doubleClick(rowCentre(0));
+    ShareDetailWindowController *editor = waitForEditor();
+    QVERIFY(editor);
+    QTest::keyClicks(editor->findChild<QLineEdit *>(QStringLiteral("passwordField")),
+                     QStringLiteral("secret"));
+    QCOMPARE(runCli({u"remove"_s, u"A"_s}).exitCode, 0);
+    QTRY_COMPARE(table()->model()->rowCount(), 0);
+
+    QTest::mouseClick(editor->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save),
+                      Qt::LeftButton);
+    QMessageBox *alert = waitForAlert();
+    QVERIFY(alert);
+    QCOMPARE(alert->text(), QStringLiteral("“A” could not be saved."));
+    clickButton(alert, QStringLiteral("OK"));
+    QVERIFY(ShareStore::shared().loadShares().isEmpty());
+    QCOMPARE(KeychainService::loadPassword(stored[0].keychainAccount()), std::optional<QString>());
 }
 
 // The window shows no shares, and adding one writes nothing over the list.

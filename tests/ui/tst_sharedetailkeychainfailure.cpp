@@ -49,7 +49,10 @@ void TestShareDetailKeychainFailure::openEditor()
 {
     m_editor = std::make_unique<ShareDetailWindowController>(SshfsDialect::libfuse3);
     m_editor->setShare(m_share);
-    m_editor->setOnSave([this](const SSHFSShare &saved) { m_saved << saved; });
+    m_editor->setOnSave([this](const SSHFSShare &saved) {
+        m_saved << saved;
+        return true;
+    });
     m_editor->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
 }

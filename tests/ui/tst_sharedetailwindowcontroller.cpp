@@ -33,7 +33,8 @@ private Q_SLOTS:
     void fieldChecks_data();
     void fieldChecks();
     void unusedNumberIsNotChecked();
-    void storedWrongValueIsShownAndBlocksSave();
+    void storedWrongValueIsShownAndSaves_data();
+    void storedWrongValueIsShownAndSaves();
     void saveCheck_data();
     void saveCheck();
     void optionsOfTheDialect_data();
@@ -95,7 +96,10 @@ TestShareDetailWindowController::openEditor(const std::optional<SSHFSShare> &sha
     m_editor = std::make_unique<ShareDetailWindowController>(dialect);
     if (share)
         m_editor->setShare(*share);
-    m_editor->setOnSave([this](const SSHFSShare &saved) { m_saved << saved; });
+    m_editor->setOnSave([this](const SSHFSShare &saved) {
+        m_saved << saved;
+        return true;
+    });
     m_editor->show();
     if (!QTest::qWaitForWindowExposed(m_editor.get()))
         qFatal("the editor was not shown");
@@ -311,15 +315,52 @@ void TestShareDetailWindowController::unusedNumberIsNotChecked()
     QCOMPARE(m_saved.first().serverAliveIntervalUse, false);
 }
 
-void TestShareDetailWindowController::storedWrongValueIsShownAndBlocksSave()
+void TestShareDetailWindowController::storedWrongValueIsShownAndSaves_data()
 {
+    QTest::addColumn<qint64>("port");
+    QTest::addColumn<qint64>("interval");
+    QTest::addColumn<bool>("intervalUsed");
+    QTest::addColumn<QString>("portReason");
+    QTest::addColumn<QString>("intervalReason");
+    const QString badPort = u"The port is a number from 1 to 65535."_s;
+    const QString negative = u"The number cannot be negative."_s;
+    // As the command line or an older version stored them.
+    QTest::newRow("port 99999") << qint64(99999) << qint64(15) << true << badPort << QString();
+    QTest::newRow("port -1") << qint64(-1) << qint64(15) << true << badPort << QString();
+    QTest::newRow("port 99999, interval -5 off")
+        << qint64(99999) << qint64(-5) << false << badPort << QString();
+    QTest::newRow("interval -5 in use") << qint64(22) << qint64(-5) << true << QString() << negative;
+}
+
+// A stored value that breaks a rule is shown with the reason, and never keeps the user from
+// saving what else they changed; a value typed anew is checked as ever.
+void TestShareDetailWindowController::storedWrongValueIsShownAndSaves()
+{
+    QFETCH(qint64, port);
+    QFETCH(qint64, interval);
+    QFETCH(bool, intervalUsed);
+    QFETCH(QString, portReason);
+    QFETCH(QString, intervalReason);
     SSHFSShare share = richShare();
-    share.port = -1;
+    share.port = port;
+    share.serverAliveInterval = interval;
+    share.serverAliveIntervalUse = intervalUsed;
     openEditor(share);
-    QCOMPARE(field("portField")->text(), QStringLiteral("-1"));
-    QVERIFY(!saveButton()->isEnabled());
-    field("portField")->setText(QStringLiteral("22"));
+    QCOMPARE(field("portField")->text(), QString::number(port));
+    QCOMPARE(field("portField")->toolTip(), portReason);
+    QCOMPARE(field("serverAliveInterval")->toolTip(), intervalReason);
     QVERIFY(saveButton()->isEnabled());
+
+    field("portField")->setText(u"99998"_s);
+    QVERIFY(!saveButton()->isEnabled());
+    field("portField")->setText(u"2222"_s);
+    QCOMPARE(field("portField")->toolTip(), QString());
+    QVERIFY(saveButton()->isEnabled());
+    save();
+    QCOMPARE(m_saved.size(), 1);
+    QCOMPARE(m_saved.first().port, 2222);
+    QCOMPARE(m_saved.first().serverAliveInterval, interval);
+    QCOMPARE(m_saved.first().serverAliveIntervalUse, intervalUsed);
 }
 
 void TestShareDetailWindowController::saveCheck_data()

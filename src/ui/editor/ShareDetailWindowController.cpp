@@ -124,9 +124,11 @@ QList<ShareDetailWindowController::FieldCheck> ShareDetailWindowController::fiel
     QList<FieldCheck> checks;
     for (const auto &field : m_textFields)
         checks.append({field.control, ShareFieldRules::problem(edited, field.member)});
-    for (const auto &field : m_numberFields)
-        checks.append(
-            {field.control, ShareFieldRules::textProblem(edited, field.member, field.control->text())});
+    for (const auto &field : m_numberFields) {
+        const QString text = field.control->text();
+        const bool asStored = m_share && text == QString::number((*m_share).*field.member);
+        checks.append({field.control, ShareFieldRules::textProblem(edited, field.member, text), !asStored});
+    }
     return checks;
 }
 
@@ -145,7 +147,7 @@ void ShareDetailWindowController::checkFields()
     showPortInUse(problems.isEmpty());
     m_ui->problemLabel->setText(problems.join(u'\n'));
     m_ui->problemLabel->setVisible(!problems.isEmpty());
-    m_ui->buttonBox->button(QDialogButtonBox::Save)->setEnabled(problems.isEmpty() && !m_checking);
+    m_ui->buttonBox->button(QDialogButtonBox::Save)->setEnabled(isFormValid() && !m_checking);
 }
 
 void ShareDetailWindowController::showPortInUse(bool fieldsValid)
@@ -161,7 +163,7 @@ bool ShareDetailWindowController::isFormValid() const
 {
     const QList<FieldCheck> checks = fieldChecks();
     return std::all_of(checks.cbegin(), checks.cend(),
-                       [](const FieldCheck &check) { return check.problem.isEmpty(); });
+                       [](const FieldCheck &check) { return check.problem.isEmpty() || !check.blocksSave; });
 }
 
 void ShareDetailWindowController::setNewShare(std::function<QString(const QString &)> mountPointFor)
@@ -184,6 +186,7 @@ void ShareDetailWindowController::showEvent(QShowEvent *event)
     if (!m_loaded) {
         m_loaded = true;
         windowDidLoad();
+        focusField();
     }
     QDialog::showEvent(event);
 }
@@ -207,6 +210,16 @@ void ShareDetailWindowController::windowDidLoad()
         // Shown as empty, without a message; savePassword() then keeps the stored one.
         m_storedPasswordUnreadable = true;
     }
+}
+
+void ShareDetailWindowController::focusField()
+{
+    auto *control = m_focusField.isEmpty() ? nullptr : findChild<QWidget *>(m_focusField);
+    if (!control)
+        return;
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto *field = qobject_cast<QLineEdit *>(control))
+        field->selectAll();
 }
 
 void ShareDetailWindowController::followStoredShare(const SSHFSShare &current)
@@ -318,9 +331,8 @@ void ShareDetailWindowController::save()
 
 void ShareDetailWindowController::finishSave(const SSHFSShare &share)
 {
-    savePassword(share.keychainAccount());
-    if (m_onSave)
-        m_onSave(share);
+    if (!m_onSave || m_onSave(share))
+        savePassword(share.keychainAccount());
     accept();
 }
 

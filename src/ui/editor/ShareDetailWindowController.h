@@ -29,7 +29,9 @@ class ShareDetailWindowController : public QDialog
 {
     Q_OBJECT
 public:
-    using SaveCallback = std::function<void(const SSHFSShare &)>;
+    // True when the share was stored; only then is its password stored too, so that a share
+    // removed elsewhere meanwhile leaves no password behind.
+    using SaveCallback = std::function<bool(const SSHFSShare &)>;
     // Asked with the edited share before anything is stored; calls proceed(true) to go on with
     // the save, proceed(false) to keep the editor open. It may answer later.
     using SaveCheck = std::function<void(const SSHFSShare &, std::function<void(bool)> proceed)>;
@@ -51,8 +53,13 @@ public:
     bool isNewShare() const { return bool(m_mountPointFor); }
     void setOnSave(SaveCallback onSave) { m_onSave = std::move(onSave); }
     void setSaveCheck(SaveCheck check) { m_saveCheck = std::move(check); }
+    // The control (by its object name) that has the focus, its text selected, when the window
+    // is first shown: the field at fault when the editor was opened from a failed mount.
+    void setFocusField(const QString &name) { m_focusField = name; }
 
-    // Whether every field holds what it may; Save is enabled exactly then.
+    // Whether no field holds what it may not; Save is enabled exactly then. A number still as
+    // stored is shown with the reason it breaks a rule, but never holds up Save: the share was
+    // stored that way by an older version or the command line, and other fields need saving.
     bool isFormValid() const;
 
 public Q_SLOTS:
@@ -71,9 +78,11 @@ private:
     struct FieldCheck {
         QLineEdit *field;
         QString problem;
+        bool blocksSave = true;
     };
 
     void windowDidLoad();
+    void focusField();
     void hideUnusedOptions(SshfsDialect dialect);
     QList<FieldCheck> fieldChecks() const;
     void checkFields();
@@ -95,4 +104,5 @@ private:
     bool m_storedPasswordUnreadable = false;
     bool m_checking = false;
     bool m_mountPointSet = false;
+    QString m_focusField;
 };

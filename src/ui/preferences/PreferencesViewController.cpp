@@ -452,10 +452,21 @@ void PreferencesViewController::editSelectedShare()
     openEditor(*share, Edit::storedShare);
 }
 
-void PreferencesViewController::openEditor(const SSHFSShare &share, Edit edit)
+void PreferencesViewController::editShare(const QUuid &id, const QString &field)
+{
+    const std::optional<SSHFSShare> share = m_list.share(id);
+    // One editor at a time; the one open already stays.
+    if (!share || m_detailWindowController)
+        return;
+    selectShare(id);
+    openEditor(*share, Edit::storedShare, field);
+}
+
+void PreferencesViewController::openEditor(const SSHFSShare &share, Edit edit, const QString &focusField)
 {
     auto *editor = new ShareDetailWindowController(m_controller.profile().dialect, window());
     editor->setShare(share);
+    editor->setFocusField(focusField);
     if (edit == Edit::newShare)
         editor->setNewShare([self = QPointer(this), id = share.id](const QString &name) {
             return NewShareDefaults::current().mountPointFor(name, self ? self->takenMountPoints(id)
@@ -467,8 +478,7 @@ void PreferencesViewController::openEditor(const SSHFSShare &share, Edit edit)
                 self->checkRemount(edited, proceed);
         });
     editor->setOnSave([self = QPointer(this), edit](const SSHFSShare &edited) {
-        if (self)
-            self->storeEdited(edited, edit);
+        return self && self->storeEdited(edited, edit);
     });
     m_detailWindowController = editor;
     connect(editor, &QDialog::finished, this, [this, editor] {
@@ -503,22 +513,24 @@ void PreferencesViewController::checkRemount(const SSHFSShare &edited,
         [proceed] { proceed(false); });
 }
 
-void PreferencesViewController::storeEdited(const SSHFSShare &edited, Edit edit)
+bool PreferencesViewController::storeEdited(const SSHFSShare &edited, Edit edit)
 {
     QString error;
     if (edit == Edit::newShare) {
         if (!m_list.add(edited, &error)) {
             showListFailure(tr("The new share could not be added."), error);
-            return;
+            return false;
         }
         // At once, even if the list announces its change later.
         reloadTable();
         selectShare(edited.id);
-        return;
+        return true;
     }
-    if (!m_list.update(edited, &error))
-        showListFailure(tr("“%1” could not be saved.").arg(edited.name),
-                        error.isEmpty() ? tr("It is no longer in the share list.") : error);
+    if (m_list.update(edited, &error))
+        return true;
+    showListFailure(tr("“%1” could not be saved.").arg(edited.name),
+                    error.isEmpty() ? tr("It is no longer in the share list.") : error);
+    return false;
 }
 
 void PreferencesViewController::tableViewDoubleClicked(const QModelIndex &index)

@@ -50,6 +50,8 @@ public Q_SLOTS:
     void addFromSshConfig();
     void deleteShare();
     void editSelectedShare();
+    // Selects the share and opens the editor on it, the control of that name in focus.
+    void editShare(const QUuid &id, const QString &field);
     void saveShare();
     void unmountAll();
     void editEntry();
@@ -97,13 +99,14 @@ private:
     std::optional<SSHFSShare> selectedShare() const;
     void updateShareButtons();
     void addHosts(const QList<SshConfigShares::Host> &hosts);
-    void openEditor(const SSHFSShare &share, Edit edit);
+    void openEditor(const SSHFSShare &share, Edit edit, const QString &focusField = {});
     // The mount points of the stored shares but one.
     QStringList takenMountPoints(const QUuid &except = {}) const;
     void openFolderOf(const SSHFSShare &share);
     // A mounted share is unmounted before a change that moves where or from where it is mounted.
     void checkRemount(const SSHFSShare &edited, const std::function<void(bool)> &proceed);
-    void storeEdited(const SSHFSShare &edited, Edit edit);
+    // False, with an alert, when the list refused the change.
+    bool storeEdited(const SSHFSShare &edited, Edit edit);
     void removeShare(const SSHFSShare &share, bool mounted);
     void removeStored(const SSHFSShare &share);
     // Unmounts share, then runs next; a failure is shown instead.

@@ -39,6 +39,12 @@ void PreferencesWindowController::showWindow()
     activateWindow();
 }
 
+void PreferencesWindowController::editShare(const QUuid &id, const QString &field)
+{
+    showWindow();
+    m_viewController->editShare(id, field);
+}
+
 void PreferencesWindowController::addShare()
 {
     showWindow();

@@ -21,6 +21,8 @@ public:
     // Shows the window and adds a share there, with the editor open on it.
     void addShare();
     void addFromSshConfig();
+    // Shows the window with the share's editor open, the control of that name in focus.
+    void editShare(const QUuid &id, const QString &field);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -425,12 +425,22 @@
         <translation>kein absoluter Pfad</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="335" />
+        <location filename="../src/mount/MountRun.cpp" line="149" />
+        <source>the server's key needs your answer</source>
+        <translation>der Schlüssel des Servers braucht Ihre Antwort</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountRun.cpp" line="151" />
+        <source>the server asks a question only you can answer</source>
+        <translation>der Server stellt eine Frage, die nur Sie beantworten können</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountRun.cpp" line="366" />
         <source>a login or host that starts with "-"</source>
         <translation>ein Login oder Host, der mit "-" beginnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="355" />
+        <location filename="../src/mount/MountRun.cpp" line="386" />
         <source>the mount table does not list %1</source>
         <translation>%1 steht nicht in der Einhängetabelle</translation>
     </message>

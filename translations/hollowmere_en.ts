@@ -383,12 +383,22 @@
 <context>
     <name>MountRun</name>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="335" />
+        <location filename="../src/mount/MountRun.cpp" line="149" />
+        <source>the server's key needs your answer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountRun.cpp" line="151" />
+        <source>the server asks a question only you can answer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountRun.cpp" line="366" />
         <source>a login or host that starts with "-"</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="355" />
+        <location filename="../src/mount/MountRun.cpp" line="386" />
         <source>the mount table does not list %1</source>
         <translation type="unfinished" />
     </message>

@@ -588,7 +588,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="120" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="274" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="276" />
         <source>&amp;Mount</source>
         <translation>&amp;Einhängen</translation>
     </message>
@@ -643,37 +643,37 @@
         <translation>&amp;Dock-Symbol ausblenden</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="294" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="323" />
         <source>Unmount all shares on &amp;quit</source>
         <translation>Beim Bee&amp;nden alle Freigaben aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="301" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="296" />
         <source>Open the &amp;folder after mounting</source>
         <translation>Nach dem Einhängen den &amp;Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="310" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="303" />
         <source>Unmount shares before sleep</source>
         <translation>Freigaben vor dem Ruhezustand aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="313" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="306" />
         <source>Unmount shares before &amp;sleep</source>
         <translation>Freigaben vor dem &amp;Ruhezustand aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="320" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="313" />
         <source>Reconnect automatically</source>
         <translation>Automatisch neu verbinden</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="323" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="316" />
         <source>Reconnect au&amp;tomatically</source>
         <translation>Au&amp;tomatisch neu verbinden</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="332" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="330" />
         <source>Start Hollowmere at lo&amp;gin</source>
         <translation>Hollowmere bei der Anmeldun&amp;g starten</translation>
     </message>
@@ -805,7 +805,7 @@
         <translation>Version:</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="404" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="406" />
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -828,42 +828,42 @@
         <translation>Freigabe löschen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="402" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="404" />
         <source>Do you really want to delete the selected share? This action cannot be undone.</source>
         <translation>Soll die ausgewählte Freigabe wirklich gelöscht werden? Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="320" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="322" />
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="274" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="276" />
         <source>&amp;Unmount</source>
         <translation>&amp;Aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="275" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="277" />
         <source>Unmount Share</source>
         <translation>Freigabe aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="275" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="277" />
         <source>Mount Share</source>
         <translation>Freigabe einhängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="509" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="511" />
         <source>The new share could not be added.</source>
         <translation>Die neue Freigabe konnte nicht hinzugefügt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="400" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="402" />
         <source>“%1” is mounted at %2 and is unmounted first. This action cannot be undone.</source>
         <translation>“%1” ist unter %2 eingehängt und wird zuerst ausgehängt. Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="226" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="228" />
         <source>Shares cannot be shown: %1.
 
 The file is kept as it is, and nothing is written over it until it can be read again.</source>
@@ -872,115 +872,115 @@ The file is kept as it is, and nothing is written over it until it can be read a
 Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder lesbar ist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="380" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="382" />
         <source>“%1” could not be added.</source>
         <translation>„%1“ konnte nicht hinzugefügt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="389" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="391" />
         <source>Already in the list: %1</source>
         <translation>Schon in der Liste: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="390" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="392" />
         <source>A share of these hosts exists; edit it, or add another by hand.</source>
         <translation>Für diese Hosts gibt es schon eine Freigabe; bearbeite sie oder füge eine weitere von Hand hinzu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="403" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="405" />
         <source>Delete the share “%1”?</source>
         <translation>Die Freigabe “%1” löschen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="404" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="406" />
         <source>Unmount and Delete</source>
         <translation>Aushängen und löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="422" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="424" />
         <source>“%1” could not be deleted.</source>
         <translation>“%1” konnte nicht gelöscht werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="428" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="430" />
         <source>Unmounting “%1”…</source>
         <translation>“%1” wird ausgehängt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="432" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="434" />
         <source>“%1” could not be unmounted: %2</source>
         <translation>“%1” konnte nicht ausgehängt werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="444" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="446" />
         <source>No selection</source>
         <translation>Keine Auswahl</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="445" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="447" />
         <source>Please add or select a share</source>
         <translation>Bitte eine Freigabe hinzufügen oder auswählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="492" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="494" />
         <source>“%1” is mounted at %2. It is unmounted before the changed connection is saved.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor die geänderte Verbindung gesichert wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="496" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="498" />
         <source>Unmount “%1”?</source>
         <translation>“%1” aushängen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="490" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="492" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor %3 ihr Einhängepunkt wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="496" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="498" />
         <source>Unmount and Save</source>
         <translation>Aushängen und sichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="518" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="558" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="520" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="560" />
         <source>“%1” could not be saved.</source>
         <translation>“%1” konnte nicht gesichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="519" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="521" />
         <source>It is no longer in the share list.</source>
         <translation>Die Freigabe ist nicht mehr in der Liste der Freigaben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="571" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="573" />
         <source>Mounting “%1”…</source>
         <translation>“%1” wird eingehängt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="575" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="577" />
         <source>“%1” could not be mounted: %2</source>
         <translation>“%1” konnte nicht eingehängt werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="587" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="589" />
         <source>Refreshing “%1”…</source>
         <translation>„%1“ wird aktualisiert…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="591" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="593" />
         <source>“%1” could not be refreshed: %2</source>
         <translation>„%1“ konnte nicht aktualisiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="605" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="607" />
         <source>The folder %1 could not be opened.</source>
         <translation>Der Ordner %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="296" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="446" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="614" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="298" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="448" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="616" />
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -993,17 +993,17 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Bitte diese Freigabe aushängen, bevor ihre Einstellungen bearbeitet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="612" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="614" />
         <source>Unmounting done</source>
         <translation>Aushängen erledigt</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="613" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="615" />
         <source>All shares should be unmounted now.</source>
         <translation>Alle Freigaben sollten jetzt ausgehängt sein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="669" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="671" />
         <source>Never</source>
         <translation>Nie</translation>
     </message>

@@ -541,7 +541,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="120" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="274" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="276" />
         <source>&amp;Mount</source>
         <translation type="unfinished" />
     </message>
@@ -596,37 +596,37 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="294" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="323" />
         <source>Unmount all shares on &amp;quit</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="301" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="296" />
         <source>Open the &amp;folder after mounting</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="310" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="303" />
         <source>Unmount shares before sleep</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="313" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="306" />
         <source>Unmount shares before &amp;sleep</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="320" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="313" />
         <source>Reconnect automatically</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="323" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="316" />
         <source>Reconnect au&amp;tomatically</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="332" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="330" />
         <source>Start Hollowmere at lo&amp;gin</source>
         <translation type="unfinished" />
     </message>
@@ -731,7 +731,7 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="404" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="406" />
         <source>Delete</source>
         <translation type="unfinished" />
     </message>
@@ -746,172 +746,172 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="402" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="404" />
         <source>Do you really want to delete the selected share? This action cannot be undone.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="320" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="322" />
         <source>Cancel</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="274" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="276" />
         <source>&amp;Unmount</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="275" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="277" />
         <source>Unmount Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="275" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="277" />
         <source>Mount Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="509" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="511" />
         <source>The new share could not be added.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="400" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="402" />
         <source>“%1” is mounted at %2 and is unmounted first. This action cannot be undone.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="226" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="228" />
         <source>Shares cannot be shown: %1.
 
 The file is kept as it is, and nothing is written over it until it can be read again.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="380" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="382" />
         <source>“%1” could not be added.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="389" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="391" />
         <source>Already in the list: %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="390" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="392" />
         <source>A share of these hosts exists; edit it, or add another by hand.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="403" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="405" />
         <source>Delete the share “%1”?</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="404" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="406" />
         <source>Unmount and Delete</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="422" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="424" />
         <source>“%1” could not be deleted.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="428" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="430" />
         <source>Unmounting “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="432" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="434" />
         <source>“%1” could not be unmounted: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="444" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="446" />
         <source>No selection</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="445" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="447" />
         <source>Please add or select a share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="492" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="494" />
         <source>“%1” is mounted at %2. It is unmounted before the changed connection is saved.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="496" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="498" />
         <source>Unmount “%1”?</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="490" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="492" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="496" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="498" />
         <source>Unmount and Save</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="518" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="558" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="520" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="560" />
         <source>“%1” could not be saved.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="519" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="521" />
         <source>It is no longer in the share list.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="571" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="573" />
         <source>Mounting “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="575" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="577" />
         <source>“%1” could not be mounted: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="587" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="589" />
         <source>Refreshing “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="591" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="593" />
         <source>“%1” could not be refreshed: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="605" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="607" />
         <source>The folder %1 could not be opened.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="296" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="446" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="614" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="298" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="448" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="616" />
         <source>OK</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="612" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="614" />
         <source>Unmounting done</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="613" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="615" />
         <source>All shares should be unmounted now.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="669" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="671" />
         <source>Never</source>
         <translation type="unfinished" />
     </message>

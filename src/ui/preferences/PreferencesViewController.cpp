@@ -69,6 +69,8 @@ void PreferencesViewController::viewDidLoad()
     setUpTable();
     connectListActions();
     setUpGeneralSettings();
+    // Where the package manager updates the program, no check of ours ever runs.
+    m_ui->generalLayout->setRowVisible(m_ui->lastUpdateCheck, m_controller.profile().checksForUpdates);
     updateLastUpdateCheckField();
     showVersion();
 }

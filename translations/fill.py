@@ -202,6 +202,8 @@ GERMAN = {
         "Die Optionen %1 der Freigabe würden sshfs im Vordergrund laufen lassen, sodass das Einhängen nie abgeschlossen würde. Bitte sie aus den Optionen der Freigabe entfernen.",
     "a login or host that starts with \"-\"": "ein Login oder Host, der mit \"-\" beginnt",
     "the mount table does not list %1": "%1 steht nicht in der Einhängetabelle",
+    "the server's key needs your answer": "der Schlüssel des Servers braucht Ihre Antwort",
+    "the server asks a question only you can answer": "der Server stellt eine Frage, die nur Sie beantworten können",
     "the mount table cannot be read": "die Einhängetabelle ist nicht lesbar",
     "%1 asks": "%1 fragt",
     "New server for %1": "Neuer Server für %1",

@@ -505,12 +505,22 @@
 <context>
     <name>MountRun</name>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="325" />
+        <location filename="../src/mount/MountRun.cpp" line="148" />
+        <source>the server's key needs your answer</source>
+        <translation>der Schlüssel des Servers braucht Ihre Antwort</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountRun.cpp" line="150" />
+        <source>the server asks a question only you can answer</source>
+        <translation>der Server stellt eine Frage, die nur Sie beantworten können</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountRun.cpp" line="360" />
         <source>a login or host that starts with "-"</source>
         <translation>ein Login oder Host, der mit "-" beginnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="345" />
+        <location filename="../src/mount/MountRun.cpp" line="380" />
         <source>the mount table does not list %1</source>
         <translation>%1 steht nicht in der Einhängetabelle</translation>
     </message>

@@ -505,12 +505,22 @@
 <context>
     <name>MountRun</name>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="325" />
+        <location filename="../src/mount/MountRun.cpp" line="148" />
+        <source>the server's key needs your answer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountRun.cpp" line="150" />
+        <source>the server asks a question only you can answer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountRun.cpp" line="360" />
         <source>a login or host that starts with "-"</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="345" />
+        <location filename="../src/mount/MountRun.cpp" line="380" />
         <source>the mount table does not list %1</source>
         <translation type="unfinished" />
     </message>

@@ -14,6 +14,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 using RunSteps::finishLater;
 using RunSteps::logPrefix;
 
@@ -111,13 +113,18 @@ QProcessEnvironment MountRun::sshEnvironment(const SSHFSShare &share)
     const QString socket = m_prompts.socketPath();
     if (!socket.isEmpty())
         environment.insert(QString::fromLatin1(SshPrompt::socketVariable), socket);
-    m_prompts.expect(share);
+    m_prompts.expect(share, m_quiet.contains(share.id) ? PromptService::Asking::nobody
+                                                       : PromptService::Asking::person);
     return environment;
 }
 
-void MountRun::holdLimitWhileAsking(ChildProcess *child, const SSHFSShare &share)
+void MountRun::followQuestions(ChildProcess *child, const SSHFSShare &share)
 {
     const QString account = share.keychainAccount();
+    connect(&m_prompts, &PromptService::refused, child, [child, account](const QString &asked) {
+        if (asked == account)
+            child->stop();
+    });
     connect(&m_prompts, &PromptService::asking, child, [child, account](const QString &asked) {
         if (asked == account)
             child->holdLimit();
@@ -126,6 +133,22 @@ void MountRun::holdLimitWhileAsking(ChildProcess *child, const SSHFSShare &share
         if (asked == account)
             child->restartLimit();
     });
+}
+
+MountRun::Completion MountRun::endingAsRefusedQuestion(const SSHFSShare &share, Completion completion)
+{
+    return [this, account = share.keychainAccount(), completion](const MountOutcome &outcome) {
+        const QStringList refused = m_prompts.takeRefused(account);
+        if (refused.isEmpty() || outcome.succeeded()) {
+            completion(outcome);
+            return;
+        }
+        const bool hostKey = std::all_of(refused.cbegin(), refused.cend(), SshPrompt::asksAboutHostKey);
+        completion(hostKey ? MountOutcome::failure(MountOutcome::Reason::hostKeyUnknown,
+                                                   tr("the server's key needs your answer"))
+                           : MountOutcome::failure(MountOutcome::Reason::cancelled,
+                                                   tr("the server asks a question only you can answer")));
+    };
 }
 
 void MountRun::check(const SSHFSShare &share, Completion completion)
@@ -184,6 +207,7 @@ void MountRun::runLogin(const SSHFSShare &share, const Login &login, bool retrie
         return;
     }
     logLine(LogCategory::mount(), logPrefix() + quotedList(login.arguments));
+    completion = endingAsRefusedQuestion(share, std::move(completion));
 
     ChildProcess::Command command;
     command.program = login.program;
@@ -230,11 +254,21 @@ void MountRun::runLogin(const SSHFSShare &share, const Login &login, bool retrie
             keep();
             completion(outcome);
         });
-    holdLimitWhileAsking(child, share);
+    followQuestions(child, share);
 }
 
-void MountRun::mount(const SSHFSShare &share, Completion completion)
+void MountRun::mount(const SSHFSShare &share, Completion completion, bool quiet)
 {
+    if (quiet) {
+        m_quiet.insert(share.id);
+        // A check or a mount the user starts next asks as usual.
+        completion = [this, id = share.id, completion](const MountOutcome &outcome) {
+            m_quiet.remove(id);
+            completion(outcome);
+        };
+    } else {
+        m_quiet.remove(share.id);
+    }
     const QStringList foreground = SshOptions::foregroundOptions(share);
     if (!foreground.isEmpty()) {
         finishLater(this, completion,
@@ -276,6 +310,7 @@ void MountRun::continueMount(const SSHFSShare &share, Completion completion)
 
 void MountRun::startSshfs(const SSHFSShare &share, const QString &sshfs, Completion completion)
 {
+    completion = endingAsRefusedQuestion(share, std::move(completion));
     const QStringList arguments = sshfsArguments(share);
     logLine(LogCategory::mount(), logPrefix() + QStringLiteral("Running: ") +
                                       (QStringList{sshfs} + arguments).join(QLatin1Char(' ')));
@@ -312,7 +347,7 @@ void MountRun::startSshfs(const SSHFSShare &share, const QString &sshfs, Complet
         logLine(LogCategory::mount(),
                 logPrefix() + QStringLiteral("sshfs process started (PID: %1).").arg(processId));
     });
-    holdLimitWhileAsking(child, share);
+    followQuestions(child, share);
 }
 
 MountOutcome MountRun::canStartSshfs(const SSHFSShare &share) const

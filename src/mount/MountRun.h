@@ -41,7 +41,9 @@ public:
 
     void check(const SSHFSShare &share, Completion completion);
     // Every failure on the way reaches completion; SSHFSController shows it once the run has ended.
-    void mount(const SSHFSShare &share, Completion completion);
+    // A quiet run (in the background) refuses at once what ssh would ask a person; the stored
+    // secret still answers ssh's own prompts for the share's server.
+    void mount(const SSHFSShare &share, Completion completion, bool quiet = false);
 
 private:
     // What the check and the login share: a program that logs in to the share's server.
@@ -58,8 +60,11 @@ private:
     SshOptions::Connection connection(const SSHFSShare &share) const;
     // ssh's children answer prompts through our askpass program, which knows the share by its account.
     QProcessEnvironment sshEnvironment(const SSHFSShare &share);
-    // The child's time limit does not count the time a question for the share is with the user.
-    void holdLimitWhileAsking(ChildProcess *child, const SSHFSShare &share);
+    // The child's time limit does not count the time a question for the share is with the user;
+    // a question refused unasked ends the child.
+    void followQuestions(ChildProcess *child, const SSHFSShare &share);
+    // A question refused in the background ends the run as that refusal, whatever ssh made of it.
+    Completion endingAsRefusedQuestion(const SSHFSShare &share, Completion completion);
     void continueMount(const SSHFSShare &share, Completion completion);
     void startSshfs(const SSHFSShare &share, const QString &sshfs, Completion completion);
     MountOutcome canStartSshfs(const SSHFSShare &share) const;
@@ -73,6 +78,8 @@ private:
     RandomSource m_random;
     ConnectionMaster m_master;
     PromptService m_prompts;
+    // The shares whose quiet run is under way.
+    QSet<QUuid> m_quiet;
     // Declared last so that it is drained before anything its tasks touch goes away.
     QThreadPool m_background;
 };

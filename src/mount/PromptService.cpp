@@ -44,9 +44,19 @@ QString PromptService::socketPath()
     return m_server->fullServerName();
 }
 
-void PromptService::expect(const SSHFSShare &share)
+void PromptService::expect(const SSHFSShare &share, Asking asking)
 {
-    m_shares.insert(share.keychainAccount(), share);
+    const QString account = share.keychainAccount();
+    m_shares.insert(account, share);
+    if (asking == Asking::nobody)
+        m_askingNobody.insert(account);
+    else
+        m_askingNobody.remove(account);
+}
+
+QStringList PromptService::takeRefused(const QString &account)
+{
+    return m_refused.take(account);
 }
 
 QList<OnceKnownHost> PromptService::takeAcceptedOnce(const QString &account)
@@ -94,6 +104,16 @@ void PromptService::serve(QLocalSocket *socket)
         if (!stream.commitTransaction())
             return;
         const auto share = m_shares.constFind(account);
+        if (share != m_shares.cend() && m_askingNobody.contains(account)) {
+            logLine(LogCategory::mount(),
+                    QStringLiteral("[SSHFSController] A question for %1 needs a person, but its mount "
+                                   "runs in the background; it was refused.")
+                        .arg(share->name));
+            m_refused[account] << prompt;
+            Q_EMIT refused(account);
+            answer(socket, std::nullopt);
+            return;
+        }
         if (!m_presenter || share == m_shares.cend()) {
             answer(socket, std::nullopt);
             return;

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 
 class QLocalServer;
 class QLocalSocket;
@@ -24,8 +25,12 @@ public:
     void setPresenter(PromptPresenter *presenter) { m_presenter = presenter; }
     // Where askpass sends questions; empty when the socket could not be made.
     QString socketPath();
-    // Questions naming this share's account are put to the user under its name.
-    void expect(const SSHFSShare &share);
+    // Whether a run's questions may be put to a person: one in the background asks no one.
+    enum class Asking { person, nobody };
+    // Questions naming this share's account are put to the user under its name, or refused.
+    void expect(const SSHFSShare &share, Asking asking = Asking::person);
+    // The prompts refused for this account because no one was to be asked; each is given only once.
+    QStringList takeRefused(const QString &account);
     // The new host keys the user took for this account for this once; each is given only once.
     QList<OnceKnownHost> takeAcceptedOnce(const QString &account);
 
@@ -40,6 +45,9 @@ Q_SIGNALS:
     // reading it counts against no time limit.
     void asking(const QString &account);
     void answered(const QString &account);
+    // A question for this account was refused unasked: its run ends now, before ssh sends the
+    // server an empty answer that may count as a failed login.
+    void refused(const QString &account);
 
 private:
     void serve(QLocalSocket *socket);
@@ -49,5 +57,7 @@ private:
     QLocalServer *m_server = nullptr;
     PromptPresenter *m_presenter = nullptr;
     QHash<QString, SSHFSShare> m_shares;
+    QSet<QString> m_askingNobody;
+    QHash<QString, QStringList> m_refused;
     QHash<QString, QList<OnceKnownHost>> m_acceptedOnce;
 };

@@ -88,7 +88,8 @@ void SSHFSController::mount(const SSHFSShare &share, Completion completion, Aler
 {
     // A key accepted once for an earlier mount is asked for again.
     forgetKeptHostKeyUnlessMounted(share);
-    m_mountRun.mount(share, tracked(share, Run::mount, alerted(share, alerts, std::move(completion))));
+    m_mountRun.mount(share, tracked(share, Run::mount, alerted(share, alerts, std::move(completion))),
+                     alerts == Alerts::onlyReported);
 }
 
 SSHFSController::Completion SSHFSController::alerted(const SSHFSShare &share, Alerts alerts,

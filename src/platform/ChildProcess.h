@@ -72,6 +72,8 @@ public:
     void holdLimit();
     // Starts the whole limit anew, unless it has passed already.
     void restartLimit();
+    // Ends the group now (SIGTERM, then SIGKILL after the grace time); finished comes as usual.
+    void stop() { endGroup(); }
     // The caller walks away: no further signal comes, the group is ended (SIGTERM, then SIGKILL
     // after the grace time) and the child is left. Returns at once.
     void abandon();

@@ -1,10 +1,13 @@
 #include "ShareNotices.h"
 #include "cli/CliRun.h"
 #include "fixtures/DBusMock.h"
+#include "fixtures/HostileJumpHost.h"
 #include "fixtures/MountGuard.h"
 #include "fixtures/ProcessTree.h"
+#include "fixtures/ScriptedPromptPresenter.h"
 #include "fixtures/SshMountTest.h"
 #include "fixtures/StoredShares.h"
+#include "model/KeychainService.h"
 #include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "mount/ConnectionMaster.h"
@@ -49,6 +52,7 @@ private Q_SLOTS:
     void cleanup();
     void sleepTakesEveryMountDownAndWakeBringsThemBack();
     void networkDownThenUpMountsOnceAgain();
+    void refusedLoginWaitsForTheUser_data();
     void refusedLoginWaitsForTheUser();
     void serverBackAfterFortySecondsIsMountedAgain();
 
@@ -63,6 +67,7 @@ private:
     void setNetwork(uint state);
     void prepareForSleep(bool sleeping);
     void freeze(const SshServer &server);
+    void loseMount(const SSHFSShare &share);
     bool working(const SSHFSShare &share) const;
     // Processes whose command line names the share's tag, its mount point or its master.
     QList<qint64> leftOver(const SSHFSShare &share) const;
@@ -77,6 +82,9 @@ private:
     std::unique_ptr<SleepCoordinator> m_coordinator;
     std::unique_ptr<ShareNotices> m_notices;
     std::unique_ptr<QTimer> m_scans;
+    // As the tray's dialogs would: each question a run puts to the user is kept.
+    ScriptedPromptPresenter m_prompts;
+    std::unique_ptr<HostileJumpHost> m_jump;
     QList<qint64> m_stopped;
     // Mount and reconnect runs started, counted as the share turns to connecting.
     QHash<QUuid, int> m_runs;
@@ -106,6 +114,9 @@ void TestSleepWake::init()
     m_notify.mockCall(notifications, notificationsPath, u"ClearCalls"_s);
     m_runs.clear();
     m_controller = std::make_unique<SSHFSController>(SystemProfile::current(), ShareList::shared());
+    m_controller->setPromptPresenter(&m_prompts);
+    m_prompts.questions.clear();
+    m_prompts.reply = u"yes"_s;
     m_controller->health().setTimeLimit(1000);
     m_controller->health().setProbeInterval(0);
     connect(&m_controller->state(), &MountState::changed, this, [this](const QUuid &id) {
@@ -137,6 +148,7 @@ void TestSleepWake::cleanup()
     m_sleep.reset();
     m_network.reset();
     m_controller.reset();
+    m_jump.reset();
     SshServer::endClientMasters();
     endTest();
 }
@@ -265,10 +277,7 @@ void TestSleepWake::networkDownThenUpMountsOnceAgain()
     m_runs.clear();
     setNetwork(networkDisconnected);
     QTRY_VERIFY(!m_network->isOnline());
-    const QList<qint64> sshfs =
-        ProcessList::ownProcesses(SystemProfile::current(), m_controller->sshfsPath(), share.processTag());
-    QCOMPARE(sshfs.size(), 1);
-    QCOMPARE(::kill(pid_t(sshfs.first()), SIGKILL), 0);
+    loseMount(share);
     QTRY_COMPARE_WITH_TIMEOUT(m_controller->state().entry(share.id).waiting, MountState::Waiting::network,
                               15'000);
     // Longer than the first wait between tries: nothing is tried while the network is down.
@@ -282,21 +291,95 @@ void TestSleepWake::networkDownThenUpMountsOnceAgain()
     QCOMPARE(m_controller->state().entry(share.id).waiting, MountState::Waiting::no);
 }
 
+void TestSleepWake::loseMount(const SSHFSShare &share)
+{
+    const QList<qint64> sshfs =
+        ProcessList::ownProcesses(SystemProfile::current(), m_controller->sshfsPath(), share.processTag());
+    QCOMPARE(sshfs.size(), 1);
+    QCOMPARE(::kill(pid_t(sshfs.first()), SIGKILL), 0);
+}
+
+void TestSleepWake::refusedLoginWaitsForTheUser_data()
+{
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<bool>("lost");
+    // Whether the user's own mount afterwards settles it by answering the question.
+    QTest::addColumn<bool>("answerSettles");
+    QTest::newRow("key refused, at start") << u"key"_s << false << false;
+    QTest::newRow("no stored password, at start") << u"no password"_s << false << false;
+    QTest::newRow("wrong stored password, lost") << u"wrong password"_s << true << false;
+    QTest::newRow("unknown host key, at start") << u"host key"_s << false << true;
+    QTest::newRow("unknown host key, lost") << u"host key"_s << true << true;
+    // A keyboard-interactive question on the way, which a jump host asks.
+    QTest::newRow("a question, at start") << u"question"_s << false << true;
+}
+
 void TestSleepWake::refusedLoginWaitsForTheUser()
 {
-    SSHFSShare share = storedShare(m_server, u"refused"_s);
-    // A key the server does not know.
-    const QString key = QDir(m_env->root()).filePath(u"stranger"_s);
-    QCOMPARE(
-        QProcess::execute(u"ssh-keygen"_s, {u"-q"_s, u"-t"_s, u"ed25519"_s, u"-N"_s, u""_s, u"-f"_s, key}),
-        0);
-    share.identityFilePath = key;
+    QFETCH(QString, refusal);
+    QFETCH(bool, lost);
+    QFETCH(bool, answerSettles);
+    const bool password = refusal.endsWith(u"password"_s);
+    if (password && !m_server.passwordLoginAvailable())
+        QSKIP("password logins need the server's own account (root)");
+    if (refusal == u"question"_s && !HostileJumpHost::available())
+        QSKIP("the jump host needs python3-paramiko (tools/install-deps --test)");
+    const QString name = u"refused"_s;
+    SSHFSShare share = password ? m_server.share(SshServer::Login::Password, name, u"data"_s,
+                                                 QDir(m_env->root()).filePath(name))
+                                : storedShare(m_server, name);
+    if (password) {
+        m_guards << std::make_shared<MountGuard>(share.localMountPoint);
+        KeychainService::storePassword(m_server.password(), share.keychainAccount());
+    }
     writeShares({share});
-    m_keeper->keep(share);
+    if (lost) {
+        std::optional<bool> mounted;
+        m_controller->mount(share, [&](const MountOutcome &outcome) { mounted = outcome.succeeded(); });
+        QTRY_VERIFY_WITH_TIMEOUT(mounted.has_value(), 60'000);
+        QVERIFY(*mounted);
+        QTRY_VERIFY_WITH_TIMEOUT(working(share) && m_keeper->isKept(share.id), 30'000);
+    }
+
+    if (refusal == u"key"_s) {
+        // A key the server does not know.
+        const QString key = QDir(m_env->root()).filePath(u"stranger"_s);
+        QCOMPARE(QProcess::execute(u"ssh-keygen"_s,
+                                   {u"-q"_s, u"-t"_s, u"ed25519"_s, u"-N"_s, u""_s, u"-f"_s, key}),
+                 0);
+        share.identityFilePath = key;
+    } else if (refusal == u"no password"_s) {
+        KeychainService::deletePassword(share.keychainAccount());
+    } else if (refusal == u"wrong password"_s) {
+        KeychainService::storePassword(m_server.password() + u"-not"_s, share.keychainAccount());
+    } else if (refusal == u"host key"_s) {
+        // A known-hosts file of its own that does not know the server, and ssh asks about new keys.
+        const QString knownHosts = QDir(m_env->root()).filePath(u"known_hosts"_s);
+        QVERIFY(QFile(knownHosts).open(QIODevice::WriteOnly));
+        share.options = u"UserKnownHostsFile=%1"_s.arg(knownHosts);
+        share.strictHostKeyChecking = true;
+    } else {
+        m_jump = std::make_unique<HostileJumpHost>();
+        QVERIFY2(m_jump->start(u"Verification code: "_s, m_server.port()), qPrintable(m_jump->errorString()));
+        share.options = u"ProxyJump=%1"_s.arg(m_jump->proxyJump(m_server.user()));
+    }
+    writeShares({share});
+    m_runs.clear();
+    if (lost) {
+        // The next login goes to the server afresh, as after a reboot of the router.
+        SshServer::endClientMasters();
+        loseMount(share);
+    } else {
+        m_keeper->keep(share);
+    }
     QTRY_COMPARE_WITH_TIMEOUT(m_controller->state().entry(share.id).waiting, MountState::Waiting::user,
                               60'000);
     QCOMPARE(MountStateText::text(m_controller->state().entry(share.id), MountStateText::Form::word),
              u"needs you"_s);
+    // Nothing was put to the user: in the tray, that is no dialog.
+    QVERIFY(m_prompts.questions.isEmpty());
+    if (m_jump)
+        QVERIFY2(m_jump->answers().isEmpty(), "the jump host was given an answer no one gave");
     QTRY_COMPARE(notificationsSent(), 1);
     // Longer than the first wait between tries: a refusal is never tried again by itself.
     QTest::qWait(3000);
@@ -310,6 +393,18 @@ void TestSleepWake::refusedLoginWaitsForTheUser()
     QTest::qWait(3000);
     QCOMPARE(m_runs.value(share.id), 1);
     QCOMPARE(notificationsSent(), 1);
+    QVERIFY(m_prompts.questions.isEmpty());
+    if (!answerSettles)
+        return;
+
+    // The user's own mount asks, and the answer settles it.
+    std::optional<MountOutcome> outcome;
+    m_controller->mount(share, [&](const MountOutcome &result) { outcome = result; });
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 60'000);
+    QVERIFY2(outcome->succeeded(), qPrintable(outcome->description()));
+    QCOMPARE(m_prompts.questions.size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(working(share), 30'000);
+    QTRY_COMPARE(m_controller->state().entry(share.id).waiting, MountState::Waiting::no);
 }
 
 void TestSleepWake::serverBackAfterFortySecondsIsMountedAgain()

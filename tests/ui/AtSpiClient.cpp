@@ -146,6 +146,32 @@ bool AtSpiClient::hasState(const Object &object, State state) const
     return words.size() > bit / 32 && (words.at(bit / 32) & (1u << (bit % 32))) != 0;
 }
 
+bool AtSpiClient::doAction(const Object &object, const QString &actionName) const
+{
+    const QString actionInterface = QStringLiteral("org.a11y.atspi.Action");
+    const QDBusMessage actions = call(object, actionInterface, QStringLiteral("GetActions"));
+    if (actions.type() != QDBusMessage::ReplyMessage || actions.arguments().isEmpty())
+        return false;
+    // An array of (name, description, key binding).
+    const QDBusArgument list = actions.arguments().constFirst().value<QDBusArgument>();
+    int index = -1;
+    list.beginArray();
+    for (int i = 0; !list.atEnd(); ++i) {
+        QString name, description, keyBinding;
+        list.beginStructure();
+        list >> name >> description >> keyBinding;
+        list.endStructure();
+        if (index < 0 && name == actionName)
+            index = i;
+    }
+    list.endArray();
+    if (index < 0)
+        return false;
+    const QDBusMessage done = call(object, actionInterface, QStringLiteral("DoAction"), {index});
+    return done.type() == QDBusMessage::ReplyMessage && !done.arguments().isEmpty() &&
+           done.arguments().constFirst().toBool();
+}
+
 QString AtSpiClient::text(const Object &object) const
 {
     const QDBusMessage reply =

@@ -21,7 +21,7 @@ public:
         QString path;
     };
     // The AT-SPI state bits the tests look at.
-    enum class State { Enabled = 8, Focusable = 11, Focused = 12, Showing = 25 };
+    enum class State { Checked = 4, Enabled = 8, Focusable = 11, Focused = 12, Showing = 25 };
     // The roles, as Qt names them on the bus, of the controls a user works with.
     static inline const QStringList controlRoles = {
         QStringLiteral("push button"), QStringLiteral("check box"), QStringLiteral("text"),
@@ -48,6 +48,9 @@ public:
     QString description(const Object &object) const;
     QString roleName(const Object &object) const;
     bool hasState(const Object &object, State state) const;
+    // Does the object's action of that name (a check box's "Toggle"), as a screen reader's
+    // command does; false when it has no such action or the call fails.
+    bool doAction(const Object &object, const QString &actionName) const;
     // The text of a text field or label; empty for objects without text.
     QString text(const Object &object) const;
     // Role, name, text and description as a screen reader announces them, for failure messages.

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void initTestCase();
     void everyControlHasAName();
     void hostAddedFromTheSshConfigurationByKeyboard();
+    void checkBoxTogglesItsSetting_data();
+    void checkBoxTogglesItsSetting();
 
 private:
     QStringList unnamedControls(const AtSpiClient::Object &window) const;
@@ -93,6 +95,37 @@ void TestAccessibleNames::hostAddedFromTheSshConfigurationByKeyboard()
     QTRY_COMPARE_WITH_TIMEOUT((shares = ShareStore::shared().loadShares()).size(), 1, 20'000);
     QCOMPARE(shares[0].host, u"second-box"_s);
     QCOMPARE(shares[0].user, u"una"_s);
+}
+
+void TestAccessibleNames::checkBoxTogglesItsSetting_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("unmount before sleep") << u"Unmount shares before sleep"_s << u"UnmountBeforeSleep"_s;
+    QTest::newRow("reconnect") << u"Reconnect automatically"_s << u"ReconnectAutomatically"_s;
+}
+
+// Found by its accessible name and toggled as a screen reader's user does; the settings file says so.
+void TestAccessibleNames::checkBoxTogglesItsSetting()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, key);
+    TestEnvironment env;
+    PreferencesProgram program(m_display, m_atSpi, env.configHome());
+    QVERIFY2(program.start(), qPrintable(program.errorString()));
+    const auto box = m_atSpi.find(program.window(), u"check box"_s, name);
+    QVERIFY2(box, qPrintable(program.output()));
+    // Both are on until the user says otherwise.
+    QVERIFY(m_atSpi.hasState(*box, AtSpiClient::State::Checked));
+    const auto stored = [&] {
+        return QSettings(env.settingsFile(), QSettings::IniFormat).value(key).toString();
+    };
+    QVERIFY(m_atSpi.doAction(*box, u"Toggle"_s));
+    QTRY_COMPARE(stored(), u"false"_s);
+    QTRY_VERIFY(!m_atSpi.hasState(*box, AtSpiClient::State::Checked));
+    QVERIFY(m_atSpi.doAction(*box, u"Toggle"_s));
+    QTRY_COMPARE(stored(), u"true"_s);
+    QTRY_VERIFY(m_atSpi.hasState(*box, AtSpiClient::State::Checked));
 }
 
 QTEST_GUILESS_MAIN(TestAccessibleNames)

@@ -61,6 +61,7 @@ GERMAN = {
     "%1\nHollowmere keeps trying in the background.": "%1\nHollowmere versucht es im Hintergrund weiter.",
     "“%1” needs you": "„%1“ braucht Sie",
     "%1\nIt is not tried again until you mount it.": "%1\nEs wird erst wieder versucht, wenn Sie es einhängen.",
+    "It is not tried again until you change the share.": "Es wird erst wieder versucht, wenn Sie die Freigabe ändern.",
     "Try Now": "Jetzt versuchen",
     "Mount…": "Einhängen…",
     "Open Folder": "Ordner öffnen",

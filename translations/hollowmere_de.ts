@@ -1343,53 +1343,68 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
 <context>
     <name>ShareNotices</name>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="31" />
+        <location filename="../src/app/ShareNotices.cpp" line="29" />
         <source>“%1” is mounted again</source>
         <translation>„%1“ ist wieder eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="32" />
+        <location filename="../src/app/ShareNotices.cpp" line="30" />
         <source>The connection to %1 is back.</source>
         <translation>Die Verbindung zu %1 steht wieder.</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="36" />
+        <location filename="../src/app/ShareNotices.cpp" line="34" />
         <source>“%1” is not mounted</source>
         <translation>„%1“ ist nicht eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="37" />
+        <location filename="../src/app/ShareNotices.cpp" line="35" />
         <source>%1
 Hollowmere keeps trying in the background.</source>
         <translation>%1
 Hollowmere versucht es im Hintergrund weiter.</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="42" />
+        <location filename="../src/app/ShareNotices.cpp" line="43" />
         <source>“%1” needs you</source>
         <translation>„%1“ braucht Sie</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="43" />
+        <location filename="../src/app/ShareNotices.cpp" line="47" />
+        <source>It is not tried again until you change the share.</source>
+        <translation>Es wird erst wieder versucht, wenn Sie die Freigabe ändern.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="51" />
         <source>%1
 It is not tried again until you mount it.</source>
         <translation>%1
 Es wird erst wieder versucht, wenn Sie es einhängen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="50" />
+        <location filename="../src/app/ShareNotices.cpp" line="58" />
         <source>Try Now</source>
         <translation>Jetzt versuchen</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="50" />
+        <location filename="../src/app/ShareNotices.cpp" line="58" />
         <source>Mount…</source>
         <translation>Einhängen…</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="50" />
+        <location filename="../src/app/ShareNotices.cpp" line="58" />
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="58" />
+        <source>Edit Share…</source>
+        <translation>Freigabe bearbeiten…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="65" />
+        <source>Enter Password…</source>
+        <translation>Passwort eingeben…</translation>
     </message>
 </context>
 <context>

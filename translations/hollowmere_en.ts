@@ -1341,50 +1341,65 @@ The file is kept as it is, and nothing is written over it until it can be read a
 <context>
     <name>ShareNotices</name>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="31" />
+        <location filename="../src/app/ShareNotices.cpp" line="29" />
         <source>“%1” is mounted again</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="32" />
+        <location filename="../src/app/ShareNotices.cpp" line="30" />
         <source>The connection to %1 is back.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="36" />
+        <location filename="../src/app/ShareNotices.cpp" line="34" />
         <source>“%1” is not mounted</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="37" />
+        <location filename="../src/app/ShareNotices.cpp" line="35" />
         <source>%1
 Hollowmere keeps trying in the background.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="42" />
+        <location filename="../src/app/ShareNotices.cpp" line="43" />
         <source>“%1” needs you</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="43" />
+        <location filename="../src/app/ShareNotices.cpp" line="47" />
+        <source>It is not tried again until you change the share.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="51" />
         <source>%1
 It is not tried again until you mount it.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="50" />
+        <location filename="../src/app/ShareNotices.cpp" line="58" />
         <source>Try Now</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="50" />
+        <location filename="../src/app/ShareNotices.cpp" line="58" />
         <source>Mount…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="50" />
+        <location filename="../src/app/ShareNotices.cpp" line="58" />
         <source>Open Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="58" />
+        <source>Edit Share…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="65" />
+        <source>Enter Password…</source>
         <translation type="unfinished" />
     </message>
 </context>

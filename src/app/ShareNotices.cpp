@@ -3,9 +3,7 @@
 #include "model/ShareList.h"
 #include "mount/MountKeeper.h"
 #include "mount/SSHFSController.h"
-
-#include <QDesktopServices>
-#include <QUrl>
+#include "platform/FolderOpener.h"
 
 namespace {
 const QString service = QStringLiteral("org.freedesktop.Notifications");
@@ -37,28 +35,39 @@ ShareNotices::ShareNotices(MountKeeper &keeper, SSHFSController &controller, QDB
                      tr("%1\nHollowmere keeps trying in the background.").arg(outcome.description()),
                      Action::tryAgain);
             });
-    connect(&m_keeper, &MountKeeper::waitsForUser, this,
-            [this](const SSHFSShare &share, const MountOutcome &outcome) {
-                show(share, tr("“%1” needs you").arg(share.name),
-                     tr("%1\nIt is not tried again until you mount it.").arg(outcome.description()),
-                     Action::mount);
-            });
+    connect(&m_keeper, &MountKeeper::waitsForUser, this, &ShareNotices::needsUser);
 }
 
-void ShareNotices::show(const SSHFSShare &share, const QString &title, const QString &text, Action action)
+void ShareNotices::needsUser(const SSHFSShare &share, const MountOutcome &outcome)
 {
-    static const QString labels[] = {tr("Try Now"), tr("Mount…"), tr("Open Folder")};
+    const QString title = tr("“%1” needs you").arg(share.name);
+    // A refused login is mended in the editor: a mount would only be refused again.
+    if (m_editShare && outcome.reason() == MountOutcome::Reason::authenticationRefused) {
+        const MountOutcome::Alert alert = outcome.alert(share);
+        show(share, title, alert.message + u'\n' + tr("It is not tried again until you change the share."),
+             Action::editShare, alert.field);
+        return;
+    }
+    show(share, title, tr("%1\nIt is not tried again until you mount it.").arg(outcome.description()),
+         Action::mount);
+}
+
+void ShareNotices::show(const SSHFSShare &share, const QString &title, const QString &text, Action action,
+                        const QString &field)
+{
+    static const QString labels[] = {tr("Try Now"), tr("Mount…"), tr("Open Folder"), tr("Edit Share…")};
     DesktopNotifications::Notice notice{title, text};
     notice.icon =
         action == Action::openFolder ? QStringLiteral("folder-remote") : QStringLiteral("dialog-warning");
     notice.replaces = m_bubbles.value(share.id);
     notice.actionKey = actionKey(int(action));
-    notice.actionLabel = labels[int(action)];
+    notice.actionLabel =
+        field == QLatin1String("passwordField") ? tr("Enter Password…") : labels[int(action)];
     const QUuid id = share.id;
-    m_notifications.show(notice, [this, id, action](uint bubble) {
+    m_notifications.show(notice, [this, id, action, field](uint bubble) {
         m_actions.remove(m_bubbles.value(id));
         m_bubbles.insert(id, bubble);
-        m_actions.insert(bubble, {id, action});
+        m_actions.insert(bubble, {id, action, field});
     });
 }
 
@@ -79,7 +88,11 @@ void ShareNotices::onActionInvoked(uint id, const QString &key)
         m_controller.mount(*share, [](const MountOutcome &) {});
         return;
     case Action::openFolder:
-        QDesktopServices::openUrl(QUrl::fromLocalFile(share->localMountPoint));
+        // A failure is logged on the way; a notification has nowhere else to say it.
+        FolderOpener::open(share->localMountPoint, this, [](bool) {});
+        return;
+    case Action::editShare:
+        m_editShare(share->id, found->field);
         return;
     }
 }

@@ -101,14 +101,17 @@ int main(int argc, char *argv[])
     engine.setAlertPresenter(&alerts);
     engine.setPromptPresenter(&prompts);
     AppDelegate delegate(ShareList::shared(), engine);
-    alerts.setEditShare(
-        [&delegate](const QUuid &id, const QString &field) { delegate.editShare(id, field); });
+    const auto editShare = [&delegate](const QUuid &id, const QString &field) {
+        delegate.editShare(id, field);
+    };
+    alerts.setEditShare(editShare);
     NetworkMonitor network;
     Login1Sleep login1;
     MountKeeper keeper(engine, ShareList::shared(), network);
     delegate.setMountKeeper(&keeper);
     SleepCoordinator sleepCoordinator(engine, ShareList::shared(), keeper, login1);
     ShareNotices notices(keeper, engine);
+    notices.setEditShare(editShare);
     // After wake and when the network is back, what is mounted is looked at once, not at the next tick.
     QObject::connect(&login1, &Login1Sleep::wokeUp, &delegate, &AppDelegate::checkShareConnections);
     QObject::connect(&network, &NetworkMonitor::cameOnline, &delegate, &AppDelegate::checkShareConnections);

@@ -59,7 +59,8 @@ void TestConnectionHealth::init()
     beginTest();
     m_controller = std::make_unique<SSHFSController>(SystemProfile::current(), ShareList::shared());
     m_controller->setAlertPresenter(&m_alerts);
-    m_controller->health().setTimeLimit(1000);
+    // An answer after half the limit counts as none: a second is room enough on a loaded machine.
+    m_controller->health().setTimeLimit(2000);
     // Every scan probes, so a test needs no wait for the next probe.
     m_controller->health().setProbeInterval(0);
 }

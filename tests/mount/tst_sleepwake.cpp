@@ -81,6 +81,8 @@ private:
     std::unique_ptr<MountKeeper> m_keeper;
     std::unique_ptr<SleepCoordinator> m_coordinator;
     std::unique_ptr<ShareNotices> m_notices;
+    // The editor openings the notifications asked for: share and field.
+    QList<std::pair<QUuid, QString>> m_edits;
     std::unique_ptr<QTimer> m_scans;
     // As the tray's dialogs would: each question a run puts to the user is kept.
     ScriptedPromptPresenter m_prompts;
@@ -129,6 +131,8 @@ void TestSleepWake::init()
     m_coordinator =
         std::make_unique<SleepCoordinator>(*m_controller, ShareList::shared(), *m_keeper, *m_sleep);
     m_notices = std::make_unique<ShareNotices>(*m_keeper, *m_controller, m_notify.connection());
+    m_edits.clear();
+    m_notices->setEditShare([this](const QUuid &id, const QString &field) { m_edits.append({id, field}); });
     // As the tray's check timer does.
     m_scans = std::make_unique<QTimer>();
     connect(m_scans.get(), &QTimer::timeout, m_controller.get(),
@@ -305,13 +309,19 @@ void TestSleepWake::refusedLoginWaitsForTheUser_data()
     QTest::addColumn<bool>("lost");
     // Whether the user's own mount afterwards settles it by answering the question.
     QTest::addColumn<bool>("answerSettles");
-    QTest::newRow("key refused, at start") << u"key"_s << false << false;
-    QTest::newRow("no stored password, at start") << u"no password"_s << false << false;
-    QTest::newRow("wrong stored password, lost") << u"wrong password"_s << true << false;
-    QTest::newRow("unknown host key, at start") << u"host key"_s << false << true;
-    QTest::newRow("unknown host key, lost") << u"host key"_s << true << true;
+    // What the notification offers, and the editor's field that its action opens.
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("key refused, at start")
+        << u"key"_s << false << false << u"Edit Share…"_s << u"identityFilePathField"_s;
+    QTest::newRow("no stored password, at start")
+        << u"no password"_s << false << false << u"Enter Password…"_s << u"passwordField"_s;
+    QTest::newRow("wrong stored password, lost")
+        << u"wrong password"_s << true << false << u"Enter Password…"_s << u"passwordField"_s;
+    QTest::newRow("unknown host key, at start") << u"host key"_s << false << true << u"Mount…"_s << QString();
+    QTest::newRow("unknown host key, lost") << u"host key"_s << true << true << u"Mount…"_s << QString();
     // A keyboard-interactive question on the way, which a jump host asks.
-    QTest::newRow("a question, at start") << u"question"_s << false << true;
+    QTest::newRow("a question, at start") << u"question"_s << false << true << u"Mount…"_s << QString();
 }
 
 void TestSleepWake::refusedLoginWaitsForTheUser()
@@ -319,6 +329,8 @@ void TestSleepWake::refusedLoginWaitsForTheUser()
     QFETCH(QString, refusal);
     QFETCH(bool, lost);
     QFETCH(bool, answerSettles);
+    QFETCH(QString, offered);
+    QFETCH(QString, field);
     const bool password = refusal.endsWith(u"password"_s);
     if (password && !m_server.passwordLoginAvailable())
         QSKIP("password logins need the server's own account (root)");
@@ -394,6 +406,21 @@ void TestSleepWake::refusedLoginWaitsForTheUser()
     QCOMPARE(m_runs.value(share.id), 1);
     QCOMPARE(notificationsSent(), 1);
     QVERIFY(m_prompts.questions.isEmpty());
+    // Notify(app, replaces, icon, summary, body, actions, hints, timeout): one action, one label.
+    const QStringList actions = m_notify.calls(notifications, notificationsPath, u"Notify"_s)
+                                    .value()
+                                    .constFirst()
+                                    .at(5)
+                                    .toStringList();
+    QCOMPARE(actions.value(1), offered);
+    if (!field.isEmpty()) {
+        // The daemon's word that the action was chosen; the mock numbers bubbles on from 1 over
+        // the whole run, and only the bubble shown for the share may act.
+        for (uint bubble = 1; bubble <= 64; ++bubble)
+            QVERIFY(m_notify.emitSignal(notifications, notificationsPath, notifications, u"ActionInvoked"_s,
+                                        u"us"_s, {bubble, actions.value(0)}));
+        QTRY_COMPARE(m_edits, (QList<std::pair<QUuid, QString>>{{share.id, field}}));
+    }
     if (!answerSettles)
         return;
 

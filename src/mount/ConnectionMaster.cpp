@@ -175,26 +175,43 @@ bool ConnectionMaster::startOne(const QString &key, Connection &connection)
     if (connection.waiting.isEmpty())
         return false;
     const int seat = freeSeat(connection);
-    const bool up = connection.seats[seat - 1].up;
-    if (!up && (connection.turnTaken || m_turns >= serversAtOnce))
+    if (seat == 0)
         return false;
-    if (!up) {
-        connection.turnTaken = true;
-        ++m_turns;
+    Seat &chosen = connection.seats[seat - 1];
+    if (chosen.up) {
+        start(key, seat, Turn::none, connection.waiting.takeFirst());
+        return true;
     }
-    start(key, seat, !up, connection.waiting.takeFirst());
+    // Until a login is known to ask no one, the identity's logins come one at a time.
+    const Turn turn = connection.asksNoOne ? Turn::shared : Turn::exclusive;
+    if ((turn == Turn::exclusive && connection.turnTaken) || m_turns >= serversAtOnce)
+        return false;
+    chosen.opening = true;
+    connection.turnTaken = connection.turnTaken || turn == Turn::exclusive;
+    ++m_turns;
+    start(key, seat, turn, connection.waiting.takeFirst());
     return true;
 }
 
 int ConnectionMaster::freeSeat(Connection &connection)
 {
+    // Room on masters still being opened, which the waiting runs will have soon.
+    int comingRoom = 0;
     for (qsizetype i = 0; i < connection.seats.size(); ++i) {
         Seat &seat = connection.seats[i];
         if (seat.running + seat.riders.size() >= connection.limit)
             dropGoneRiders(seat);
-        if (!seat.full && seat.running + seat.riders.size() < connection.limit)
-            return int(i) + 1;
+        const int room = connection.limit - seat.running - int(seat.riders.size());
+        if (seat.full || room <= 0)
+            continue;
+        if (seat.opening) {
+            comingRoom += room;
+            continue;
+        }
+        return int(i) + 1;
     }
+    if (connection.waiting.size() <= comingRoom)
+        return 0;
     connection.seats.append(Seat());
     return int(connection.seats.size());
 }
@@ -215,29 +232,31 @@ void ConnectionMaster::dropGoneRiders(Seat &seat)
     }
 }
 
-void ConnectionMaster::start(const QString &key, int seat, bool hasTurn, Waiting run)
+void ConnectionMaster::start(const QString &key, int seat, Turn held, Waiting run)
 {
     ++m_connections[key].seats[seat - 1].running;
     auto ended = std::make_shared<bool>(false);
-    auto turn = std::make_shared<bool>(hasTurn);
+    auto turn = std::make_shared<Turn>(held);
     // Ends the ride once: the seat has one run less and the turn, if it held one, is free.
     const auto end = [this, key, seat, ended, turn]() -> Connection * {
         if (std::exchange(*ended, true))
             return nullptr;
         Connection &connection = m_connections[key];
         --connection.seats[seat - 1].running;
-        finishTurn(connection, std::exchange(*turn, false));
+        finishTurn(connection, seat, std::exchange(*turn, Turn::none));
         return &connection;
     };
     Ride ride;
     ride.seat = seat;
-    ride.hasTurn = hasTurn;
-    ride.opened = [this, key, seat, ended, turn] {
+    ride.hasTurn = held != Turn::none;
+    ride.opened = [this, key, seat, ended, turn](bool askedSomeone) {
         if (*ended)
             return;
         Connection &connection = m_connections[key];
         connection.seats[seat - 1].up = true;
-        finishTurn(connection, std::exchange(*turn, false));
+        // A login that asked a person would ask again for the next master: those stay in turn.
+        connection.asksNoOne = !askedSomeone;
+        finishTurn(connection, seat, std::exchange(*turn, Turn::none));
         startNext();
     };
     ride.full = [this, key, seat, run, end] {
@@ -283,10 +302,12 @@ void ConnectionMaster::requeue(const QString &key, const Waiting &run)
     startNext();
 }
 
-void ConnectionMaster::finishTurn(Connection &connection, bool hadTurn)
+void ConnectionMaster::finishTurn(Connection &connection, int seat, Turn held)
 {
-    if (!hadTurn)
+    if (held == Turn::none)
         return;
-    connection.turnTaken = false;
+    connection.seats[seat - 1].opening = false;
+    if (held == Turn::exclusive)
+        connection.turnTaken = false;
     --m_turns;
 }

@@ -34,8 +34,9 @@ public:
         int seat = 1;
         // No master of this seat is known to be up: this run alone may log in.
         bool hasTurn = false;
-        // The master is up: the others ride on it from now on.
-        std::function<void()> opened;
+        // The master is up: the others ride on it from now on. A login that asked a person
+        // something keeps the identity's next logins in turn.
+        std::function<void(bool askedSomeone)> opened;
         // The master refused a session: the run goes again, on the next seat.
         std::function<void()> full;
         // The master has gone: the run goes again, in turn.
@@ -76,8 +77,10 @@ private:
     // The socket's name of a seat of the identity.
     static QString seatName(const QString &identity, int seat);
 
+    enum class Turn { none, shared, exclusive };
     struct Seat {
         bool up = false;
+        bool opening = false;
         bool full = false;
         int running = 0;
         QHash<QUuid, SSHFSShare> riders;
@@ -91,17 +94,19 @@ private:
         QList<Seat> seats;
         int limit = sessionsPerMaster;
         bool turnTaken = false;
+        bool asksNoOne = false;
     };
 
     void startNext();
     // Starts the connection's next waiting run; false when none can start now.
     bool startOne(const QString &key, Connection &connection);
-    // The first seat that can take one more run, added when all are full.
+    // The first up seat that can take one more run; a new one when all are full and the masters
+    // being opened will not have room for the waiting runs; 0 to wait for those.
     int freeSeat(Connection &connection);
     void dropGoneRiders(Seat &seat);
-    void start(const QString &key, int seat, bool hasTurn, Waiting run);
+    void start(const QString &key, int seat, Turn held, Waiting run);
     void requeue(const QString &key, const Waiting &run);
-    void finishTurn(Connection &connection, bool hadTurn);
+    void finishTurn(Connection &connection, int seat, Turn held);
 
     StillMounted m_stillMounted;
     QHash<QString, Connection> m_connections;

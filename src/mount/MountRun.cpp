@@ -147,8 +147,8 @@ void MountRun::check(const SSHFSShare &share, Completion completion, int seat)
     if (refusesRemotePath(share, completion))
         return;
     runLogin(share,
-             {m_profile.sftpProgram, preflightArguments(share, seat), *SftpBatch::folderCheck(share.remotePath),
-              seat},
+             {m_profile.sftpProgram, preflightArguments(share, seat),
+              *SftpBatch::folderCheck(share.remotePath), seat},
              false, std::move(completion));
 }
 
@@ -183,7 +183,7 @@ void MountRun::openMaster(const SSHFSShare &share, const ConnectionMaster::Ride 
             switch (ConnectionMaster::probed(result)) {
             case ConnectionMaster::Probe::room:
                 if (ride.hasTurn)
-                    ride.opened();
+                    ride.opened(false);
                 completion(MountOutcome::success());
                 return;
             case ConnectionMaster::Probe::full:
@@ -196,10 +196,19 @@ void MountRun::openMaster(const SSHFSShare &share, const ConnectionMaster::Ride 
                 ride.gone();
                 return;
             }
+            // Whether the login put a question to a person, which the next master's would too.
+            auto asked = std::make_shared<bool>(false);
+            const auto listening = std::make_shared<QMetaObject::Connection>(
+                connect(&m_prompts, &PromptService::asking, this,
+                        [asked, account = share.keychainAccount()](const QString &asking) {
+                            if (asking == account)
+                                *asked = true;
+                        }));
             runLogin(share, {m_profile.sshProgram, loginArguments(share, ride.seat), {}, ride.seat}, false,
-                     [ride, completion](const MountOutcome &outcome) {
+                     [this, ride, asked, listening, completion](const MountOutcome &outcome) {
+                         disconnect(*listening);
                          if (outcome.succeeded())
-                             ride.opened();
+                             ride.opened(*asked);
                          completion(outcome);
                      });
         });

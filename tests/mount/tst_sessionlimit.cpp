@@ -78,9 +78,10 @@ void TestSessionLimit::sharesPastTheLimitGoOnASecondMaster()
     QCOMPARE(masters.first(), ConnectionMaster::controlPath(shares.first()));
 
     controller.unmountAllShares();
-    QTRY_VERIFY_WITH_TIMEOUT(std::none_of(shares.cbegin(), shares.cend(),
-                                          [&](const SSHFSShare &share) { return controller.isMounted(share); }),
-                             30'000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::none_of(shares.cbegin(), shares.cend(),
+                     [&](const SSHFSShare &share) { return controller.isMounted(share); }),
+        30'000);
     // As before sleep: every master of the server ends at once, the second one too.
     bool closed = false;
     controller.forcedUnmount().closeMasters(masters, 5000, [&] { closed = true; });

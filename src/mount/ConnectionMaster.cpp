@@ -138,6 +138,13 @@ ConnectionMaster::Probe ConnectionMaster::probed(const ChildProcess::Result &res
     return Probe::gone;
 }
 
+QStringList ConnectionMaster::checkArguments(const SSHFSShare &share, const QString &socket)
+{
+    return {QStringLiteral("-o"), QStringLiteral("ControlPath=") + SshOptions::quoteValue(socket),
+            QStringLiteral("-O"), QStringLiteral("check"),
+            QStringLiteral("--"), SshOptions::bareHost(share.host)};
+}
+
 ConnectionMaster::ConnectionMaster(StillMounted stillMounted)
     : m_stillMounted(std::move(stillMounted))
 {}
@@ -234,7 +241,9 @@ void ConnectionMaster::dropGoneRiders(Seat &seat)
 
 void ConnectionMaster::start(const QString &key, int seat, Turn held, Waiting run)
 {
-    ++m_connections[key].seats[seat - 1].running;
+    Seat &taken = m_connections[key].seats[seat - 1];
+    const bool shared = taken.running + taken.riders.size() > 0;
+    ++taken.running;
     auto ended = std::make_shared<bool>(false);
     auto turn = std::make_shared<Turn>(held);
     // Ends the ride once: the seat has one run less and the turn, if it held one, is free.
@@ -249,6 +258,7 @@ void ConnectionMaster::start(const QString &key, int seat, Turn held, Waiting ru
     Ride ride;
     ride.seat = seat;
     ride.hasTurn = held != Turn::none;
+    ride.shared = shared;
     ride.opened = [this, key, seat, ended, turn](bool askedSomeone) {
         if (*ended)
             return;

@@ -34,6 +34,8 @@ public:
         int seat = 1;
         // No master of this seat is known to be up: this run alone may log in.
         bool hasTurn = false;
+        // Other runs or mounts of ours use the master: a session of this one may be refused.
+        bool shared = false;
         // The master is up: the others ride on it from now on. A login that asked a person
         // something keeps the identity's next logins in turn.
         std::function<void(bool askedSomeone)> opened;
@@ -68,6 +70,8 @@ public:
     // connect on its own; what its end says of the master.
     static QStringList probeArguments(const SSHFSShare &share, const QString &socket);
     static Probe probed(const ChildProcess::Result &result);
+    // Asked of the master's socket alone, which opens no session: up or gone.
+    static QStringList checkArguments(const SSHFSShare &share, const QString &socket);
 
     // Runs task when the share's connection has room and, where it must log in, a connection
     // slot is open. The task ends its ride through exactly one of full, gone or done.

@@ -172,10 +172,12 @@ void MountRun::openMaster(const SSHFSShare &share, const ConnectionMaster::Ride 
         check(share, std::move(completion));
         return;
     }
-    // One session opened and closed on the master: it is up and has room for sshfs's, or not.
+    // One session opened and closed on a master others use: it is up and has room for sshfs's,
+    // or not. One that no run or mount of ours uses is only asked whether it is up.
     ChildProcess::Command command;
     command.program = m_profile.sshProgram;
-    command.arguments = ConnectionMaster::probeArguments(share, socket);
+    command.arguments = ride.shared ? ConnectionMaster::probeArguments(share, socket)
+                                    : ConnectionMaster::checkArguments(share, socket);
     command.limitMs = timeLimitSeconds() * 1000;
     RunSteps::startChild(
         this, command, QStringLiteral("Failed to run ssh: "), completion,

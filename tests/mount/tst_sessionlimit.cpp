@@ -64,8 +64,15 @@ void TestSessionLimit::sharesPastTheLimitGoOnASecondMaster()
     controller.setAlertPresenter(&alerts);
 
     QList<MountOutcome> outcomes;
-    for (const SSHFSShare &share : std::as_const(shares))
+    const auto mount = [&](const SSHFSShare &share) {
         controller.mount(share, [&](const MountOutcome &outcome) { outcomes << outcome; });
+    };
+    // The first master full, then the rest at once: each finds it refusing a session.
+    for (int i = 0; i < sessionsAllowed; ++i)
+        mount(shares.at(i));
+    QTRY_VERIFY_WITH_TIMEOUT(outcomes.size() == sessionsAllowed, 60'000);
+    for (int i = sessionsAllowed; i < shareCount; ++i)
+        mount(shares.at(i));
     QTRY_VERIFY_WITH_TIMEOUT(outcomes.size() == shareCount, 120'000);
     // A refused session is the server's limit, never a failed mount.
     for (const MountOutcome &outcome : std::as_const(outcomes))

@@ -505,22 +505,22 @@
 <context>
     <name>MountRun</name>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="148" />
+        <location filename="../src/mount/MountRun.cpp" line="161" />
         <source>the server's key needs your answer</source>
         <translation>der Schlüssel des Servers braucht Ihre Antwort</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="150" />
+        <location filename="../src/mount/MountRun.cpp" line="163" />
         <source>the server asks a question only you can answer</source>
         <translation>der Server stellt eine Frage, die nur Sie beantworten können</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="360" />
+        <location filename="../src/mount/MountRun.cpp" line="402" />
         <source>a login or host that starts with "-"</source>
         <translation>ein Login oder Host, der mit "-" beginnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="380" />
+        <location filename="../src/mount/MountRun.cpp" line="422" />
         <source>the mount table does not list %1</source>
         <translation>%1 steht nicht in der Einhängetabelle</translation>
     </message>

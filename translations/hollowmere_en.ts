@@ -505,22 +505,22 @@
 <context>
     <name>MountRun</name>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="148" />
+        <location filename="../src/mount/MountRun.cpp" line="161" />
         <source>the server's key needs your answer</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="150" />
+        <location filename="../src/mount/MountRun.cpp" line="163" />
         <source>the server asks a question only you can answer</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="360" />
+        <location filename="../src/mount/MountRun.cpp" line="402" />
         <source>a login or host that starts with "-"</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="380" />
+        <location filename="../src/mount/MountRun.cpp" line="422" />
         <source>the mount table does not list %1</source>
         <translation type="unfinished" />
     </message>

@@ -5,7 +5,8 @@ same simulated link (linkdelay.py): mount from cold, `ls -l` of 2000 files, a 20
 ratios. Then 50 shares of one server mounted at the tray's start, and how long a new file on the
 server takes to show in a listing, new-share defaults against plain sshfs.
 
-usage: wan.py BUILD_DIR RESULT_JSON   (inside tests/fixtures/session, as tools/bench --wan runs it)
+usage: wan.py BUILD_DIR RESULT_JSON [shares]   (inside tests/fixtures/session, as tools/bench --wan
+runs it; "shares", as tools/bench --shares runs it, measures only the 50 shares over a 20 ms link)
 HOLLOWMERE_WAN_RUNS (3), HOLLOWMERE_WAN_READ_MIB (200), HOLLOWMERE_WAN_WRITE_MIB (100) and
 HOLLOWMERE_WAN_LINKS ("0,20,80,80@100": round trips in ms, @ a rate in Mbit/s) make it shorter.
 """
@@ -231,6 +232,8 @@ class Bench:
             set_window(settings, 4096)
 
     def many_shares(self, port):
+        # Mount points are made only inside ~/Remote; theirs is elsewhere.
+        os.makedirs(os.path.join(self.root, "mnt"), exist_ok=True)
         ids = [self.add_share(f"many{i:02}", port, **{"auto-mount": None})[1] for i in range(SHARES)]
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
         self.end_masters()
@@ -295,8 +298,33 @@ def ratio(a, b):
     return round(a / b, 3) if b else None
 
 
+def shares_only(bench, server):
+    link = Link("20", server.port)
+    try:
+        server.trust_port(link.port)
+        elapsed, done = bench.many_shares(link.port)
+    finally:
+        link.stop()
+    return [{"measurement": f"{SHARES} shares of one server at start, {link.name}",
+             "value": f"{elapsed:.2f} s, {done} mounted", "reference": "-", "ratio": None,
+             "target": "<= 3 s, all mounted", "met": elapsed <= 3 and done == SHARES}]
+
+
 def main(argv):
     build, result = argv[1], argv[2]
+    if argv[3:] == ["shares"]:
+        root = tempfile.mkdtemp(prefix="hollowmere-shares-")
+        server = Server(root)
+        try:
+            rows = shares_only(Bench(build, root, server), server)
+        finally:
+            server.stop()
+            shutil.rmtree(root, ignore_errors=True)
+        with open(result, "w") as out:
+            json.dump({"rows": rows}, out, indent=2)
+        for row in rows:
+            print(f"{row['measurement']:<52} {row['value']:>22} target {row['target']}: {row['met']}")
+        return
     root = tempfile.mkdtemp(prefix="hollowmere-wan-")
     server = Server(root)
     bench = Bench(build, root, server)

@@ -49,7 +49,20 @@ MountRun::MountRun(const SystemProfile &profile, const MountScans &scans, QObjec
     : QObject(parent)
     , m_profile(profile)
     , m_scans(scans)
+    , m_master([this](const QList<SSHFSShare> &shares) { return stillMounted(shares); })
 {}
+
+QList<QUuid> MountRun::stillMounted(const QList<SSHFSShare> &shares) const
+{
+    QList<QUuid> mounted;
+    // What the table cannot tell counts as mounted, so that no seat takes a share too many.
+    const auto table = m_scans.mountTable();
+    for (const SSHFSShare &share : shares) {
+        if (!table || MountScans::isListed(share, *table))
+            mounted << share.id;
+    }
+    return mounted;
+}
 
 MountRun::~MountRun()
 {
@@ -62,27 +75,27 @@ int MountRun::timeLimitSeconds()
     return seconds > 0 ? seconds : Settings::connectionTimeout.defaultValue.toInt();
 }
 
-QStringList MountRun::sshfsArguments(const SSHFSShare &share) const
+QStringList MountRun::sshfsArguments(const SSHFSShare &share, int seat) const
 {
-    return SshfsArguments::build(share, m_profile.dialect, m_random, connection(share));
+    return SshfsArguments::build(share, m_profile.dialect, m_random, connection(share, seat));
 }
 
-QStringList MountRun::preflightArguments(const SSHFSShare &share) const
+QStringList MountRun::preflightArguments(const SSHFSShare &share, int seat) const
 {
     // Before "-b", which turns on BatchMode (no prompts at all); ssh keeps a setting's first value.
     return SshConfigFile::arguments() +
            QStringList{QStringLiteral("-o"), QStringLiteral("BatchMode=no"), QStringLiteral("-b"),
                        QStringLiteral("-")} +
-           connectionArguments(share, QStringLiteral("-P"));
+           connectionArguments(share, QStringLiteral("-P"), seat);
 }
 
-QStringList MountRun::loginArguments(const SSHFSShare &share) const
+QStringList MountRun::loginArguments(const SSHFSShare &share, int seat) const
 {
     return SshConfigFile::arguments() + QStringList{QStringLiteral("-N")} +
-           connectionArguments(share, QStringLiteral("-p"));
+           connectionArguments(share, QStringLiteral("-p"), seat);
 }
 
-QStringList MountRun::connectionArguments(const SSHFSShare &share, const QString &portOption) const
+QStringList MountRun::connectionArguments(const SSHFSShare &share, const QString &portOption, int seat) const
 {
     QStringList arguments;
     if (share.port != 22)
@@ -91,15 +104,15 @@ QStringList MountRun::connectionArguments(const SSHFSShare &share, const QString
     arguments << QStringLiteral("-o") << QStringLiteral("ControlMaster=auto") << QStringLiteral("-o")
               << QStringLiteral("ControlPersist=%1").arg(ConnectionMaster::persistSeconds)
               << QStringLiteral("-o") << QStringLiteral("User=") + SshOptions::quoteValue(share.user);
-    arguments += sshSettingArguments(SshOptions::settings(share, connection(share)));
+    arguments += sshSettingArguments(SshOptions::settings(share, connection(share, seat)));
     arguments += sshSettingArguments(SshOptions::extraSettings(share));
     // "--" keeps a host that starts with "-" from being read as an option.
     return arguments << QStringLiteral("--") << SshOptions::bareHost(share.host);
 }
 
-SshOptions::Connection MountRun::connection(const SSHFSShare &share) const
+SshOptions::Connection MountRun::connection(const SSHFSShare &share, int seat) const
 {
-    return {ConnectionMaster::controlPath(share), timeLimitSeconds()};
+    return {ConnectionMaster::controlPath(share, seat), timeLimitSeconds()};
 }
 
 QProcessEnvironment MountRun::sshEnvironment(const SSHFSShare &share)
@@ -151,12 +164,13 @@ MountRun::Completion MountRun::endingAsRefusedQuestion(const SSHFSShare &share, 
     };
 }
 
-void MountRun::check(const SSHFSShare &share, Completion completion)
+void MountRun::check(const SSHFSShare &share, Completion completion, int seat)
 {
     if (refusesRemotePath(share, completion))
         return;
     runLogin(share,
-             {m_profile.sftpProgram, preflightArguments(share), *SftpBatch::folderCheck(share.remotePath)},
+             {m_profile.sftpProgram, preflightArguments(share, seat),
+              *SftpBatch::folderCheck(share.remotePath), seat},
              false, std::move(completion));
 }
 
@@ -170,32 +184,57 @@ bool MountRun::refusesRemotePath(const SSHFSShare &share, const Completion &comp
     return true;
 }
 
-void MountRun::openMaster(const SSHFSShare &share, Completion completion)
+void MountRun::openMaster(const SSHFSShare &share, const ConnectionMaster::Ride &ride, Completion completion)
 {
     if (refusesRemotePath(share, completion))
         return;
-    const QString socket = ConnectionMaster::controlPath(share);
-    // Without a master to leave behind, the check is the login before sshfs.
+    const QString socket = ConnectionMaster::controlPath(share, ride.seat);
+    // Without a master to leave behind, the check is the login before sshfs, in turn each time.
     if (socket.isEmpty()) {
         check(share, std::move(completion));
         return;
     }
-    // Asked of the local socket alone: a login through a live master would open a session on it.
+    // One session opened and closed on a master others use: it is up and has room for sshfs's,
+    // or not. One that no run or mount of ours uses is only asked whether it is up.
     ChildProcess::Command command;
     command.program = m_profile.sshProgram;
-    command.arguments = {
-        QStringLiteral("-o"), QStringLiteral("ControlPath=") + SshOptions::quoteValue(socket),
-        QStringLiteral("-O"), QStringLiteral("check"),
-        QStringLiteral("--"), SshOptions::bareHost(share.host)};
+    command.arguments = ride.shared ? ConnectionMaster::probeArguments(share, socket)
+                                    : ConnectionMaster::checkArguments(share, socket);
     command.limitMs = timeLimitSeconds() * 1000;
     RunSteps::startChild(
         this, command, QStringLiteral("Failed to run ssh: "), completion,
-        [this, share, completion](const ChildProcess::Result &result) {
-            if (result.exitCode == 0) {
+        [this, share, ride, completion](const ChildProcess::Result &result) {
+            switch (ConnectionMaster::probed(result)) {
+            case ConnectionMaster::Probe::room:
+                if (ride.hasTurn)
+                    ride.opened(false);
                 completion(MountOutcome::success());
                 return;
+            case ConnectionMaster::Probe::full:
+                ride.full();
+                return;
+            case ConnectionMaster::Probe::gone:
+                break;
             }
-            runLogin(share, {m_profile.sshProgram, loginArguments(share), {}}, false, completion);
+            if (!ride.hasTurn) {
+                ride.gone();
+                return;
+            }
+            // Whether the login put a question to a person, which the next master's would too.
+            auto asked = std::make_shared<bool>(false);
+            const auto listening = std::make_shared<QMetaObject::Connection>(
+                connect(&m_prompts, &PromptService::asking, this,
+                        [asked, account = share.keychainAccount()](const QString &asking) {
+                            if (asking == account)
+                                *asked = true;
+                        }));
+            runLogin(share, {m_profile.sshProgram, loginArguments(share, ride.seat), {}, ride.seat}, false,
+                     [this, ride, asked, listening, completion](const MountOutcome &outcome) {
+                         disconnect(*listening);
+                         if (outcome.succeeded())
+                             ride.opened(*asked);
+                         completion(outcome);
+                     });
         });
 }
 
@@ -245,10 +284,13 @@ void MountRun::runLogin(const SSHFSShare &share, const Login &login, bool retrie
             // The master hears of the server's other keys (UpdateHostKeys) only after a bare login
             // has ended; a check through it waits until it has written them.
             if (!accepted.isEmpty() && login.input.isEmpty() && outcome.succeeded()) {
-                check(share, [keep, completion](const MountOutcome &checked) {
-                    keep();
-                    completion(checked);
-                });
+                check(
+                    share,
+                    [keep, completion](const MountOutcome &checked) {
+                        keep();
+                        completion(checked);
+                    },
+                    login.seat);
                 return;
             }
             keep();
@@ -275,24 +317,24 @@ void MountRun::mount(const SSHFSShare &share, Completion completion, bool quiet)
                     MountOutcome::failure(MountOutcome::Reason::optionRefused, foreground.join(u' ')));
         return;
     }
-    // Runs of one connection identity take turns: the first opens its master, the others ride on it.
-    m_master.enqueue(share, [this, share, completion](const ConnectionMaster::Done &done) {
-        openMaster(share, [this, share, completion, done](const MountOutcome &reachable) {
+    // Runs of one connection identity take turns until a master is up, then ride on it side by side.
+    m_master.enqueue(share, [this, share, completion](const ConnectionMaster::Ride &ride) {
+        openMaster(share, ride, [this, share, completion, ride](const MountOutcome &reachable) {
             if (!reachable.succeeded()) {
                 // The alert may stay open a long time; the server's other shares go on meanwhile.
-                done();
+                ride.done(false);
                 completion(reachable);
                 return;
             }
-            continueMount(share, [done, completion](const MountOutcome &outcome) {
-                done();
+            continueMount(share, ride.seat, [ride, completion](const MountOutcome &outcome) {
+                ride.done(outcome.succeeded());
                 completion(outcome);
             });
         });
     });
 }
 
-void MountRun::continueMount(const SSHFSShare &share, Completion completion)
+void MountRun::continueMount(const SSHFSShare &share, int seat, Completion completion)
 {
     if (m_scans.isMountPointInUse(share.localMountPoint)) {
         finishLater(this, completion,
@@ -305,13 +347,13 @@ void MountRun::continueMount(const SSHFSShare &share, Completion completion)
                     MountOutcome::failure(MountOutcome::Reason::programMissing, QStringLiteral("sshfs")));
         return;
     }
-    startSshfs(share, sshfs, completion);
+    startSshfs(share, sshfs, seat, completion);
 }
 
-void MountRun::startSshfs(const SSHFSShare &share, const QString &sshfs, Completion completion)
+void MountRun::startSshfs(const SSHFSShare &share, const QString &sshfs, int seat, Completion completion)
 {
     completion = endingAsRefusedQuestion(share, std::move(completion));
-    const QStringList arguments = sshfsArguments(share);
+    const QStringList arguments = sshfsArguments(share, seat);
     logLine(LogCategory::mount(), logPrefix() + QStringLiteral("Running: ") +
                                       (QStringList{sshfs} + arguments).join(QLatin1Char(' ')));
     if (MountOutcome refused = canStartSshfs(share); !refused.succeeded()) {

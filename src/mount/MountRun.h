@@ -34,12 +34,13 @@ public:
     void setPromptPresenter(PromptPresenter *presenter) { m_prompts.setPresenter(presenter); }
     void setRandomSource(RandomSource random) { m_random = std::move(random); }
 
-    QStringList sshfsArguments(const SSHFSShare &share) const;
-    QStringList preflightArguments(const SSHFSShare &share) const;
+    // At a seat of the share's connection identity: see ConnectionMaster.
+    QStringList sshfsArguments(const SSHFSShare &share, int seat = 1) const;
+    QStringList preflightArguments(const SSHFSShare &share, int seat = 1) const;
     // ssh that only logs in and leaves the master behind: no remote command, no shell.
-    QStringList loginArguments(const SSHFSShare &share) const;
+    QStringList loginArguments(const SSHFSShare &share, int seat = 1) const;
 
-    void check(const SSHFSShare &share, Completion completion);
+    void check(const SSHFSShare &share, Completion completion, int seat = 1);
     // Every failure on the way reaches completion; SSHFSController shows it once the run has ended.
     // A quiet run (in the background) refuses at once what ssh would ask a person; the stored
     // secret still answers ssh's own prompts for the share's server.
@@ -51,13 +52,15 @@ private:
         QString program;
         QStringList arguments;
         QByteArray input;
+        int seat = 1;
     };
-    QStringList connectionArguments(const SSHFSShare &share, const QString &portOption) const;
+    QStringList connectionArguments(const SSHFSShare &share, const QString &portOption, int seat) const;
     bool refusesRemotePath(const SSHFSShare &share, const Completion &completion);
     void runLogin(const SSHFSShare &share, const Login &login, bool retried, Completion completion);
-    // Logs in unless the master of the share's identity is up already.
-    void openMaster(const SSHFSShare &share, Completion completion);
-    SshOptions::Connection connection(const SSHFSShare &share) const;
+    // Logs in, when the ride holds the turn, unless the master of its seat is up already; a master
+    // that is full or gone sends the ride back to the scheduler instead.
+    void openMaster(const SSHFSShare &share, const ConnectionMaster::Ride &ride, Completion completion);
+    SshOptions::Connection connection(const SSHFSShare &share, int seat) const;
     // ssh's children answer prompts through our askpass program, which knows the share by its account.
     QProcessEnvironment sshEnvironment(const SSHFSShare &share);
     // The child's time limit does not count the time a question for the share is with the user;
@@ -65,9 +68,10 @@ private:
     void followQuestions(ChildProcess *child, const SSHFSShare &share);
     // A question refused in the background ends the run as that refusal, whatever ssh made of it.
     Completion endingAsRefusedQuestion(const SSHFSShare &share, Completion completion);
-    void continueMount(const SSHFSShare &share, Completion completion);
-    void startSshfs(const SSHFSShare &share, const QString &sshfs, Completion completion);
+    void continueMount(const SSHFSShare &share, int seat, Completion completion);
+    void startSshfs(const SSHFSShare &share, const QString &sshfs, int seat, Completion completion);
     MountOutcome canStartSshfs(const SSHFSShare &share) const;
+    QList<QUuid> stillMounted(const QList<SSHFSShare> &shares) const;
     void reportMountResult(const SSHFSShare &share, Completion completion);
     // On the background threads; a second try after a moment, for the udev helper that hands the
     // window over just after the mount shows. Without the helper the kernel's window stays.

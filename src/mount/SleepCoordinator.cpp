@@ -83,9 +83,11 @@ void SleepCoordinator::goingToSleep()
         return;
     }
     for (const SSHFSShare &share : mounted) {
-        const QString master = ConnectionMaster::controlPath(share);
-        if (!master.isEmpty() && !m_masters.contains(master))
-            m_masters << master;
+        // Every master of the server: the second connection, taken when the first was full, too.
+        for (const QString &master : ConnectionMaster::controlPaths(share)) {
+            if (!m_masters.contains(master))
+                m_masters << master;
+        }
         m_controller.forcedUnmount().run(share, ForcedUnmount::beforeSleep, unmountStepMs,
                                          [this, round, share](bool gone) {
                                              if (round != m_round)

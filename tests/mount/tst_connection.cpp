@@ -1,4 +1,5 @@
 #include "fixtures/MountGuard.h"
+#include "fixtures/ProcessTree.h"
 #include "fixtures/RecordingAlertPresenter.h"
 #include "fixtures/ScriptedPromptPresenter.h"
 #include "fixtures/Shares.h"
@@ -338,16 +339,8 @@ void TestConnection::nothingLeftAfterThePersistTime()
     QCOMPARE(mount(share), MountOutcome::success());
     QVERIFY(MountGuard(share.localMountPoint).unmount());
     const QByteArray folder = QFile::encodeName(ConnectionMaster::privateDirectory());
-    const auto ours = [&] {
-        QStringList found;
-        for (const QString &pid : QDir(u"/proc"_s).entryList({u"[0-9]*"_s}, QDir::Dirs)) {
-            QFile file(u"/proc/%1/cmdline"_s.arg(pid));
-            if (file.open(QIODevice::ReadOnly) && file.readAll().contains(folder))
-                found << pid;
-        }
-        return found;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(ours().isEmpty(), (ConnectionMaster::persistSeconds + 10) * 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(ProcessTree::naming(folder).isEmpty(),
+                             (ConnectionMaster::persistSeconds + 10) * 1000);
 }
 
 void TestConnection::silentServerEndsWithNoAnswer()

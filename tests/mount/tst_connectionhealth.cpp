@@ -109,16 +109,7 @@ void TestConnectionHealth::stopServer(const SshServer &server)
 
 QList<qint64> TestConnectionHealth::sshfsProcesses(const SSHFSShare &share)
 {
-    QList<qint64> pids;
-    for (const QString &entry : QDir(u"/proc"_s).entryList(QDir::Dirs)) {
-        QFile cmdline(u"/proc/"_s + entry + u"/cmdline"_s);
-        bool numeric = false;
-        const qint64 pid = entry.toLongLong(&numeric);
-        if (numeric && cmdline.open(QIODevice::ReadOnly) &&
-            cmdline.readAll().contains(share.processTag().toUtf8()))
-            pids << pid;
-    }
-    return pids;
+    return ProcessTree::naming(share.processTag().toUtf8());
 }
 
 void TestConnectionHealth::killedProcessIsLostAndRecovers()

@@ -1,3 +1,4 @@
+#include "fixtures/ProcessTree.h"
 #include "fixtures/RecordingAlertPresenter.h"
 #include "fixtures/SshMountTest.h"
 #include "fixtures/StoredShares.h"
@@ -16,16 +17,9 @@ constexpr int sessionsAllowed = 2;
 constexpr int shareCount = 5;
 
 // Our processes still running for the server: masters and sshfs name the private folder.
-QStringList leftOver()
+QList<qint64> leftOver()
 {
-    const QByteArray folder = QFile::encodeName(ConnectionMaster::privateDirectory());
-    QStringList found;
-    for (const QString &pid : QDir(u"/proc"_s).entryList({u"[0-9]*"_s}, QDir::Dirs)) {
-        QFile file(u"/proc/%1/cmdline"_s.arg(pid));
-        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(folder))
-            found << pid;
-    }
-    return found;
+    return ProcessTree::naming(QFile::encodeName(ConnectionMaster::privateDirectory()));
 }
 
 } // namespace

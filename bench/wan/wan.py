@@ -137,6 +137,8 @@ class Bench:
         return subprocess.run([self.cli, *args], check=True, capture_output=True, text=True).stdout.strip()
 
     def add_share(self, name, port, **extra):
+        # Hollowmere makes a missing mount point, but no missing parents outside ~/Remote.
+        os.makedirs(os.path.join(self.root, "mnt"), exist_ok=True)
         mount_point = os.path.join(self.root, "mnt", name)
         args = ["add", "--name", name, "--host", "127.0.0.1", "--user", os.environ.get("USER", "root"),
                 "--port", str(port), "--remote-path", self.server.data, "--mount-point", mount_point,

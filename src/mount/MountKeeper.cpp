@@ -113,6 +113,9 @@ void MountKeeper::stateChanged(const QUuid &id)
     const bool working = entry.connection == MountState::Connection::connected &&
                          entry.condition == ConnectionHealth::Condition::healthy;
     if (working) {
+        // What sleep takes down is told apart from what stays up on waking, not before.
+        if (m_suspended)
+            return;
         Kept &kept = add(id);
         if (kept.away && !kept.trying) {
             // Mounted by the user or another program meanwhile.
@@ -261,10 +264,14 @@ void MountKeeper::resume()
 {
     m_suspended = false;
     m_schedule.reset();
+    const auto table = m_controller.mountTable();
     for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
         const MountState::Entry entry = m_controller.state().entry(it.key());
-        // Left mounted (a mount that would not go).
-        if (it->away && !it->waitsForUser && entry.connection == MountState::Connection::connected &&
+        const std::optional<SSHFSShare> share = m_shares.share(it.key());
+        // Left mounted (a mount that would not go). The table, not the state: a mount taken down
+        // after the sleep's time limit is still shown until the next scan.
+        if (it->away && !it->waitsForUser && share && table && SSHFSController::isListed(*share, *table) &&
+            entry.connection == MountState::Connection::connected &&
             entry.condition == ConnectionHealth::Condition::healthy)
             it->away = false;
     }

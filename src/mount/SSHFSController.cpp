@@ -140,6 +140,12 @@ void SSHFSController::recover(const SSHFSShare &share, Completion completion, Al
                         [this, share, completion, alerts](bool) { mount(share, completion, alerts); });
 }
 
+void SSHFSController::recordUnmounted(const QUuid &id)
+{
+    m_runEndedAt.insert(id, ++m_runsEnded);
+    m_state.setMounted(id, false);
+}
+
 void SSHFSController::unmountAllShares(ChildLifetime lifetime)
 {
     const auto table = mountTable();

@@ -66,6 +66,9 @@ public:
     // usual mount run.
     void recover(const SSHFSShare &share, Completion completion, Alerts alerts = Alerts::shown);
     ForcedUnmount &forcedUnmount() { return m_forcedUnmount; }
+    // A mount taken down outside a run (before sleep): a scan that read the table earlier does not
+    // bring it back.
+    void recordUnmounted(const QUuid &id);
 
     void refreshRunningProcesses(std::function<void()> completion = {});
     QSet<QString> runningTags() const { return m_runningTags; }

@@ -93,7 +93,7 @@ void SleepCoordinator::goingToSleep()
                                              if (round != m_round)
                                                  return;
                                              if (gone)
-                                                 m_controller.state().setMounted(share.id, false);
+                                                 m_controller.recordUnmounted(share.id);
                                              if (--m_left == 0)
                                                  unmountedAll();
                                          });

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void sleepTakesEveryMountDownAndWakeBringsThemBack();
+    void aMountSeenUpDuringSleepComesBackOnWaking();
     void networkDownThenUpMountsOnceAgain();
     void refusedLoginWaitsForTheUser_data();
     void refusedLoginWaitsForTheUser();
@@ -271,6 +272,24 @@ void TestSleepWake::sleepTakesEveryMountDownAndWakeBringsThemBack()
         QTRY_VERIFY2_WITH_TIMEOUT(working(share), qPrintable(share.name), 60'000);
     QTRY_COMPARE(inhibitors(), 1);
     // Wake brings back what was there without a word.
+    QCOMPARE(notificationsSent(), 0);
+}
+
+void TestSleepWake::aMountSeenUpDuringSleepComesBackOnWaking()
+{
+    const SSHFSShare share = mountedShare(m_server, u"late"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(working(share) && m_keeper->isKept(share.id), 30'000);
+    QSignalSpy ready(m_coordinator.get(), &SleepCoordinator::readyForSleep);
+    prepareForSleep(true);
+    QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, 5000);
+    QVERIFY(!m_controller->isMounted(share));
+    // As a scan that read the table before the unmount would show it, then the next one.
+    m_controller->state().setMounted(share.id, true);
+    m_controller->state().setMounted(share.id, false);
+    m_runs.clear();
+    prepareForSleep(false);
+    QTRY_VERIFY_WITH_TIMEOUT(working(share), 60'000);
+    QCOMPARE(m_runs.value(share.id), 1);
     QCOMPARE(notificationsSent(), 0);
 }
 

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void mountPointThatCannotBeCreated();
     void missingMountPointIsCreated();
     void mountingTwiceIsRefused();
+    void scanOlderThanARecordedUnmountIsIgnored();
     void homePaths_data();
     void homePaths();
     void spacesQuotesAndHardPasswords();
@@ -291,6 +292,26 @@ void TestSSHFSController::mountingTwiceIsRefused()
     QCOMPARE(m_alerts.messages, QStringList{u"Mount point already in use"_s});
     QVERIFY(log.linesStartingWith(u"[SSHFSController] Running: "_s).isEmpty());
     QVERIFY(m_controller->isMounted(share));
+    QCOMPARE(unmount(share), std::optional<bool>(true));
+}
+
+void TestSSHFSController::scanOlderThanARecordedUnmountIsIgnored()
+{
+    SSHFSShare share = shareFor(u"data"_s, u"recorded"_s);
+    share.identityFilePath = m_server.identityFile();
+    QVERIFY(writeShares({share}));
+    QCOMPARE(mount(share), std::optional<bool>(true));
+    bool scanned = false;
+    // This scan may read the table before the unmount recorded next, as one does before sleep.
+    m_controller->refreshRunningProcesses([&] { scanned = true; });
+    m_controller->recordUnmounted(share.id);
+    QTRY_VERIFY(scanned);
+    QCOMPARE(m_controller->state().connection(share.id), MountState::Connection::disconnected);
+    // A later scan tells what is there.
+    scanned = false;
+    m_controller->refreshRunningProcesses([&] { scanned = true; });
+    QTRY_VERIFY(scanned);
+    QCOMPARE(m_controller->state().connection(share.id), MountState::Connection::connected);
     QCOMPARE(unmount(share), std::optional<bool>(true));
 }
 

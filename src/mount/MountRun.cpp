@@ -12,6 +12,7 @@
 #include "platform/ReadAheadWindow.h"
 #include "platform/Setting.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 #include <algorithm>
@@ -194,6 +195,11 @@ void MountRun::openMaster(const SSHFSShare &share, const ConnectionMaster::Ride 
         check(share, std::move(completion));
         return;
     }
+    // No socket, no master: from cold the login starts at once.
+    if (ride.hasTurn && !QFileInfo::exists(socket)) {
+        loginMaster(share, ride, std::move(completion));
+        return;
+    }
     // One session opened and closed on a master others use: it is up and has room for sshfs's,
     // or not. One that no run or mount of ours uses is only asked whether it is up.
     ChildProcess::Command command;
@@ -201,41 +207,44 @@ void MountRun::openMaster(const SSHFSShare &share, const ConnectionMaster::Ride 
     command.arguments = ride.shared ? ConnectionMaster::probeArguments(share, socket)
                                     : ConnectionMaster::checkArguments(share, socket);
     command.limitMs = timeLimitSeconds() * 1000;
-    RunSteps::startChild(
-        this, command, QStringLiteral("Failed to run ssh: "), completion,
-        [this, share, ride, completion](const ChildProcess::Result &result) {
-            switch (ConnectionMaster::probed(result)) {
-            case ConnectionMaster::Probe::room:
-                if (ride.hasTurn)
-                    ride.opened(false);
-                completion(MountOutcome::success());
-                return;
-            case ConnectionMaster::Probe::full:
-                ride.full();
-                return;
-            case ConnectionMaster::Probe::gone:
-                break;
-            }
-            if (!ride.hasTurn) {
-                ride.gone();
-                return;
-            }
-            // Whether the login put a question to a person, which the next master's would too.
-            auto asked = std::make_shared<bool>(false);
-            const auto listening = std::make_shared<QMetaObject::Connection>(
-                connect(&m_prompts, &PromptService::asking, this,
-                        [asked, account = share.keychainAccount()](const QString &asking) {
-                            if (asking == account)
-                                *asked = true;
-                        }));
-            runLogin(share, {m_profile.sshProgram, loginArguments(share, ride.seat), {}, ride.seat}, false,
-                     [this, ride, asked, listening, completion](const MountOutcome &outcome) {
-                         disconnect(*listening);
-                         if (outcome.succeeded())
-                             ride.opened(*asked);
-                         completion(outcome);
-                     });
-        });
+    RunSteps::startChild(this, command, QStringLiteral("Failed to run ssh: "), completion,
+                         [this, share, ride, completion](const ChildProcess::Result &result) {
+                             switch (ConnectionMaster::probed(result)) {
+                             case ConnectionMaster::Probe::room:
+                                 if (ride.hasTurn)
+                                     ride.opened(false);
+                                 completion(MountOutcome::success());
+                                 return;
+                             case ConnectionMaster::Probe::full:
+                                 ride.full();
+                                 return;
+                             case ConnectionMaster::Probe::gone:
+                                 break;
+                             }
+                             if (ride.hasTurn)
+                                 loginMaster(share, ride, completion);
+                             else
+                                 ride.gone();
+                         });
+}
+
+void MountRun::loginMaster(const SSHFSShare &share, const ConnectionMaster::Ride &ride, Completion completion)
+{
+    // Whether the login put a question to a person, which the next master's would too.
+    auto asked = std::make_shared<bool>(false);
+    const auto listening = std::make_shared<QMetaObject::Connection>(
+        connect(&m_prompts, &PromptService::asking, this,
+                [asked, account = share.keychainAccount()](const QString &asking) {
+                    if (asking == account)
+                        *asked = true;
+                }));
+    runLogin(share, {m_profile.sshProgram, loginArguments(share, ride.seat), {}, ride.seat}, false,
+             [this, ride, asked, listening, completion](const MountOutcome &outcome) {
+                 disconnect(*listening);
+                 if (outcome.succeeded())
+                     ride.opened(*asked);
+                 completion(outcome);
+             });
 }
 
 void MountRun::runLogin(const SSHFSShare &share, const Login &login, bool retried, Completion completion)

@@ -60,6 +60,8 @@ private:
     // Logs in, when the ride holds the turn, unless the master of its seat is up already; a master
     // that is full or gone sends the ride back to the scheduler instead.
     void openMaster(const SSHFSShare &share, const ConnectionMaster::Ride &ride, Completion completion);
+    // The login that leaves the master of the ride's seat behind.
+    void loginMaster(const SSHFSShare &share, const ConnectionMaster::Ride &ride, Completion completion);
     SshOptions::Connection connection(const SSHFSShare &share, int seat) const;
     // ssh's children answer prompts through our askpass program, which knows the share by its account.
     QProcessEnvironment sshEnvironment(const SSHFSShare &share);

@@ -98,11 +98,8 @@ class Server:
                 out.write(os.urandom(MIB))
 
     def trust_port(self, port):
-        known = os.path.expanduser("~/.ssh/known_hosts")
-        os.makedirs(os.path.dirname(known), mode=0o700, exist_ok=True)
-        for path in (known, self.plain_known_hosts):
-            with open(path, "a") as out:
-                out.write(f"[127.0.0.1]:{port} {self.host_key}\n")
+        with open(self.plain_known_hosts, "a") as out:
+            out.write(f"[127.0.0.1]:{port} {self.host_key}\n")
 
     def stop(self):
         self.sshd.terminate()
@@ -143,6 +140,8 @@ class Bench:
         args = ["add", "--name", name, "--host", "127.0.0.1", "--user", os.environ.get("USER", "root"),
                 "--port", str(port), "--remote-path", self.server.data, "--mount-point", mount_point,
                 "--identity-file", self.server.key]
+        # ssh reads the account's own ~/.ssh, not the test session's home.
+        extra.setdefault("options", f"UserKnownHostsFile={self.server.plain_known_hosts}")
         for key, value in extra.items():
             args += [f"--{key}"] + ([] if value is None else [str(value)])
         return self.run_cli(*args), mount_point

@@ -1,6 +1,7 @@
 #include "SshResolution.h"
 
 #include "SshOptions.h"
+#include "SshResolutionCache.h"
 #include "model/SshConfigFile.h"
 #include "platform/ChildProcess.h"
 #include "platform/Log.h"
@@ -26,8 +27,13 @@ SshResolution ownFields(const SSHFSShare &share)
 
 SshResolution resolve(const SSHFSShare &share, const QStringList &arguments)
 {
+    const SystemProfile profile = SystemProfile::current();
+    // One ssh less before every first login of a run: a command's own start is the user's wait.
+    const SshResolutionCache cache(profile);
+    if (const std::optional<QString> kept = cache.find(arguments))
+        return SshResolution::parsed(share, *kept);
     ChildProcess::Command command;
-    command.program = SystemProfile::current().sshProgram;
+    command.program = profile.sshProgram;
     command.arguments = arguments;
     command.output = ChildProcess::Output::standardOutputOnly;
     command.limitMs = limitMs;
@@ -38,6 +44,7 @@ SshResolution resolve(const SSHFSShare &share, const QStringList &arguments)
                     .arg(share.host, result.started ? QString::number(result.exitCode) : result.error));
         return ownFields(share);
     }
+    cache.keep(arguments, result.text);
     return SshResolution::parsed(share, result.text);
 }
 

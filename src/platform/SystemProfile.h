@@ -17,6 +17,8 @@ struct SystemProfile {
     // Opens a server's master with a login and no remote command, ends one (-O exit), and reads
     // the user's ssh configuration (-G).
     QString sshProgram;
+    // The system-wide ssh configuration, which ssh reads after the user's.
+    QString sshSystemConfig;
     QString sshfsProcessMarker; // a running sshfs of ours has this in its command line
     QString processTablePath;   // where running processes are read without a child; else ps
     QString psProgram;

@@ -5,6 +5,7 @@
 #include "fixtures/SshMountTest.h"
 #include "model/KeychainService.h"
 #include "model/SshConfigFile.h"
+#include "mount/SshResolutionCache.h"
 
 #include <QDir>
 #include <QtTest>
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void cleanup();
     void hostsAsSshResolvesThem();
     void addedOnceFromTheConfiguration();
+    void aChangedConfigurationIsReadAgain();
     void addedAndMounted_data();
     void addedAndMounted();
     void hostileJumpHostIsToldNothing();
@@ -187,6 +189,31 @@ void TestCliSshConfig::addedOnceFromTheConfiguration()
     QCOMPARE(unknown.exitCode, 1);
     QVERIFY(unknown.err.contains("names no host cfg-none"));
     QCOMPARE(runCli({u"list"_s, u"--json"_s}).out, listed.out);
+}
+
+void TestCliSshConfig::aChangedConfigurationIsReadAgain()
+{
+    const QString id = addFromConfig(u"cfg-plain"_s);
+    QVERIFY(!id.isEmpty());
+    const auto portNote = [this, id](qint64 port) {
+        return runCli({u"list"_s})
+            .out.contains("\t" + id.toUtf8() + "\t22 → " + QByteArray::number(port) +
+                          " from SSH configuration\n");
+    };
+    QVERIFY(portNote(m_server.port()));
+    // ssh's answer outlives the run that asked.
+    QVERIFY(QFileInfo(SshResolutionCache::filePath()).size() > 0);
+
+    // A new file the Include picks up, read before the host's own block; then the same file
+    // again with a new port of the same length.
+    const QString added = QDir(m_env->root()).filePath(u"ssh/conf.d/port.conf"_s);
+    for (const QByteArray port : {"2300", "2400"}) {
+        QFile file(added);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Host cfg-plain\n  Port " + port + "\n");
+        file.close();
+        QVERIFY2(portNote(port.toLongLong()), port.constData());
+    }
 }
 
 void TestCliSshConfig::addedAndMounted_data()

@@ -1,6 +1,5 @@
 #include "GtkBookmarks.h"
 
-#include <QDir>
 #include <QList>
 #include <QStandardPaths>
 #include <QUrl>
@@ -23,11 +22,11 @@ QList<Span> lines(const QByteArray &contents)
     return found;
 }
 
-bool pointsAt(QByteArrayView line, const QString &folder)
+bool linePointsAt(QByteArrayView line, const QString &folder)
 {
     const qsizetype space = line.indexOf(' ');
-    const QUrl url = QUrl::fromEncoded(line.first(space < 0 ? line.size() : space).toByteArray());
-    return url.isLocalFile() && QDir::cleanPath(url.toLocalFile()) == QDir::cleanPath(folder);
+    return SidebarPlaces::pointsAt(
+        QUrl::fromEncoded(line.first(space < 0 ? line.size() : space).toByteArray()), folder);
 }
 
 } // namespace
@@ -61,7 +60,7 @@ QByteArray GtkBookmarks::withPlace(const QByteArray &contents, const Place &plac
     QByteArray result = entry->isEmpty() ? contents : withoutPlace(contents, place.id, *entry);
     entry->clear();
     for (const Span &span : lines(result)) {
-        if (pointsAt(QByteArrayView(result).sliced(span.start, span.end - span.start), place.folder))
+        if (linePointsAt(QByteArrayView(result).sliced(span.start, span.end - span.start), place.folder))
             return result;
     }
     // The user's last line keeps its bytes: it gets the line break it lacked, ours comes after.

@@ -1,6 +1,5 @@
 #include "KdePlaces.h"
 
-#include <QDir>
 #include <QList>
 #include <QStandardPaths>
 #include <QUrl>
@@ -121,12 +120,6 @@ Marks marksOf(QByteArrayView element)
     return marks;
 }
 
-bool pointsAt(const QString &href, const QString &folder)
-{
-    const QUrl url(href);
-    return url.isLocalFile() && QDir::cleanPath(url.toLocalFile()) == QDir::cleanPath(folder);
-}
-
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
@@ -186,7 +179,7 @@ QByteArray KdePlaces::withPlace(const QByteArray &contents, const Place &place, 
         return result;
     for (const Span &span : left->bookmarks) {
         // The user has the folder among the places already.
-        if (pointsAt(marksOf(QByteArrayView(result).sliced(span.start, span.end - span.start)).href,
+        if (pointsAt(QUrl(marksOf(QByteArrayView(result).sliced(span.start, span.end - span.start)).href),
                      place.folder))
             return result;
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QString>
+#include <QUrl>
 #include <QUuid>
 
 // One file manager's list of places in its sidebar, as text transforms: what we add is spliced
@@ -18,6 +20,12 @@ public:
     };
 
     virtual ~SidebarPlaces() = default;
+
+    // Whether an entry's address names the folder, however either of them is spelled.
+    static bool pointsAt(const QUrl &url, const QString &folder)
+    {
+        return url.isLocalFile() && QDir::cleanPath(url.toLocalFile()) == QDir::cleanPath(folder);
+    }
 
     // A short name, the key of what we recorded for this list.
     virtual QString name() const = 0;

@@ -12,6 +12,7 @@
 #include "platform/ReadAheadWindow.h"
 #include "platform/Setting.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -328,22 +329,67 @@ void MountRun::mount(const SSHFSShare &share, Completion completion, bool quiet)
     }
     // Runs of one connection identity take turns until a master is up, then ride on it side by side.
     m_master.enqueue(share, [this, share, completion](const ConnectionMaster::Ride &ride) {
-        openMaster(share, ride, [this, share, completion, ride](const MountOutcome &reachable) {
-            if (!reachable.succeeded()) {
-                // The alert may stay open a long time; the server's other shares go on meanwhile.
-                ride.done(false);
-                completion(reachable);
-                return;
-            }
-            continueMount(share, ride.seat, [ride, completion](const MountOutcome &outcome) {
-                ride.done(outcome.succeeded());
-                completion(outcome);
-            });
+        // The alert may stay open a long time; the server's other shares go on meanwhile.
+        const Completion finish = [ride, completion](const MountOutcome &outcome) {
+            ride.done(outcome.succeeded());
+            completion(outcome);
+        };
+        if (sshfsLogsIn(share, ride)) {
+            mountOpeningMaster(share, ride, finish);
+            return;
+        }
+        openMaster(share, ride, [this, share, seat = ride.seat, finish](const MountOutcome &reachable) {
+            if (reachable.succeeded())
+                continueMount(share, {seat}, finish);
+            else
+                finish(reachable);
         });
     });
 }
 
-void MountRun::continueMount(const SSHFSShare &share, int seat, Completion completion)
+bool MountRun::sshfsLogsIn(const SSHFSShare &share, const ConnectionMaster::Ride &ride) const
+{
+    // A key the user takes once must reach sshfs's reconnects, so a share that asks about
+    // unknown keys logs in first; accept-new asks nothing.
+    if (!ride.hasTurn || share.strictHostKeyChecking || SshOptions::replacesSsh(share))
+        return false;
+    const QString socket = ConnectionMaster::controlPath(share, ride.seat);
+    return !socket.isEmpty() && !QFileInfo::exists(socket);
+}
+
+QString MountRun::loginLogFile(const SSHFSShare &share)
+{
+    return ConnectionMaster::privateDirectory() + QStringLiteral("/login-") +
+           share.id.toString(QUuid::WithoutBraces) + QStringLiteral(".log");
+}
+
+void MountRun::mountOpeningMaster(const SSHFSShare &share, const ConnectionMaster::Ride &ride,
+                                  Completion completion)
+{
+    if (refusesRemotePath(share, completion))
+        return;
+    // Whether the login put a question to a person, which the next master's would too.
+    auto asked = std::make_shared<bool>(false);
+    const auto listening = std::make_shared<QMetaObject::Connection>(
+        connect(&m_prompts, &PromptService::asking, this,
+                [asked, account = share.keychainAccount()](const QString &asking) {
+                    if (asking == account)
+                        *asked = true;
+                }));
+    continueMount(share, {ride.seat, loginLogFile(share)},
+                  [this, share, ride, asked, listening, completion](const MountOutcome &outcome) {
+                      disconnect(*listening);
+                      const QList<OnceKnownHost> accepted =
+                          m_prompts.takeAcceptedOnce(share.keychainAccount());
+                      for (const OnceKnownHost &key : accepted)
+                          key.keep();
+                      if (outcome.succeeded())
+                          ride.opened(*asked);
+                      completion(outcome);
+                  });
+}
+
+void MountRun::continueMount(const SSHFSShare &share, const SshfsStart &start, Completion completion)
 {
     if (m_scans.isMountPointInUse(share.localMountPoint)) {
         finishLater(this, completion,
@@ -356,13 +402,18 @@ void MountRun::continueMount(const SSHFSShare &share, int seat, Completion compl
                     MountOutcome::failure(MountOutcome::Reason::programMissing, QStringLiteral("sshfs")));
         return;
     }
-    startSshfs(share, sshfs, seat, completion);
+    startSshfs(share, sshfs, start, endingAsRefusedQuestion(share, std::move(completion)));
 }
 
-void MountRun::startSshfs(const SSHFSShare &share, const QString &sshfs, int seat, Completion completion)
+void MountRun::startSshfs(const SSHFSShare &share, const QString &sshfs, const SshfsStart &start,
+                          Completion completion)
 {
-    completion = endingAsRefusedQuestion(share, std::move(completion));
-    const QStringList arguments = sshfsArguments(share, seat);
+    SshOptions::Connection connection = this->connection(share, start.seat);
+    if (!start.loginLog.isEmpty()) {
+        QFile::remove(start.loginLog);
+        connection.opensMaster = SshOptions::MasterLogin{m_profile.sshProgram, start.loginLog};
+    }
+    const QStringList arguments = SshfsArguments::build(share, m_profile.dialect, m_random, connection);
     logLine(LogCategory::mount(), logPrefix() + QStringLiteral("Running: ") +
                                       (QStringList{sshfs} + arguments).join(QLatin1Char(' ')));
     if (MountOutcome refused = canStartSshfs(share); !refused.succeeded()) {
@@ -381,17 +432,23 @@ void MountRun::startSshfs(const SSHFSShare &share, const QString &sshfs, int sea
     command.limitMs = seconds * 1000;
     ChildProcess *child = RunSteps::startChild(
         this, command, QStringLiteral("Failed to run sshfs: "), completion,
-        [this, share, seconds, completion](const ChildProcess::Result &result) {
+        [this, share, sshfs, start, seconds, completion](const ChildProcess::Result &result) {
             logLine(LogCategory::mount(),
                     logPrefix() + QStringLiteral("sshfs terminated with exit code: %1").arg(result.exitCode));
-            // The mount table decides; sshfs's own words say why it failed.
-            reportMountResult(share, [result, seconds, completion](const MountOutcome &mounted) {
+            const QString said = takeLoginLog(share, start.loginLog);
+            // The mount table decides; ssh's words, or else sshfs's own, say why it failed.
+            reportMountResult(share, [this, share, sshfs, start, result, said, seconds,
+                                      completion](const MountOutcome &mounted) {
                 if (mounted.succeeded())
                     completion(mounted);
                 else if (result.limitReached)
                     completion(MountOutcome::noAnswerWithin(seconds));
+                // A server past its limit of new connections drops some at start; one more try.
+                else if (!start.retried && !said.isEmpty() && SshDiagnosis::droppedAtStart(said, 255))
+                    startSshfs(share, sshfs, {start.seat, start.loginLog, true}, completion);
                 else
-                    completion(SshDiagnosis::outcome(result.text, 1, MountOutcome::Reason::sshfsFailed));
+                    completion(SshDiagnosis::outcome(said.isEmpty() ? result.text : said, 1,
+                                                     MountOutcome::Reason::sshfsFailed));
             });
         });
     connect(child, &ChildProcess::started, this, [](qint64 processId) {
@@ -399,6 +456,21 @@ void MountRun::startSshfs(const SSHFSShare &share, const QString &sshfs, int sea
                 logPrefix() + QStringLiteral("sshfs process started (PID: %1).").arg(processId));
     });
     followQuestions(child, share);
+}
+
+QString MountRun::takeLoginLog(const SSHFSShare &share, const QString &file)
+{
+    if (file.isEmpty())
+        return {};
+    QFile log(file);
+    const QString said =
+        log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.read(64 * 1024)).trimmed() : QString();
+    // The master goes on writing to the file it opened; a reconnect's ssh makes a new one.
+    QFile::remove(file);
+    if (!said.isEmpty())
+        logLine(LogCategory::mount(),
+                logPrefix() + QStringLiteral("ssh's login for share %1 said: %2").arg(share.name, said));
+    return said;
 }
 
 MountOutcome MountRun::canStartSshfs(const SSHFSShare &share) const

@@ -17,8 +17,9 @@ class ChildProcess;
 class MountScans;
 
 // One mount of a share from start to end: the turn of its connection identity, the login that
-// leaves the master behind, the mount point, sshfs (which finds a missing remote folder itself),
-// and what the mount table then says. Every completion comes queued, on this object's thread.
+// leaves the master behind (from cold, sshfs's own), the mount point, sshfs (which finds a missing
+// remote folder itself), and what the mount table then says. Every completion comes queued, on this object's
+// thread.
 class MountRun : public QObject
 {
     Q_OBJECT
@@ -70,8 +71,22 @@ private:
     void followQuestions(ChildProcess *child, const SSHFSShare &share);
     // A question refused in the background ends the run as that refusal, whatever ssh made of it.
     Completion endingAsRefusedQuestion(const SSHFSShare &share, Completion completion);
-    void continueMount(const SSHFSShare &share, int seat, Completion completion);
-    void startSshfs(const SSHFSShare &share, const QString &sshfs, int seat, Completion completion);
+    struct SshfsStart {
+        int seat = 1;
+        // Set when sshfs's own ssh logs in and leaves the master behind: where ssh's errors go.
+        QString loginLog{};
+        bool retried = false;
+    };
+    // From cold, sshfs's own ssh is the login, one hand-over less than a login of its own first.
+    bool sshfsLogsIn(const SSHFSShare &share, const ConnectionMaster::Ride &ride) const;
+    void mountOpeningMaster(const SSHFSShare &share, const ConnectionMaster::Ride &ride,
+                            Completion completion);
+    static QString loginLogFile(const SSHFSShare &share);
+    // What ssh wrote to the file, which is removed.
+    static QString takeLoginLog(const SSHFSShare &share, const QString &file);
+    void continueMount(const SSHFSShare &share, const SshfsStart &start, Completion completion);
+    void startSshfs(const SSHFSShare &share, const QString &sshfs, const SshfsStart &start,
+                    Completion completion);
     MountOutcome canStartSshfs(const SSHFSShare &share) const;
     QList<QUuid> stillMounted(const QList<SSHFSShare> &shares) const;
     void reportMountResult(const SSHFSShare &share, Completion completion);

@@ -143,6 +143,16 @@ QStringList SshOptions::extraSettings(const SSHFSShare &share)
     return list;
 }
 
+bool SshOptions::replacesSsh(const SSHFSShare &share)
+{
+    const QStringList entries = extraEntries(share);
+    return std::any_of(entries.cbegin(), entries.cend(), [](const QString &entry) {
+        return entry.startsWith(QLatin1String("ssh_command=")) ||
+               entry.startsWith(QLatin1String("directport=")) || entry == QLatin1String("passive") ||
+               entry == QLatin1String("slave");
+    });
+}
+
 QStringList SshOptions::foregroundOptions(const SSHFSShare &share)
 {
     QStringList found;

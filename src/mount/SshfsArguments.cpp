@@ -1,5 +1,6 @@
 #include "SshfsArguments.h"
 
+#include "ConnectionMaster.h"
 #include "OnceKnownHost.h"
 #include "SftpBatch.h"
 #include "ShellWords.h"
@@ -52,12 +53,25 @@ QStringList sshSettings(const SSHFSShare &share, const SshOptions::Connection &c
     QStringList settings = SshOptions::settings(share, connection);
     // Before the share's own options, as ssh keeps a setting's first value.
     settings += OnceKnownHost::sshSettings(share);
-    // Over the server's master, and straight to the server when the master has gone.
-    if (!connection.controlPath.isEmpty())
+    // Over the server's master, and straight to the server when the master has gone; or, from
+    // cold, as the master itself, left behind for the next runs.
+    if (!connection.controlPath.isEmpty() && connection.opensMaster)
+        settings << QStringLiteral("ControlMaster=auto")
+                 << QStringLiteral("ControlPersist=%1").arg(ConnectionMaster::persistSeconds);
+    else if (!connection.controlPath.isEmpty())
         settings << QStringLiteral("ControlMaster=no");
     for (const QString &setting : std::as_const(settings))
         arguments += option(SshfsArguments::escapeOptionValue(setting));
     return arguments;
+}
+
+// sshfs splits its ssh command at spaces, and a backslash keeps the next character.
+QString sshCommand(const SshOptions::MasterLogin &login)
+{
+    QStringList words;
+    for (QString word : {login.program, QStringLiteral("-E"), login.log})
+        words << word.replace(u'\\', QStringLiteral("\\\\")).replace(u' ', QStringLiteral("\\ "));
+    return words.join(u' ');
 }
 
 QStringList userOptions(const SSHFSShare &share)
@@ -91,6 +105,9 @@ QStringList SshfsArguments::build(const SSHFSShare &share, SshfsDialect dialect,
     if (!list.isEmpty())
         arguments += option(list.join(u','));
     arguments += sshSettings(share, connection);
+    if (connection.opensMaster)
+        arguments +=
+            option(escapeOptionValue(QStringLiteral("ssh_command=") + sshCommand(*connection.opensMaster)));
     arguments += userOptions(share);
     if (dialect == SshfsDialect::macFuse)
         arguments += option(QStringLiteral("volname=") + escapeOptionValue(volumeName(share, random)));

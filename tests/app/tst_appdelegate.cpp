@@ -369,7 +369,7 @@ void TestAppDelegate::shareWithEmptyNameStillToggles()
 {
     SSHFSShare unnamed = makeShare(QString());
     unnamed.host = u"127.0.0.1"_s;
-    unnamed.port = 1; // nothing listens: the preflight fails quickly
+    unnamed.port = 1; // nothing listens: the mount fails quickly
     writeShares({unnamed});
     SSHFSController controller(profile(), ShareList::shared());
     AppDelegate app(ShareList::shared(), controller);
@@ -379,7 +379,7 @@ void TestAppDelegate::shareWithEmptyNameStillToggles()
     LogRecorder log;
     item->trigger();
     QCOMPARE(dotColor(item), colorOf(State::connecting));
-    QTRY_VERIFY_WITH_TIMEOUT(log.contains(u"final success: false"_s), 30'000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(u"Mount result for : FAILED"_s), 30'000);
     QTRY_COMPARE(dotColor(item), colorOf(State::disconnected));
 }
 

@@ -237,9 +237,8 @@ void TestSSHFSController::refusedByPreflight()
     QVERIFY2(alert.informativeText.endsWith(u"\n\n"_s + checkSentence), qPrintable(alert.informativeText));
     for (const QString &noise : {u"Connection closed"_s, u"sftp>"_s, u"\\"_s})
         QVERIFY2(!alert.reason.contains(noise), qPrintable(alert.reason));
-    // A refused login stops before sshfs; a missing folder is sshfs's own finding.
-    QCOMPARE(log.linesStartingWith(u"[SSHFSController] Running: "_s).isEmpty(), wrongPassword);
-    QCOMPARE(log.contains(u"final success: false"_s), wrongPassword);
+    // From cold sshfs's own ssh logs in: ssh's words tell a refused login, sshfs's a missing folder.
+    QCOMPARE(log.contains(u"ssh's login for share refused said:"_s), wrongPassword);
     QCOMPARE(alert.reason.startsWith(u"remote folder missing"_s), !wrongPassword);
     QVERIFY(!MountGuard::isMounted(share.localMountPoint));
 }

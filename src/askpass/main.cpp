@@ -11,6 +11,7 @@
 
 #include <cstdio>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -29,6 +30,15 @@ int give(const QString &answer)
 int refuse(const char *why)
 {
     std::fprintf(stderr, "hollowmere-askpass: %s\n", why);
+    // Beside ssh's own errors, where ssh's caller reads them; only a file ssh has made.
+    const QByteArray log = qgetenv(SshPrompt::loginLogVariable);
+    if (!log.isEmpty()) {
+        const int fd = ::open(log.constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            ::dprintf(fd, "hollowmere-askpass: %s\n", why);
+            ::close(fd);
+        }
+    }
     return 1;
 }
 

@@ -353,6 +353,9 @@ bool MountRun::sshfsLogsIn(const SSHFSShare &share, const ConnectionMaster::Ride
     // unknown keys logs in first; accept-new asks nothing.
     if (!ride.hasTurn || share.strictHostKeyChecking || SshOptions::replacesSsh(share))
         return false;
+    // sshfs splits its ssh command at every space, escaped or not.
+    if (m_profile.sshProgram.contains(u' ') || loginLogFile(share).contains(u' '))
+        return false;
     const QString socket = ConnectionMaster::controlPath(share, ride.seat);
     return !socket.isEmpty() && !QFileInfo::exists(socket);
 }
@@ -427,6 +430,8 @@ void MountRun::startSshfs(const SSHFSShare &share, const QString &sshfs, const S
     command.program = sshfs;
     command.arguments = arguments;
     command.environment = sshEnvironment(share);
+    if (!start.loginLog.isEmpty())
+        command.environment.insert(QString::fromLatin1(SshPrompt::loginLogVariable), start.loginLog);
     command.relayPrefix = QStringLiteral("[sshfs stdout/stderr] ");
     const int seconds = timeLimitSeconds();
     command.limitMs = seconds * 1000;

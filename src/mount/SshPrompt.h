@@ -39,6 +39,8 @@ bool carriesAnotherConnection(const QStringList &arguments);
 // The environment of ssh's children: the share's keyring account and where to send questions.
 inline constexpr char accountVariable[] = "HOLLOWMERE_KEYCHAIN_ACCOUNT";
 inline constexpr char socketVariable[] = "HOLLOWMERE_PROMPT_SOCKET";
+// The file that takes ssh's errors where sshfs sends ssh's standard error nowhere.
+inline constexpr char loginLogVariable[] = "HOLLOWMERE_LOGIN_LOG";
 // The destination's parts.
 inline constexpr char loginVariable[] = "HOLLOWMERE_LOGIN";
 inline constexpr char hostVariable[] = "HOLLOWMERE_HOST";

@@ -65,13 +65,10 @@ QStringList sshSettings(const SSHFSShare &share, const SshOptions::Connection &c
     return arguments;
 }
 
-// sshfs splits its ssh command at spaces, and a backslash keeps the next character.
+// sshfs splits its ssh command at spaces and keeps every backslash, so no word may hold a space.
 QString sshCommand(const SshOptions::MasterLogin &login)
 {
-    QStringList words;
-    for (QString word : {login.program, QStringLiteral("-E"), login.log})
-        words << word.replace(u'\\', QStringLiteral("\\\\")).replace(u' ', QStringLiteral("\\ "));
-    return words.join(u' ');
+    return QStringList{login.program, QStringLiteral("-E"), login.log}.join(u' ');
 }
 
 QStringList userOptions(const SSHFSShare &share)

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void cleanup();
     void passwordShareFromAddToRemove();
     void refusedMountIsReported();
+    void missingPasswordIsNamed();
     void unmountAllWaitsForEveryShare();
     void lostShareIsReportedAndRecovered();
     void mountedShareIsAPlaceInTheSidebar();
@@ -163,6 +164,20 @@ void TestCliMount::refusedMountIsReported()
     QVERIFY2(lines.at(1).contains(u"nowhere was not mounted"_s), qPrintable(lines.at(1)));
     QVERIFY(!MountGuard::isMounted(mountPoint(u"nowhere"_s)));
     QCOMPARE(statusOf(id).value("mounted", true), false);
+}
+
+void TestCliMount::missingPasswordIsNamed()
+{
+    if (!m_server.passwordLoginAvailable())
+        QSKIP("password logins need a test account of their own, which only root can create");
+    const QString id = addShare(u"nopw"_s, u"data"_s);
+    QVERIFY(!id.isEmpty());
+    const CliRun run = runCli({u"mount"_s, id});
+    QCOMPARE(run.exitCode, 1);
+    // askpass's own words reach the alert, though sshfs's ssh logs in and sshfs keeps ssh's
+    // standard error to itself.
+    QVERIFY2(run.err.contains("no password is stored for this share"), run.err.constData());
+    QVERIFY(!MountGuard::isMounted(mountPoint(u"nopw"_s)));
 }
 
 void TestCliMount::unmountAllWaitsForEveryShare()

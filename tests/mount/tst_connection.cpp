@@ -1,3 +1,4 @@
+#include "fixtures/LogRecorder.h"
 #include "fixtures/MountGuard.h"
 #include "fixtures/ProcessTree.h"
 #include "fixtures/RecordingAlertPresenter.h"
@@ -16,6 +17,7 @@
 #include "mount/SSHFSController.h"
 #include "platform/Setting.h"
 
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTcpServer>
 #include <QtTest>
@@ -88,6 +90,8 @@ private Q_SLOTS:
     void passphraseKey();
     void keyboardInteractiveOnly();
     void wrongPasswordFailsOnce();
+    void privateFolderWithSpaceAndComma_data();
+    void privateFolderWithSpaceAndComma();
     void reconnectsWithoutTheMaster();
     void nothingLeftAfterThePersistTime();
     void silentServerEndsWithNoAnswer();
@@ -311,6 +315,44 @@ void TestConnection::wrongPasswordFailsOnce()
     KeychainService::storePassword(u"not the password"_s, share.keychainAccount());
     QCOMPARE(mount(share).reason(), Reason::authenticationRefused);
     QCOMPARE(server->log().count("Failed password"), 1);
+}
+
+void TestConnection::privateFolderWithSpaceAndComma_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("loginLine");
+    // sshfs's own ssh logs in from cold and writes its errors into the private folder, whose name
+    // passes sshfs's option parser. sshfs splits its ssh command at every space, so there a login
+    // of its own comes first.
+    QTest::newRow("comma: sshfs's ssh") << u"/tmp/r,XXXXXX"_s << u"ssh's login for share refused said:"_s;
+    QTest::newRow("space: a login first") << u"/tmp/r b,XXXXXX"_s << u"SSH check for share refused"_s;
+}
+
+void TestConnection::privateFolderWithSpaceAndComma()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, loginLine);
+    QTemporaryDir runtime(folder);
+    QVERIFY(runtime.isValid());
+    const QByteArray previous = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const auto restore = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", previous); });
+    QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const auto server = startServer({});
+    QVERIFY(server);
+    SSHFSShare refused = server->share(SshServer::Login::Password, u"refused"_s, u"data"_s, local(u"r"_s));
+    KeychainService::storePassword(u"not the password"_s, refused.keychainAccount());
+    LogRecorder log;
+    QCOMPARE(mount(refused).reason(), Reason::authenticationRefused);
+    QVERIFY(log.contains(loginLine));
+    const SSHFSShare share = server->share(SshServer::Login::Key, u"spaced"_s, u"data"_s, local(u"m"_s));
+    QCOMPARE(mount(share), MountOutcome::success());
+    QVERIFY(QFile::exists(share.localMountPoint + u"/hello.txt"_s));
+    QCOMPARE(masterSockets().size(), 1);
+    QVERIFY(ConnectionMaster::controlPaths(share).value(0).startsWith(runtime.path()));
+    // What ssh said was read and the file removed.
+    QCOMPARE(QDir(ConnectionMaster::privateDirectory()).entryList({u"login-*"_s}, QDir::Files),
+             QStringList());
 }
 
 void TestConnection::reconnectsWithoutTheMaster()

@@ -152,11 +152,15 @@ class Bench:
         folder = os.path.join(base, "hollowmere")
         if not os.path.isdir(folder):
             return
-        for name in os.listdir(folder):
-            path = os.path.join(folder, name)
-            if stat.S_ISSOCK(os.lstat(path).st_mode):
-                subprocess.run(["ssh", "-o", f"ControlPath={path}", "-O", "exit", "master"],
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        sockets = [os.path.join(folder, name) for name in os.listdir(folder)
+                   if not name.startswith("prompt-") and stat.S_ISSOCK(os.lstat(os.path.join(folder, name)).st_mode)]
+        for path in sockets:
+            subprocess.run(["ssh", "-o", f"ControlPath={path}", "-O", "exit", "master"],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # A master removes its socket a moment after it was told to end; until then a mount is not cold.
+        deadline = time.monotonic() + 2
+        while any(os.path.exists(path) for path in sockets) and time.monotonic() < deadline:
+            time.sleep(0.01)
 
     def workload(self, mount_point):
         listing = timed(["ls", "-l", os.path.join(mount_point, "many")])

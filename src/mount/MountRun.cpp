@@ -190,15 +190,16 @@ void MountRun::openMaster(const SSHFSShare &share, const ConnectionMaster::Ride 
 {
     if (refusesRemotePath(share, completion))
         return;
+    const Completion riding = thenSshfs(share, ride.seat, completion);
     const QString socket = ConnectionMaster::controlPath(share, ride.seat);
     // Without a master to leave behind, the check is the login before sshfs, in turn each time.
     if (socket.isEmpty()) {
-        check(share, std::move(completion));
+        check(share, riding);
         return;
     }
     // No socket, no master: from cold the login starts at once.
     if (ride.hasTurn && !QFileInfo::exists(socket)) {
-        loginMaster(share, ride, std::move(completion));
+        logIn(share, ride, completion);
         return;
     }
     // One session opened and closed on a master others use: it is up and has room for sshfs's,
@@ -209,12 +210,12 @@ void MountRun::openMaster(const SSHFSShare &share, const ConnectionMaster::Ride 
                                     : ConnectionMaster::checkArguments(share, socket);
     command.limitMs = timeLimitSeconds() * 1000;
     RunSteps::startChild(this, command, QStringLiteral("Failed to run ssh: "), completion,
-                         [this, share, ride, completion](const ChildProcess::Result &result) {
+                         [this, share, ride, riding, completion](const ChildProcess::Result &result) {
                              switch (ConnectionMaster::probed(result)) {
                              case ConnectionMaster::Probe::room:
                                  if (ride.hasTurn)
                                      ride.opened(false);
-                                 completion(MountOutcome::success());
+                                 riding(MountOutcome::success());
                                  return;
                              case ConnectionMaster::Probe::full:
                                  ride.full();
@@ -223,10 +224,29 @@ void MountRun::openMaster(const SSHFSShare &share, const ConnectionMaster::Ride 
                                  break;
                              }
                              if (ride.hasTurn)
-                                 loginMaster(share, ride, completion);
+                                 logIn(share, ride, completion);
                              else
                                  ride.gone();
                          });
+}
+
+void MountRun::logIn(const SSHFSShare &share, const ConnectionMaster::Ride &ride, Completion completion)
+{
+    if (sshfsLogsIn(share)) {
+        mountOpeningMaster(share, ride, std::move(completion));
+        return;
+    }
+    loginMaster(share, ride, thenSshfs(share, ride.seat, std::move(completion)));
+}
+
+MountRun::Completion MountRun::thenSshfs(const SSHFSShare &share, int seat, Completion completion)
+{
+    return [this, share, seat, completion](const MountOutcome &reachable) {
+        if (reachable.succeeded())
+            continueMount(share, {seat}, completion);
+        else
+            completion(reachable);
+    };
 }
 
 void MountRun::loginMaster(const SSHFSShare &share, const ConnectionMaster::Ride &ride, Completion completion)
@@ -330,34 +350,21 @@ void MountRun::mount(const SSHFSShare &share, Completion completion, bool quiet)
     // Runs of one connection identity take turns until a master is up, then ride on it side by side.
     m_master.enqueue(share, [this, share, completion](const ConnectionMaster::Ride &ride) {
         // The alert may stay open a long time; the server's other shares go on meanwhile.
-        const Completion finish = [ride, completion](const MountOutcome &outcome) {
+        openMaster(share, ride, [ride, completion](const MountOutcome &outcome) {
             ride.done(outcome.succeeded());
             completion(outcome);
-        };
-        if (sshfsLogsIn(share, ride)) {
-            mountOpeningMaster(share, ride, finish);
-            return;
-        }
-        openMaster(share, ride, [this, share, seat = ride.seat, finish](const MountOutcome &reachable) {
-            if (reachable.succeeded())
-                continueMount(share, {seat}, finish);
-            else
-                finish(reachable);
         });
     });
 }
 
-bool MountRun::sshfsLogsIn(const SSHFSShare &share, const ConnectionMaster::Ride &ride) const
+bool MountRun::sshfsLogsIn(const SSHFSShare &share) const
 {
     // A key the user takes once must reach sshfs's reconnects, so a share that asks about
     // unknown keys logs in first; accept-new asks nothing.
-    if (!ride.hasTurn || share.strictHostKeyChecking || SshOptions::replacesSsh(share))
+    if (share.strictHostKeyChecking || SshOptions::replacesSsh(share))
         return false;
     // sshfs splits its ssh command at every space, escaped or not.
-    if (m_profile.sshProgram.contains(u' ') || loginLogFile(share).contains(u' '))
-        return false;
-    const QString socket = ConnectionMaster::controlPath(share, ride.seat);
-    return !socket.isEmpty() && !QFileInfo::exists(socket);
+    return !m_profile.sshProgram.contains(u' ') && !loginLogFile(share).contains(u' ');
 }
 
 QString MountRun::loginLogFile(const SSHFSShare &share)
@@ -369,8 +376,6 @@ QString MountRun::loginLogFile(const SSHFSShare &share)
 void MountRun::mountOpeningMaster(const SSHFSShare &share, const ConnectionMaster::Ride &ride,
                                   Completion completion)
 {
-    if (refusesRemotePath(share, completion))
-        return;
     // Whether the login put a question to a person, which the next master's would too.
     auto asked = std::make_shared<bool>(false);
     const auto listening = std::make_shared<QMetaObject::Connection>(
@@ -444,16 +449,22 @@ void MountRun::startSshfs(const SSHFSShare &share, const QString &sshfs, const S
             // The mount table decides; ssh's words, or else sshfs's own, say why it failed.
             reportMountResult(share, [this, share, sshfs, start, result, said, seconds,
                                       completion](const MountOutcome &mounted) {
-                if (mounted.succeeded())
+                if (mounted.succeeded()) {
                     completion(mounted);
-                else if (result.limitReached)
-                    completion(MountOutcome::noAnswerWithin(seconds));
+                    return;
+                }
                 // A server past its limit of new connections drops some at start; one more try.
-                else if (!start.retried && !said.isEmpty() && SshDiagnosis::droppedAtStart(said, 255))
+                if (!start.retried && !result.limitReached && !said.isEmpty() &&
+                    SshDiagnosis::droppedAtStart(said, 255)) {
                     startSshfs(share, sshfs, {start.seat, start.loginLog, true}, completion);
-                else
-                    completion(SshDiagnosis::outcome(said.isEmpty() ? result.text : said, 1,
-                                                     MountOutcome::Reason::sshfsFailed));
+                    return;
+                }
+                const MountOutcome failed = SshDiagnosis::outcome(said.isEmpty() ? result.text : said, 1,
+                                                                  MountOutcome::Reason::sshfsFailed);
+                // ssh's own connect timeout is the same limit.
+                completion(result.limitReached || failed.reason() == MountOutcome::Reason::noAnswer
+                               ? MountOutcome::noAnswerWithin(seconds)
+                               : failed);
             });
         });
     connect(child, &ChildProcess::started, this, [](qint64 processId) {

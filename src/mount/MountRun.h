@@ -59,8 +59,12 @@ private:
     bool refusesRemotePath(const SSHFSShare &share, const Completion &completion);
     void runLogin(const SSHFSShare &share, const Login &login, bool retried, Completion completion);
     // Logs in, when the ride holds the turn, unless the master of its seat is up already; a master
-    // that is full or gone sends the ride back to the scheduler instead.
+    // that is full or gone sends the ride back to the scheduler instead. Then sshfs.
     void openMaster(const SSHFSShare &share, const ConnectionMaster::Ride &ride, Completion completion);
+    // The login of a ride that holds the turn, and sshfs.
+    void logIn(const SSHFSShare &share, const ConnectionMaster::Ride &ride, Completion completion);
+    // sshfs once the server is reached, or the failure.
+    Completion thenSshfs(const SSHFSShare &share, int seat, Completion completion);
     // The login that leaves the master of the ride's seat behind.
     void loginMaster(const SSHFSShare &share, const ConnectionMaster::Ride &ride, Completion completion);
     SshOptions::Connection connection(const SSHFSShare &share, int seat) const;
@@ -77,8 +81,8 @@ private:
         QString loginLog{};
         bool retried = false;
     };
-    // From cold, sshfs's own ssh is the login, one hand-over less than a login of its own first.
-    bool sshfsLogsIn(const SSHFSShare &share, const ConnectionMaster::Ride &ride) const;
+    // Whether sshfs's own ssh can be the login, one hand-over less than a login of its own first.
+    bool sshfsLogsIn(const SSHFSShare &share) const;
     void mountOpeningMaster(const SSHFSShare &share, const ConnectionMaster::Ride &ride,
                             Completion completion);
     static QString loginLogFile(const SSHFSShare &share);

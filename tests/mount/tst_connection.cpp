@@ -23,7 +23,11 @@
 #include <QtTest>
 
 #include <pwd.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -84,6 +88,7 @@ private Q_SLOTS:
     void remotePathRunsNothing();
     void sftpOnlyAccountMounts();
     void sharesOfOneServerLogInOnce();
+    void socketLeftByADeadMaster();
     void sharesWithOtherOptionsUseTheirOwnMaster_data();
     void sharesWithOtherOptionsUseTheirOwnMaster();
     void passphraseKey_data();
@@ -236,6 +241,31 @@ void TestConnection::sharesOfOneServerLogInOnce()
     QCOMPARE(mount(second), MountOutcome::success());
     QVERIFY(QFile::exists(second.localMountPoint + u"/hello.txt"_s));
     QCOMPARE(server->acceptedLogins() - before, 1);
+}
+
+void TestConnection::socketLeftByADeadMaster()
+{
+    const auto server = startServer({});
+    QVERIFY(server);
+    const SSHFSShare share = server->share(SshServer::Login::Key, u"stale"_s, u"data"_s, local(u"m"_s));
+    // A socket no one listens on, as a master killed outright leaves it.
+    const QByteArray path = QFile::encodeName(ConnectionMaster::controlPath(share));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    QVERIFY(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0);
+    ::close(fd);
+    const int before = server->acceptedLogins();
+    LogRecorder log;
+    QCOMPARE(mount(share), MountOutcome::success());
+    // sshfs's own ssh took the socket's place and left a master that answers.
+    QVERIFY(!log.contains(u"SSH check for share stale"_s));
+    QCOMPARE(server->acceptedLogins() - before, 1);
+    QProcess check;
+    check.start(u"ssh"_s, ConnectionMaster::checkArguments(share, ConnectionMaster::controlPath(share)));
+    QVERIFY(check.waitForFinished(10'000));
+    QCOMPARE(check.exitCode(), 0);
 }
 
 void TestConnection::sharesWithOtherOptionsUseTheirOwnMaster_data()

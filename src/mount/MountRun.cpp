@@ -251,6 +251,13 @@ MountRun::Completion MountRun::thenSshfs(const SSHFSShare &share, int seat, Comp
 
 void MountRun::loginMaster(const SSHFSShare &share, const ConnectionMaster::Ride &ride, Completion completion)
 {
+    runLogin(share, {m_profile.sshProgram, loginArguments(share, ride.seat), {}, ride.seat}, false,
+             openingTheMaster(share, ride, std::move(completion)));
+}
+
+MountRun::Completion MountRun::openingTheMaster(const SSHFSShare &share, const ConnectionMaster::Ride &ride,
+                                                Completion completion)
+{
     // Whether the login put a question to a person, which the next master's would too.
     auto asked = std::make_shared<bool>(false);
     const auto listening = std::make_shared<QMetaObject::Connection>(
@@ -259,13 +266,12 @@ void MountRun::loginMaster(const SSHFSShare &share, const ConnectionMaster::Ride
                     if (asking == account)
                         *asked = true;
                 }));
-    runLogin(share, {m_profile.sshProgram, loginArguments(share, ride.seat), {}, ride.seat}, false,
-             [this, ride, asked, listening, completion](const MountOutcome &outcome) {
-                 disconnect(*listening);
-                 if (outcome.succeeded())
-                     ride.opened(*asked);
-                 completion(outcome);
-             });
+    return [ride, asked, listening, completion](const MountOutcome &outcome) {
+        disconnect(*listening);
+        if (outcome.succeeded())
+            ride.opened(*asked);
+        completion(outcome);
+    };
 }
 
 void MountRun::runLogin(const SSHFSShare &share, const Login &login, bool retried, Completion completion)
@@ -376,25 +382,13 @@ QString MountRun::loginLogFile(const SSHFSShare &share)
 void MountRun::mountOpeningMaster(const SSHFSShare &share, const ConnectionMaster::Ride &ride,
                                   Completion completion)
 {
-    // Whether the login put a question to a person, which the next master's would too.
-    auto asked = std::make_shared<bool>(false);
-    const auto listening = std::make_shared<QMetaObject::Connection>(
-        connect(&m_prompts, &PromptService::asking, this,
-                [asked, account = share.keychainAccount()](const QString &asking) {
-                    if (asking == account)
-                        *asked = true;
-                }));
     continueMount(share, {ride.seat, loginLogFile(share)},
-                  [this, share, ride, asked, listening, completion](const MountOutcome &outcome) {
-                      disconnect(*listening);
-                      const QList<OnceKnownHost> accepted =
-                          m_prompts.takeAcceptedOnce(share.keychainAccount());
-                      for (const OnceKnownHost &key : accepted)
+                  openingTheMaster(share, ride, [this, share, completion](const MountOutcome &outcome) {
+                      // accept-new asks about no key; one taken all the same leaves the user's file.
+                      for (const OnceKnownHost &key : m_prompts.takeAcceptedOnce(share.keychainAccount()))
                           key.keep();
-                      if (outcome.succeeded())
-                          ride.opened(*asked);
                       completion(outcome);
-                  });
+                  }));
 }
 
 void MountRun::continueMount(const SSHFSShare &share, const SshfsStart &start, Completion completion)

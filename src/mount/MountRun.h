@@ -17,9 +17,9 @@ class ChildProcess;
 class MountScans;
 
 // One mount of a share from start to end: the turn of its connection identity, the login that
-// leaves the master behind (from cold, sshfs's own), the mount point, sshfs (which finds a missing
-// remote folder itself), and what the mount table then says. Every completion comes queued, on this object's
-// thread.
+// leaves the master behind (mostly sshfs's own), the mount point, sshfs (which finds a missing
+// remote folder itself), and what the mount table then says. Every completion comes queued, on
+// this object's thread.
 class MountRun : public QObject
 {
     Q_OBJECT
@@ -67,6 +67,9 @@ private:
     Completion thenSshfs(const SSHFSShare &share, int seat, Completion completion);
     // The login that leaves the master of the ride's seat behind.
     void loginMaster(const SSHFSShare &share, const ConnectionMaster::Ride &ride, Completion completion);
+    // Tells the scheduler once the login has left the master up.
+    Completion openingTheMaster(const SSHFSShare &share, const ConnectionMaster::Ride &ride,
+                                Completion completion);
     SshOptions::Connection connection(const SSHFSShare &share, int seat) const;
     // ssh's children answer prompts through our askpass program, which knows the share by its account.
     QProcessEnvironment sshEnvironment(const SSHFSShare &share);

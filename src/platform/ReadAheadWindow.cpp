@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <unistd.h>
+
 QString ReadAheadWindow::windowFile(const SystemProfile &profile, const QString &mountPoint)
 {
     if (profile.backingDevicePath.isEmpty())
@@ -45,6 +47,10 @@ bool ReadAheadWindow::write(const SystemProfile &profile, const QString &mountPo
         logLine(LogCategory::platform(), QStringLiteral("No read-ahead window to set for ") + mountPoint);
         return false;
     }
+    // The kernel cuts the window back to sshfs's own when sshfs answers FUSE's first request,
+    // which may come after sshfs has exited to say it mounted. A request of ours waits for that
+    // answer; sshfs answers this one itself, without asking the server.
+    ::access(QFile::encodeName(mountPoint).constData(), F_OK);
     // Unbuffered: the kernel takes the number in one write or refuses it.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(QByteArray::number(kib)) < 0) {
         logLine(

@@ -40,7 +40,10 @@ void MountCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> &,
         const bool mounted = outcome.succeeded();
         if (mounted) {
             showInFileManager(share);
-            context.print(tr("Mounted %1 at %2").arg(share.name, share.localMountPoint));
+            // Another program's run made it meanwhile.
+            context.print(outcome.wasAlreadyDone()
+                              ? tr("%1 is already mounted at %2").arg(share.name, share.localMountPoint)
+                              : tr("Mounted %1 at %2").arg(share.name, share.localMountPoint));
         } else if (outcome.reason() == MountOutcome::Reason::hostKeyUnknown) {
             context.error(tr("%1 was not mounted: %2; hollowmere-cli trust %3 shows the server's key and "
                              "remembers it once confirmed")

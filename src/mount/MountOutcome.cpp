@@ -8,6 +8,13 @@ MountOutcome MountOutcome::failure(Reason reason, QString detail)
     return outcome;
 }
 
+MountOutcome MountOutcome::alreadyDone()
+{
+    MountOutcome outcome;
+    outcome.m_alreadyDone = true;
+    return outcome;
+}
+
 MountOutcome MountOutcome::noAnswerWithin(int seconds)
 {
     return failure(Reason::noAnswer, tr("%n s", nullptr, seconds));
@@ -52,6 +59,10 @@ QString MountOutcome::reasonText(Reason reason)
         return tr("unmount failed");
     case Reason::cancelled:
         return tr("cancelled");
+    case Reason::sshfsEnded:
+        return tr("sshfs ended while the share was being mounted");
+    case Reason::runInProgress:
+        return tr("another mount or unmount of the share did not end in time");
     }
     return {};
 }
@@ -161,6 +172,8 @@ MountOutcome::Alert MountOutcome::alert(const SSHFSShare &share) const
                    "sshfs), then try again."),
                 QString()};
     case Reason::sshfsFailed:
+    case Reason::sshfsEnded:
+    case Reason::runInProgress:
     case Reason::unmountFailed:
     case Reason::cancelled:
     case Reason::none:

@@ -30,14 +30,19 @@ public:
         sshfsFailed,
         unmountFailed,
         cancelled,
+        sshfsEnded,
+        runInProgress,
     };
 
     static MountOutcome success() { return MountOutcome(); }
+    // A mount asked for that another run had made already, or an unmount of one already gone.
+    static MountOutcome alreadyDone();
     static MountOutcome failure(Reason reason, QString detail = {});
     // Nothing heard from the server within the time limit.
     static MountOutcome noAnswerWithin(int seconds);
 
     bool succeeded() const { return m_reason == Reason::none; }
+    bool wasAlreadyDone() const { return m_alreadyDone; }
     Reason reason() const { return m_reason; }
     // The outside program's words, a path or a fingerprint: shown after the reason.
     QString detail() const { return m_detail; }
@@ -62,4 +67,5 @@ public:
 private:
     Reason m_reason = Reason::none;
     QString m_detail;
+    bool m_alreadyDone = false;
 };

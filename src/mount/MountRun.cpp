@@ -3,6 +3,7 @@
 #include "MountPointFolder.h"
 #include "MountScans.h"
 #include "OnceKnownHost.h"
+#include "RunLock.h"
 #include "SftpBatch.h"
 #include "SshDiagnosis.h"
 #include "SshPrompt.h"
@@ -17,6 +18,10 @@
 #include <QTimer>
 
 #include <algorithm>
+
+#include <cerrno>
+
+#include <unistd.h>
 
 using RunSteps::finishLater;
 using RunSteps::logPrefix;
@@ -356,11 +361,34 @@ void MountRun::mount(const SSHFSShare &share, Completion completion, bool quiet)
     // Runs of one connection identity take turns until a master is up, then ride on it side by side.
     m_master.enqueue(share, [this, share, completion](const ConnectionMaster::Ride &ride) {
         // The alert may stay open a long time; the server's other shares go on meanwhile.
-        openMaster(share, ride, [ride, completion](const MountOutcome &outcome) {
+        const Completion done = [ride, completion](const MountOutcome &outcome) {
             ride.done(outcome.succeeded());
             completion(outcome);
-        });
+        };
+        if (ride.hasTurn)
+            rideInTurn(share, ride, done);
+        else
+            openMaster(share, ride, done);
     });
+}
+
+void MountRun::rideInTurn(const SSHFSShare &share, const ConnectionMaster::Ride &ride, Completion completion)
+{
+    const QString socket = ConnectionMaster::controlPath(share, ride.seat);
+    if (socket.isEmpty()) {
+        openMaster(share, ride, std::move(completion));
+        return;
+    }
+    // Another program's login to the seat leaves its master behind, which this run then rides.
+    const QString name = QStringLiteral("seat-") + QFileInfo(socket).fileName() + QStringLiteral(".lock");
+    RunLock::whenFree(this, name, 2 * timeLimitSeconds() * 1000,
+                      [this, share, ride, completion](const RunLock::Held &held, bool) {
+                          openMaster(share, ride, [held, completion](const MountOutcome &outcome) {
+                              if (held)
+                                  held->release();
+                              completion(outcome);
+                          });
+                      });
 }
 
 bool MountRun::sshfsLogsIn(const SSHFSShare &share) const
@@ -443,7 +471,8 @@ void MountRun::startSshfs(const SSHFSShare &share, const QString &sshfs, const S
             // The mount table decides; ssh's words, or else sshfs's own, say why it failed.
             reportMountResult(share, [this, share, sshfs, start, result, said, seconds,
                                       completion](const MountOutcome &mounted) {
-                if (mounted.succeeded()) {
+                // A mount that sshfs left and no longer serves says so itself.
+                if (mounted.succeeded() || mounted.reason() == MountOutcome::Reason::sshfsEnded) {
                     completion(mounted);
                     return;
                 }
@@ -500,18 +529,57 @@ void MountRun::reportMountResult(const SSHFSShare &share, Completion completion)
 {
     const qint64 window = Settings::readAheadKiB.value().toLongLong();
     m_background.start([this, share, completion, window] {
-        const bool mounted = m_scans.isMounted(share);
-        if (mounted && window > 0)
+        QString error;
+        const Served found = served(share, &error);
+        if (found == Served::yes && window > 0)
             setReadAheadWindow(share.localMountPoint, window, false);
         logLine(LogCategory::mount(), logPrefix() + QStringLiteral("Mount result for %1: %2")
-                                                        .arg(share.name, mounted ? QStringLiteral("SUCCESS")
-                                                                                 : QStringLiteral("FAILED")));
-        finishLater(this, completion,
-                    mounted ? MountOutcome::success()
-                            : MountOutcome::failure(
-                                  MountOutcome::Reason::sshfsFailed,
-                                  tr("the mount table does not list %1").arg(share.localMountPoint)));
+                                                        .arg(share.name, found == Served::yes
+                                                                             ? QStringLiteral("SUCCESS")
+                                                                             : QStringLiteral("FAILED")));
+        switch (found) {
+        case Served::yes:
+            finishLater(this, completion, MountOutcome::success());
+            return;
+        case Served::broken:
+            finishLater(this, completion, MountOutcome::failure(MountOutcome::Reason::sshfsEnded, error));
+            return;
+        case Served::no:
+            finishLater(this, completion,
+                        MountOutcome::failure(MountOutcome::Reason::sshfsFailed,
+                                              tr("the mount table does not list %1").arg(share.localMountPoint)));
+            return;
+        }
     });
+}
+
+void MountRun::whenServed(const SSHFSShare &share, std::function<void(Served served)> served)
+{
+    m_background.start([this, share, served] {
+        const Served found = this->served(share);
+        QMetaObject::invokeMethod(this, [served, found] { served(found); }, Qt::QueuedConnection);
+    });
+}
+
+MountRun::Served MountRun::served(const SSHFSShare &share, QString *error) const
+{
+    if (!m_scans.isMounted(share))
+        return Served::no;
+    if (!m_scans.hasRunningProcess(share)) {
+        logLine(LogCategory::mount(),
+                logPrefix() + QStringLiteral("The mount of %1 is listed, but its sshfs has ended.").arg(share.name));
+        return Served::broken;
+    }
+    // sshfs answers F_OK itself; it also waits for the answer to FUSE's first request.
+    if (::access(QFile::encodeName(share.localMountPoint).constData(), F_OK) != 0) {
+        const QString cause = qt_error_string(errno);
+        logLine(LogCategory::mount(),
+                logPrefix() + QStringLiteral("The mount of %1 does not answer: %2").arg(share.name, cause));
+        if (error)
+            *error = cause;
+        return Served::broken;
+    }
+    return Served::yes;
 }
 
 void MountRun::setReadAheadWindow(const QString &mountPoint, qint64 kib, bool lastTry)

@@ -47,6 +47,13 @@ public:
     // secret still answers ssh's own prompts for the share's server.
     void mount(const SSHFSShare &share, Completion completion, bool quiet = false);
 
+    // What is at the share's mount point: nothing of the share's, its mount served by a live sshfs
+    // that answers (a request sshfs answers itself, so no round trip to the server), or a mount
+    // whose sshfs has ended or answers with an error.
+    enum class Served { no, yes, broken };
+    // On a background thread, as a hung mount may not answer at all; served comes queued.
+    void whenServed(const SSHFSShare &share, std::function<void(Served served)> served);
+
 private:
     // What the check and the login share: a program that logs in to the share's server.
     struct Login {
@@ -97,6 +104,10 @@ private:
     MountOutcome canStartSshfs(const SSHFSShare &share) const;
     QList<QUuid> stillMounted(const QList<SSHFSShare> &shares) const;
     void reportMountResult(const SSHFSShare &share, Completion completion);
+    // Called on the background threads. error is set for a mount that does not answer.
+    Served served(const SSHFSShare &share, QString *error = nullptr) const;
+    // The ride's login, in turn with every process's logins to the same seat.
+    void rideInTurn(const SSHFSShare &share, const ConnectionMaster::Ride &ride, Completion completion);
     // On the background threads; a second try after a moment, for the udev helper that hands the
     // window over just after the mount shows. Without the helper the kernel's window stays.
     void setReadAheadWindow(const QString &mountPoint, qint64 kib, bool lastTry);

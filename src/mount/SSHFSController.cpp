@@ -2,6 +2,7 @@
 
 #include "AlertPresenter.h"
 #include "OnceKnownHost.h"
+#include "RunLock.h"
 #include "UnmountRecord.h"
 #include "model/ShareList.h"
 #include "platform/Log.h"
@@ -14,6 +15,12 @@ namespace {
 
 // Once its sshfs has ended, a stale mount's unmount has nothing left to wait for.
 constexpr int staleStepLimitMs = 5000;
+
+// A second caller waits as long as a run of its own could take: the login, sshfs and one retry.
+int runPatienceMs()
+{
+    return 3 * MountRun::timeLimitSeconds() * 1000;
+}
 
 } // namespace
 
@@ -86,10 +93,68 @@ SSHFSController::Completion SSHFSController::tracked(const SSHFSShare &share, Ru
 
 void SSHFSController::mount(const SSHFSShare &share, Completion completion, Alerts alerts)
 {
+    inTurn(share, tracked(share, Run::mount, alerted(share, alerts, std::move(completion))),
+           [this, share, alerts](bool, Completion locked) {
+               m_mountRun.whenServed(share, [this, share, alerts, locked](MountRun::Served served) {
+                   mountServed(share, alerts, served, locked);
+               });
+           });
+}
+
+void SSHFSController::inTurn(const SSHFSShare &share, Completion completion, Locked run)
+{
+    RunLock::whenFree(this, RunLock::shareLockName(share.id), runPatienceMs(),
+                      [completion, run](const RunLock::Held &held, bool waited) {
+                          if (!held) {
+                              completion(MountOutcome::failure(MountOutcome::Reason::runInProgress));
+                              return;
+                          }
+                          run(waited, [held, completion](const MountOutcome &outcome) {
+                              held->release();
+                              completion(outcome);
+                          });
+                      });
+}
+
+void SSHFSController::mountServed(const SSHFSShare &share, Alerts alerts, MountRun::Served served,
+                                  Completion locked)
+{
+    switch (served) {
+    case MountRun::Served::yes:
+        logLine(LogCategory::mount(), logPrefix() + QStringLiteral("%1 is mounted already.").arg(share.name));
+        locked(MountOutcome::alreadyDone());
+        return;
+    case MountRun::Served::broken:
+        cleanThenMount(share, alerts, std::move(locked));
+        return;
+    case MountRun::Served::no:
+        startMount(share, alerts, std::move(locked));
+        return;
+    }
+}
+
+void SSHFSController::cleanThenMount(const SSHFSShare &share, Alerts alerts, Completion locked)
+{
+    m_forcedUnmount.run(share, ForcedUnmount::stale, staleStepLimitMs,
+                        [this, share, alerts, locked](bool) { startMount(share, alerts, locked); });
+}
+
+void SSHFSController::startMount(const SSHFSShare &share, Alerts alerts, Completion locked)
+{
     // A key accepted once for an earlier mount is asked for again.
     forgetKeptHostKeyUnlessMounted(share);
-    m_mountRun.mount(share, tracked(share, Run::mount, alerted(share, alerts, std::move(completion))),
-                     alerts == Alerts::onlyReported);
+    m_mountRun.mount(
+        share,
+        [this, share, locked](const MountOutcome &outcome) {
+            if (outcome.reason() != MountOutcome::Reason::sshfsEnded) {
+                locked(outcome);
+                return;
+            }
+            // No dead mount is left behind for the next run to find.
+            m_forcedUnmount.run(share, ForcedUnmount::stale, staleStepLimitMs,
+                                [locked, outcome](bool) { locked(outcome); });
+        },
+        alerts == Alerts::onlyReported);
 }
 
 SSHFSController::Completion SSHFSController::alerted(const SSHFSShare &share, Alerts alerts,
@@ -130,14 +195,24 @@ void SSHFSController::unmount(const SSHFSShare &share, Completion completion)
 {
     UnmountRecord::note(share.id);
     Q_EMIT unmountRequested(share);
-    m_unmountRun.unmount(share, tracked(share, Run::unmount, std::move(completion)));
+    inTurn(share, tracked(share, Run::unmount, std::move(completion)),
+           [this, share](bool, Completion locked) { m_unmountRun.unmount(share, std::move(locked)); });
 }
 
 void SSHFSController::recover(const SSHFSShare &share, Completion completion, Alerts alerts)
 {
-    m_state.setBusy(share.id, true);
-    m_forcedUnmount.run(share, ForcedUnmount::stale, staleStepLimitMs,
-                        [this, share, completion, alerts](bool) { mount(share, completion, alerts); });
+    inTurn(share, tracked(share, Run::mount, alerted(share, alerts, std::move(completion))),
+           [this, share, alerts](bool waited, Completion locked) {
+               if (!waited) {
+                   cleanThenMount(share, alerts, std::move(locked));
+                   return;
+               }
+               // Another run had the share meanwhile; what it left decides, and nothing it made
+               // is ended.
+               m_mountRun.whenServed(share, [this, share, alerts, locked](MountRun::Served served) {
+                   mountServed(share, alerts, served, locked);
+               });
+           });
 }
 
 void SSHFSController::recordUnmounted(const QUuid &id)

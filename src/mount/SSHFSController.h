@@ -106,6 +106,14 @@ private:
     enum class Run { mount, unmount };
     // Marks the share busy until the run ends, then records what it left mounted.
     Completion tracked(const SSHFSShare &share, Run run, Completion completion);
+    // One run of a share at a time, across every process of the user: run starts once the
+    // share's lock is held and hands it back through its completion.
+    using Locked = std::function<void(bool waited, Completion locked)>;
+    void inTurn(const SSHFSShare &share, Completion completion, Locked run);
+    // Under the share's lock: what is there decides whether sshfs starts at all.
+    void mountServed(const SSHFSShare &share, Alerts alerts, MountRun::Served served, Completion locked);
+    void cleanThenMount(const SSHFSShare &share, Alerts alerts, Completion locked);
+    void startMount(const SSHFSShare &share, Alerts alerts, Completion locked);
     void updateState(const QList<SSHFSShare> &shares, const QList<SSHFSShare> &mounted,
                      quint64 runsEndedBefore);
     // Shows a failure's alert once the run has ended, and mounts the share as stored then again

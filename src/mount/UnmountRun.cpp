@@ -17,7 +17,20 @@ UnmountRun::~UnmountRun()
     m_background.waitForDone();
 }
 
+namespace {
+
+// Mounts an older version stacked on one folder come off one a time; past these, something else
+// keeps mounting there.
+constexpr int stackedLayers = 16;
+
+} // namespace
+
 void UnmountRun::unmount(const SSHFSShare &share, Completion completion)
+{
+    unmountLayer(share, stackedLayers, std::move(completion));
+}
+
+void UnmountRun::unmountLayer(const SSHFSShare &share, int layersLeft, Completion completion)
 {
     ChildProcess::Command command;
     command.program = m_profile.unmountProgram;
@@ -25,21 +38,34 @@ void UnmountRun::unmount(const SSHFSShare &share, Completion completion)
     command.relayPrefix =
         QStringLiteral("[%1 stdout/stderr] ").arg(QFileInfo(m_profile.unmountProgram).fileName());
     RunSteps::startChild(this, command, QString(), completion,
-                         [this, share, completion](const ChildProcess::Result &result) {
-                             m_background.start([this, share, completion, words = result.text] {
-                                 const auto table = m_scans.mountTable();
-                                 if (!table)
-                                     finishLater(this, completion,
-                                                 MountOutcome::failure(MountOutcome::Reason::unmountFailed,
-                                                                       tr("the mount table cannot be read")));
-                                 else if (MountScans::isListed(share, *table))
-                                     finishLater(this, completion,
-                                                 MountOutcome::failure(MountOutcome::Reason::unmountFailed,
-                                                                       words.simplified()));
-                                 else
-                                     finishLater(this, completion, MountOutcome::success());
+                         [this, share, layersLeft, completion](const ChildProcess::Result &result) {
+                             m_background.start([this, share, layersLeft, completion, result] {
+                                 finished(share, layersLeft, result, completion);
                              });
                          });
+}
+
+void UnmountRun::finished(const SSHFSShare &share, int layersLeft, const ChildProcess::Result &result,
+                          const Completion &completion)
+{
+    const auto table = m_scans.mountTable();
+    if (!table) {
+        finishLater(this, completion,
+                    MountOutcome::failure(MountOutcome::Reason::unmountFailed, tr("the mount table cannot be read")));
+        return;
+    }
+    if (!MountScans::isListed(share, *table)) {
+        finishLater(this, completion, MountOutcome::success());
+        return;
+    }
+    // Taken off, and still listed: another mount of the share lay beneath it.
+    if (result.exitCode == 0 && !result.limitReached && layersLeft > 1) {
+        QMetaObject::invokeMethod(this, [this, share, layersLeft, completion] {
+            unmountLayer(share, layersLeft - 1, completion);
+        });
+        return;
+    }
+    finishLater(this, completion, MountOutcome::failure(MountOutcome::Reason::unmountFailed, result.text.simplified()));
 }
 
 bool UnmountRun::startDetached(const SSHFSShare &share, const QList<MountEntry> &table) const

@@ -26,6 +26,10 @@ public:
     bool startDetached(const SSHFSShare &share, const QList<MountEntry> &table) const;
 
 private:
+    void unmountLayer(const SSHFSShare &share, int layersLeft, Completion completion);
+    // On the background threads, once the unmount program has ended.
+    void finished(const SSHFSShare &share, int layersLeft, const ChildProcess::Result &result,
+                  const Completion &completion);
     QString unmountPath(const SSHFSShare &share) const;
 
     const SystemProfile &m_profile;

@@ -29,12 +29,37 @@ private Q_SLOTS:
     void unmountAllWaitsForEveryShare();
     void lostShareIsReportedAndRecovered();
     void mountedShareIsAPlaceInTheSidebar();
+    void mountsStartedAtOnceMountOnce_data();
+    void mountsStartedAtOnceMountOnce();
+    void sshfsEndingAtStartIsAFailure_data();
+    void sshfsEndingAtStartIsAFailure();
+    void stackedMountsAllComeOff();
 
 private:
     QString addShare(const QString &name, const QString &remote, const QStringList &more = {});
     QString mountPoint(const QString &name) const;
     ordered_json statusOf(const QString &id);
+    QList<CliRun> runAtOnce(int count, const QStringList &arguments);
 };
+
+namespace {
+
+// How many mounts lie on path, stacked ones counted each.
+int mountsAt(const QString &path)
+{
+    QFile table(u"/proc/self/mountinfo"_s);
+    if (!table.open(QIODevice::ReadOnly))
+        return -1;
+    int count = 0;
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() > 4 && fields.at(4) == QFile::encodeName(path))
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
 
 void TestCliMount::initTestCase()
 {
@@ -264,3 +289,126 @@ void TestCliMount::mountedShareIsAPlaceInTheSidebar()
 
 QTEST_GUILESS_MAIN(TestCliMount)
 #include "tst_climount.moc"
+
+QList<CliRun> TestCliMount::runAtOnce(int count, const QStringList &arguments)
+{
+    QList<std::shared_ptr<QProcess>> processes;
+    for (int i = 0; i < count; ++i) {
+        auto process = std::make_shared<QProcess>();
+        process->setProcessEnvironment(cliEnvironment());
+        process->start(cliProgram(), arguments);
+        processes << process;
+    }
+    QList<CliRun> runs;
+    for (const auto &process : std::as_const(processes)) {
+        CliRun run;
+        if (process->waitForFinished(120'000) && process->exitStatus() == QProcess::NormalExit)
+            run.exitCode = process->exitCode();
+        run.out = process->readAllStandardOutput();
+        run.err = process->readAllStandardError();
+        runs << run;
+    }
+    return runs;
+}
+
+void TestCliMount::mountsStartedAtOnceMountOnce_data()
+{
+    QTest::addColumn<bool>("masterUp");
+    QTest::newRow("from cold") << false;
+    // Another share of the server has left its connection's master behind.
+    QTest::newRow("master up") << true;
+}
+
+void TestCliMount::mountsStartedAtOnceMountOnce()
+{
+    QFETCH(bool, masterUp);
+    const QStringList key{u"--identity-file"_s, m_server.identityFile()};
+    if (masterUp) {
+        const QString other = addShare(u"other"_s, u"data"_s, key);
+        QCOMPARE(runCli({u"mount"_s, other}).exitCode, 0);
+    }
+    const QString id = addShare(u"once"_s, u"data"_s, key);
+    QVERIFY(!id.isEmpty());
+    // As a login hook, a script or several terminals start them.
+    const QList<CliRun> runs = runAtOnce(4, {u"mount"_s, id});
+    int mounted = 0;
+    for (const CliRun &run : runs) {
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        mounted += run.out.startsWith("Mounted ");
+        QVERIFY2(run.out.startsWith("Mounted ") || run.out.contains(" is already mounted at "), run.out.constData());
+    }
+    QCOMPARE(mounted, 1);
+    QCOMPARE(mountsAt(mountPoint(u"once"_s)), 1);
+    QCOMPARE(statusOf(id).value("processRunning", false), true);
+
+    // Unmounts at once meet the same turn: one takes it off, the others find it gone.
+    for (const CliRun &run : runAtOnce(3, {u"unmount"_s, id}))
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(mountsAt(mountPoint(u"once"_s)), 0);
+}
+
+void TestCliMount::sshfsEndingAtStartIsAFailure_data()
+{
+    QTest::addColumn<QString>("signal");
+    QTest::newRow("killed") << u"KILL"_s;
+    QTest::newRow("abort") << u"ABRT"_s;
+    QTest::newRow("segmentation fault") << u"SEGV"_s;
+}
+
+void TestCliMount::sshfsEndingAtStartIsAFailure()
+{
+    QFETCH(QString, signal);
+    const QString id = addShare(u"dies"_s, u"data"_s, {u"--identity-file"_s, m_server.identityFile()});
+    QVERIFY(!id.isEmpty());
+    // Programs of our own resource folder; its sshfs mounts, then its server process dies.
+    const QString resources = m_env->root() + u"/share/hollowmere"_s;
+    QVERIFY(QDir().mkpath(resources + u"/bin"_s));
+    const QString installed = QFileInfo(cliProgram()).absolutePath() + u"/../share/hollowmere/bin/"_s;
+    QVERIFY(QFile::link(QFileInfo(installed + u"hollowmere-askpass"_s).canonicalFilePath(),
+                        resources + u"/bin/hollowmere-askpass"_s));
+    QFile sshfs(resources + u"/bin/sshfs"_s);
+    QVERIFY(sshfs.open(QIODevice::WriteOnly));
+    sshfs.write("#!/bin/bash\n(exec -a \"$0\" /usr/bin/sshfs \"$@\")\nstatus=$?\npkill -" + signal.toLatin1() +
+                " -f \"^$0 .*fsname=Hollowmere-" + id.toLatin1() + "\"\nexit $status\n");
+    sshfs.close();
+    QVERIFY(sshfs.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                 QFile::ExeOther));
+    QProcessEnvironment environment = cliEnvironment();
+    environment.insert(u"HOLLOWMERE_RESOURCE_DIR"_s, resources);
+
+    const CliRun run = runCli({u"mount"_s, id}, {}, environment);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(run.err.contains("sshfs ended while the share was being mounted"), run.err.constData());
+    // The dead mount is taken down, not left for the next run to find.
+    QCOMPARE(mountsAt(mountPoint(u"dies"_s)), 0);
+    QCOMPARE(statusOf(id).value("mounted", true), false);
+    // With its own sshfs the share mounts as ever.
+    const CliRun again = runCli({u"mount"_s, id});
+    QVERIFY2(again.exitCode == 0, again.err.constData());
+}
+
+void TestCliMount::stackedMountsAllComeOff()
+{
+    // fusermount3 may not enter a user's FUSE mount to stack another on it; mounts started at once
+    // on the empty folder did, which no test can time.
+    if (geteuid() != 0)
+        QSKIP("only root mounts on top of a FUSE mount on demand");
+    const QString id = addShare(u"stacked"_s, u"data"_s, {u"--identity-file"_s, m_server.identityFile()});
+    QVERIFY(!id.isEmpty());
+    QCOMPARE(runCli({u"mount"_s, id}).exitCode, 0);
+    // An older version mounted the share again on top of its own mount.
+    QStringList arguments{m_server.user() + u"@127.0.0.1:"_s + m_server.remotePath(u"data"_s),
+                          mountPoint(u"stacked"_s), u"-o"_s, u"fsname=Hollowmere-"_s + id};
+    arguments += m_server.sshOptions(SshServer::Login::Key);
+    QProcess sshfs;
+    sshfs.setProcessChannelMode(QProcess::MergedChannels);
+    sshfs.start(u"/usr/bin/sshfs"_s, arguments);
+    QVERIFY(sshfs.waitForFinished());
+    QVERIFY2(sshfs.exitCode() == 0, sshfs.readAll().constData());
+    QCOMPARE(mountsAt(mountPoint(u"stacked"_s)), 2);
+
+    const CliRun run = runCli({u"unmount-all"_s});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(mountsAt(mountPoint(u"stacked"_s)), 0);
+}

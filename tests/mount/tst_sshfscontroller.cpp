@@ -32,7 +32,7 @@ private Q_SLOTS:
     void refusedByPreflight();
     void mountPointThatCannotBeCreated();
     void missingMountPointIsCreated();
-    void mountingTwiceIsRefused();
+    void mountingTwiceFindsItMounted();
     void scanOlderThanARecordedUnmountIsIgnored();
     void homePaths_data();
     void homePaths();
@@ -281,14 +281,15 @@ void TestSSHFSController::missingMountPointIsCreated()
     QVERIFY(QFileInfo(share.localMountPoint).isDir());
 }
 
-void TestSSHFSController::mountingTwiceIsRefused()
+void TestSSHFSController::mountingTwiceFindsItMounted()
 {
     SSHFSShare share = shareFor(u"data"_s, u"twice"_s);
     share.identityFilePath = m_server.identityFile();
     QCOMPARE(mount(share), std::optional<bool>(true));
     LogRecorder log;
-    QCOMPARE(mount(share), std::optional<bool>(false));
-    QCOMPARE(m_alerts.messages, QStringList{u"Mount point already in use"_s});
+    // What is asked for is there already: no second sshfs on top of it, and nothing to alert.
+    QCOMPARE(mount(share), std::optional<bool>(true));
+    QVERIFY(m_alerts.messages.isEmpty());
     QVERIFY(log.linesStartingWith(u"[SSHFSController] Running: "_s).isEmpty());
     QVERIFY(m_controller->isMounted(share));
     QCOMPARE(unmount(share), std::optional<bool>(true));

@@ -7,6 +7,8 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 GERMAN = {
+    "sshfs ended while the share was being mounted": "sshfs endete, während die Freigabe eingehängt wurde",
+    "another mount or unmount of the share did not end in time": "ein anderes Ein- oder Aushängen der Freigabe endete nicht rechtzeitig",
     "The Share List Cannot Be Read: Details…": "Die Freigabeliste ist nicht lesbar: Details…",
     "Open “%1” Folder": "Ordner von „%1“ öffnen",
     "Refresh “%1”": "„%1“ aktualisieren",

@@ -533,10 +533,10 @@ void MountRun::reportMountResult(const SSHFSShare &share, Completion completion)
         const Served found = served(share, &error);
         if (found == Served::yes && window > 0)
             setReadAheadWindow(share.localMountPoint, window, false);
-        logLine(LogCategory::mount(), logPrefix() + QStringLiteral("Mount result for %1: %2")
-                                                        .arg(share.name, found == Served::yes
-                                                                             ? QStringLiteral("SUCCESS")
-                                                                             : QStringLiteral("FAILED")));
+        logLine(LogCategory::mount(),
+                logPrefix() + QStringLiteral("Mount result for %1: %2")
+                                  .arg(share.name, found == Served::yes ? QStringLiteral("SUCCESS")
+                                                                        : QStringLiteral("FAILED")));
         switch (found) {
         case Served::yes:
             finishLater(this, completion, MountOutcome::success());
@@ -545,9 +545,10 @@ void MountRun::reportMountResult(const SSHFSShare &share, Completion completion)
             finishLater(this, completion, MountOutcome::failure(MountOutcome::Reason::sshfsEnded, error));
             return;
         case Served::no:
-            finishLater(this, completion,
-                        MountOutcome::failure(MountOutcome::Reason::sshfsFailed,
-                                              tr("the mount table does not list %1").arg(share.localMountPoint)));
+            finishLater(
+                this, completion,
+                MountOutcome::failure(MountOutcome::Reason::sshfsFailed,
+                                      tr("the mount table does not list %1").arg(share.localMountPoint)));
             return;
         }
     });
@@ -557,7 +558,8 @@ void MountRun::whenServed(const SSHFSShare &share, std::function<void(Served ser
 {
     m_background.start([this, share, served] {
         const Served found = this->served(share);
-        QMetaObject::invokeMethod(this, [served, found] { served(found); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [served, found] { served(found); }, Qt::QueuedConnection);
     });
 }
 
@@ -567,7 +569,8 @@ MountRun::Served MountRun::served(const SSHFSShare &share, QString *error) const
         return Served::no;
     if (!m_scans.hasRunningProcess(share)) {
         logLine(LogCategory::mount(),
-                logPrefix() + QStringLiteral("The mount of %1 is listed, but its sshfs has ended.").arg(share.name));
+                logPrefix() +
+                    QStringLiteral("The mount of %1 is listed, but its sshfs has ended.").arg(share.name));
         return Served::broken;
     }
     // sshfs answers F_OK itself; it also waits for the answer to FUSE's first request.

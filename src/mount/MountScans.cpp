@@ -38,11 +38,16 @@ bool MountScans::isMounted(const SSHFSShare &share) const
 
 bool MountScans::isListed(const SSHFSShare &share, const QList<MountEntry> &table)
 {
+    return listedCount(share, table) > 0;
+}
+
+qsizetype MountScans::listedCount(const SSHFSShare &share, const QList<MountEntry> &table)
+{
     // Linux lists an sshfs mount under its fsname, which is the share's process tag.
     const QString source = remoteSource(share);
     const QString tag = share.processTag();
     const QString mountPoint = canonicalMountPoint(share.localMountPoint, table);
-    return std::any_of(table.cbegin(), table.cend(), [&](const MountEntry &entry) {
+    return std::count_if(table.cbegin(), table.cend(), [&](const MountEntry &entry) {
         return entry.mountPoint == mountPoint && (entry.source == source || entry.source == tag);
     });
 }

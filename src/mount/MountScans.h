@@ -24,6 +24,8 @@ public:
     bool isMounted(const SSHFSShare &share) const;
     // Mount points are compared as the table writes them: see MountPointPath.
     static bool isListed(const SSHFSShare &share, const QList<MountEntry> &table);
+    // Mounts of the share stacked on its folder count one each.
+    static qsizetype listedCount(const SSHFSShare &share, const QList<MountEntry> &table);
     static QString canonicalMountPoint(const QString &path, const QList<MountEntry> &table);
     // The stored shares the table lists, and stand-ins for the tagged mounts of shares gone from
     // the list (or moved) whose sshfs runs as this user with this program's settings.

@@ -32,40 +32,45 @@ void UnmountRun::unmount(const SSHFSShare &share, Completion completion)
 
 void UnmountRun::unmountLayer(const SSHFSShare &share, int layersLeft, Completion completion)
 {
+    const auto table = m_scans.mountTable();
+    const qsizetype layers = table ? MountScans::listedCount(share, *table) : 0;
     ChildProcess::Command command;
     command.program = m_profile.unmountProgram;
-    command.arguments = m_profile.unmountArguments(unmountPath(share));
+    command.arguments = m_profile.unmountArguments(
+        table ? MountScans::canonicalMountPoint(share.localMountPoint, *table) : share.localMountPoint);
     command.relayPrefix =
         QStringLiteral("[%1 stdout/stderr] ").arg(QFileInfo(m_profile.unmountProgram).fileName());
     RunSteps::startChild(this, command, QString(), completion,
-                         [this, share, layersLeft, completion](const ChildProcess::Result &result) {
-                             m_background.start([this, share, layersLeft, completion, result] {
-                                 finished(share, layersLeft, result, completion);
+                         [this, share, layers, layersLeft, completion](const ChildProcess::Result &result) {
+                             m_background.start([this, share, layers, layersLeft, completion, result] {
+                                 finished(share, {layers, layersLeft}, result, completion);
                              });
                          });
 }
 
-void UnmountRun::finished(const SSHFSShare &share, int layersLeft, const ChildProcess::Result &result,
+void UnmountRun::finished(const SSHFSShare &share, Layers layers, const ChildProcess::Result &result,
                           const Completion &completion)
 {
     const auto table = m_scans.mountTable();
     if (!table) {
-        finishLater(this, completion,
-                    MountOutcome::failure(MountOutcome::Reason::unmountFailed, tr("the mount table cannot be read")));
+        finishLater(
+            this, completion,
+            MountOutcome::failure(MountOutcome::Reason::unmountFailed, tr("the mount table cannot be read")));
         return;
     }
     if (!MountScans::isListed(share, *table)) {
         finishLater(this, completion, MountOutcome::success());
         return;
     }
-    // Taken off, and still listed: another mount of the share lay beneath it.
-    if (result.exitCode == 0 && !result.limitReached && layersLeft > 1) {
-        QMetaObject::invokeMethod(this, [this, share, layersLeft, completion] {
-            unmountLayer(share, layersLeft - 1, completion);
+    // One taken off and one still listed: another mount of the share lay beneath it.
+    if (MountScans::listedCount(share, *table) < layers.before && layers.left > 1) {
+        QMetaObject::invokeMethod(this, [this, share, left = layers.left, completion] {
+            unmountLayer(share, left - 1, completion);
         });
         return;
     }
-    finishLater(this, completion, MountOutcome::failure(MountOutcome::Reason::unmountFailed, result.text.simplified()));
+    finishLater(this, completion,
+                MountOutcome::failure(MountOutcome::Reason::unmountFailed, result.text.simplified()));
 }
 
 bool UnmountRun::startDetached(const SSHFSShare &share, const QList<MountEntry> &table) const
@@ -74,10 +79,4 @@ bool UnmountRun::startDetached(const SSHFSShare &share, const QList<MountEntry> 
                {m_profile.unmountProgram,
                 m_profile.unmountArguments(MountScans::canonicalMountPoint(share.localMountPoint, table))})
         .started;
-}
-
-QString UnmountRun::unmountPath(const SSHFSShare &share) const
-{
-    const auto table = m_scans.mountTable();
-    return table ? MountScans::canonicalMountPoint(share.localMountPoint, *table) : share.localMountPoint;
 }

@@ -27,10 +27,13 @@ public:
 
 private:
     void unmountLayer(const SSHFSShare &share, int layersLeft, Completion completion);
+    struct Layers {
+        qsizetype before = 0; // the share's mounts listed when the unmount started
+        int left = 0;         // how many more may be taken off
+    };
     // On the background threads, once the unmount program has ended.
-    void finished(const SSHFSShare &share, int layersLeft, const ChildProcess::Result &result,
+    void finished(const SSHFSShare &share, Layers layers, const ChildProcess::Result &result,
                   const Completion &completion);
-    QString unmountPath(const SSHFSShare &share) const;
 
     const SystemProfile &m_profile;
     const MountScans &m_scans;

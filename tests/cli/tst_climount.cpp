@@ -335,7 +335,8 @@ void TestCliMount::mountsStartedAtOnceMountOnce()
     for (const CliRun &run : runs) {
         QVERIFY2(run.exitCode == 0, run.err.constData());
         mounted += run.out.startsWith("Mounted ");
-        QVERIFY2(run.out.startsWith("Mounted ") || run.out.contains(" is already mounted at "), run.out.constData());
+        QVERIFY2(run.out.startsWith("Mounted ") || run.out.contains(" is already mounted at "),
+                 run.out.constData());
     }
     QCOMPARE(mounted, 1);
     QCOMPARE(mountsAt(mountPoint(u"once"_s)), 1);
@@ -368,8 +369,8 @@ void TestCliMount::sshfsEndingAtStartIsAFailure()
                         resources + u"/bin/hollowmere-askpass"_s));
     QFile sshfs(resources + u"/bin/sshfs"_s);
     QVERIFY(sshfs.open(QIODevice::WriteOnly));
-    sshfs.write("#!/bin/bash\n(exec -a \"$0\" /usr/bin/sshfs \"$@\")\nstatus=$?\npkill -" + signal.toLatin1() +
-                " -f \"^$0 .*fsname=Hollowmere-" + id.toLatin1() + "\"\nexit $status\n");
+    sshfs.write("#!/bin/bash\n(exec -a \"$0\" /usr/bin/sshfs \"$@\")\nstatus=$?\npkill -" +
+                signal.toLatin1() + " -f \"^$0 .*fsname=Hollowmere-" + id.toLatin1() + "\"\nexit $status\n");
     sshfs.close();
     QVERIFY(sshfs.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
                                  QFile::ExeOther));

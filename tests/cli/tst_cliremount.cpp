@@ -107,11 +107,12 @@ void TestCliRemount::failedUnmountChangesNothing()
         QSKIP("needs root to mount a file system that the FUSE unmount refuses");
     const QString id = addShare(u"stuck"_s);
     QVERIFY(!id.isEmpty());
-    // Two mounts listed under the share's tag, one on the other: an unmount takes only the top
-    // one, so the share stays mounted, as when the unmount program fails.
+    // More mounts listed under the share's tag, one on the other, than an unmount takes off one
+    // after another: the share stays mounted, as when the unmount program fails.
     QVERIFY(QDir().mkpath(mountPoint(u"stuck"_s)));
     const QByteArray source = "Hollowmere-" + id.toUtf8();
-    for (int layer = 0; layer < 2; ++layer) {
+    constexpr int layers = 17;
+    for (int layer = 0; layer < layers; ++layer) {
         QCOMPARE(::mount(source.constData(), QFile::encodeName(mountPoint(u"stuck"_s)).constData(), "tmpfs",
                          0, "size=64k"),
                  0);
@@ -121,7 +122,7 @@ void TestCliRemount::failedUnmountChangesNothing()
     QStringList arguments = change;
     arguments.insert(1, id);
     const CliRun run = runCli(arguments);
-    for (int layer = 0; layer < 2; ++layer)
+    for (int layer = 0; layer < layers; ++layer)
         ::umount2(QFile::encodeName(mountPoint(u"stuck"_s)).constData(), MNT_DETACH);
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("still mounted"), run.err.constData());

@@ -1,5 +1,6 @@
 #include "fixtures/LogRecorder.h"
 #include "fixtures/MountGuard.h"
+#include "fixtures/ProcessTree.h"
 #include "fixtures/RecordingAlertPresenter.h"
 #include "fixtures/Shares.h"
 #include "fixtures/SshMountTest.h"
@@ -7,6 +8,7 @@
 #include "model/KeychainService.h"
 #include "model/ShareList.h"
 #include "model/ShareStore.h"
+#include "mount/RunLock.h"
 #include "mount/SSHFSController.h"
 
 #include <QtTest>
@@ -33,6 +35,7 @@ private Q_SLOTS:
     void mountPointThatCannotBeCreated();
     void missingMountPointIsCreated();
     void mountingTwiceFindsItMounted();
+    void recoveryWaitsForAnotherRun();
     void scanOlderThanARecordedUnmountIsIgnored();
     void homePaths_data();
     void homePaths();
@@ -292,6 +295,34 @@ void TestSSHFSController::mountingTwiceFindsItMounted()
     QVERIFY(m_alerts.messages.isEmpty());
     QVERIFY(log.linesStartingWith(u"[SSHFSController] Running: "_s).isEmpty());
     QVERIFY(m_controller->isMounted(share));
+    QCOMPARE(unmount(share), std::optional<bool>(true));
+}
+
+void TestSSHFSController::recoveryWaitsForAnotherRun()
+{
+    SSHFSShare share = shareFor(u"data"_s, u"another"_s);
+    share.identityFilePath = m_server.identityFile();
+    QCOMPARE(mount(share), std::optional<bool>(true));
+    const QList<qint64> sshfs = ProcessTree::naming("fsname=" + share.processTag().toUtf8());
+    QCOMPARE(sshfs.size(), 1);
+
+    // Another program's run holds the share, as a command line's mount does.
+    RunLock::Held other;
+    RunLock::whenFree(this, RunLock::shareLockName(share.id), 1000,
+                      [&](RunLock::Held held, bool) { other = std::move(held); });
+    QTRY_VERIFY(other);
+    std::optional<MountOutcome> recovered;
+    m_controller->recover(share, [&](const MountOutcome &outcome) { recovered = outcome; });
+    QTest::qWait(500);
+    QVERIFY(!recovered);
+    QCOMPARE(m_controller->state().connection(share.id), MountState::Connection::connecting);
+    other->release();
+
+    // What that run left answers, so nothing of it is ended.
+    QTRY_VERIFY(recovered);
+    QVERIFY(recovered->succeeded());
+    QVERIFY(recovered->wasAlreadyDone());
+    QCOMPARE(ProcessTree::naming("fsname=" + share.processTag().toUtf8()), sshfs);
     QCOMPARE(unmount(share), std::optional<bool>(true));
 }
 

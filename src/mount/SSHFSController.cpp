@@ -2,6 +2,7 @@
 
 #include "AlertPresenter.h"
 #include "OnceKnownHost.h"
+#include "RefusedPassword.h"
 #include "UnmountRecord.h"
 #include "model/ShareList.h"
 #include "platform/Log.h"
@@ -88,6 +89,8 @@ void SSHFSController::mount(const SSHFSShare &share, Completion completion, Aler
 {
     // A key accepted once for an earlier mount is asked for again.
     forgetKeptHostKeyUnlessMounted(share);
+    if (alerts == Alerts::shown)
+        RefusedPassword::forget(share.keychainAccount());
     m_mountRun.mount(share, tracked(share, Run::mount, alerted(share, alerts, std::move(completion))),
                      alerts == Alerts::onlyReported);
 }

@@ -49,8 +49,10 @@ int withhold(qint64 ssh, const QByteArray &why)
 {
     const int refused = refuse((QByteArray(SshPrompt::sshEnded) + why).constData());
     // Only while it is still our parent, so that no other process that took its number is hit.
+    // SIGKILL, as sshfs starts its ssh from a thread that blocks every other signal; before the
+    // login ssh has nothing to clean up.
     if (::getppid() == ssh)
-        ::kill(pid_t(ssh), SIGTERM);
+        ::kill(pid_t(ssh), SIGKILL);
     return refused;
 }
 

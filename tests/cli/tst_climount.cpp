@@ -192,6 +192,10 @@ void TestCliMount::changedPasswordCostsOneFailedLogin()
     QVERIFY(!id.isEmpty());
     QCOMPARE(runCli({u"password"_s, id}, before.toUtf8() + '\n').exitCode, 0);
     QCOMPARE(runCli({u"mount"_s, id}).exitCode, 0);
+    // A dropped connection with the password unchanged: sshfs's new ssh is answered again.
+    SshServer::endClientMasters();
+    QVERIFY(m_server.writeRemoteFile(u"data/later.txt"_s, "later\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(mountPoint(u"changed"_s) + u"/later.txt"_s), 20'000);
     const auto failed = [&] { return m_server.log().count("Failed password"); };
     const auto connections = [&] { return m_server.log().count("Connection from "); };
     const qsizetype failedBefore = failed();

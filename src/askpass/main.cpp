@@ -2,6 +2,7 @@
 // argument and reads the answer from its standard output.
 #include "model/KeychainService.h"
 #include "mount/PromptService.h"
+#include "mount/RefusedPassword.h"
 #include "mount/SshPrompt.h"
 #include "platform/CoreDumps.h"
 #include "platform/ProcessList.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QLocalSocket>
 
+#include <csignal>
 #include <cstdio>
 
 #include <fcntl.h>
@@ -42,16 +44,38 @@ int refuse(const char *why)
     return 1;
 }
 
-int answerFromKeyring(const QString &account)
+// The ssh that asks is ended before it sends the server an empty answer, one more failed login.
+int withhold(qint64 ssh, const QByteArray &why)
 {
+    const int refused = refuse((QByteArray(SshPrompt::sshEnded) + why).constData());
+    // Only while it is still our parent, so that no other process that took its number is hit.
+    // SIGKILL, as sshfs starts its ssh from a thread that blocks every other signal; before the
+    // login ssh has nothing to clean up.
+    if (::getppid() == ssh)
+        ::kill(pid_t(ssh), SIGKILL);
+    return refused;
+}
+
+int answerFromKeyring(const QString &account, qint64 ssh, const QString &prompt)
+{
+    const QString asker = RefusedPassword::asker(SystemProfile::current(), ssh, prompt);
+    const RefusedPassword::Ask asked = RefusedPassword::ask(account, asker);
+    if (asked == RefusedPassword::Ask::refused)
+        return withhold(ssh, "the server refused the stored password; it is sent again once a new one is "
+                             "stored or the share is mounted by hand");
+    // ssh sent the server an empty answer the first time; not a second one.
+    const auto notAnswered = [&](const char *why) {
+        return asked == RefusedPassword::Ask::first ? refuse(why) : withhold(ssh, why);
+    };
     std::optional<QString> password;
     try {
         password = KeychainService::loadPassword(account);
     } catch (const KeychainError &) {
-        return refuse("the keyring could not be read");
+        return notAnswered("the keyring could not be read");
     }
     if (!password || password->isEmpty())
-        return refuse("no password is stored for this share");
+        return notAnswered("no password is stored for this share");
+    RefusedPassword::answered(account, asker);
     return give(*password);
 }
 
@@ -78,9 +102,9 @@ int askPerson(const QString &account, const QString &prompt)
 
 // ssh starts askpass itself, so the parent is the ssh that asks. One that carries another
 // connection talks to a jump host, and one that cannot be read is not known to be ours.
-bool askedByTheSharesOwnSsh()
+bool askedByTheSharesOwnSsh(qint64 ssh)
 {
-    const auto arguments = ProcessList::arguments(SystemProfile::current(), ::getppid());
+    const auto arguments = ProcessList::arguments(SystemProfile::current(), ssh);
     return arguments && !SshPrompt::carriesAnotherConnection(*arguments);
 }
 
@@ -94,7 +118,9 @@ int main(int argc, char *argv[])
     const QString account = qEnvironmentVariable(SshPrompt::accountVariable);
     if (account.isEmpty())
         return refuse("no share named");
-    if (SshPrompt::asksForStoredSecret(prompt, SshPrompt::importedDestination()) && askedByTheSharesOwnSsh())
-        return answerFromKeyring(account);
+    const qint64 ssh = ::getppid();
+    if (SshPrompt::asksForStoredSecret(prompt, SshPrompt::importedDestination()) &&
+        askedByTheSharesOwnSsh(ssh))
+        return answerFromKeyring(account, ssh, prompt);
     return askPerson(account, prompt);
 }

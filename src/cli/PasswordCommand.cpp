@@ -4,6 +4,7 @@
 #include "HiddenInput.h"
 #include "QuotedText.h"
 #include "model/KeychainService.h"
+#include "mount/RefusedPassword.h"
 #include "platform/ShareChangeBus.h"
 
 PasswordCommand::PasswordCommand()
@@ -40,6 +41,7 @@ void PasswordCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare>
         finished(failure);
         return;
     }
+    RefusedPassword::forget(share.keychainAccount());
     ShareChangeBus::announce();
     context.print(password.isEmpty() ? tr("Removed the password of %1").arg(escapedText(share.name))
                                      : tr("Stored the password of %1").arg(escapedText(share.name)));

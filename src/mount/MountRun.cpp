@@ -3,6 +3,7 @@
 #include "MountPointFolder.h"
 #include "MountScans.h"
 #include "OnceKnownHost.h"
+#include "RefusedPassword.h"
 #include "RunLock.h"
 #include "SftpBatch.h"
 #include "SshDiagnosis.h"
@@ -13,6 +14,7 @@
 #include "platform/ReadAheadWindow.h"
 #include "platform/Setting.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -171,6 +173,16 @@ MountRun::Completion MountRun::endingAsRefusedQuestion(const SSHFSShare &share, 
     };
 }
 
+MountRun::Completion MountRun::notingRefusedPassword(const SSHFSShare &share, Completion completion)
+{
+    return [account = share.keychainAccount(), since = QDateTime::currentMSecsSinceEpoch(),
+            completion](const MountOutcome &outcome) {
+        if (outcome.reason() == MountOutcome::Reason::authenticationRefused)
+            RefusedPassword::noteIfAnsweredSince(account, since);
+        completion(outcome);
+    };
+}
+
 void MountRun::check(const SSHFSShare &share, Completion completion, int seat)
 {
     if (refusesRemotePath(share, completion))
@@ -287,7 +299,7 @@ void MountRun::runLogin(const SSHFSShare &share, const Login &login, bool retrie
         return;
     }
     logLine(LogCategory::mount(), logPrefix() + quotedList(login.arguments));
-    completion = endingAsRefusedQuestion(share, std::move(completion));
+    completion = endingAsRefusedQuestion(share, notingRefusedPassword(share, std::move(completion)));
 
     ChildProcess::Command command;
     command.program = login.program;
@@ -432,7 +444,8 @@ void MountRun::continueMount(const SSHFSShare &share, const SshfsStart &start, C
                     MountOutcome::failure(MountOutcome::Reason::programMissing, QStringLiteral("sshfs")));
         return;
     }
-    startSshfs(share, sshfs, start, endingAsRefusedQuestion(share, std::move(completion)));
+    startSshfs(share, sshfs, start,
+               endingAsRefusedQuestion(share, notingRefusedPassword(share, std::move(completion))));
 }
 
 void MountRun::startSshfs(const SSHFSShare &share, const QString &sshfs, const SshfsStart &start,

@@ -85,6 +85,9 @@ private:
     void followQuestions(ChildProcess *child, const SSHFSShare &share);
     // A question refused in the background ends the run as that refusal, whatever ssh made of it.
     Completion endingAsRefusedQuestion(const SSHFSShare &share, Completion completion);
+    // A refused login after the stored password went out notes the refusal, when ssh gave up
+    // before askpass could see it.
+    static Completion notingRefusedPassword(const SSHFSShare &share, Completion completion);
     struct SshfsStart {
         int seat = 1;
         // Set when sshfs's own ssh logs in and leaves the master behind: where ssh's errors go.

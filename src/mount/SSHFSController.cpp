@@ -2,6 +2,7 @@
 
 #include "AlertPresenter.h"
 #include "OnceKnownHost.h"
+#include "RefusedPassword.h"
 #include "RunLock.h"
 #include "UnmountRecord.h"
 #include "model/ShareList.h"
@@ -143,6 +144,8 @@ void SSHFSController::startMount(const SSHFSShare &share, Alerts alerts, Complet
 {
     // A key accepted once for an earlier mount is asked for again.
     forgetKeptHostKeyUnlessMounted(share);
+    if (alerts == Alerts::shown)
+        RefusedPassword::forget(share.keychainAccount());
     m_mountRun.mount(
         share,
         [this, share, locked](const MountOutcome &outcome) {

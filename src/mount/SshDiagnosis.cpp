@@ -1,6 +1,7 @@
 #include "SshDiagnosis.h"
 
 #include "PromptPresenter.h"
+#include "SshPrompt.h"
 
 #include <QRegularExpression>
 
@@ -112,6 +113,8 @@ MountOutcome SshDiagnosis::outcome(const QString &output, int exitCode, Reason o
         {QLatin1String("Host key verification failed"), Reason::hostKeyUnknown},
         // With the list of methods: the login, not a folder the login may not enter.
         {QLatin1String("Permission denied ("), Reason::authenticationRefused},
+        // askpass ended ssh rather than let it send a refused or empty password.
+        {QLatin1String(SshPrompt::sshEnded), Reason::authenticationRefused},
         {QLatin1String("Connection refused"), Reason::connectionRefused},
         {QLatin1String("Could not resolve hostname"), Reason::hostUnknown},
         {QLatin1String("Name or service not known"), Reason::hostUnknown},

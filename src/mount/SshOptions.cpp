@@ -118,8 +118,9 @@ QStringList SshOptions::settings(const SSHFSShare &share, const Connection &conn
     list << setting(QStringLiteral("StrictHostKeyChecking"),
                     share.strictHostKeyChecking ? QStringLiteral("ask") : QStringLiteral("accept-new"))
          << setting(QStringLiteral("ConnectTimeout"), QString::number(connection.connectTimeoutSeconds))
-         // One answer per prompt: a wrong stored password fails instead of being sent again.
-         << setting(QStringLiteral("NumberOfPasswordPrompts"), QStringLiteral("1"));
+         // A second ask of one prompt tells askpass that the server refused the stored password,
+         // and askpass ends ssh instead of answering it (RefusedPassword).
+         << setting(QStringLiteral("NumberOfPasswordPrompts"), QStringLiteral("2"));
     // ssh's own errors without the server's banner, whose words must not pass for ssh's.
     if (!setsLogLevel(share))
         list << setting(QStringLiteral("LogLevel"), QStringLiteral("ERROR"));

@@ -41,6 +41,9 @@ inline constexpr char accountVariable[] = "HOLLOWMERE_KEYCHAIN_ACCOUNT";
 inline constexpr char socketVariable[] = "HOLLOWMERE_PROMPT_SOCKET";
 // The file that takes ssh's errors where sshfs sends ssh's standard error nowhere.
 inline constexpr char loginLogVariable[] = "HOLLOWMERE_LOGIN_LOG";
+// How askpass starts the words with which it ends an ssh that it gives no password, rather than
+// let ssh send the server an empty one: for ssh's caller, a refused login.
+inline constexpr char sshEnded[] = "ssh ended, no password sent: ";
 // The destination's parts.
 inline constexpr char loginVariable[] = "HOLLOWMERE_LOGIN";
 inline constexpr char hostVariable[] = "HOLLOWMERE_HOST";

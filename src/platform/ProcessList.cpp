@@ -109,6 +109,22 @@ std::optional<QStringList> ProcessList::arguments(const SystemProfile &profile, 
     return arguments;
 }
 
+std::optional<quint64> ProcessList::startTime(const SystemProfile &profile, qint64 pid)
+{
+    if (profile.processTablePath.isEmpty())
+        return std::nullopt;
+    const QByteArray stat =
+        readEntry(profile.processTablePath + u'/' + QString::number(pid), QStringLiteral("stat"))
+            .value_or(QByteArray());
+    // The program's name in parentheses may hold anything; the fields after it do not. The start
+    // time is the 22nd field, the 20th after the name.
+    const qsizetype nameEnd = stat.lastIndexOf(')');
+    const QList<QByteArray> fields = stat.mid(nameEnd + 1).simplified().split(' ');
+    bool ok = false;
+    const quint64 started = nameEnd < 0 || fields.size() < 20 ? 0 : fields.at(19).toULongLong(&ok);
+    return ok ? std::optional(started) : std::nullopt;
+}
+
 QList<qint64> ProcessList::ownProcesses(const SystemProfile &profile, const QString &program,
                                         const QString &text)
 {

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void passwordShareFromAddToRemove();
     void refusedMountIsReported();
     void missingPasswordIsNamed();
+    void changedPasswordCostsOneFailedLogin();
     void unmountAllWaitsForEveryShare();
     void lostShareIsReportedAndRecovered();
     void mountedShareIsAPlaceInTheSidebar();
@@ -203,6 +204,44 @@ void TestCliMount::missingPasswordIsNamed()
     // standard error to itself.
     QVERIFY2(run.err.contains("no password is stored for this share"), run.err.constData());
     QVERIFY(!MountGuard::isMounted(mountPoint(u"nopw"_s)));
+}
+
+void TestCliMount::changedPasswordCostsOneFailedLogin()
+{
+    if (!m_server.passwordLoginAvailable())
+        QSKIP("password logins need a test account of their own, which only root can create");
+    const QString before = u"the password before"_s;
+    const QString after = u"the password after"_s;
+    QVERIFY(m_server.setPassword(before));
+    const QString id = addShare(u"changed"_s, u"data"_s);
+    QVERIFY(!id.isEmpty());
+    QCOMPARE(runCli({u"password"_s, id}, before.toUtf8() + '\n').exitCode, 0);
+    QCOMPARE(runCli({u"mount"_s, id}).exitCode, 0);
+    // A dropped connection with the password unchanged: sshfs's new ssh is answered again.
+    SshServer::endClientMasters();
+    QVERIFY(m_server.writeRemoteFile(u"data/later.txt"_s, "later\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(mountPoint(u"changed"_s) + u"/later.txt"_s), 20'000);
+    const auto failed = [&] { return m_server.log().count("Failed password"); };
+    const auto connections = [&] { return m_server.log().count("Connection from "); };
+    const qsizetype failedBefore = failed();
+    const qsizetype connectionsBefore = connections();
+
+    QVERIFY(m_server.setPassword(after));
+    // sshfs's own ssh is the master: once it has gone, each request of the mount makes sshfs
+    // connect again with a new ssh, which asks askpass.
+    SshServer::endClientMasters();
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(!QFileInfo::exists(mountPoint(u"changed"_s) + u"/new-%1"_s.arg(i)));
+    QVERIFY2(connections() - connectionsBefore >= 3, m_server.log().constData());
+    QVERIFY2(failed() - failedBefore == 1, m_server.log().constData());
+
+    // A new password and a mount the user starts: in again, with no further failed login.
+    QCOMPARE(runCli({u"password"_s, id}, after.toUtf8() + '\n').exitCode, 0);
+    QCOMPARE(runCli({u"unmount"_s, id}).exitCode, 0);
+    const CliRun mounted = runCli({u"mount"_s, id});
+    QVERIFY2(mounted.exitCode == 0, mounted.err.constData());
+    QVERIFY(QFileInfo::exists(mountPoint(u"changed"_s) + u"/hello.txt"_s));
+    QCOMPARE(failed() - failedBefore, 1);
 }
 
 void TestCliMount::unmountAllWaitsForEveryShare()

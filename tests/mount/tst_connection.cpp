@@ -12,6 +12,7 @@
 #include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "mount/ConnectionMaster.h"
+#include "mount/MountKeeper.h"
 #include "mount/OnceKnownHost.h"
 #include "mount/PromptPresenter.h"
 #include "mount/SSHFSController.h"
@@ -95,6 +96,8 @@ private Q_SLOTS:
     void passphraseKey();
     void keyboardInteractiveOnly();
     void wrongPasswordFailsOnce();
+    void refusedPasswordWaitsForTheUser_data();
+    void refusedPasswordWaitsForTheUser();
     void privateFolderWithSpaceAndComma_data();
     void privateFolderWithSpaceAndComma();
     void reconnectsWithoutTheMaster();
@@ -119,7 +122,8 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<SshServer> startServer(const SshServer::Setup &setup);
-    MountOutcome mount(const SSHFSShare &share);
+    MountOutcome mount(const SSHFSShare &share,
+                       SSHFSController::Alerts alerts = SSHFSController::Alerts::shown);
     QString local(const QString &name) const { return QDir(m_env->root()).filePath(name); }
 
     std::unique_ptr<TestEnvironment> m_env;
@@ -168,11 +172,12 @@ std::unique_ptr<SshServer> TestConnection::startServer(const SshServer::Setup &s
     return server;
 }
 
-MountOutcome TestConnection::mount(const SSHFSShare &share)
+MountOutcome TestConnection::mount(const SSHFSShare &share, SSHFSController::Alerts alerts)
 {
     m_guards << std::make_shared<MountGuard>(share.localMountPoint);
     std::optional<MountOutcome> result;
-    m_controller->mount(share, [&](const MountOutcome &outcome) { result = outcome; });
+    m_controller->mount(
+        share, [&](const MountOutcome &outcome) { result = outcome; }, alerts);
     // Ends within the time limit, whatever the server does.
     if (!QTest::qWaitFor([&] { return result.has_value(); }, 60'000))
         return MountOutcome::failure(Reason::cancelled, u"no completion within 60 s"_s);
@@ -345,6 +350,33 @@ void TestConnection::wrongPasswordFailsOnce()
     KeychainService::storePassword(u"not the password"_s, share.keychainAccount());
     QCOMPARE(mount(share).reason(), Reason::authenticationRefused);
     QCOMPARE(server->log().count("Failed password"), 1);
+}
+
+void TestConnection::refusedPasswordWaitsForTheUser_data()
+{
+    QTest::addColumn<bool>("keyboardInteractive");
+    QTest::newRow("password") << false;
+    QTest::newRow("keyboard-interactive") << true;
+}
+
+void TestConnection::refusedPasswordWaitsForTheUser()
+{
+    QFETCH(bool, keyboardInteractive);
+    const auto server = startServer({.keyboardInteractiveOnly = keyboardInteractive});
+    QVERIFY(server);
+    const SSHFSShare share = server->share(SshServer::Login::Password, u"wrong"_s, u"data"_s, local(u"m"_s));
+    KeychainService::storePassword(u"not the password"_s, share.keychainAccount());
+    // The keeper's runs in the background: the first one's password is refused, and the next ones
+    // send none, but each still waits for the user.
+    for (int run = 0; run < 3; ++run) {
+        const MountOutcome outcome = mount(share, SSHFSController::Alerts::onlyReported);
+        QCOMPARE(outcome.reason(), Reason::authenticationRefused);
+        QVERIFY(MountKeeper::needsUser(outcome));
+    }
+    QVERIFY2(server->log().count("Failed ") == 1, server->log().constData());
+    // A mount the user starts sends the stored password again.
+    KeychainService::storePassword(server->password(), share.keychainAccount());
+    QCOMPARE(mount(share), MountOutcome::success());
 }
 
 void TestConnection::privateFolderWithSpaceAndComma_data()

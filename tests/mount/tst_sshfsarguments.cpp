@@ -78,7 +78,7 @@ void TestSshfsArguments::fullVector_data()
     const QStringList start{u"alice@example.org:/srv/data"_s, u"/home/alice/Mounts/work"_s};
     const QStringList tail{u"-o"_s, fixedFsname};
     const QStringList ssh{u"-o"_s, u"StrictHostKeyChecking=accept-new"_s, u"-o"_s, u"ConnectTimeout=20"_s,
-                          u"-o"_s, u"NumberOfPasswordPrompts=1"_s,        u"-o"_s, u"LogLevel=ERROR"_s};
+                          u"-o"_s, u"NumberOfPasswordPrompts=2"_s,        u"-o"_s, u"LogLevel=ERROR"_s};
 
     QTest::newRow("macFuse, all off") << withSwitches(false) << SshfsDialect::macFuse
                                       << start + ssh + QStringList{u"-o"_s, u"volname=Data"_s} + tail;

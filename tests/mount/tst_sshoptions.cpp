@@ -240,6 +240,11 @@ void TestSshOptions::diagnosis_data()
     QTest::newRow("nobody to ask") << u"hollowmere-askpass: needs an answer: run it in a terminal or use the "
                                       u"tray\nme@h: Permission denied (keyboard-interactive)."_s
                                    << 255 << Reason::cancelled;
+    // askpass ended ssh rather than let it send a refused password again, or an empty one.
+    QTest::newRow("ssh ended by askpass")
+        << u"Permission denied, please try again.\nhollowmere-askpass: ssh ended, no password sent: the "
+           u"server refused the stored password"_s
+        << -1 << Reason::authenticationRefused;
     QTest::newRow("folder without access is no login failure")
         << u"sftp> cd \\/x\nCan't change directory: Permission denied"_s << 1 << Reason::remoteFolderMissing;
     QTest::newRow("missing folder") << u"sftp> cd \\/x\nstat remote: No such file or directory"_s << 1

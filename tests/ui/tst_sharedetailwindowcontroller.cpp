@@ -3,6 +3,7 @@
 #include "fixtures/Shares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"
+#include "mount/RefusedPassword.h"
 #include "platform/NotificationCenter.h"
 #include "ui/editor/ShareDetailWindowController.h"
 
@@ -583,6 +584,14 @@ void TestShareDetailWindowController::keyboard()
     QFETCH(bool, saved);
     const SSHFSShare share = richShare();
     KeychainService::storePassword(QStringLiteral("kept"), share.keychainAccount());
+    // The server refused the stored password: the same ssh asked for it again.
+    const QString account = share.keychainAccount();
+    const QString asker = RefusedPassword::asker(SystemProfile::current(), QCoreApplication::applicationPid(),
+                                                 QStringLiteral("login@server's password: "));
+    RefusedPassword::ask(account, asker);
+    RefusedPassword::answered(account, asker);
+    QCOMPARE(RefusedPassword::ask(account, asker), RefusedPassword::Ask::refused);
+    const auto forget = qScopeGuard([&] { RefusedPassword::forget(account); });
     openEditor(share);
     QLineEdit *password = field("passwordField");
     password->setFocus();
@@ -594,6 +603,8 @@ void TestShareDetailWindowController::keyboard()
     QCOMPARE(m_saved.size(), saved ? 1 : 0);
     QCOMPARE(KeychainService::loadPassword(share.keychainAccount()),
              saved ? QStringLiteral("typed") : QStringLiteral("kept"));
+    // A password typed and saved may go out; the refused one stays kept back.
+    QCOMPARE(RefusedPassword::isNoted(account), !saved);
 }
 
 void TestShareDetailWindowController::identityFileChooser_data()

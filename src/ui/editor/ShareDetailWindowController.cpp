@@ -3,6 +3,7 @@
 #include "model/KeychainService.h"
 #include "model/ShareFieldRules.h"
 #include "model/ShareFields.h"
+#include "mount/RefusedPassword.h"
 #include "mount/SshResolution.h"
 #include "platform/Log.h"
 #include "ui_ShareDetailWindowController.h"
@@ -302,6 +303,9 @@ void ShareDetailWindowController::savePassword(const QString &account) const
             KeychainService::deletePassword(account);
         else
             KeychainService::storePassword(password, account);
+        // Typed anew: a password the server refused may go out again.
+        if (m_ui->passwordField->isModified())
+            RefusedPassword::forget(account);
     } catch (const KeychainError &error) {
         logLine(LogCategory::ui(), QStringLiteral("Keychain error: ") + error.description());
     }

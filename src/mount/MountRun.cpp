@@ -3,6 +3,7 @@
 #include "MountPointFolder.h"
 #include "MountScans.h"
 #include "OnceKnownHost.h"
+#include "ReadOnlyMountPoint.h"
 #include "SftpBatch.h"
 #include "SshDiagnosis.h"
 #include "SshPrompt.h"
@@ -424,6 +425,8 @@ void MountRun::startSshfs(const SSHFSShare &share, const QString &sshfs, const S
         finishLater(this, completion, std::move(refused));
         return;
     }
+    // Writable only while sshfs starts, so that nothing written there while it is away is lost.
+    const auto folder = std::make_shared<ReadOnlyMountPoint>(share.localMountPoint);
 
     ChildProcess::Command command;
     command.program = sshfs;
@@ -461,6 +464,7 @@ void MountRun::startSshfs(const SSHFSShare &share, const QString &sshfs, const S
                                : failed);
             });
         });
+    connect(child, &ChildProcess::finished, this, [folder] { folder->close(); });
     connect(child, &ChildProcess::started, this, [](qint64 processId) {
         logLine(LogCategory::mount(),
                 logPrefix() + QStringLiteral("sshfs process started (PID: %1).").arg(processId));

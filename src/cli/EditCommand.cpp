@@ -82,7 +82,7 @@ void EditCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> &,
             finished(failure);
         } else {
             if (!movedFrom.isEmpty())
-                ReadOnlyMountPoint::release(movedFrom);
+                ReadOnlyMountPoint::release(movedFrom, ShareList::shared().shares());
             finished(success);
         }
     };

@@ -35,7 +35,7 @@ void RemoveCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> &
             context.error(error);
             finished(failure);
         } else {
-            ReadOnlyMountPoint::release(share.localMountPoint);
+            ReadOnlyMountPoint::release(share.localMountPoint, ShareList::shared().shares());
             context.print(tr("Removed %1").arg(escapedText(share.name)));
             finished(success);
         }

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -128,8 +129,13 @@ void ReadOnlyMountPoint::close()
     m_fd = -1;
 }
 
-bool ReadOnlyMountPoint::release(const QString &path)
+bool ReadOnlyMountPoint::release(const QString &path, const QList<SSHFSShare> &stored)
 {
+    const QString folder = QDir::cleanPath(path);
+    if (std::any_of(stored.cbegin(), stored.cend(), [&](const SSHFSShare &share) {
+            return QDir::cleanPath(share.localMountPoint) == folder;
+        }))
+        return true;
     const QString file = recordPath(path);
     const std::optional<Record> record = readRecord(file);
     if (!record)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/SSHFSShare.h"
+
+#include <QList>
 #include <QString>
 
 #include <sys/types.h>
@@ -23,9 +26,9 @@ public:
 
     // For the end of sshfs's start, mounted or not.
     void close();
-    // The folder's own write bits back, for a share removed or moved elsewhere; false with a log
-    // line when they cannot be. Nothing may be mounted there.
-    static bool release(const QString &path);
+    // The folder's own write bits back, for a share removed or moved elsewhere, unless another of
+    // the stored shares mounts there; false with a log line when they cannot be.
+    static bool release(const QString &path, const QList<SSHFSShare> &stored);
     // Where the write bits of the folder at path are recorded.
     static QString recordPath(const QString &path);
 

@@ -151,8 +151,12 @@ void TestReadOnlyMountPoint::writableOnlyWhileMounted()
     QVERIFY(unmount(share));
     verifyReadOnly(folder, 0770);
 
+    // Another share still mounts there: it stays closed.
+    QVERIFY(ReadOnlyMountPoint::release(folder + u"/"_s, ShareList::shared().shares()));
+    verifyReadOnly(folder, 0770);
     // The share removed, the folder has its own mode again.
-    QVERIFY(ReadOnlyMountPoint::release(folder));
+    QVERIFY(ShareList::shared().remove(share.id));
+    QVERIFY(ReadOnlyMountPoint::release(folder, ShareList::shared().shares()));
     QCOMPARE(modeOf(folder), mode_t(0770));
     QVERIFY(!QFileInfo::exists(ReadOnlyMountPoint::recordPath(folder)));
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{u"left-by-an-older-version"_s});
@@ -178,7 +182,7 @@ void TestReadOnlyMountPoint::failedMountLeavesItReadOnly()
         QVERIFY(!m_controller->isMounted(share));
         verifyReadOnly(share.localMountPoint, share.localMountPoint == made.localMountPoint ? 0700 : 0755);
         QVERIFY(QDir(share.localMountPoint).isEmpty());
-        QVERIFY(ReadOnlyMountPoint::release(share.localMountPoint));
+        QVERIFY(ReadOnlyMountPoint::release(share.localMountPoint, {}));
     }
     QCOMPARE(modeOf(made.localMountPoint), mode_t(0700));
     QCOMPARE(modeOf(existing.localMountPoint), mode_t(0755));
@@ -240,11 +244,11 @@ void TestReadOnlyMountPoint::releaseOnlyTouchesItsOwnFolder()
     QVERIFY(QDir().rename(folder, folder + u"-before"_s));
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    QVERIFY(!ReadOnlyMountPoint::release(folder));
+    QVERIFY(!ReadOnlyMountPoint::release(folder, {}));
     QCOMPARE(modeOf(folder), mode_t(0500));
 
     // A path no share has closed needs nothing.
-    QVERIFY(ReadOnlyMountPoint::release(QDir(m_env->root()).filePath(u"never-mounted"_s)));
+    QVERIFY(ReadOnlyMountPoint::release(QDir(m_env->root()).filePath(u"never-mounted"_s), {}));
 }
 
 QTEST_GUILESS_MAIN(TestReadOnlyMountPoint)

@@ -4,7 +4,7 @@
 #include "ShareFieldOptions.h"
 #include "model/ShareFields.h"
 #include "model/ShareList.h"
-#include "mount/ReadOnlyMountPoint.h"
+#include "mount/ClosedMountPoint.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ void EditCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> &,
             finished(failure);
         } else {
             if (!movedFrom.isEmpty())
-                ReadOnlyMountPoint::release(movedFrom, ShareList::shared().shares());
+                ClosedMountPoint::release(movedFrom, ShareList::shared().shares());
             finished(success);
         }
     };

@@ -1,9 +1,9 @@
 #include "MountRun.h"
 
+#include "ClosedMountPoint.h"
 #include "MountPointFolder.h"
 #include "MountScans.h"
 #include "OnceKnownHost.h"
-#include "ReadOnlyMountPoint.h"
 #include "SftpBatch.h"
 #include "SshDiagnosis.h"
 #include "SshPrompt.h"
@@ -425,8 +425,8 @@ void MountRun::startSshfs(const SSHFSShare &share, const QString &sshfs, const S
         finishLater(this, completion, std::move(refused));
         return;
     }
-    // Writable only while sshfs starts, so that nothing written there while it is away is lost.
-    const auto folder = std::make_shared<ReadOnlyMountPoint>(share.localMountPoint);
+    // Open to writes only while sshfs starts, so that nothing written there while away is lost.
+    const auto folder = std::make_shared<ClosedMountPoint>(share.localMountPoint);
 
     ChildProcess::Command command;
     command.program = sshfs;

@@ -303,7 +303,7 @@ void TestCliMount::awayFolderTakesNoWritesUntilRemoved()
     QCOMPARE(runCli({u"mount"_s, id}).exitCode, 0);
     QCOMPARE(makeFileIn(first), 0);
     QCOMPARE(runCli({u"unmount"_s, id}).exitCode, 0);
-    QCOMPARE(modeOf(first), mode_t(0550));
+    QCOMPARE(modeOf(first), mode_t(0440));
     QCOMPARE(makeFileIn(first), refused);
 
     // A share moved elsewhere leaves its old folder as it was.

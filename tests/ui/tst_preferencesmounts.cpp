@@ -198,7 +198,7 @@ void TestPreferencesMounts::deletingAMountedShareUnmountsIt()
     QTRY_VERIFY_WITH_TIMEOUT(ShareStore::shared().loadShares().isEmpty(), 30'000);
     QVERIFY(!MountGuard::isMounted(share.localMountPoint));
     QCOMPARE(table()->model()->rowCount(), 0);
-    // Made for the mount (0700) and read-only while away; the share gone, it is writable again.
+    // Made for the mount (0700) and closed while away; the share gone, it is open again.
     QCOMPARE(modeOf(share.localMountPoint), mode_t(0700));
 }
 
@@ -267,9 +267,9 @@ void TestPreferencesMounts::changingAMountedShare()
         QCOMPARE(QString::fromStdString(written.is_string() ? written.get<std::string>() : written.dump()),
                  value);
         QCOMPARE(MountGuard::isMounted(share.localMountPoint), !asked);
-        // The folder made for the mount (0700) is read-only while away, unless no share mounts there now.
+        // The folder made for the mount (0700) is closed while away, unless no share mounts there now.
         if (asked)
-            QCOMPARE(modeOf(share.localMountPoint), mode_t(member == u"localMountPoint"_s ? 0700 : 0500));
+            QCOMPARE(modeOf(share.localMountPoint), mode_t(member == u"localMountPoint"_s ? 0700 : 0400));
     } else {
         QTRY_VERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == editor);
         QVERIFY(editor && editor->isVisible());

@@ -5,7 +5,7 @@
 #include "model/NewShareDefaults.h"
 #include "model/ShareFields.h"
 #include "model/ShareList.h"
-#include "mount/ReadOnlyMountPoint.h"
+#include "mount/ClosedMountPoint.h"
 #include "mount/SSHFSController.h"
 #include "mount/ShareRefresh.h"
 #include "platform/ActivationPolicy.h"
@@ -422,7 +422,7 @@ void PreferencesViewController::removeStored(const SSHFSShare &share)
 {
     QString error;
     if (m_list.remove(share.id, &error))
-        ReadOnlyMountPoint::release(share.localMountPoint, m_list.shares());
+        ClosedMountPoint::release(share.localMountPoint, m_list.shares());
     else
         showListFailure(tr("“%1” could not be deleted.").arg(share.name), error);
 }
@@ -532,7 +532,7 @@ bool PreferencesViewController::storeEdited(const SSHFSShare &edited, Edit edit)
     const std::optional<SSHFSShare> stored = m_list.share(edited.id);
     if (m_list.update(edited, &error)) {
         if (stored && stored->localMountPoint != edited.localMountPoint)
-            ReadOnlyMountPoint::release(stored->localMountPoint, m_list.shares());
+            ClosedMountPoint::release(stored->localMountPoint, m_list.shares());
         return true;
     }
     showListFailure(tr("“%1” could not be saved.").arg(edited.name),

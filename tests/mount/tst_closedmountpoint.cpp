@@ -3,7 +3,7 @@
 #include "fixtures/SshMountTest.h"
 #include "fixtures/StoredShares.h"
 #include "model/ShareList.h"
-#include "mount/ReadOnlyMountPoint.h"
+#include "mount/ClosedMountPoint.h"
 #include "mount/SSHFSController.h"
 #include "platform/ProcessList.h"
 
@@ -32,6 +32,17 @@ int writeFile(const QString &path)
     return written ? 0 : EIO;
 }
 
+// 0 when a line was appended to the file, which is there already, else the errno.
+int appendTo(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const bool written = ::write(fd, "more\n", 5) == 5;
+    ::close(fd);
+    return written ? 0 : EIO;
+}
+
 mode_t modeOf(const QString &path)
 {
     struct stat status {
@@ -49,7 +60,7 @@ bool writesAreRefused()
 
 // Real sshfs mounts: while nothing is mounted on a share's folder it takes no writes, so what a
 // program writes there while the share is away fails instead of vanishing under the next mount.
-class TestReadOnlyMountPoint : public QObject, private SshMountTest
+class TestClosedMountPoint : public QObject, private SshMountTest
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -72,12 +83,12 @@ private:
     QByteArray m_previousDataHome;
 };
 
-void TestReadOnlyMountPoint::initTestCase()
+void TestClosedMountPoint::initTestCase()
 {
     startServer({u"data"_s});
 }
 
-void TestReadOnlyMountPoint::init()
+void TestClosedMountPoint::init()
 {
     beginTest();
     m_previousDataHome = qgetenv("XDG_DATA_HOME");
@@ -86,14 +97,14 @@ void TestReadOnlyMountPoint::init()
     m_controller->setAlertPresenter(&m_alerts);
 }
 
-void TestReadOnlyMountPoint::cleanup()
+void TestClosedMountPoint::cleanup()
 {
     m_controller.reset();
     qputenv("XDG_DATA_HOME", m_previousDataHome);
     endTest();
 }
 
-SSHFSShare TestReadOnlyMountPoint::shareAt(const QString &name, const QString &remote)
+SSHFSShare TestClosedMountPoint::shareAt(const QString &name, const QString &remote)
 {
     const QString folder = QDir(m_env->root()).filePath(name);
     QDir().mkpath(folder);
@@ -102,7 +113,7 @@ SSHFSShare TestReadOnlyMountPoint::shareAt(const QString &name, const QString &r
     return share;
 }
 
-bool TestReadOnlyMountPoint::mount(const SSHFSShare &share)
+bool TestClosedMountPoint::mount(const SSHFSShare &share)
 {
     m_guards << std::make_shared<MountGuard>(share.localMountPoint);
     std::optional<bool> result;
@@ -110,23 +121,24 @@ bool TestReadOnlyMountPoint::mount(const SSHFSShare &share)
     return QTest::qWaitFor([&] { return result.has_value(); }, 60'000) && *result;
 }
 
-bool TestReadOnlyMountPoint::unmount(const SSHFSShare &share)
+bool TestClosedMountPoint::unmount(const SSHFSShare &share)
 {
     std::optional<bool> result;
     m_controller->unmount(share, [&](const MountOutcome &outcome) { result = outcome.succeeded(); });
     return QTest::qWaitFor([&] { return result.has_value(); }, 30'000) && *result;
 }
 
-void TestReadOnlyMountPoint::verifyReadOnly(const QString &folder, mode_t mode)
+void TestClosedMountPoint::verifyReadOnly(const QString &folder, mode_t mode)
 {
-    QCOMPARE(modeOf(folder), mode & ~mode_t(0222));
+    // Neither written nor entered: a file in it takes no appends either.
+    QCOMPARE(modeOf(folder), mode & ~mode_t(0333));
     const QString file = folder + u"/written-while-away"_s;
     if (writesAreRefused())
         QCOMPARE(writeFile(file), EACCES);
     QFile::remove(file);
 }
 
-void TestReadOnlyMountPoint::writableOnlyWhileMounted()
+void TestClosedMountPoint::writableOnlyWhileMounted()
 {
     if (!SshMountTest::requireFuse())
         return;
@@ -142,7 +154,8 @@ void TestReadOnlyMountPoint::writableOnlyWhileMounted()
     QVERIFY(QFileInfo::exists(m_server.remotePath(u"data/while-mounted"_s)));
     QVERIFY(unmount(share));
     verifyReadOnly(folder, 0770);
-    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{u"left-by-an-older-version"_s});
+    if (writesAreRefused())
+        QCOMPARE(appendTo(folder + u"/left-by-an-older-version"_s), EACCES);
 
     // Mounted again, it takes writes, which land on the server.
     QVERIFY(mount(share));
@@ -152,18 +165,18 @@ void TestReadOnlyMountPoint::writableOnlyWhileMounted()
     verifyReadOnly(folder, 0770);
 
     // Another share still mounts there: it stays closed.
-    QVERIFY(ReadOnlyMountPoint::release(folder + u"/"_s, ShareList::shared().shares()));
+    QVERIFY(ClosedMountPoint::release(folder + u"/"_s, ShareList::shared().shares()));
     verifyReadOnly(folder, 0770);
     // The share removed, the folder has its own mode again.
     QVERIFY(ShareList::shared().remove(share.id));
-    QVERIFY(ReadOnlyMountPoint::release(folder, ShareList::shared().shares()));
+    QVERIFY(ClosedMountPoint::release(folder, ShareList::shared().shares()));
     QCOMPARE(modeOf(folder), mode_t(0770));
-    QVERIFY(!QFileInfo::exists(ReadOnlyMountPoint::recordPath(folder)));
+    QVERIFY(!QFileInfo::exists(ClosedMountPoint::recordPath(folder)));
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{u"left-by-an-older-version"_s});
     QCOMPARE(writeFile(folder + u"/after-removal"_s), 0);
 }
 
-void TestReadOnlyMountPoint::failedMountLeavesItReadOnly()
+void TestClosedMountPoint::failedMountLeavesItReadOnly()
 {
     if (!SshMountTest::requireFuse())
         return;
@@ -181,14 +194,14 @@ void TestReadOnlyMountPoint::failedMountLeavesItReadOnly()
         QVERIFY(!mount(share));
         QVERIFY(!m_controller->isMounted(share));
         verifyReadOnly(share.localMountPoint, share.localMountPoint == made.localMountPoint ? 0700 : 0755);
+        QVERIFY(ClosedMountPoint::release(share.localMountPoint, {}));
         QVERIFY(QDir(share.localMountPoint).isEmpty());
-        QVERIFY(ReadOnlyMountPoint::release(share.localMountPoint, {}));
     }
     QCOMPARE(modeOf(made.localMountPoint), mode_t(0700));
     QCOMPARE(modeOf(existing.localMountPoint), mode_t(0755));
 }
 
-void TestReadOnlyMountPoint::killedSshfsLeavesNoWindow()
+void TestClosedMountPoint::killedSshfsLeavesNoWindow()
 {
     if (!SshMountTest::requireFuse())
         return;
@@ -224,32 +237,33 @@ void TestReadOnlyMountPoint::killedSshfsLeavesNoWindow()
     writer.join();
 
     verifyReadOnly(share.localMountPoint, 0755);
+    QVERIFY(ClosedMountPoint::release(share.localMountPoint, {}));
     if (writesAreRefused())
         QVERIFY2(QDir(share.localMountPoint).isEmpty(),
                  qPrintable(QDir(share.localMountPoint).entryList(QDir::Files).join(u' ')));
 }
 
-void TestReadOnlyMountPoint::releaseOnlyTouchesItsOwnFolder()
+void TestClosedMountPoint::releaseOnlyTouchesItsOwnFolder()
 {
     const QString folder = QDir(m_env->root()).filePath(u"replaced"_s);
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     {
-        ReadOnlyMountPoint opened(folder);
+        ClosedMountPoint opened(folder);
     }
-    QCOMPARE(modeOf(folder), mode_t(0500));
-    QVERIFY(QFileInfo::exists(ReadOnlyMountPoint::recordPath(folder)));
+    QCOMPARE(modeOf(folder), mode_t(0400));
+    QVERIFY(QFileInfo::exists(ClosedMountPoint::recordPath(folder)));
 
     // A folder made anew at the path is not the one whose bits were taken: it is left alone.
     QVERIFY(QDir().rename(folder, folder + u"-before"_s));
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    QVERIFY(!ReadOnlyMountPoint::release(folder, {}));
+    QVERIFY(!ClosedMountPoint::release(folder, {}));
     QCOMPARE(modeOf(folder), mode_t(0500));
 
     // A path no share has closed needs nothing.
-    QVERIFY(ReadOnlyMountPoint::release(QDir(m_env->root()).filePath(u"never-mounted"_s), {}));
+    QVERIFY(ClosedMountPoint::release(QDir(m_env->root()).filePath(u"never-mounted"_s), {}));
 }
 
-QTEST_GUILESS_MAIN(TestReadOnlyMountPoint)
-#include "tst_readonlymountpoint.moc"
+QTEST_GUILESS_MAIN(TestClosedMountPoint)
+#include "tst_closedmountpoint.moc"

@@ -1,4 +1,4 @@
-#include "ReadOnlyMountPoint.h"
+#include "ClosedMountPoint.h"
 
 #include "MountScans.h"
 #include "platform/Log.h"
@@ -22,7 +22,11 @@
 
 namespace {
 
-constexpr mode_t writeBits = S_IWUSR | S_IWGRP | S_IWOTH;
+// Without the search bits a file left in the folder (by an older version, or made while sshfs
+// started) takes no appends either, and nothing in a folder inside it can be reached.
+constexpr mode_t closedBits = S_IWUSR | S_IWGRP | S_IWOTH | S_IXUSR | S_IXGRP | S_IXOTH;
+// What fusermount3 needs of the user: write access, and to enter the folder.
+constexpr mode_t mountBits = S_IWUSR | S_IXUSR;
 
 // The folder the bits were taken from, so that a folder made anew there is not given another's.
 struct Record {
@@ -50,7 +54,7 @@ std::optional<Record> readRecord(const QString &file)
         return std::nullopt;
     Record read{static_cast<dev_t>(words[0].toULongLong(&ok[0])),
                 static_cast<ino_t>(words[1].toULongLong(&ok[1])),
-                static_cast<mode_t>(words[2].toUInt(&ok[2], 8) & writeBits)};
+                static_cast<mode_t>(words[2].toUInt(&ok[2], 8) & closedBits)};
     return ok[0] && ok[1] && ok[2] ? std::optional(read) : std::nullopt;
 }
 
@@ -68,16 +72,17 @@ bool writeRecord(const QString &file, const Record &record)
 }
 
 // A folder that is itself the root of a mount is left alone: its mode is the mounted one's.
-bool isMountRoot(int fd, const struct stat &status)
+bool isMountRoot(const QString &path, const struct stat &status)
 {
     struct stat parent {
     };
-    return ::fstatat(fd, "..", &parent, 0) != 0 || parent.st_dev != status.st_dev;
+    return ::stat(QFile::encodeName(QFileInfo(QDir::cleanPath(path)).path()).constData(), &parent) != 0 ||
+           parent.st_dev != status.st_dev;
 }
 
 } // namespace
 
-QString ReadOnlyMountPoint::recordPath(const QString &path)
+QString ClosedMountPoint::recordPath(const QString &path)
 {
     const QByteArray digest =
         QCryptographicHash::hash(QFile::encodeName(QDir::cleanPath(path)), QCryptographicHash::Sha256)
@@ -86,13 +91,13 @@ QString ReadOnlyMountPoint::recordPath(const QString &path)
            QStringLiteral("/Hollowmere/mount-points/") + QString::fromLatin1(digest);
 }
 
-ReadOnlyMountPoint::ReadOnlyMountPoint(const QString &path)
+ClosedMountPoint::ClosedMountPoint(const QString &path)
     : m_path(path)
     , m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC))
 {
     struct stat status {
     };
-    if (m_fd < 0 || ::fstat(m_fd, &status) != 0 || isMountRoot(m_fd, status)) {
+    if (m_fd < 0 || ::fstat(m_fd, &status) != 0 || isMountRoot(path, status)) {
         logFailure(QStringLiteral("Cannot keep writes out of the mount point"), path);
         if (m_fd >= 0)
             ::close(m_fd);
@@ -102,34 +107,34 @@ ReadOnlyMountPoint::ReadOnlyMountPoint(const QString &path)
     const QString file = recordPath(path);
     std::optional<Record> record = readRecord(file);
     if (!record || !record->names(status)) {
-        record = Record{status.st_dev, status.st_ino, status.st_mode & writeBits};
+        record = Record{status.st_dev, status.st_ino, status.st_mode & closedBits};
         // Without the record the folder is still closed to writes: a lost file weighs more.
         if (!writeRecord(file, *record))
             logFailure(QStringLiteral("Cannot record the mode of the mount point"), path);
     }
-    const mode_t writable = (status.st_mode & 07777) | record->bits | S_IWUSR;
+    const mode_t writable = (status.st_mode & 07777) | record->bits | mountBits;
     if (writable != (status.st_mode & 07777) && ::fchmod(m_fd, writable) != 0)
         logFailure(QStringLiteral("Cannot open the mount point to sshfs"), path);
 }
 
-ReadOnlyMountPoint::~ReadOnlyMountPoint()
+ClosedMountPoint::~ClosedMountPoint()
 {
     close();
 }
 
-void ReadOnlyMountPoint::close()
+void ClosedMountPoint::close()
 {
     if (m_fd < 0)
         return;
     struct stat status {
     };
-    if (::fstat(m_fd, &status) != 0 || ::fchmod(m_fd, status.st_mode & 07777 & ~writeBits) != 0)
+    if (::fstat(m_fd, &status) != 0 || ::fchmod(m_fd, status.st_mode & 07777 & ~closedBits) != 0)
         logFailure(QStringLiteral("Cannot close the mount point to writes"), m_path);
     ::close(m_fd);
     m_fd = -1;
 }
 
-bool ReadOnlyMountPoint::release(const QString &path, const QList<SSHFSShare> &stored)
+bool ClosedMountPoint::release(const QString &path, const QList<SSHFSShare> &stored)
 {
     const QString folder = QDir::cleanPath(path);
     if (std::any_of(stored.cbegin(), stored.cend(), [&](const SSHFSShare &share) {
@@ -152,7 +157,7 @@ bool ReadOnlyMountPoint::release(const QString &path, const QList<SSHFSShare> &s
     };
     // Another folder there now, or a mount on top: not the one whose bits were taken.
     const bool ours = fd >= 0 && ::fstat(fd, &status) == 0 && record->names(status);
-    const bool released = ours && ::fchmod(fd, (status.st_mode & 07777 & ~writeBits) | record->bits) == 0 &&
+    const bool released = ours && ::fchmod(fd, (status.st_mode & 07777 & ~closedBits) | record->bits) == 0 &&
                           QFile::remove(file);
     if (!released)
         logFailure(QStringLiteral("Cannot give the mount point its mode back"), path);

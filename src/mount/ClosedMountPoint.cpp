@@ -148,7 +148,7 @@ bool ClosedMountPoint::release(const QString &path, const QList<SSHFSShare> &sto
     // Opening a mount that does not answer would hang.
     if (MountScans(SystemProfile::current()).isMountPointInUse(path)) {
         logLine(LogCategory::mount(),
-                QStringLiteral("[SSHFSController] %1 stays read-only: something is mounted there").arg(path));
+                QStringLiteral("[SSHFSController] %1 stays closed: something is mounted there").arg(path));
         return false;
     }
     const int fd =

@@ -68,15 +68,16 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void writableOnlyWhileMounted();
-    void failedMountLeavesItReadOnly();
-    void killedSshfsLeavesNoWindow();
+    void failedMountLeavesItClosed();
+    void mountGoneLeavesNoWindow_data();
+    void mountGoneLeavesNoWindow();
     void releaseOnlyTouchesItsOwnFolder();
 
 private:
     SSHFSShare shareAt(const QString &name, const QString &remote = u"data"_s);
     bool mount(const SSHFSShare &share);
     bool unmount(const SSHFSShare &share);
-    void verifyReadOnly(const QString &folder, mode_t mode);
+    void verifyClosed(const QString &folder, mode_t mode);
 
     std::unique_ptr<SSHFSController> m_controller;
     RecordingAlertPresenter m_alerts;
@@ -128,7 +129,7 @@ bool TestClosedMountPoint::unmount(const SSHFSShare &share)
     return QTest::qWaitFor([&] { return result.has_value(); }, 30'000) && *result;
 }
 
-void TestClosedMountPoint::verifyReadOnly(const QString &folder, mode_t mode)
+void TestClosedMountPoint::verifyClosed(const QString &folder, mode_t mode)
 {
     // Neither written nor entered: a file in it takes no appends either.
     QCOMPARE(modeOf(folder), mode & ~mode_t(0333));
@@ -153,7 +154,7 @@ void TestClosedMountPoint::writableOnlyWhileMounted()
     QCOMPARE(writeFile(folder + u"/while-mounted"_s), 0);
     QVERIFY(QFileInfo::exists(m_server.remotePath(u"data/while-mounted"_s)));
     QVERIFY(unmount(share));
-    verifyReadOnly(folder, 0770);
+    verifyClosed(folder, 0770);
     if (writesAreRefused())
         QCOMPARE(appendTo(folder + u"/left-by-an-older-version"_s), EACCES);
 
@@ -162,11 +163,11 @@ void TestClosedMountPoint::writableOnlyWhileMounted()
     QCOMPARE(writeFile(folder + u"/mounted-again"_s), 0);
     QVERIFY(QFileInfo::exists(m_server.remotePath(u"data/mounted-again"_s)));
     QVERIFY(unmount(share));
-    verifyReadOnly(folder, 0770);
+    verifyClosed(folder, 0770);
 
     // Another share still mounts there: it stays closed.
     QVERIFY(ClosedMountPoint::release(folder + u"/"_s, ShareList::shared().shares()));
-    verifyReadOnly(folder, 0770);
+    verifyClosed(folder, 0770);
     // The share removed, the folder has its own mode again.
     QVERIFY(ShareList::shared().remove(share.id));
     QVERIFY(ClosedMountPoint::release(folder, ShareList::shared().shares()));
@@ -176,7 +177,7 @@ void TestClosedMountPoint::writableOnlyWhileMounted()
     QCOMPARE(writeFile(folder + u"/after-removal"_s), 0);
 }
 
-void TestClosedMountPoint::failedMountLeavesItReadOnly()
+void TestClosedMountPoint::failedMountLeavesItClosed()
 {
     if (!SshMountTest::requireFuse())
         return;
@@ -193,7 +194,7 @@ void TestClosedMountPoint::failedMountLeavesItReadOnly()
     for (const SSHFSShare &share : {made, existing}) {
         QVERIFY(!mount(share));
         QVERIFY(!m_controller->isMounted(share));
-        verifyReadOnly(share.localMountPoint, share.localMountPoint == made.localMountPoint ? 0700 : 0755);
+        verifyClosed(share.localMountPoint, share.localMountPoint == made.localMountPoint ? 0700 : 0755);
         QVERIFY(ClosedMountPoint::release(share.localMountPoint, {}));
         QVERIFY(QDir(share.localMountPoint).isEmpty());
     }
@@ -201,18 +202,30 @@ void TestClosedMountPoint::failedMountLeavesItReadOnly()
     QCOMPARE(modeOf(existing.localMountPoint), mode_t(0755));
 }
 
-void TestClosedMountPoint::killedSshfsLeavesNoWindow()
+void TestClosedMountPoint::mountGoneLeavesNoWindow_data()
 {
+    QTest::addColumn<bool>("sshfsKilled");
+    // A lost share's stale mount cleaned before it is mounted again.
+    QTest::newRow("sshfs killed, stale mount cleaned") << true;
+    // Before sleep a mount in use goes too: its sshfs ended, then the lazy detach.
+    QTest::newRow("before sleep, mount in use") << false;
+}
+
+void TestClosedMountPoint::mountGoneLeavesNoWindow()
+{
+    QFETCH(bool, sshfsKilled);
     if (!SshMountTest::requireFuse())
         return;
-    const SSHFSShare share = shareAt(u"killed"_s);
+    const SSHFSShare share = shareAt(u"gone"_s);
     QVERIFY(QFile::setPermissions(share.localMountPoint,
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                       QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
     QVERIFY(mount(share));
+    QFile inUse(share.localMountPoint + u"/in-use"_s);
+    QVERIFY(inUse.open(QIODevice::WriteOnly));
 
-    // A writer that goes on through the loss of the mount and its forced unmount: what it wrote
-    // while mounted is on the server, and nothing may land in the folder below.
+    // A writer that goes on while the mount goes: what it wrote while mounted is on the server,
+    // and nothing may land in the folder below.
     std::atomic<bool> stop = false;
     std::atomic<int> written = 0;
     std::thread writer([&, folder = share.localMountPoint] {
@@ -223,20 +236,24 @@ void TestClosedMountPoint::killedSshfsLeavesNoWindow()
         }
     });
     QTRY_VERIFY(written > 5);
-    const QList<qint64> sshfs =
-        ProcessList::ownProcesses(SystemProfile::current(), m_controller->sshfsPath(), share.processTag());
-    QCOMPARE(sshfs.size(), 1);
-    QCOMPARE(::kill(pid_t(sshfs.first()), SIGKILL), 0);
+    if (sshfsKilled) {
+        const QList<qint64> sshfs = ProcessList::ownProcesses(SystemProfile::current(),
+                                                              m_controller->sshfsPath(), share.processTag());
+        QCOMPARE(sshfs.size(), 1);
+        QCOMPARE(::kill(pid_t(sshfs.first()), SIGKILL), 0);
+    }
     std::optional<bool> gone;
-    m_controller->forcedUnmount().run(share, ForcedUnmount::stale, 5000, [&](bool taken) { gone = taken; });
+    m_controller->forcedUnmount().run(share, sshfsKilled ? ForcedUnmount::stale : ForcedUnmount::beforeSleep,
+                                      5000, [&](bool taken) { gone = taken; });
     QTRY_VERIFY_WITH_TIMEOUT(gone.has_value(), 30'000);
     QVERIFY(*gone);
     QVERIFY(!m_controller->isMounted(share));
     QTest::qWait(200); // the writer goes on at the folder below
     stop = true;
     writer.join();
+    inUse.close();
 
-    verifyReadOnly(share.localMountPoint, 0755);
+    verifyClosed(share.localMountPoint, 0755);
     QVERIFY(ClosedMountPoint::release(share.localMountPoint, {}));
     if (writesAreRefused())
         QVERIFY2(QDir(share.localMountPoint).isEmpty(),

@@ -153,6 +153,9 @@ bool ClosedMountPoint::release(const QString &path, const QList<SSHFSShare> &sto
     }
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    // A folder gone has nothing to get back.
+    if (fd < 0 && errno == ENOENT)
+        return QFile::remove(file);
     struct stat status {
     };
     // Another folder there now, or a mount on top: not the one whose bits were taken.

@@ -278,6 +278,10 @@ void TestClosedMountPoint::releaseOnlyTouchesItsOwnFolder()
     QVERIFY(!ClosedMountPoint::release(folder, {}));
     QCOMPARE(modeOf(folder), mode_t(0500));
 
+    // A folder gone takes its record along.
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(ClosedMountPoint::release(folder, {}));
+    QVERIFY(!QFileInfo::exists(ClosedMountPoint::recordPath(folder)));
     // A path no share has closed needs nothing.
     QVERIFY(ClosedMountPoint::release(QDir(m_env->root()).filePath(u"never-mounted"_s), {}));
 }

@@ -4,6 +4,7 @@
 #include "ShareFieldOptions.h"
 #include "model/ShareFields.h"
 #include "model/ShareList.h"
+#include "mount/ClosedMountPoint.h"
 
 namespace {
 
@@ -69,7 +70,9 @@ void EditCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> &,
         return;
     }
     const nlohmann::ordered_json changed = changedMembers(share, edited);
-    const auto save = [&context, id = share.id, changed, finished](bool unmounted) {
+    const QString movedFrom =
+        edited.localMountPoint != share.localMountPoint ? share.localMountPoint : QString();
+    const auto save = [&context, id = share.id, changed, movedFrom, finished](bool unmounted) {
         QString reason;
         if (!unmounted) {
             finished(failure);
@@ -78,6 +81,8 @@ void EditCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> &,
             context.error(reason);
             finished(failure);
         } else {
+            if (!movedFrom.isEmpty())
+                ClosedMountPoint::release(movedFrom, ShareList::shared().shares());
             finished(success);
         }
     };

@@ -4,6 +4,7 @@
 #include "QuotedText.h"
 #include "model/KeychainService.h"
 #include "model/ShareList.h"
+#include "mount/ClosedMountPoint.h"
 
 RemoveCommand::RemoveCommand()
     : ShareCommand(QStringLiteral("remove"), tr("Remove a share and its stored password."))
@@ -34,6 +35,7 @@ void RemoveCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> &
             context.error(error);
             finished(failure);
         } else {
+            ClosedMountPoint::release(share.localMountPoint, ShareList::shared().shares());
             context.print(tr("Removed %1").arg(escapedText(share.name)));
             finished(success);
         }

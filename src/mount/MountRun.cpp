@@ -1,5 +1,6 @@
 #include "MountRun.h"
 
+#include "ClosedMountPoint.h"
 #include "MountPointFolder.h"
 #include "MountScans.h"
 #include "OnceKnownHost.h"
@@ -465,6 +466,8 @@ void MountRun::startSshfs(const SSHFSShare &share, const QString &sshfs, const S
         finishLater(this, completion, std::move(refused));
         return;
     }
+    // Open to writes only while sshfs starts, so that nothing written there while away is lost.
+    const auto folder = std::make_shared<ClosedMountPoint>(share.localMountPoint);
 
     ChildProcess::Command command;
     command.program = sshfs;
@@ -503,6 +506,7 @@ void MountRun::startSshfs(const SSHFSShare &share, const QString &sshfs, const S
                                : failed);
             });
         });
+    connect(child, &ChildProcess::finished, this, [folder] { folder->close(); });
     connect(child, &ChildProcess::started, this, [](qint64 processId) {
         logLine(LogCategory::mount(),
                 logPrefix() + QStringLiteral("sshfs process started (PID: %1).").arg(processId));

@@ -10,10 +10,35 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 using nlohmann::ordered_json;
+
+namespace {
+
+mode_t modeOf(const QString &path)
+{
+    struct stat status {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+// 0 when a file could be made in the folder, else the errno.
+int makeFileIn(const QString &folder)
+{
+    const int fd =
+        ::open(QFile::encodeName(folder + u"/written"_s).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    QFile::remove(folder + u"/written"_s);
+    return 0;
+}
+
+} // namespace
 
 // The program's mounts: real sshfs on FUSE against a throw-away sshd on 127.0.0.1.
 class TestCliMount : public QObject, private SshMountTest
@@ -35,6 +60,7 @@ private Q_SLOTS:
     void sshfsEndingAtStartIsAFailure_data();
     void sshfsEndingAtStartIsAFailure();
     void stackedMountsAllComeOff();
+    void awayFolderTakesNoWritesUntilRemoved();
 
 private:
     QString addShare(const QString &name, const QString &remote, const QStringList &more = {});
@@ -324,6 +350,39 @@ void TestCliMount::mountedShareIsAPlaceInTheSidebar()
     QVERIFY2(removed.exitCode == 0, removed.err.constData());
     QVERIFY(!MountGuard::isMounted(mountPoint(u"sidebar"_s)));
     QCOMPARE(contents(), users);
+}
+
+void TestCliMount::awayFolderTakesNoWritesUntilRemoved()
+{
+    const QString first = mountPoint(u"away"_s);
+    const QString second = mountPoint(u"moved"_s);
+    for (const QString &folder : {first, second})
+        QVERIFY(QDir().mkpath(folder) && ::chmod(QFile::encodeName(folder).constData(), 0750) == 0);
+    const QString id = addShare(u"away"_s, u"data"_s, {u"--identity-file"_s, m_server.identityFile()});
+    QVERIFY(!id.isEmpty());
+    m_guards << std::make_shared<MountGuard>(second);
+    // Root writes whatever the mode says.
+    const int refused = geteuid() == 0 ? 0 : EACCES;
+
+    QCOMPARE(runCli({u"mount"_s, id}).exitCode, 0);
+    QCOMPARE(makeFileIn(first), 0);
+    QCOMPARE(runCli({u"unmount"_s, id}).exitCode, 0);
+    QCOMPARE(modeOf(first), mode_t(0440));
+    QCOMPARE(makeFileIn(first), refused);
+
+    // A share moved elsewhere leaves its old folder as it was.
+    const CliRun moved = runCli({u"edit"_s, id, u"--mount-point"_s, second});
+    QVERIFY2(moved.exitCode == 0, moved.err.constData());
+    QCOMPARE(modeOf(first), mode_t(0750));
+    QCOMPARE(runCli({u"mount"_s, id}).exitCode, 0);
+    QCOMPARE(makeFileIn(second), 0);
+
+    // Removed while mounted: unmounted first, then its folder has its own mode again.
+    const CliRun removed = runCli({u"remove"_s, id});
+    QVERIFY2(removed.exitCode == 0, removed.err.constData());
+    QVERIFY(!MountGuard::isMounted(second));
+    QCOMPARE(modeOf(second), mode_t(0750));
+    QCOMPARE(makeFileIn(second), 0);
 }
 
 QTEST_GUILESS_MAIN(TestCliMount)

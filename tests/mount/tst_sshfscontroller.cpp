@@ -277,10 +277,11 @@ void TestSSHFSController::missingMountPointIsCreated()
     QCOMPARE(mount(share), std::optional<bool>(true));
     QVERIFY(QFile::exists(share.localMountPoint + u"/hello.txt"_s));
     QCOMPARE(unmount(share), std::optional<bool>(true));
-    // Created private to the user; nothing is removed after the unmount.
+    // Created private to the user (0700), closed while nothing is mounted on it; nothing is
+    // removed after the unmount.
     struct stat info = {};
     QCOMPARE(::stat(QFile::encodeName(local(u"not"_s)).constData(), &info), 0);
-    QCOMPARE(info.st_mode & 0777, 0700u);
+    QCOMPARE(info.st_mode & 0777, 0400u);
     QVERIFY(QFileInfo(share.localMountPoint).isDir());
 }
 

@@ -19,7 +19,20 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+mode_t modeOf(const QString &path)
+{
+    struct stat status {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+} // namespace
 
 // The preferences window with real sshfs mounts on the test server: mounting from the window,
 // and deleting a mounted share or changing where it is mounted from, which must leave no mount behind.
@@ -185,6 +198,8 @@ void TestPreferencesMounts::deletingAMountedShareUnmountsIt()
     QTRY_VERIFY_WITH_TIMEOUT(ShareStore::shared().loadShares().isEmpty(), 30'000);
     QVERIFY(!MountGuard::isMounted(share.localMountPoint));
     QCOMPARE(table()->model()->rowCount(), 0);
+    // Made for the mount (0700) and closed while away; the share gone, it is open again.
+    QCOMPARE(modeOf(share.localMountPoint), mode_t(0700));
 }
 
 void TestPreferencesMounts::changingAMountedShare_data()
@@ -252,6 +267,9 @@ void TestPreferencesMounts::changingAMountedShare()
         QCOMPARE(QString::fromStdString(written.is_string() ? written.get<std::string>() : written.dump()),
                  value);
         QCOMPARE(MountGuard::isMounted(share.localMountPoint), !asked);
+        // The folder made for the mount (0700) is closed while away, unless no share mounts there now.
+        if (asked)
+            QCOMPARE(modeOf(share.localMountPoint), mode_t(member == u"localMountPoint"_s ? 0700 : 0400));
     } else {
         QTRY_VERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == editor);
         QVERIFY(editor && editor->isVisible());

@@ -5,6 +5,7 @@
 #include "model/NewShareDefaults.h"
 #include "model/ShareFields.h"
 #include "model/ShareList.h"
+#include "mount/ClosedMountPoint.h"
 #include "mount/SSHFSController.h"
 #include "mount/ShareRefresh.h"
 #include "platform/ActivationPolicy.h"
@@ -420,7 +421,9 @@ void PreferencesViewController::removeShare(const SSHFSShare &share, bool mounte
 void PreferencesViewController::removeStored(const SSHFSShare &share)
 {
     QString error;
-    if (!m_list.remove(share.id, &error))
+    if (m_list.remove(share.id, &error))
+        ClosedMountPoint::release(share.localMountPoint, m_list.shares());
+    else
         showListFailure(tr("“%1” could not be deleted.").arg(share.name), error);
 }
 
@@ -526,8 +529,12 @@ bool PreferencesViewController::storeEdited(const SSHFSShare &edited, Edit edit)
         selectShare(edited.id);
         return true;
     }
-    if (m_list.update(edited, &error))
+    const std::optional<SSHFSShare> stored = m_list.share(edited.id);
+    if (m_list.update(edited, &error)) {
+        if (stored && stored->localMountPoint != edited.localMountPoint)
+            ClosedMountPoint::release(stored->localMountPoint, m_list.shares());
         return true;
+    }
     showListFailure(tr("“%1” could not be saved.").arg(edited.name),
                     error.isEmpty() ? tr("It is no longer in the share list.") : error);
     return false;

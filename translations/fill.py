@@ -286,6 +286,7 @@ GERMAN = {
     "Port": "Port",
     "Login": "Login",
     "Remote path": "Entfernter Pfad",
+    "Identity file": "Schlüsseldatei",
     "Mount point": "Einhängepunkt",
     "Volume name": "Volumename",
     "Server alive interval": "Keep-alive-Intervall",

@@ -197,7 +197,7 @@
 <context>
     <name>MountOutcome</name>
     <message numerus="yes">
-        <location filename="../src/mount/MountOutcome.cpp" line="13" />
+        <location filename="../src/mount/MountOutcome.cpp" line="20" />
         <source>%n s</source>
         <translation>
             <numerusform>%n s</numerusform>
@@ -205,264 +205,274 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="20" />
+        <location filename="../src/mount/MountOutcome.cpp" line="27" />
         <source>succeeded</source>
         <translation>erfolgreich</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="22" />
+        <location filename="../src/mount/MountOutcome.cpp" line="29" />
         <source>authentication refused</source>
         <translation>Anmeldung abgelehnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="24" />
+        <location filename="../src/mount/MountOutcome.cpp" line="31" />
         <source>connection refused</source>
         <translation>Verbindung abgelehnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="26" />
+        <location filename="../src/mount/MountOutcome.cpp" line="33" />
         <source>no answer</source>
         <translation>keine Antwort</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="28" />
+        <location filename="../src/mount/MountOutcome.cpp" line="35" />
         <source>connection dropped by the server</source>
         <translation>Verbindung vom Server getrennt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="30" />
+        <location filename="../src/mount/MountOutcome.cpp" line="37" />
         <source>host unknown</source>
         <translation>Host unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="32" />
+        <location filename="../src/mount/MountOutcome.cpp" line="39" />
         <source>host key not known</source>
         <translation>Host-Schlüssel unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="34" />
+        <location filename="../src/mount/MountOutcome.cpp" line="41" />
         <source>host key changed</source>
         <translation>Host-Schlüssel geändert</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="36" />
+        <location filename="../src/mount/MountOutcome.cpp" line="43" />
         <source>remote folder missing</source>
         <translation>entfernter Ordner fehlt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="38" />
+        <location filename="../src/mount/MountOutcome.cpp" line="45" />
         <source>a line break cannot be sent to the server's file service</source>
         <translation>ein Zeilenumbruch kann nicht an den Dateidienst des Servers gesendet werden</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="40" />
+        <location filename="../src/mount/MountOutcome.cpp" line="47" />
         <source>mount point in use</source>
         <translation>Einhängepunkt belegt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="42" />
+        <location filename="../src/mount/MountOutcome.cpp" line="49" />
         <source>mount point not usable</source>
         <translation>Einhängepunkt nicht nutzbar</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="44" />
+        <location filename="../src/mount/MountOutcome.cpp" line="51" />
         <source>option refused</source>
         <translation>Option abgelehnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="46" />
+        <location filename="../src/mount/MountOutcome.cpp" line="53" />
         <source>program missing</source>
         <translation>Programm fehlt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="48" />
+        <location filename="../src/mount/MountOutcome.cpp" line="55" />
         <source>the check of the server failed</source>
         <translation>die Prüfung des Servers ist fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="50" />
+        <location filename="../src/mount/MountOutcome.cpp" line="57" />
         <source>sshfs failed</source>
         <translation>sshfs fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="52" />
+        <location filename="../src/mount/MountOutcome.cpp" line="59" />
         <source>unmount failed</source>
         <translation>Aushängen fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="54" />
+        <location filename="../src/mount/MountOutcome.cpp" line="61" />
         <source>cancelled</source>
         <translation>abgebrochen</translation>
     </message>
     <message>
         <location filename="../src/mount/MountOutcome.cpp" line="63" />
+        <source>sshfs ended while the share was being mounted</source>
+        <translation>sshfs endete, während die Freigabe eingehängt wurde</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="65" />
+        <source>another mount or unmount of the share did not end in time</source>
+        <translation>ein anderes Ein- oder Aushängen der Freigabe endete nicht rechtzeitig</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="74" />
         <source>no answer within %1</source>
         <translation>keine Antwort innerhalb von %1</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="64" />
+        <location filename="../src/mount/MountOutcome.cpp" line="75" />
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="91" />
+        <location filename="../src/mount/MountOutcome.cpp" line="102" />
         <source>%1 did not let %2 in with the key file</source>
         <translation>%1 hat %2 mit der Schlüsseldatei nicht eingelassen</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="92" />
+        <location filename="../src/mount/MountOutcome.cpp" line="103" />
         <source>Check the share's key file, or enter the password of %1.</source>
         <translation>Prüfe die Schlüsseldatei der Freigabe, oder gib das Passwort von %1 ein.</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="94" />
+        <location filename="../src/mount/MountOutcome.cpp" line="105" />
         <source>Wrong password for %1 on %2</source>
         <translation>Falsches Passwort für %1 auf %2</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="95" />
+        <location filename="../src/mount/MountOutcome.cpp" line="106" />
         <source>Enter the password of %1 on %2 again.</source>
         <translation>Gib das Passwort von %1 auf %2 noch einmal ein.</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="98" />
+        <location filename="../src/mount/MountOutcome.cpp" line="109" />
         <source>%1 refused the connection on port %2</source>
         <translation>%1 hat die Verbindung auf Port %2 abgelehnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="99" />
+        <location filename="../src/mount/MountOutcome.cpp" line="110" />
         <source>Check that the server runs SSH on port %1, or change the share's port.</source>
         <translation>Prüfe, ob auf dem Server SSH an Port %1 läuft, oder ändere den Port der Freigabe.</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="102" />
+        <location filename="../src/mount/MountOutcome.cpp" line="113" />
         <source>%1 did not answer</source>
         <translation>%1 hat nicht geantwortet</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="104" />
+        <location filename="../src/mount/MountOutcome.cpp" line="115" />
         <source>Check the server's name and your network, or try again later.</source>
         <translation>Prüfe den Namen des Servers und dein Netzwerk, oder versuche es später noch einmal.</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="105" />
+        <location filename="../src/mount/MountOutcome.cpp" line="116" />
         <source>No answer came within %1. Check the server's name and your network, or try again later.</source>
         <translation>Innerhalb von %1 kam keine Antwort. Prüfe den Namen des Servers und dein Netzwerk, oder versuche es später noch einmal.</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="110" />
+        <location filename="../src/mount/MountOutcome.cpp" line="121" />
         <source>%1 closed the connection</source>
         <translation>%1 hat die Verbindung geschlossen</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="111" />
+        <location filename="../src/mount/MountOutcome.cpp" line="122" />
         <source>The server ended the connection before the share was mounted. Try again in a moment.</source>
         <translation>Der Server hat die Verbindung beendet, bevor die Freigabe eingehängt war. Versuche es gleich noch einmal.</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="115" />
+        <location filename="../src/mount/MountOutcome.cpp" line="126" />
         <source>The server %1 was not found</source>
         <translation>Der Server %1 wurde nicht gefunden</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="116" />
+        <location filename="../src/mount/MountOutcome.cpp" line="127" />
         <source>Check the spelling of the server's name, and your network.</source>
         <translation>Prüfe die Schreibweise des Servernamens und dein Netzwerk.</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="118" />
+        <location filename="../src/mount/MountOutcome.cpp" line="129" />
         <source>The host key of %1 is not known</source>
         <translation>Der Hostschlüssel von %1 ist nicht bekannt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="119" />
+        <location filename="../src/mount/MountOutcome.cpp" line="130" />
         <source>Nobody confirmed the key of the server, so nothing was mounted. Mount the share from the tray to be asked, or confirm the key with hollowmere-cli trust.</source>
         <translation>Niemand hat den Schlüssel des Servers bestätigt, daher wurde nichts eingehängt. Hänge die Freigabe über das Menü ein, um gefragt zu werden, oder bestätige den Schlüssel mit hollowmere-cli trust.</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="123" />
+        <location filename="../src/mount/MountOutcome.cpp" line="134" />
         <source>The folder %1 does not exist on %2</source>
         <translation>Der Ordner %1 existiert nicht auf %2</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="125" />
+        <location filename="../src/mount/MountOutcome.cpp" line="136" />
         <source>Check the share's remote folder, or create the folder on the server.</source>
         <translation>Prüfe den entfernten Ordner der Freigabe, oder lege den Ordner auf dem Server an.</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="128" />
+        <location filename="../src/mount/MountOutcome.cpp" line="139" />
         <source>%1 could not be reached</source>
         <translation>%1 ist nicht erreichbar</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="130" />
+        <location filename="../src/mount/MountOutcome.cpp" line="141" />
         <source>The host key of %1 has changed</source>
         <translation>Der Host-Schlüssel von %1 hat sich geändert</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="131" />
+        <location filename="../src/mount/MountOutcome.cpp" line="142" />
         <source>The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1</source>
         <translation>Der Server hat einen anderen Schlüssel gesendet als den für ihn gespeicherten, daher wurde nichts eingehängt. Möglicherweise hört jemand die Verbindung ab. Wenn der Schlüssel des Servers wirklich ersetzt wurde, den alten Schlüssel entfernen und erneut verbinden. %1</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="155" />
+        <location filename="../src/mount/MountOutcome.cpp" line="166" />
         <source>The mount point %1 cannot be used</source>
         <translation>Der Einhängepunkt %1 ist nicht verwendbar</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="156" />
+        <location filename="../src/mount/MountOutcome.cpp" line="167" />
         <source>Choose a folder of your own as the share's mount point, or clear the way to this one.</source>
         <translation>Wähle einen eigenen Ordner als Einhängepunkt der Freigabe, oder mache diesen frei.</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="159" />
+        <location filename="../src/mount/MountOutcome.cpp" line="170" />
         <source>A program Hollowmere needs is missing</source>
         <translation>Ein Programm, das Hollowmere braucht, fehlt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="160" />
+        <location filename="../src/mount/MountOutcome.cpp" line="171" />
         <source>Install the program named below again (Debian and Ubuntu: sudo apt install hollowmere sshfs), then try again.</source>
         <translation>Installiere das unten genannte Programm erneut (Debian und Ubuntu: sudo apt install hollowmere sshfs) und versuche es dann noch einmal.</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="169" />
+        <location filename="../src/mount/MountOutcome.cpp" line="182" />
         <source>%1 could not be mounted</source>
         <translation>%1 konnte nicht eingehängt werden</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="137" />
+        <location filename="../src/mount/MountOutcome.cpp" line="148" />
         <source>The remote folder's name holds a line break</source>
         <translation>Der Name des entfernten Ordners enthält einen Zeilenumbruch</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="138" />
+        <location filename="../src/mount/MountOutcome.cpp" line="149" />
         <source>A line break cannot be sent to the server's file service, so nothing was mounted. Rename the folder on the server, or choose another one.</source>
         <translation>Ein Zeilenumbruch kann nicht an den Dateidienst des Servers gesendet werden, daher wurde nichts eingehängt. Bitte den Ordner auf dem Server umbenennen oder einen anderen wählen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="142" />
+        <location filename="../src/mount/MountOutcome.cpp" line="153" />
         <source>Options refused</source>
         <translation>Optionen abgelehnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="143" />
+        <location filename="../src/mount/MountOutcome.cpp" line="154" />
         <source>The share's options %1 would keep sshfs running in the foreground, so the mount would never finish. Remove them from the share's options.</source>
         <translation>Die Optionen %1 der Freigabe würden sshfs im Vordergrund laufen lassen, sodass das Einhängen nie abgeschlossen würde. Bitte sie aus den Optionen der Freigabe entfernen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="148" />
+        <location filename="../src/mount/MountOutcome.cpp" line="159" />
         <source>Mount point already in use</source>
         <comment>Title when trying to mount a share to a local path that is already used</comment>
         <translation>Einhängepunkt bereits belegt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="150" />
+        <location filename="../src/mount/MountOutcome.cpp" line="161" />
         <source>Another share is already mounted at this local path. Please choose a different mount point.</source>
         <comment>Message when trying to mount a share to a local path that is already used</comment>
         <translation>An diesem lokalen Pfad ist bereits eine andere Freigabe eingehängt. Bitte einen anderen Einhängepunkt wählen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="72" />
+        <location filename="../src/mount/MountOutcome.cpp" line="83" />
         <source>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</source>
         <comment>SSH Preflight Problem</comment>
         <translation>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</translation>
@@ -505,22 +515,22 @@
 <context>
     <name>MountRun</name>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="161" />
+        <location filename="../src/mount/MountRun.cpp" line="168" />
         <source>the server's key needs your answer</source>
         <translation>der Schlüssel des Servers braucht Ihre Antwort</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="163" />
+        <location filename="../src/mount/MountRun.cpp" line="170" />
         <source>the server asks a question only you can answer</source>
         <translation>der Server stellt eine Frage, die nur Sie beantworten können</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="402" />
+        <location filename="../src/mount/MountRun.cpp" line="522" />
         <source>a login or host that starts with "-"</source>
         <translation>ein Login oder Host, der mit "-" beginnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="422" />
+        <location filename="../src/mount/MountRun.cpp" line="551" />
         <source>the mount table does not list %1</source>
         <translation>%1 steht nicht in der Einhängetabelle</translation>
     </message>
@@ -1127,149 +1137,154 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Schl&amp;üsseldatei:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="177" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="167" />
+        <source>Identity file</source>
+        <translation>Schlüsseldatei</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="180" />
         <source>Ch&amp;oose…</source>
         <translation>&amp;Auswählen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="255" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="258" />
         <source>Vol&amp;ume name:</source>
         <translation>Volu&amp;mename:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="287" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="290" />
         <source>Reconnec&amp;t</source>
         <translation>Neu ver&amp;binden</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="294" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="297" />
         <source>&amp;Auto cache</source>
         <translation>A&amp;utomatischer Cache</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="301" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="304" />
         <source>No read-a&amp;head</source>
         <translation>Kein V&amp;orauslesen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="308" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="311" />
         <source>&amp;Direct I/O</source>
         <translation>&amp;Direkte Ein-/Ausgabe</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="315" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="318" />
         <source>Show links as the folders they point to: deleting through them deletes the target</source>
         <translation>Links als die Ordner zeigen, auf die sie verweisen: Löschen durch sie löscht das Ziel</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="318" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="321" />
         <source>Follow s&amp;ymlinks</source>
         <translation>S&amp;ymbolischen Links folgen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="325" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="328" />
         <source>Disa&amp;ble hard links</source>
         <translation>Ha&amp;rte Links abschalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="332" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="335" />
         <source>Strict host key checkin&amp;g</source>
         <translation>Strenge Prüfun&amp;g des Host-Schlüssels</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="346" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="349" />
         <source>Keep file contents between opens: a file rewritten on the server can show its old bytes</source>
         <translation>Dateiinhalte zwischen dem Öffnen behalten: eine auf dem Server neu geschriebene Datei kann ihren alten Inhalt zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="349" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="352" />
         <source>&amp;Kernel cache</source>
         <translation>&amp;Kernel-Cache</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="356" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="359" />
         <source>Defer &amp;permissions</source>
         <translation>Rechteprü&amp;fung dem Server überlassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="363" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="366" />
         <source>Server alive &amp;interval:</source>
         <translation>Keep-alive-&amp;Intervall:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="373" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="376" />
         <source>Server alive interval in seconds</source>
         <translation>Keep-alive-Intervall in Sekunden</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="389" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="392" />
         <source>Server alive count ma&amp;x:</source>
         <translation>Keep-alive-&amp;Versuche:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="396" />
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="399" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="402" />
         <source>Server alive count max</source>
         <translation>Keep-alive-Versuche</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="415" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="418" />
         <source>&amp;Cache timeout:</source>
         <translation>Cache-&amp;Zeitlimit:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="425" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="428" />
         <source>Cache timeout in seconds</source>
         <translation>Cache-Zeitlimit in Sekunden</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="441" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="444" />
         <source>Mo&amp;unt when Hollowmere starts</source>
         <translation>Beim S&amp;tart von Hollowmere einhängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="448" />
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="451" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="454" />
         <source>Show in the file manager</source>
         <translation>Im Dateimanager zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="482" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="485" />
         <source>Problems</source>
         <translation>Probleme</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="180" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="183" />
         <source>Choose identity file</source>
         <translation>Schlüsseldatei auswählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="192" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="195" />
         <source>&amp;Remote path:</source>
         <translation>&amp;Entfernter Pfad:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="215" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="218" />
         <source>&amp;Mount point:</source>
         <translation>Ein&amp;hängepunkt:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="240" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="243" />
         <source>Choos&amp;e…</source>
         <translation>Ausw&amp;ählen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="243" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="246" />
         <source>Choose mount point</source>
         <translation>Einhängepunkt auswählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="281" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="284" />
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="339" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="342" />
         <source>No AppleDouble files</source>
         <translation>Keine AppleDouble-Dateien</translation>
     </message>
@@ -1289,17 +1304,17 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Login</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="202" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="205" />
         <source>Remote path</source>
         <translation>Entfernter Pfad</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="227" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="230" />
         <source>Mount point</source>
         <translation>Einhängepunkt</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="265" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="268" />
         <source>Volume name</source>
         <translation>Volumename</translation>
     </message>
@@ -1309,12 +1324,12 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Port</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="370" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="373" />
         <source>Server alive interval</source>
         <translation>Keep-alive-Intervall</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="422" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="425" />
         <source>Cache timeout</source>
         <translation>Cache-Zeitlimit</translation>
     </message>
@@ -1324,17 +1339,17 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Si&amp;chern</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="93" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="95" />
         <source>Cache listings for %1 s: changes on the server show up to %1 s late</source>
         <translation>Ordnerinhalte %1 s zwischenspeichern: Änderungen auf dem Server erscheinen bis zu %1 s später</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="172" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="176" />
         <source>New Share</source>
         <translation>Neue Freigabe</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="256" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="260" />
         <source>Ordner auswählen</source>
         <comment>Titel des Open Panels</comment>
         <translation>Ordner auswählen</translation>
@@ -1501,17 +1516,17 @@ Es wird erst wieder versucht, wenn Sie es einhängen.</translation>
 <context>
     <name>SshResolution</name>
     <message>
-        <location filename="../src/mount/SshResolution.cpp" line="119" />
+        <location filename="../src/mount/SshResolution.cpp" line="126" />
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/mount/SshResolution.cpp" line="121" />
+        <location filename="../src/mount/SshResolution.cpp" line="128" />
         <source>%1, via %2</source>
         <translation>%1, über %2</translation>
     </message>
     <message>
-        <location filename="../src/mount/SshResolution.cpp" line="129" />
+        <location filename="../src/mount/SshResolution.cpp" line="136" />
         <source>%1 → %2 from SSH configuration</source>
         <translation>%1 → %2 aus der SSH-Konfiguration</translation>
     </message>
@@ -1562,7 +1577,7 @@ Es wird erst wieder versucht, wenn Sie es einhängen.</translation>
 <context>
     <name>UnmountRun</name>
     <message>
-        <location filename="../src/mount/UnmountRun.cpp" line="34" />
+        <location filename="../src/mount/UnmountRun.cpp" line="58" />
         <source>the mount table cannot be read</source>
         <translation>die Einhängetabelle ist nicht lesbar</translation>
     </message>

@@ -197,7 +197,7 @@
 <context>
     <name>MountOutcome</name>
     <message numerus="yes">
-        <location filename="../src/mount/MountOutcome.cpp" line="13" />
+        <location filename="../src/mount/MountOutcome.cpp" line="20" />
         <source>%n s</source>
         <translation type="unfinished">
             <numerusform />
@@ -205,264 +205,274 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="20" />
+        <location filename="../src/mount/MountOutcome.cpp" line="27" />
         <source>succeeded</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="22" />
+        <location filename="../src/mount/MountOutcome.cpp" line="29" />
         <source>authentication refused</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="24" />
+        <location filename="../src/mount/MountOutcome.cpp" line="31" />
         <source>connection refused</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="26" />
+        <location filename="../src/mount/MountOutcome.cpp" line="33" />
         <source>no answer</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="28" />
+        <location filename="../src/mount/MountOutcome.cpp" line="35" />
         <source>connection dropped by the server</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="30" />
+        <location filename="../src/mount/MountOutcome.cpp" line="37" />
         <source>host unknown</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="32" />
+        <location filename="../src/mount/MountOutcome.cpp" line="39" />
         <source>host key not known</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="34" />
+        <location filename="../src/mount/MountOutcome.cpp" line="41" />
         <source>host key changed</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="36" />
+        <location filename="../src/mount/MountOutcome.cpp" line="43" />
         <source>remote folder missing</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="38" />
+        <location filename="../src/mount/MountOutcome.cpp" line="45" />
         <source>a line break cannot be sent to the server's file service</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="40" />
+        <location filename="../src/mount/MountOutcome.cpp" line="47" />
         <source>mount point in use</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="42" />
+        <location filename="../src/mount/MountOutcome.cpp" line="49" />
         <source>mount point not usable</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="44" />
+        <location filename="../src/mount/MountOutcome.cpp" line="51" />
         <source>option refused</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="46" />
+        <location filename="../src/mount/MountOutcome.cpp" line="53" />
         <source>program missing</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="48" />
+        <location filename="../src/mount/MountOutcome.cpp" line="55" />
         <source>the check of the server failed</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="50" />
+        <location filename="../src/mount/MountOutcome.cpp" line="57" />
         <source>sshfs failed</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="52" />
+        <location filename="../src/mount/MountOutcome.cpp" line="59" />
         <source>unmount failed</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="54" />
+        <location filename="../src/mount/MountOutcome.cpp" line="61" />
         <source>cancelled</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountOutcome.cpp" line="63" />
+        <source>sshfs ended while the share was being mounted</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="65" />
+        <source>another mount or unmount of the share did not end in time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountOutcome.cpp" line="74" />
         <source>no answer within %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="64" />
+        <location filename="../src/mount/MountOutcome.cpp" line="75" />
         <source>%1: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="91" />
+        <location filename="../src/mount/MountOutcome.cpp" line="102" />
         <source>%1 did not let %2 in with the key file</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="92" />
+        <location filename="../src/mount/MountOutcome.cpp" line="103" />
         <source>Check the share's key file, or enter the password of %1.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="94" />
+        <location filename="../src/mount/MountOutcome.cpp" line="105" />
         <source>Wrong password for %1 on %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="95" />
+        <location filename="../src/mount/MountOutcome.cpp" line="106" />
         <source>Enter the password of %1 on %2 again.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="98" />
+        <location filename="../src/mount/MountOutcome.cpp" line="109" />
         <source>%1 refused the connection on port %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="99" />
+        <location filename="../src/mount/MountOutcome.cpp" line="110" />
         <source>Check that the server runs SSH on port %1, or change the share's port.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="102" />
+        <location filename="../src/mount/MountOutcome.cpp" line="113" />
         <source>%1 did not answer</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="104" />
+        <location filename="../src/mount/MountOutcome.cpp" line="115" />
         <source>Check the server's name and your network, or try again later.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="105" />
+        <location filename="../src/mount/MountOutcome.cpp" line="116" />
         <source>No answer came within %1. Check the server's name and your network, or try again later.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="110" />
+        <location filename="../src/mount/MountOutcome.cpp" line="121" />
         <source>%1 closed the connection</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="111" />
+        <location filename="../src/mount/MountOutcome.cpp" line="122" />
         <source>The server ended the connection before the share was mounted. Try again in a moment.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="115" />
+        <location filename="../src/mount/MountOutcome.cpp" line="126" />
         <source>The server %1 was not found</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="116" />
+        <location filename="../src/mount/MountOutcome.cpp" line="127" />
         <source>Check the spelling of the server's name, and your network.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="118" />
+        <location filename="../src/mount/MountOutcome.cpp" line="129" />
         <source>The host key of %1 is not known</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="119" />
+        <location filename="../src/mount/MountOutcome.cpp" line="130" />
         <source>Nobody confirmed the key of the server, so nothing was mounted. Mount the share from the tray to be asked, or confirm the key with hollowmere-cli trust.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="123" />
+        <location filename="../src/mount/MountOutcome.cpp" line="134" />
         <source>The folder %1 does not exist on %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="125" />
+        <location filename="../src/mount/MountOutcome.cpp" line="136" />
         <source>Check the share's remote folder, or create the folder on the server.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="128" />
+        <location filename="../src/mount/MountOutcome.cpp" line="139" />
         <source>%1 could not be reached</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="130" />
+        <location filename="../src/mount/MountOutcome.cpp" line="141" />
         <source>The host key of %1 has changed</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="131" />
+        <location filename="../src/mount/MountOutcome.cpp" line="142" />
         <source>The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="155" />
+        <location filename="../src/mount/MountOutcome.cpp" line="166" />
         <source>The mount point %1 cannot be used</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="156" />
+        <location filename="../src/mount/MountOutcome.cpp" line="167" />
         <source>Choose a folder of your own as the share's mount point, or clear the way to this one.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="159" />
+        <location filename="../src/mount/MountOutcome.cpp" line="170" />
         <source>A program Hollowmere needs is missing</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="160" />
+        <location filename="../src/mount/MountOutcome.cpp" line="171" />
         <source>Install the program named below again (Debian and Ubuntu: sudo apt install hollowmere sshfs), then try again.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="169" />
+        <location filename="../src/mount/MountOutcome.cpp" line="182" />
         <source>%1 could not be mounted</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="137" />
+        <location filename="../src/mount/MountOutcome.cpp" line="148" />
         <source>The remote folder's name holds a line break</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="138" />
+        <location filename="../src/mount/MountOutcome.cpp" line="149" />
         <source>A line break cannot be sent to the server's file service, so nothing was mounted. Rename the folder on the server, or choose another one.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="142" />
+        <location filename="../src/mount/MountOutcome.cpp" line="153" />
         <source>Options refused</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="143" />
+        <location filename="../src/mount/MountOutcome.cpp" line="154" />
         <source>The share's options %1 would keep sshfs running in the foreground, so the mount would never finish. Remove them from the share's options.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="148" />
+        <location filename="../src/mount/MountOutcome.cpp" line="159" />
         <source>Mount point already in use</source>
         <comment>Title when trying to mount a share to a local path that is already used</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="150" />
+        <location filename="../src/mount/MountOutcome.cpp" line="161" />
         <source>Another share is already mounted at this local path. Please choose a different mount point.</source>
         <comment>Message when trying to mount a share to a local path that is already used</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="72" />
+        <location filename="../src/mount/MountOutcome.cpp" line="83" />
         <source>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</source>
         <comment>SSH Preflight Problem</comment>
         <translation>The remote host or the directory cannot be reached or does not exist. Please check the settings.</translation>
@@ -505,22 +515,22 @@
 <context>
     <name>MountRun</name>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="161" />
+        <location filename="../src/mount/MountRun.cpp" line="168" />
         <source>the server's key needs your answer</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="163" />
+        <location filename="../src/mount/MountRun.cpp" line="170" />
         <source>the server asks a question only you can answer</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="402" />
+        <location filename="../src/mount/MountRun.cpp" line="522" />
         <source>a login or host that starts with "-"</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="422" />
+        <location filename="../src/mount/MountRun.cpp" line="551" />
         <source>the mount table does not list %1</source>
         <translation type="unfinished" />
     </message>
@@ -1125,149 +1135,154 @@ The file is kept as it is, and nothing is written over it until it can be read a
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="177" />
-        <source>Ch&amp;oose…</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="255" />
-        <source>Vol&amp;ume name:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="287" />
-        <source>Reconnec&amp;t</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="294" />
-        <source>&amp;Auto cache</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="301" />
-        <source>No read-a&amp;head</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="308" />
-        <source>&amp;Direct I/O</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="315" />
-        <source>Show links as the folders they point to: deleting through them deletes the target</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="318" />
-        <source>Follow s&amp;ymlinks</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="325" />
-        <source>Disa&amp;ble hard links</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="332" />
-        <source>Strict host key checkin&amp;g</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="346" />
-        <source>Keep file contents between opens: a file rewritten on the server can show its old bytes</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="349" />
-        <source>&amp;Kernel cache</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="356" />
-        <source>Defer &amp;permissions</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="363" />
-        <source>Server alive &amp;interval:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="373" />
-        <source>Server alive interval in seconds</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="389" />
-        <source>Server alive count ma&amp;x:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="396" />
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="399" />
-        <source>Server alive count max</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="415" />
-        <source>&amp;Cache timeout:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="425" />
-        <source>Cache timeout in seconds</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="441" />
-        <source>Mo&amp;unt when Hollowmere starts</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="448" />
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="451" />
-        <source>Show in the file manager</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="482" />
-        <source>Problems</source>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="167" />
+        <source>Identity file</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="180" />
+        <source>Ch&amp;oose…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="258" />
+        <source>Vol&amp;ume name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="290" />
+        <source>Reconnec&amp;t</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="297" />
+        <source>&amp;Auto cache</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="304" />
+        <source>No read-a&amp;head</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="311" />
+        <source>&amp;Direct I/O</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="318" />
+        <source>Show links as the folders they point to: deleting through them deletes the target</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="321" />
+        <source>Follow s&amp;ymlinks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="328" />
+        <source>Disa&amp;ble hard links</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="335" />
+        <source>Strict host key checkin&amp;g</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="349" />
+        <source>Keep file contents between opens: a file rewritten on the server can show its old bytes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="352" />
+        <source>&amp;Kernel cache</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="359" />
+        <source>Defer &amp;permissions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="366" />
+        <source>Server alive &amp;interval:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="376" />
+        <source>Server alive interval in seconds</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="392" />
+        <source>Server alive count ma&amp;x:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="399" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="402" />
+        <source>Server alive count max</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="418" />
+        <source>&amp;Cache timeout:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="428" />
+        <source>Cache timeout in seconds</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="444" />
+        <source>Mo&amp;unt when Hollowmere starts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="451" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="454" />
+        <source>Show in the file manager</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="485" />
+        <source>Problems</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="183" />
         <source>Choose identity file</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="192" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="195" />
         <source>&amp;Remote path:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="215" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="218" />
         <source>&amp;Mount point:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="240" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="243" />
         <source>Choos&amp;e…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="243" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="246" />
         <source>Choose mount point</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="281" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="284" />
         <source>Options</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="339" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="342" />
         <source>No AppleDouble files</source>
         <translation type="unfinished" />
     </message>
@@ -1287,17 +1302,17 @@ The file is kept as it is, and nothing is written over it until it can be read a
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="202" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="205" />
         <source>Remote path</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="227" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="230" />
         <source>Mount point</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="265" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="268" />
         <source>Volume name</source>
         <translation type="unfinished" />
     </message>
@@ -1307,12 +1322,12 @@ The file is kept as it is, and nothing is written over it until it can be read a
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="370" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="373" />
         <source>Server alive interval</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="422" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="425" />
         <source>Cache timeout</source>
         <translation type="unfinished" />
     </message>
@@ -1322,17 +1337,17 @@ The file is kept as it is, and nothing is written over it until it can be read a
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="93" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="95" />
         <source>Cache listings for %1 s: changes on the server show up to %1 s late</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="172" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="176" />
         <source>New Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="256" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="260" />
         <source>Ordner auswählen</source>
         <comment>Titel des Open Panels</comment>
         <translation>Choose Folder</translation>
@@ -1497,17 +1512,17 @@ It is not tried again until you mount it.</source>
 <context>
     <name>SshResolution</name>
     <message>
-        <location filename="../src/mount/SshResolution.cpp" line="119" />
+        <location filename="../src/mount/SshResolution.cpp" line="126" />
         <source>%1 → %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SshResolution.cpp" line="121" />
+        <location filename="../src/mount/SshResolution.cpp" line="128" />
         <source>%1, via %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SshResolution.cpp" line="129" />
+        <location filename="../src/mount/SshResolution.cpp" line="136" />
         <source>%1 → %2 from SSH configuration</source>
         <translation type="unfinished" />
     </message>
@@ -1558,7 +1573,7 @@ It is not tried again until you mount it.</source>
 <context>
     <name>UnmountRun</name>
     <message>
-        <location filename="../src/mount/UnmountRun.cpp" line="34" />
+        <location filename="../src/mount/UnmountRun.cpp" line="58" />
         <source>the mount table cannot be read</source>
         <translation type="unfinished" />
     </message>

@@ -145,12 +145,21 @@ QString ShareFieldOptions::refusal(const QCommandLineParser &parser, const SSHFS
         return checked == Checked::wholeShare || parser.isSet(name(option));
     };
     const auto refused = [](const char *option, const QString &value, const QString &problem) {
+        // A value past the limit is too long to repeat (the program may have been given 128 KiB).
+        if (value.size() > ShareFieldRules::maxTextLength)
+            return tr("--%1 (%2 characters): %3").arg(name(option)).arg(value.size()).arg(problem);
         return tr("--%1 %2: %3").arg(name(option), quotedText(value), problem);
     };
     for (const auto &field : textFields) {
         const QString problem = ShareFieldRules::problem(share, field->memberOf<QString>());
         if (isChecked(field->option.name) && !problem.isEmpty())
             return refused(field->option.name, share.*field->memberOf<QString>(), problem);
+    }
+    for (const auto &field : optionalTextFields) {
+        const auto member = field->memberOf<std::optional<QString>>();
+        const QString problem = ShareFieldRules::problem(share, member);
+        if (isChecked(field->option.name) && !problem.isEmpty())
+            return refused(field->option.name, (share.*member).value_or(QString()), problem);
     }
     for (const auto &field : numberFields) {
         const QString problem = ShareFieldRules::problem(share, field->memberOf<qint64>());
@@ -176,6 +185,7 @@ QString ShareFieldOptions::details()
         "allowed), within the signed 64-bit range. Values are checked as the share editor checks them:\n"
         "the host is required and has no blanks, the host and the user do not start with -, the mount\n"
         "point is a full path starting with /, the port is 1 to 65535, and a number that is turned on\n"
-        "is not negative. A bad value is an error that names the option and says why, and nothing is\n"
-        "stored.");
+        "is not negative; no text is longer than 4096 characters, and the name, host, user, remote path\n"
+        "and mount point hold no line breaks, tabs or other control characters. A bad value is an error\n"
+        "that names the option and says why, and nothing is stored.");
 }

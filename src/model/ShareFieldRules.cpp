@@ -7,10 +7,30 @@
 
 namespace {
 
+// Checked before anything else, so that a huge text is refused without being read.
+QString lengthProblem(qsizetype length)
+{
+    return length > ShareFieldRules::maxTextLength
+               ? ShareFieldRules::tr("At most %1 characters.").arg(ShareFieldRules::maxTextLength)
+               : QString();
+}
+
+// Every list, message and line-based file that shows the field would break where it does.
+QString controlProblem(const QString &text)
+{
+    const bool breaks = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+               c.category() == QChar::Separator_Paragraph;
+    });
+    return breaks ? ShareFieldRules::tr("No line breaks, tabs or other control characters.") : QString();
+}
+
 QString hostProblem(const QString &host)
 {
     if (host.trimmed().isEmpty())
         return ShareFieldRules::tr("A server is required.");
+    if (const QString problem = controlProblem(host); !problem.isEmpty())
+        return problem;
     if (std::any_of(host.cbegin(), host.cend(), [](QChar c) { return c.isSpace(); }))
         return ShareFieldRules::tr("A server name has no blanks.");
     // ssh would take it for an option.
@@ -21,6 +41,8 @@ QString hostProblem(const QString &host)
 
 QString loginProblem(const QString &login)
 {
+    if (const QString problem = controlProblem(login); !problem.isEmpty())
+        return problem;
     // sshfs would take the login@server source for an option.
     if (login.startsWith(u'-'))
         return ShareFieldRules::tr("A login cannot start with “-”.");
@@ -31,6 +53,8 @@ QString mountPointProblem(const QString &path)
 {
     if (path.isEmpty())
         return ShareFieldRules::tr("A mount point is required.");
+    if (const QString problem = controlProblem(path); !problem.isEmpty())
+        return problem;
     // The mount table lists full paths, and "~" is nobody's to expand.
     if (!path.startsWith(u'/'))
         return ShareFieldRules::tr("The mount point is a full path, starting with “/”.");
@@ -83,8 +107,10 @@ struct NumberRule {
 };
 
 const std::array textRules = {
+    TextRule{&SSHFSShare::name, &controlProblem},
     TextRule{&SSHFSShare::host, &hostProblem},
     TextRule{&SSHFSShare::user, &loginProblem},
+    TextRule{&SSHFSShare::remotePath, &controlProblem},
     TextRule{&SSHFSShare::localMountPoint, &mountPointProblem},
 };
 
@@ -109,9 +135,16 @@ const NumberRule *usedRule(const SSHFSShare &share, qint64 SSHFSShare::*field)
 
 QString ShareFieldRules::problem(const SSHFSShare &share, QString SSHFSShare::*field)
 {
+    if (const QString tooLong = lengthProblem((share.*field).size()); !tooLong.isEmpty())
+        return tooLong;
     const auto rule = std::find_if(textRules.cbegin(), textRules.cend(),
                                    [field](const TextRule &candidate) { return candidate.field == field; });
     return rule == textRules.cend() ? QString() : rule->problem(share.*field);
+}
+
+QString ShareFieldRules::problem(const SSHFSShare &share, std::optional<QString> SSHFSShare::*field)
+{
+    return lengthProblem((share.*field).value_or(QString()).size());
 }
 
 QString ShareFieldRules::problem(const SSHFSShare &share, qint64 SSHFSShare::*field)

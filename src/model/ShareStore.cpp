@@ -6,8 +6,10 @@
 #include "platform/SettingsLock.h"
 #include "platform/UserSettings.h"
 
+#include <QMultiHash>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <utility>
 
 using nlohmann::ordered_json;
@@ -30,6 +32,93 @@ QByteArray lineOf(const QByteArray &contents, const SettingsFile::Line &line)
     return line.found ? contents.mid(line.start, line.length) : QByteArray();
 }
 
+// The parser refuses invalid UTF-8 anywhere; read with U+FFFD in its place, while the stored
+// bytes of each record no change touches are written back as they are.
+QByteArray readableUtf8(const QByteArray &document)
+{
+    return document.isValidUtf8() ? document : QString::fromUtf8(document).toUtf8();
+}
+
+bool isJsonBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+QByteArrayView withoutBlanks(QByteArrayView text)
+{
+    while (!text.isEmpty() && isJsonBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isJsonBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+// Each element of a JSON array as the document spells it, for a document decode() has read:
+// its structure is all ASCII, and what strings hold is skipped whatever the bytes.
+QList<QByteArrayView> elementTexts(QByteArrayView document)
+{
+    QList<QByteArrayView> texts;
+    const auto take = [&](qsizetype start, qsizetype end) {
+        if (const QByteArrayView text = withoutBlanks(document.sliced(start, end - start)); !text.isEmpty())
+            texts.append(text);
+    };
+    int depth = 0;
+    bool inString = false;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < document.size(); ++i) {
+        const char c = document[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth == 1)
+                start = i + 1;
+        } else if (c == ']' || c == '}') {
+            if (--depth == 0) {
+                take(start, i);
+                break;
+            }
+        } else if (c == ',' && depth == 1) {
+            take(start, i);
+            start = i + 1;
+        }
+    }
+    return texts;
+}
+
+// The list as JSON; a record equal to one decoded from stored (before) is written as stored
+// has it, byte for byte.
+QByteArray encodeKeeping(const QList<SSHFSShare> &shares, const QList<SSHFSShare> &before,
+                         const QByteArray &stored)
+{
+    const QList<QByteArrayView> texts = elementTexts(stored);
+    QMultiHash<QUuid, qsizetype> unused;
+    if (texts.size() == before.size()) {
+        for (qsizetype index = 0; index < before.size(); ++index)
+            unused.insert(before[index].id, index);
+    }
+    QByteArray document("[");
+    for (const SSHFSShare &share : shares) {
+        if (document.size() > 1)
+            document += ',';
+        const QList<qsizetype> candidates = unused.values(share.id);
+        const auto kept = std::find_if(candidates.cbegin(), candidates.cend(), [&](qsizetype index) {
+            return before[index] == share && before[index].unknown.members == share.unknown.members;
+        });
+        if (kept == candidates.cend()) {
+            document += QByteArray::fromStdString(share.toJson().dump());
+            continue;
+        }
+        document += texts[*kept];
+        unused.remove(share.id, *kept);
+    }
+    return document + ']';
+}
+
 } // namespace
 
 ShareStore &ShareStore::shared()
@@ -40,7 +129,7 @@ ShareStore &ShareStore::shared()
 
 std::optional<QList<SSHFSShare>> ShareStore::decode(const QByteArray &document, QString *error)
 {
-    const auto array = BoundedJson::parse<ordered_json>(document);
+    const auto array = BoundedJson::parse<ordered_json>(readableUtf8(document));
     if (array.is_discarded() || !array.is_array()) {
         if (error)
             *error = whyNotAList(array, document);
@@ -63,10 +152,7 @@ std::optional<QList<SSHFSShare>> ShareStore::decode(const QByteArray &document, 
 
 QByteArray ShareStore::encode(const QList<SSHFSShare> &shares)
 {
-    ordered_json array = ordered_json::array();
-    for (const SSHFSShare &share : shares)
-        array.push_back(share.toJson());
-    return QByteArray::fromStdString(array.dump());
+    return encodeKeeping(shares, {}, {});
 }
 
 std::optional<QList<SSHFSShare>> ShareStore::readShares(QString *error) const
@@ -81,7 +167,8 @@ std::optional<QList<SSHFSShare>> ShareStore::readShares(QString *error) const
     return decodeStored(*contents, error);
 }
 
-std::optional<QList<SSHFSShare>> ShareStore::decodeStored(const QByteArray &contents, QString *error) const
+std::optional<QList<SSHFSShare>> ShareStore::decodeStored(const QByteArray &contents, QString *error,
+                                                          QByteArray *stored) const
 {
     const SettingsFile::Line line = SettingsFile::find(contents, keyBytes);
     if (!line.found)
@@ -91,6 +178,8 @@ std::optional<QList<SSHFSShare>> ShareStore::decodeStored(const QByteArray &cont
     auto shares = document ? decodeRemembered(*document, &reason) : std::nullopt;
     if (!shares && error)
         *error = QStringLiteral("Failed to decode shares: ") + reason;
+    if (shares && stored)
+        *stored = *document;
     return shares;
 }
 
@@ -148,7 +237,8 @@ bool ShareStore::transact(const Change &change, QString *error)
         return false;
     const SettingsFile::Line line = SettingsFile::find(*contents, keyBytes);
     QString reason;
-    auto shares = decodeStored(*contents, &reason);
+    QByteArray stored;
+    auto shares = decodeStored(*contents, &reason, &stored);
     if (!shares) {
         // Whatever wrote it (a newer version, a hand) may need it back: it stays as it is.
         logLine(LogCategory::model(), reason);
@@ -156,11 +246,12 @@ bool ShareStore::transact(const Change &change, QString *error)
             *error = tr("the share list in %1 cannot be read, so nothing was changed: %2").arg(path, reason);
         return false;
     }
+    const QList<SSHFSShare> before = *shares;
     if (!change(*shares, error))
         return false;
     QByteArray document;
     try {
-        document = encode(*shares);
+        document = encodeKeeping(*shares, before, stored);
     } catch (const nlohmann::json::exception &failure) {
         logLine(LogCategory::model(),
                 QStringLiteral("Failed to encode shares: ") + QString::fromUtf8(failure.what()));

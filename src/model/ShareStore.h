@@ -15,7 +15,8 @@
 // document anew, so changes by other processes are seen at once; only the same bytes are not
 // decoded twice. The one way to change it is a transaction: under the settings file's lock the
 // list is read, changed and written back whole, and a write that fails leaves the old file. A
-// stored list that cannot be read is never written over. Programs change it through ShareList.
+// stored list that cannot be read is never written over; a record that a change leaves as it
+// was is written back byte for byte, invalid UTF-8 included. Programs change it through ShareList.
 class ShareStore
 {
     Q_DECLARE_TR_FUNCTIONS(ShareStore)
@@ -40,12 +41,15 @@ public:
     // refuses, or the file cannot be written.
     bool transact(const Change &change, QString *error);
 
+    // Invalid UTF-8 in a text reads as U+FFFD.
     static std::optional<QList<SSHFSShare>> decode(const QByteArray &document, QString *error);
     static QByteArray encode(const QList<SSHFSShare> &shares);
 
 private:
     ShareStore() = default;
-    std::optional<QList<SSHFSShare>> decodeStored(const QByteArray &contents, QString *error) const;
+    // *stored, when given, gets the document that was read.
+    std::optional<QList<SSHFSShare>> decodeStored(const QByteArray &contents, QString *error,
+                                                  QByteArray *stored = nullptr) const;
     std::optional<QList<SSHFSShare>> decodeRemembered(const QByteArray &document, QString *error) const;
 
     // The last document decoded and its shares; the process scan reads from its own thread.

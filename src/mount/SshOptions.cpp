@@ -75,8 +75,13 @@ QStringList extraEntries(const SSHFSShare &share)
 {
     QStringList entries;
     const QStringList words = share.options ? ShellWords::split(*share.options) : QStringList();
-    for (const QString &word : words) {
-        if (word.startsWith(u'-'))
+    for (QString word : words) {
+        // "-oa,b" is FUSE's own spelling of "-o a,b".
+        if (word.startsWith(QLatin1String("-o")))
+            word.remove(0, 2);
+        else if (word.startsWith(u'-'))
+            continue;
+        if (word.isEmpty())
             continue;
         QString entry;
         for (qsizetype i = 0; i < word.size(); ++i) {

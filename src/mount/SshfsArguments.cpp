@@ -71,11 +71,19 @@ QString sshCommand(const SshOptions::MasterLogin &login)
     return QStringList{login.program, QStringLiteral("-E"), login.log}.join(u' ');
 }
 
+// The field is what follows "-o"; one that starts with an option of sshfs's own ("-o a -o b",
+// "-oa", "-C"), as sshfs users write it, is taken as sshfs's words as they stand. A "-o" with no
+// list after it is left out: sshfs would take the next option for its list ("-o -o ...").
 QStringList userOptions(const SSHFSShare &share)
 {
-    const QStringList words = share.options ? ShellWords::split(*share.options) : QStringList();
-    if (words.isEmpty())
-        return {};
+    QStringList words = share.options ? ShellWords::split(*share.options) : QStringList();
+    for (qsizetype index = words.size() - 1; index >= 0; --index) {
+        const bool listFollows = index + 1 < words.size() && !words[index + 1].startsWith(u'-');
+        if (words[index] == u"-o" && !listFollows)
+            words.removeAt(index);
+    }
+    if (words.isEmpty() || words.first().startsWith(u'-'))
+        return words;
     return QStringList{QStringLiteral("-o")} + words;
 }
 

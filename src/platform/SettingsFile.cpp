@@ -4,7 +4,6 @@
 #include "ReplacedFile.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 #include <cerrno>
 
@@ -262,7 +261,6 @@ std::optional<QByteArray> SettingsFile::byteArrayValue(QByteArrayView line)
     const QByteArrayView value = line.sliced(i + 1);
     i = 0;
     QString text;
-    QStringDecoder fromUtf8(QStringDecoder::Utf8);
     bool quoted = false;
     bool wasQuoted = false;
     qsizetype kept = 0; // escaped characters are never trimmed
@@ -289,7 +287,9 @@ std::optional<QByteArray> SettingsFile::byteArrayValue(QByteArrayView line)
             qsizetype end = i + 1;
             while (end < value.size() && value[end] != '\\' && value[end] != '"' && value[end] != ',')
                 ++end;
-            text += fromUtf8(value.sliced(i, end - i));
+            // Bytes as they stand, which QSettings would decode as UTF-8 and then cut to Latin-1:
+            // ours never writes them unescaped, and whoever did meant those bytes.
+            text += QLatin1StringView(value.sliced(i, end - i));
             i = end;
         }
     }

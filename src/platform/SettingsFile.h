@@ -34,7 +34,8 @@ public:
     // The key's last line in the root section, the one QSettings takes.
     static Line find(const QByteArray &contents, QByteArrayView key);
     // The value of a "key=value" line when QSettings reads it as one byte array; nullopt for
-    // any other form (text, a list, a number).
+    // any other form (text, a list, a number). Unlike QSettings, bytes the line holds unescaped
+    // are taken as they are, invalid UTF-8 included.
     static std::optional<QByteArray> byteArrayValue(QByteArrayView line);
     static QByteArray byteArrayLine(QByteArrayView key, const QByteArray &value);
     // contents with the found line replaced, or with line added first in the root section.

@@ -496,13 +496,24 @@ void TestCli::badInputChangesNothing_data()
         << 2 << u"--server-alive-count-max: \"three\""_s;
     // What the editor refuses, with its words; the value follows the option as typed.
     for (const RefusedFieldValue &refused : refusedFieldValues()) {
-        const QString message =
-            u"--"_s + refused.option + u" \""_s + refused.value + u"\": "_s + refused.reason;
+        // Repeated as a JSON string, so that the error stays one line.
+        const QString repeated =
+            refused.repeated.isNull()
+                ? u' ' + QString::fromStdString(nlohmann::json(refused.value.toStdString()).dump())
+                : refused.repeated;
+        const QString message = u"--"_s + refused.option + repeated + u": "_s + refused.reason;
         QTest::addRow("add, %s", refused.row)
             << QStringList{u"add"_s, u"--"_s + refused.option, refused.value} << 2 << message;
         QTest::addRow("edit, %s", refused.row)
             << QStringList{u"edit"_s, u"kept"_s, u"--"_s + refused.option, refused.value} << 2 << message;
     }
+    // The longest argument Linux passes to a program; not copied into the error.
+    QTest::newRow("add, the longest name a program can be given")
+        << QStringList{u"add"_s, u"--name"_s, QString(131071, u'x')} << 2
+        << u"--name (131071 characters): At most 4096 characters."_s;
+    QTest::newRow("add, options of 4097 characters")
+        << QStringList{u"add"_s, u"--options"_s, QString(4097, u'o')} << 2
+        << u"--options (4097 characters): At most 4096 characters."_s;
     // An unknown share is no misuse of the command line, just a failure.
     QTest::newRow("unknown SHARE") << QStringList{u"remove"_s, u"nothing"_s} << 1 << u"\"nothing\""_s;
     // Values are repeated in errors escaped, so that each error stays one line.

@@ -61,6 +61,8 @@ private Q_SLOTS:
     void sshfsEndingAtStartIsAFailure();
     void stackedMountsAllComeOff();
     void awayFolderTakesNoWritesUntilRemoved();
+    void optionsWrittenAsForSshfsMount_data();
+    void optionsWrittenAsForSshfsMount();
 
 private:
     QString addShare(const QString &name, const QString &remote, const QStringList &more = {});
@@ -383,6 +385,28 @@ void TestCliMount::awayFolderTakesNoWritesUntilRemoved()
     QVERIFY(!MountGuard::isMounted(second));
     QCOMPARE(modeOf(second), mode_t(0750));
     QCOMPARE(makeFileIn(second), 0);
+}
+
+void TestCliMount::optionsWrittenAsForSshfsMount_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::newRow("-o and a list") << u"-o Compression=yes"_s;
+    QTest::newRow("-o joined, then another") << u"-oCompression=yes -o reconnect"_s;
+}
+
+// sshfs refuses "-o -o Compression=yes"; an options field written as for sshfs mounts all the same.
+void TestCliMount::optionsWrittenAsForSshfsMount()
+{
+    QFETCH(QString, options);
+    const QString id = addShare(u"compressed"_s, u"data"_s,
+                                {u"--identity-file"_s, m_server.identityFile(), u"--options"_s, options});
+    QVERIFY(!id.isEmpty());
+    const CliRun run = runCli({u"mount"_s, id});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QFile hello(mountPoint(u"compressed"_s) + u"/hello.txt"_s);
+    QVERIFY(hello.open(QIODevice::ReadOnly));
+    QCOMPARE(hello.readAll(), QByteArray("hello from the server\n"));
+    QCOMPARE(runCli({u"unmount"_s, id}).exitCode, 0);
 }
 
 QTEST_GUILESS_MAIN(TestCliMount)

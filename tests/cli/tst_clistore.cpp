@@ -38,6 +38,7 @@ private Q_SLOTS:
     void unreadableFileIsAnError_data();
     void unreadableFileIsAnError();
     void unknownMembersSurviveAnEdit();
+    void invalidUtf8SurvivesOtherChanges();
     void filesAreTheOwnersAlone_data();
     void filesAreTheOwnersAlone();
     void controlCharactersAreShownEscaped_data();
@@ -368,6 +369,32 @@ void TestCliStore::unknownMembersSurviveAnEdit()
     // Scripts see the members this version describes.
     const CliRun json = runCli({u"list"_s, u"--json"_s});
     QVERIFY(!json.out.contains("futureField"));
+}
+
+// A name that is not UTF-8, as another program or a hand wrote it into the line.
+void TestCliStore::invalidUtf8SurvivesOtherChanges()
+{
+    const QByteArray keptText = QByteArray::fromStdString(makeShare(u"kept"_s).toJson().dump())
+                                    .replace("\"kept\"", "\"k\xff\xfe\xc3pt\"");
+    QVERIFY(QDir().mkpath(settingsFolder()));
+    QFile file(m_env->settingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nSSHFS_SHARES=\"@ByteArray([" + QByteArray(keptText).replace("\"", "\\\"") +
+               "])\"\n");
+    file.close();
+
+    for (const QStringList &arguments :
+         {QStringList{u"add"_s, u"--name"_s, u"other"_s},
+          QStringList{u"edit"_s, u"other"_s, u"--port"_s, u"2"_s}, QStringList{u"remove"_s, u"other"_s}}) {
+        const CliRun run = runCli(arguments);
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        const QByteArray stored =
+            QSettings(m_env->settingsFile(), QSettings::IniFormat).value(ShareStore::key).toByteArray();
+        QVERIFY2(stored.startsWith("[" + keptText), stored.constData());
+    }
+    const CliRun list = runCli({u"list"_s});
+    QCOMPARE(list.exitCode, 0);
+    QVERIFY2(list.out.startsWith(u"k\uFFFD\uFFFD\uFFFDpt\t"_s.toUtf8()), list.out.constData());
 }
 
 void TestCliStore::filesAreTheOwnersAlone_data()

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void writtenLikeQSettings();
     void readLikeQSettings_data();
     void readLikeQSettings();
+    void rawBytesAreKept_data();
+    void rawBytesAreKept();
     void otherKeysStayAsTheyAre_data();
     void otherKeysStayAsTheyAre();
     void settingsReadAsQSettingsWroteThem_data();
@@ -102,8 +104,6 @@ void TestSettingsFile::readLikeQSettings_data()
         << QByteArray("[General]\nSSHFS_SHARES=[{\"id\":\"A\", \"name\":\"x\"}]\n");
     QTest::newRow("text") << QByteArray("[General]\nSSHFS_SHARES=abc\n");
     QTest::newRow("escapes") << QByteArray("[General]\nSSHFS_SHARES=@ByteArray(\\x41\\102\\n\\q\\\"\\x)\n");
-    QTest::newRow("raw UTF-8 becomes Latin-1")
-        << QByteArray("[General]\nSSHFS_SHARES=@ByteArray(\xc3\xbc)\n");
     QTest::newRow("comment after the value")
         << QByteArray("[General]\nSSHFS_SHARES=\"@ByteArray(a;b)\" ; note\n");
     QTest::newRow("continued line") << QByteArray("[General]\nSSHFS_SHARES=@ByteArray(a\\\nb)\n");
@@ -126,6 +126,27 @@ void TestSettingsFile::readLikeQSettings()
         QCOMPARE(value, std::optional(expected.toByteArray()));
     else
         QCOMPARE(value, std::nullopt);
+}
+
+void TestSettingsFile::rawBytesAreKept_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("value");
+    // QSettings decodes them as UTF-8 and cuts that to Latin-1: "?" for all else.
+    QTest::newRow("UTF-8") << QByteArray("SSHFS_SHARES=@ByteArray(\xc3\xbc \xe2\x98\x83)")
+                           << QByteArray("\xc3\xbc \xe2\x98\x83");
+    QTest::newRow("invalid UTF-8") << QByteArray("SSHFS_SHARES=@ByteArray(a\xff\xfe\xc3z)")
+                                   << QByteArray("a\xff\xfe\xc3z");
+    // A sequence cut short by an escape stays where it was.
+    QTest::newRow("invalid UTF-8 before an escape")
+        << QByteArray("SSHFS_SHARES=\"@ByteArray(\xc3\\\"x\xe2\\\\)\"") << QByteArray("\xc3\"x\xe2\\");
+}
+
+void TestSettingsFile::rawBytesAreKept()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, value);
+    QCOMPARE(SettingsFile::byteArrayValue(line), std::optional(value));
 }
 
 void TestSettingsFile::otherKeysStayAsTheyAre_data()

@@ -43,6 +43,7 @@ using Writer = std::function<void(const QString &, const QByteArray &)>;
 } // namespace
 
 Q_DECLARE_METATYPE(Writer)
+Q_DECLARE_METATYPE(ShareStore::Change)
 
 class TestShareStore : public QObject
 {
@@ -57,6 +58,8 @@ private Q_SLOTS:
     void seesChangesFromOutside();
     void unreadableListIsLeftAlone_data();
     void unreadableListIsLeftAlone();
+    void untouchedRecordsKeepTheirBytes_data();
+    void untouchedRecordsKeepTheirBytes();
     void nestingIsBounded_data();
     void nestingIsBounded();
     void linkedSettingsFileStaysLinked_data();
@@ -297,6 +300,68 @@ void TestShareStore::unreadableListIsLeftAlone()
     QCOMPARE(storedLine(), line);
     QCOMPARE(storedValue(), stored);
     QCOMPARE(filesBeside(), files);
+}
+
+void TestShareStore::untouchedRecordsKeepTheirBytes_data()
+{
+    QTest::addColumn<bool>("escaped");
+    QTest::addColumn<ShareStore::Change>("change");
+    const auto other = [](QList<SSHFSShare> &shares) {
+        return std::find_if(shares.begin(), shares.end(),
+                            [](const SSHFSShare &share) { return share.name == u"other"_s; });
+    };
+    const QList<std::pair<const char *, ShareStore::Change>> changes{
+        {"add",
+         [added = makeShare(u"added"_s)](QList<SSHFSShare> &shares, QString *) {
+             shares.append(added);
+             return true;
+         }},
+        {"update",
+         [other](QList<SSHFSShare> &shares, QString *) {
+             other(shares)->port = 2222;
+             return true;
+         }},
+        {"remove", [other](QList<SSHFSShare> &shares, QString *) {
+             shares.erase(other(shares));
+             return true;
+         }}};
+    for (const auto &[name, change] : changes) {
+        // By hand, the bytes as they are; by QSettings, escaped.
+        QTest::addRow("%s, bytes in the line", name) << false << change;
+        QTest::addRow("%s, escaped in the line", name) << true << change;
+    }
+}
+
+// Bytes that are not UTF-8 read as U+FFFD, and a change of another share keeps them.
+void TestShareStore::untouchedRecordsKeepTheirBytes()
+{
+    QFETCH(bool, escaped);
+    QFETCH(ShareStore::Change, change);
+    // An older version's spelling too: blanks, and a member it did not write yet.
+    ordered_json kept = makeShare(u"k@pt"_s).toJson();
+    kept.erase("showInFileManager");
+    const QByteArray keptText =
+        QByteArray::fromStdString(kept.dump()).replace("\"k@pt\"", "\"k\xff\xfe\xc3pt\"").replace(",", ", ");
+    const QByteArray document = "[" + keptText + "," + ShareStore::encode({makeShare(u"other"_s)}).mid(1);
+    if (escaped)
+        storeRaw(document);
+    else
+        writeRawLine("SSHFS_SHARES=\"@ByteArray(" +
+                     QByteArray(document).replace("\\", "\\\\").replace("\"", "\\\"") + ")\"");
+    // QSettings itself would read the bytes in the line as UTF-8.
+    if (escaped)
+        QCOMPARE(storedValue().toByteArray(), document);
+    const auto read = ShareStore::shared().readShares(nullptr);
+    QVERIFY(read && read->size() == 2);
+    QCOMPARE(read->first().name, u"k\uFFFD\uFFFD\uFFFDpt"_s);
+
+    QString error;
+    QVERIFY2(ShareStore::shared().transact(change, &error), qPrintable(error));
+    const QByteArray written = storedValue().toByteArray();
+    QVERIFY2(written.startsWith("[" + keptText), written.constData());
+    QList<SSHFSShare> expected = *read;
+    QVERIFY(change(expected, nullptr));
+    QCOMPARE(ShareStore::shared().loadShares(), expected);
 }
 
 void TestShareStore::nestingIsBounded_data()

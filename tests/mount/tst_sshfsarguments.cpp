@@ -91,7 +91,7 @@ void TestSshfsArguments::fullVector_data()
     full.options = u"-o Compression=yes"_s;
     const QStringList port{u"-p"_s, u"2222"_s};
     const QStringList identity{u"-o"_s, u"IdentityFile=\"/home/alice/.ssh/id ed25519\""_s};
-    const QStringList user{u"-o"_s, u"-o"_s, u"Compression=yes"_s};
+    const QStringList user{u"-o"_s, u"Compression=yes"_s};
     QTest::newRow("macFuse, identity file before user options before volname")
         << full << SshfsDialect::macFuse
         << port + start + identity + ssh + user + QStringList{u"-o"_s, u"volname=Data"_s} + tail;
@@ -197,11 +197,22 @@ void TestSshfsArguments::userOptions_data()
     QTest::newRow("blank") << std::optional(u" \t\n "_s) << QStringList();
     QTest::newRow("one list") << std::optional(u"allow_other,uid=1000"_s)
                               << QStringList{u"-o"_s, u"allow_other,uid=1000"_s};
+    // Written as for sshfs itself: sshfs refuses "-o -o".
     QTest::newRow("two -o lists") << std::optional(u"-o allow_other -o uid=1000"_s)
-                                  << QStringList{u"-o"_s, u"-o"_s, u"allow_other"_s, u"-o"_s, u"uid=1000"_s};
-    QTest::newRow("quoted value with a blank")
-        << std::optional(u"-o 'IdentityAgent=/run/my agent'"_s)
-        << QStringList{u"-o"_s, u"-o"_s, u"IdentityAgent=/run/my agent"_s};
+                                  << QStringList{u"-o"_s, u"allow_other"_s, u"-o"_s, u"uid=1000"_s};
+    QTest::newRow("-o joined to its list") << std::optional(u"-oCompression=yes -o uid=1000"_s)
+                                           << QStringList{u"-oCompression=yes"_s, u"-o"_s, u"uid=1000"_s};
+    QTest::newRow("a list, then -o and a list")
+        << std::optional(u"allow_other -o uid=1000"_s)
+        << QStringList{u"-o"_s, u"allow_other"_s, u"-o"_s, u"uid=1000"_s};
+    QTest::newRow("an sshfs flag first")
+        << std::optional(u"-C -o uid=1000"_s) << QStringList{u"-C"_s, u"-o"_s, u"uid=1000"_s};
+    // sshfs would take the next option for its list.
+    QTest::newRow("-o alone") << std::optional(u"-o"_s) << QStringList();
+    QTest::newRow("-o twice, and last")
+        << std::optional(u"-o -o uid=1000 -o"_s) << QStringList{u"-o"_s, u"uid=1000"_s};
+    QTest::newRow("quoted value with a blank") << std::optional(u"-o 'IdentityAgent=/run/my agent'"_s)
+                                               << QStringList{u"-o"_s, u"IdentityAgent=/run/my agent"_s};
     QTest::newRow("shell syntax stays ordinary")
         << std::optional(u"a;b | $(touch pwned) `id`"_s)
         << QStringList{u"-o"_s, u"a;b"_s, u"|"_s, u"$(touch"_s, u"pwned)"_s, u"`id`"_s};

@@ -97,6 +97,8 @@ void TestSshOptions::extraOptions_data()
     // The shell words take an unquoted backslash away; FUSE sees "\," only inside quotes.
     QTest::newRow("escaped comma stays in the value")
         << u"'HostKeyAlias=a\\,b'"_s << QStringList{u"HostKeyAlias=a,b"_s} << QStringList();
+    QTest::newRow("-o joined to its list")
+        << u"-oProxyJump=me@hop,reconnect"_s << QStringList{u"ProxyJump=me@hop"_s} << QStringList();
     QTest::newRow("foreground flags")
         << u"-f -o reconnect -d"_s << QStringList() << QStringList{u"-f"_s, u"-d"_s};
     QTest::newRow("debug in a list") << u"reconnect,debug"_s << QStringList() << QStringList{u"debug"_s};

@@ -269,8 +269,10 @@ void TestShareDetailWindowController::fieldChecks()
     QLineEdit *edited = field(fieldName.toLatin1().constData());
     edited->setFocus();
     edited->selectAll();
-    // QTest types Latin-1 only.
-    if (text.toLatin1() != text.toUtf8())
+    // QTest types printable Latin-1 only; a long text is pasted, as a user would.
+    const bool typeable = text.size() <= 64 && text.toLatin1() == text.toUtf8() &&
+                          std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint(); });
+    if (!typeable)
         edited->insert(text);
     else
         QTest::keyClicks(edited, text);
@@ -456,7 +458,7 @@ void TestShareDetailWindowController::textsStoredAsTyped()
 {
     openEditor(richShare());
     field("nameField")->setText(QStringLiteral(" Name "));
-    field("loginField")->setText(QStringLiteral("login\t"));
+    field("loginField")->setText(QStringLiteral("login "));
     field("remotePathField")->clear();
     // An empty mount point is refused (fieldChecks), a full path with a blank at the end is not.
     field("localPathField")->setText(QStringLiteral("/mnt/local "));
@@ -466,7 +468,7 @@ void TestShareDetailWindowController::textsStoredAsTyped()
     QCOMPARE(m_saved.size(), 1);
     const SSHFSShare &saved = m_saved.first();
     QCOMPARE(saved.name, QStringLiteral(" Name "));
-    QCOMPARE(saved.user, QStringLiteral("login\t"));
+    QCOMPARE(saved.user, QStringLiteral("login "));
     QCOMPARE(saved.remotePath, QString());
     QCOMPARE(saved.localMountPoint, QStringLiteral("/mnt/local "));
     QCOMPARE(saved.volumeName, QStringLiteral(" "));

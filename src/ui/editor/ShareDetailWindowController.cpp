@@ -83,6 +83,8 @@ ShareDetailWindowController::ShareDetailWindowController(SshfsDialect dialect, Q
     };
     for (const auto &field : m_textFields)
         checkOnChange(field.control);
+    for (const auto &field : m_optionalTextFields)
+        checkOnChange(field.control);
     for (const auto &field : m_numberFields)
         checkOnChange(field.control);
     for (const auto &checkBox : m_checkBoxes)
@@ -124,6 +126,8 @@ QList<ShareDetailWindowController::FieldCheck> ShareDetailWindowController::fiel
     const SSHFSShare edited = editedShare();
     QList<FieldCheck> checks;
     for (const auto &field : m_textFields)
+        checks.append({field.control, ShareFieldRules::problem(edited, field.member)});
+    for (const auto &field : m_optionalTextFields)
         checks.append({field.control, ShareFieldRules::problem(edited, field.member)});
     for (const auto &field : m_numberFields) {
         const QString text = field.control->text();

@@ -76,7 +76,8 @@ QByteArray inputsOf(const SystemProfile &profile)
         // A missing file counts too: one that appears changes the answer.
         files.insert(path);
         fingerprint.addFile(path);
-        SshConfigWalk::walk(path, includeFolder, visit);
+        // ssh answers nothing from a configuration it refuses.
+        keepable = SshConfigWalk::walk(path, includeFolder, visit) && keepable;
     };
     walk(SshConfigFile::path(), SshConfigFile::sshFolder());
     // ssh reads no system-wide file when it is given one with -F.

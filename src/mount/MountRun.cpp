@@ -5,6 +5,7 @@
 #include "OnceKnownHost.h"
 #include "RunLock.h"
 #include "SftpBatch.h"
+#include "ShareLeftovers.h"
 #include "SshDiagnosis.h"
 #include "SshPrompt.h"
 #include "SshfsArguments.h"
@@ -403,8 +404,7 @@ bool MountRun::sshfsLogsIn(const SSHFSShare &share) const
 
 QString MountRun::loginLogFile(const SSHFSShare &share)
 {
-    return ConnectionMaster::privateDirectory() + QStringLiteral("/login-") +
-           share.id.toString(QUuid::WithoutBraces) + QStringLiteral(".log");
+    return ShareLeftovers::loginLog(share);
 }
 
 void MountRun::mountOpeningMaster(const SSHFSShare &share, const ConnectionMaster::Ride &ride,

@@ -4,6 +4,7 @@
 #include "model/BoundedJson.h"
 #include "model/SshConfigFile.h"
 #include "model/SshConfigWalk.h"
+#include "platform/PrivateFiles.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QSet>
 #include <QSysInfo>
 
@@ -143,10 +143,7 @@ void SshResolutionCache::keep(const QStringList &arguments, const QString &answe
     if (answers.size() >= maxAnswers)
         answers = {};
     answers.insert(key(arguments), answer);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(QJsonDocument(QJsonObject{{inputsKey, QString::fromLatin1(m_inputs)}, {answersKey, answers}})
-                   .toJson(QJsonDocument::Compact));
-    file.commit();
+    PrivateFiles::writeFile(
+        path, QJsonDocument(QJsonObject{{inputsKey, QString::fromLatin1(m_inputs)}, {answersKey, answers}})
+                  .toJson(QJsonDocument::Compact));
 }

@@ -44,6 +44,8 @@ void TestSshConfigHosts::write(const QString &relative, const QByteArray &text)
 {
     QFile file(folder() + u'/' + relative);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+    // ssh refuses an included file others may write, whatever the umask.
+    QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
 }
 
 void TestSshConfigHosts::namesInReadingOrder()

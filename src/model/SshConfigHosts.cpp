@@ -23,15 +23,17 @@ QStringList SshConfigHosts::read(const QString &configPath, const QString &sshFo
 {
     QStringList hosts;
     QSet<QString> seen;
-    SshConfigWalk::walk(configPath, sshFolder, [&](const QString &, const QStringList &line) {
-        if (line.first().compare(QLatin1String("host"), Qt::CaseInsensitive) != 0)
-            return;
-        for (const QString &name : line.mid(1)) {
-            if (!isPattern(name) && !seen.contains(name)) {
-                seen.insert(name);
-                hosts << name;
+    const bool readable =
+        SshConfigWalk::walk(configPath, sshFolder, [&](const QString &, const QStringList &line) {
+            if (line.first().compare(QLatin1String("host"), Qt::CaseInsensitive) != 0)
+                return;
+            for (const QString &name : line.mid(1)) {
+                if (!isPattern(name) && !seen.contains(name)) {
+                    seen.insert(name);
+                    hosts << name;
+                }
             }
-        }
-    });
-    return hosts;
+        });
+    // ssh would take none of them.
+    return readable ? hosts : QStringList();
 }

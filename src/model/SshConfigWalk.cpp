@@ -1,17 +1,23 @@
 #include "SshConfigWalk.h"
 
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 #include <glob.h>
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
-// ssh's own limit on nested Include lines.
-constexpr int includeDepthLimit = 16;
+const QString logPrefix = QStringLiteral("[SshConfigWalk] ");
 
 // Blanks or one "=" after the keyword, double quotes around an argument with blanks.
 QStringList words(const QString &line)
@@ -61,33 +67,84 @@ QStringList globbed(const QString &pattern)
     return paths;
 }
 
-void walkFile(const QString &path, const QString &includeFolder, int depth, const SshConfigWalk::Visit &visit)
+bool isInclude(const QStringList &line)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    while (!file.atEnd()) {
-        const QStringList line = words(QString::fromUtf8(file.readLine()).trimmed());
-        if (line.isEmpty() || line.first().startsWith(u'#'))
-            continue;
-        visit(path, line);
-        if (line.first().compare(QLatin1String("include"), Qt::CaseInsensitive) != 0)
-            continue;
-        if (depth >= includeDepthLimit) {
-            logLine(LogCategory::model(),
-                    QStringLiteral("[SshConfigWalk] Include nested too deeply in ") + path);
-            continue;
-        }
-        for (const QString &argument : line.mid(1)) {
-            for (const QString &included : globbed(includePath(argument, includeFolder)))
-                walkFile(included, includeFolder, depth + 1, visit);
-        }
-    }
+    return line.first().compare(QLatin1String("include"), Qt::CaseInsensitive) == 0;
 }
+
+// Each file is read once. ssh reads a file again wherever it is included, so what it would meet
+// below a file met again is known from its first reading: how deep its includes went.
+class Walker
+{
+public:
+    Walker(const QString &includeFolder, const SshConfigWalk::Visit &visit)
+        : m_includeFolder(includeFolder)
+        , m_visit(visit)
+    {}
+
+    // How many levels of includes lie below path; nullopt once ssh would refuse the configuration.
+    std::optional<int> walkFile(const QString &path, int depth)
+    {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        const QString key = canonical.isEmpty() ? path : canonical;
+        const auto known = m_below.constFind(key);
+        const int below = known != m_below.cend() ? *known : 0;
+        if (m_open.contains(key) || depth + below > SshConfigWalk::includeDepthLimit) {
+            logLine(LogCategory::model(),
+                    logPrefix + QStringLiteral("ssh refuses the configuration: Include nested more than %1 "
+                                               "levels deep at %2")
+                                    .arg(SshConfigWalk::includeDepthLimit)
+                                    .arg(path));
+            return std::nullopt;
+        }
+        if (known != m_below.cend())
+            return below;
+        m_open.insert(key);
+        const std::optional<int> found = readFile(path, depth);
+        m_open.remove(key);
+        if (found)
+            m_below.insert(key, *found);
+        return found;
+    }
+
+private:
+    std::optional<int> readFile(const QString &path, int depth)
+    {
+        QString error;
+        const std::optional<QByteArray> bytes = RegularFile::read(path, &error);
+        if (!bytes) {
+            logLine(LogCategory::model(), logPrefix + QStringLiteral("Left out: ") + error);
+            return 0;
+        }
+        int below = 0;
+        for (const QByteArray &text : bytes->split('\n')) {
+            const QStringList line = words(QString::fromUtf8(text).trimmed());
+            if (line.isEmpty() || line.first().startsWith(u'#'))
+                continue;
+            m_visit(path, line);
+            if (!isInclude(line))
+                continue;
+            for (const QString &argument : line.mid(1)) {
+                for (const QString &included : globbed(includePath(argument, m_includeFolder))) {
+                    const std::optional<int> deeper = walkFile(included, depth + 1);
+                    if (!deeper)
+                        return std::nullopt;
+                    below = std::max(below, *deeper + 1);
+                }
+            }
+        }
+        return below;
+    }
+
+    QString m_includeFolder;
+    const SshConfigWalk::Visit &m_visit;
+    QHash<QString, int> m_below; // the files read
+    QSet<QString> m_open;        // the files being read, each included by the one before
+};
 
 } // namespace
 
-void SshConfigWalk::walk(const QString &configPath, const QString &includeFolder, const Visit &visit)
+bool SshConfigWalk::walk(const QString &configPath, const QString &includeFolder, const Visit &visit)
 {
-    walkFile(configPath, includeFolder, 0, visit);
+    return Walker(includeFolder, visit).walkFile(configPath, 0).has_value();
 }

@@ -7,6 +7,7 @@
 #include "RefusedPassword.h"
 #include "RunLock.h"
 #include "SftpBatch.h"
+#include "ShareLeftovers.h"
 #include "SshDiagnosis.h"
 #include "SshPrompt.h"
 #include "SshfsArguments.h"
@@ -416,8 +417,7 @@ bool MountRun::sshfsLogsIn(const SSHFSShare &share) const
 
 QString MountRun::loginLogFile(const SSHFSShare &share)
 {
-    return ConnectionMaster::privateDirectory() + QStringLiteral("/login-") +
-           share.id.toString(QUuid::WithoutBraces) + QStringLiteral(".log");
+    return ShareLeftovers::loginLog(share);
 }
 
 void MountRun::mountOpeningMaster(const SSHFSShare &share, const ConnectionMaster::Ride &ride,

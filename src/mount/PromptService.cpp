@@ -3,6 +3,7 @@
 #include "ConnectionMaster.h"
 #include "SshPrompt.h"
 #include "platform/Log.h"
+#include "platform/PrivateFiles.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QUuid>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 PromptService::PromptService(QObject *parent)
@@ -27,8 +29,6 @@ QString PromptService::socketPath()
     if (directory.isEmpty())
         return {};
     m_server = new QLocalServer(this);
-    // The folder is the user's alone (0700), which keeps other users off the socket.
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
     const QString path = directory + QStringLiteral("/prompt-") + QString::number(::getpid());
     QLocalServer::removeServer(path);
     if (!m_server->listen(path)) {
@@ -37,6 +37,9 @@ QString PromptService::socketPath()
                     .arg(path, m_server->errorString()));
         return {};
     }
+    // The folder is the user's alone (0700), which keeps other users off the socket; it is 0600
+    // like everything there.
+    ::chmod(QFile::encodeName(path).constData(), PrivateFiles::fileMode);
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = m_server->nextPendingConnection())
             serve(socket);

@@ -1,9 +1,9 @@
 #include "SSHFSController.h"
 
 #include "AlertPresenter.h"
-#include "OnceKnownHost.h"
 #include "RefusedPassword.h"
 #include "RunLock.h"
+#include "ShareLeftovers.h"
 #include "UnmountRecord.h"
 #include "model/ShareList.h"
 #include "platform/Log.h"
@@ -191,7 +191,7 @@ SSHFSController::Completion SSHFSController::alerted(const SSHFSShare &share, Al
 void SSHFSController::forgetKeptHostKeyUnlessMounted(const SSHFSShare &share)
 {
     if (!isMounted(share))
-        OnceKnownHost::forget(share);
+        ShareLeftovers::remove(share);
 }
 
 void SSHFSController::unmount(const SSHFSShare &share, Completion completion)
@@ -236,7 +236,7 @@ void SSHFSController::unmountAllShares(ChildLifetime lifetime)
         if (lifetime == ChildLifetime::endsWithProgram)
             unmount(share, [](const MountOutcome &) {});
         else if (m_unmountRun.startDetached(share, *table))
-            OnceKnownHost::forget(share);
+            ShareLeftovers::remove(share);
     }
 }
 
@@ -283,7 +283,7 @@ void SSHFSController::updateState(const QList<SSHFSShare> &shares, const QList<S
                                         [&](const SSHFSShare &other) { return other.id == share.id; });
         // Gone from the table since the last look, whoever unmounted it.
         if (!listed && m_state.connection(share.id) == MountState::Connection::connected)
-            OnceKnownHost::forget(share);
+            ShareLeftovers::remove(share);
         m_state.setMounted(share.id, listed);
         if (listed)
             m_state.setCondition(share.id, m_health.condition(share), m_health.detail(share));

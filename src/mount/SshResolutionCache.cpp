@@ -4,6 +4,7 @@
 #include "model/BoundedJson.h"
 #include "model/SshConfigFile.h"
 #include "model/SshConfigWalk.h"
+#include "platform/PrivateFiles.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QSet>
 #include <QSysInfo>
 
@@ -76,7 +76,8 @@ QByteArray inputsOf(const SystemProfile &profile)
         // A missing file counts too: one that appears changes the answer.
         files.insert(path);
         fingerprint.addFile(path);
-        SshConfigWalk::walk(path, includeFolder, visit);
+        // ssh answers nothing from a configuration it refuses.
+        keepable = SshConfigWalk::walk(path, includeFolder, visit) && keepable;
     };
     walk(SshConfigFile::path(), SshConfigFile::sshFolder());
     // ssh reads no system-wide file when it is given one with -F.
@@ -142,10 +143,7 @@ void SshResolutionCache::keep(const QStringList &arguments, const QString &answe
     if (answers.size() >= maxAnswers)
         answers = {};
     answers.insert(key(arguments), answer);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(QJsonDocument(QJsonObject{{inputsKey, QString::fromLatin1(m_inputs)}, {answersKey, answers}})
-                   .toJson(QJsonDocument::Compact));
-    file.commit();
+    PrivateFiles::writeFile(
+        path, QJsonDocument(QJsonObject{{inputsKey, QString::fromLatin1(m_inputs)}, {answersKey, answers}})
+                  .toJson(QJsonDocument::Compact));
 }

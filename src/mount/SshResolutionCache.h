@@ -12,7 +12,7 @@
 // all they come from reads the same: the ssh program, the configuration files with the files
 // they include, and the machine's name. A configuration whose answer can change while all that
 // stays is never kept: Match (a command it runs, the network it looks at), canonical host names
-// (DNS) and environment variables.
+// (DNS) and environment variables; nor one that ssh refuses for its nested includes.
 class SshResolutionCache
 {
 public:

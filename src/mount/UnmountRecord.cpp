@@ -2,6 +2,7 @@
 
 #include "ConnectionMaster.h"
 #include "platform/Log.h"
+#include "platform/PrivateFiles.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -18,9 +19,8 @@ QString recordPath(const QUuid &id)
 void UnmountRecord::note(const QUuid &id)
 {
     const QString path = recordPath(id);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(QByteArray::number(QDateTime::currentMSecsSinceEpoch())) < 0)
+    if (path.isEmpty() ||
+        !PrivateFiles::writeFile(path, QByteArray::number(QDateTime::currentMSecsSinceEpoch())))
         logLine(LogCategory::mount(), QStringLiteral("An unmount on request cannot be recorded at ") + path);
 }
 

@@ -2,13 +2,13 @@
 
 #include "ConnectionMaster.h"
 #include "model/BoundedJson.h"
+#include "platform/PrivateFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <csignal>
 
@@ -34,14 +34,10 @@ void WaitingShares::publish(const Table &table)
         shares.append(QJsonObject{{QStringLiteral("id"), it.key().toString(QUuid::WithoutBraces)},
                                   {QStringLiteral("waiting"), int(it.value().first)},
                                   {QStringLiteral("nextTryAt"), double(it.value().second)}});
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(
-            QJsonDocument(QJsonObject{{QStringLiteral("pid"), double(QCoreApplication::applicationPid())},
-                                      {QStringLiteral("shares"), shares}})
-                .toJson(QJsonDocument::Compact));
-        file.commit();
-    }
+    PrivateFiles::writeFile(
+        path, QJsonDocument(QJsonObject{{QStringLiteral("pid"), double(QCoreApplication::applicationPid())},
+                                        {QStringLiteral("shares"), shares}})
+                  .toJson(QJsonDocument::Compact));
 }
 
 WaitingShares::Table WaitingShares::read()

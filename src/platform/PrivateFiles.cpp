@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 
 #include <cerrno>
 
@@ -24,6 +25,14 @@ int makeFolders(const QByteArray &path)
 }
 
 } // namespace
+
+bool PrivateFiles::writeFile(const QString &path, const QByteArray &contents)
+{
+    QSaveFile file(path);
+    // QSaveFile takes the mode of the file it replaces, or else what the umask leaves.
+    return file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+           file.write(contents) == contents.size() && file.commit();
+}
 
 int PrivateFiles::makeFolder(const QString &path)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The settings hold every share's host, login and paths: what we create for them is the
@@ -12,4 +13,7 @@ public:
 
     // Creates the folder and each missing one above it; 0 or the errno of the step that failed.
     static int makeFolder(const QString &path);
+    // Writes the file whole through a file renamed over it, with fileMode, also when one with
+    // another mode was there; false when it could not.
+    static bool writeFile(const QString &path, const QByteArray &contents);
 };

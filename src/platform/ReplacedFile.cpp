@@ -1,6 +1,7 @@
 #include "ReplacedFile.h"
 
 #include "PrivateFiles.h"
+#include "RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -90,20 +91,7 @@ QString ReplacedFile::linkTarget(const QString &path)
 
 std::optional<QByteArray> ReplacedFile::read(const QString &path, QString *error)
 {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0 && errno == ENOENT)
-        return QByteArray();
-    int cause = descriptor < 0 ? errno : 0;
-    QByteArray bytes;
-    if (descriptor >= 0) {
-        bytes = readAll(descriptor, &cause);
-        ::close(descriptor);
-    }
-    if (cause == 0)
-        return bytes;
-    if (error)
-        *error = tr("%1 cannot be read: %2").arg(path, qt_error_string(cause));
-    return std::nullopt;
+    return RegularFile::read(path, error);
 }
 
 ReplacedFile::Outcome ReplacedFile::replace(const QString &path, const QByteArray &expected,

@@ -17,7 +17,8 @@ public:
     enum class Outcome { replaced, changedMeanwhile, failed };
 
     // The file's bytes, empty when there is none; nullopt with the cause in *error when it exists
-    // but cannot be read.
+    // but cannot be read or is no regular file of at most RegularFile::maxBytes, which is then
+    // never replaced either.
     static std::optional<QByteArray> read(const QString &path, QString *error);
     // Replaces the file with contents if it still holds expected (no file counts as empty), so
     // that a change another program made since it was read is never written over.

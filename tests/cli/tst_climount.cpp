@@ -3,6 +3,7 @@
 #include "fixtures/MountGuard.h"
 #include "fixtures/SshMountTest.h"
 #include "model/KeychainService.h"
+#include "mount/ConnectionMaster.h"
 
 #include <QDir>
 #include <QTimer>
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void unmountAllWaitsForEveryShare();
     void lostShareIsReportedAndRecovered();
     void mountedShareIsAPlaceInTheSidebar();
+    void sidebarFileOfAnotherKindIsLeftAlone();
+    void privateFilesAreFewAndTheUsersAlone();
     void mountsStartedAtOnceMountOnce_data();
     void mountsStartedAtOnceMountOnce();
     void sshfsEndingAtStartIsAFailure_data();
@@ -407,6 +410,64 @@ void TestCliMount::optionsWrittenAsForSshfsMount()
     QVERIFY(hello.open(QIODevice::ReadOnly));
     QCOMPARE(hello.readAll(), QByteArray("hello from the server\n"));
     QCOMPARE(runCli({u"unmount"_s, id}).exitCode, 0);
+}
+
+void TestCliMount::sidebarFileOfAnotherKindIsLeftAlone()
+{
+    // A FIFO no one writes to: read as it was, mount and unmount waited for ever.
+    const QString bookmarks = m_env->configHome() + u"/gtk-3.0/bookmarks"_s;
+    QVERIFY(QDir().mkpath(QFileInfo(bookmarks).absolutePath()));
+    QCOMPARE(::mkfifo(QFile::encodeName(bookmarks).constData(), 0600), 0);
+    const QString id = addShare(u"fifo"_s, u"data"_s, {u"--identity-file"_s, m_server.identityFile()});
+    QVERIFY(!id.isEmpty());
+    const QByteArray left =
+        "The file manager's places were left as they are: " + QFile::encodeName(bookmarks);
+    for (const QString &command : {u"mount"_s, u"unmount"_s}) {
+        const CliRun run = runCli({command, id, u"--verbose"_s});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QCOMPARE(run.err.count(left), 1);
+        QVERIFY(QFileInfo(bookmarks).isFile() == false && QFileInfo(bookmarks).exists());
+    }
+    QVERIFY(!MountGuard::isMounted(mountPoint(u"fifo"_s)));
+}
+
+void TestCliMount::privateFilesAreFewAndTheUsersAlone()
+{
+    const QString folder = ConnectionMaster::privateDirectory();
+    QVERIFY(!folder.isEmpty());
+    const auto notPrivate = [&] {
+        QStringList found;
+        for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::System |
+                                                                 QDir::Hidden | QDir::NoDotAndDotDot)) {
+            struct stat status = {};
+            if (::lstat(QFile::encodeName(entry.filePath()).constData(), &status) != 0 ||
+                status.st_uid != ::geteuid() || (status.st_mode & 07777) != 0600)
+                found << entry.fileName() + u' ' + QString::number(status.st_mode & 07777, 8);
+        }
+        return found;
+    };
+    const QString id = addShare(u"private"_s, u"data"_s, {u"--identity-file"_s, m_server.identityFile()});
+    QVERIFY(!id.isEmpty());
+    const CliRun mounted = runCli({u"mount"_s, id});
+    QVERIFY2(mounted.exitCode == 0, mounted.err.constData());
+    // ssh's answers, the run's lock, the master's socket among them.
+    QVERIFY(QFileInfo::exists(folder + u"/ssh-answers.json"_s));
+    QCOMPARE(notPrivate(), QStringList());
+
+    // What a reconnect of sshfs's ssh and a key accepted once leave while it is mounted.
+    const QString named = QUuid::fromString(id).toString(QUuid::WithoutBraces);
+    const QStringList leftovers{u"login-"_s + named + u".log"_s, u"known_hosts-"_s + named};
+    for (const QString &name : leftovers) {
+        QFile file(folder + u'/' + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const CliRun unmounted = runCli({u"unmount"_s, id});
+    QVERIFY2(unmounted.exitCode == 0, unmounted.err.constData());
+    for (const QString &name : leftovers)
+        QVERIFY2(!QFileInfo::exists(folder + u'/' + name), qPrintable(name));
+    // The lock stays, so that every run locks the one file.
+    QVERIFY(QFileInfo::exists(folder + u"/share-"_s + named + u".lock"_s));
+    QCOMPARE(notPrivate(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestCliMount)

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void hostsAsSshResolvesThem();
+    void includesOfTheirOwnGlobEndAtOnce();
     void addedOnceFromTheConfiguration();
     void aChangedConfigurationIsReadAgain();
     void addedAndMounted_data();
@@ -156,6 +157,32 @@ void TestCliSshConfig::hostsAsSshResolvesThem()
     const CliRun text = runCli({u"hosts"_s});
     QVERIFY(text.out.contains("\ncfg-plain\t" + m_server.user().toUtf8() +
                               "@127.0.0.1:" + QByteArray::number(m_server.port()) + "\t\t\n"));
+}
+
+void TestCliSshConfig::includesOfTheirOwnGlobEndAtOnce()
+{
+    // Fifty files that each include the folder they are in: ssh refuses it at once, for
+    // nesting too deep, and "hosts" must not walk every branch first.
+    const QString folder = QDir(m_env->root()).filePath(u"ssh"_s);
+    QVERIFY(QDir().mkpath(folder + u"/cfg"_s));
+    const QByteArray include = "Include " + folder.toUtf8() + "/cfg/*\n";
+    for (int i = 0; i < 50; ++i) {
+        QFile file(folder + u"/cfg/host"_s + QString::number(i));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Host looped" + QByteArray::number(i) + "\n  HostName 127.0.0.1\n" + include);
+    }
+    QFile config(folder + u"/config"_s);
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(include);
+    config.close();
+
+    QProcess hosts;
+    hosts.start(cliProgram(), {u"hosts"_s, u"--json"_s, u"--verbose"_s});
+    // Generous: walking every branch took hours.
+    QVERIFY(hosts.waitForFinished(10'000));
+    QCOMPARE(hosts.exitCode(), 0);
+    QCOMPARE(hosts.readAllStandardOutput().trimmed(), "[]"_ba);
+    QCOMPARE(hosts.readAllStandardError().count("ssh refuses the configuration"), 1);
 }
 
 void TestCliSshConfig::addedOnceFromTheConfiguration()

@@ -1,14 +1,18 @@
+#include "fixtures/LogRecorder.h"
 #include "model/SshConfigHosts.h"
+#include "model/SshConfigWalk.h"
 
 #include <QtTest>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
 // The Host names of a real configuration folder: Include followed as ssh follows it (globs,
-// "~", paths relative to the ssh folder, nested), patterns and Match left out.
+// "~", paths relative to the ssh folder, nested, refused where the installed ssh refuses them),
+// patterns and Match left out.
 class TestSshConfigHosts : public QObject
 {
     Q_OBJECT
@@ -17,7 +21,10 @@ private Q_SLOTS:
     void namesInReadingOrder();
     void includeForms_data();
     void includeForms();
-    void selfIncludeEnds();
+    void nestingAsSshTakesIt_data();
+    void nestingAsSshTakesIt();
+    void hostileFileIsLeftOut_data();
+    void hostileFileIsLeftOut();
     void missingFile();
 
 private:
@@ -37,6 +44,8 @@ void TestSshConfigHosts::write(const QString &relative, const QByteArray &text)
 {
     QFile file(folder() + u'/' + relative);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+    // ssh refuses an included file others may write, whatever the umask.
+    QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
 }
 
 void TestSshConfigHosts::namesInReadingOrder()
@@ -83,11 +92,100 @@ void TestSshConfigHosts::includeForms()
     QCOMPARE(SshConfigHosts::read(folder() + u"/config"_s, folder()), expected);
 }
 
-void TestSshConfigHosts::selfIncludeEnds()
+void TestSshConfigHosts::nestingAsSshTakesIt_data()
 {
-    // ssh stops at 16 levels; so do we, without running out of stack.
-    write(u"config"_s, "Host looped\nInclude config\n");
-    QCOMPARE(SshConfigHosts::read(folder() + u"/config"_s, folder()), QStringList{u"looped"_s});
+    // Files named 0, 1, ... with "Host hN" each; every line a file's includes, absolute paths
+    // (FOLDER) so that ssh -F finds them too.
+    QTest::addColumn<QStringList>("includes");
+    QTest::addColumn<bool>("refused");
+    const auto chain = [](int files) {
+        QStringList includes;
+        for (int i = 0; i + 1 < files; ++i)
+            includes << u"FOLDER/"_s + QString::number(i + 1);
+        return includes << QString();
+    };
+    const int deepest = SshConfigWalk::includeDepthLimit + 1;
+    QTest::newRow("the deepest chain ssh reads") << chain(deepest) << false;
+    QTest::newRow("one deeper") << chain(deepest + 1) << true;
+    QTest::newRow("self include") << QStringList{u"FOLDER/0"_s} << true;
+    QTest::newRow("two files include each other") << QStringList{u"FOLDER/1"_s, u"FOLDER/0"_s} << true;
+    // Read once, but its nesting counts wherever it is included: 0 includes L (which includes
+    // one more) before the chain that leads to L again.
+    const auto metAgainAt = [&](int level) {
+        QStringList includes = chain(level + 2);
+        includes.first() = u"FOLDER/%1 FOLDER/1"_s.arg(level);
+        return includes;
+    };
+    QTest::newRow("a file met again at the deepest") << metAgainAt(deepest - 2) << false;
+    QTest::newRow("a file met again too deep") << metAgainAt(deepest - 1) << true;
+    QTest::newRow("the same file from two places")
+        << QStringList{u"FOLDER/1 FOLDER/2"_s, u"FOLDER/2"_s, QString()} << false;
+    // Every file of a folder includes the whole folder: ssh refuses it at once, and so must we,
+    // not after walking every branch.
+    QTest::newRow("fifty files include their own glob") << QStringList(51, u"FOLDER/cfg/*"_s) << true;
+}
+
+void TestSshConfigHosts::nestingAsSshTakesIt()
+{
+    QFETCH(QStringList, includes);
+    QFETCH(bool, refused);
+    QVERIFY(QDir().mkpath(folder() + u"/cfg"_s));
+    QStringList names;
+    for (int i = 0; i < includes.size(); ++i) {
+        const QString name = u'h' + QString::number(i);
+        names << name;
+        QString text = u"Host "_s + name + u'\n';
+        if (!includes.at(i).isEmpty())
+            text += u"Include "_s + QString(includes.at(i)).replace(u"FOLDER"_s, folder()) + u'\n';
+        // The glob's files live in cfg/, the top file is 0.
+        const bool globbed = includes.first().contains(u'*');
+        write(globbed && i > 0 ? u"cfg/"_s + QString::number(i) : QString::number(i), text.toUtf8());
+    }
+    const QString top = folder() + u"/0"_s;
+
+    QProcess ssh;
+    ssh.start(u"ssh"_s, {u"-G"_s, u"-F"_s, top, u"h0"_s});
+    QVERIFY(ssh.waitForFinished(10'000));
+    QCOMPARE(ssh.exitCode() != 0, refused);
+
+    LogRecorder log;
+    QElapsedTimer clock;
+    clock.start();
+    const QStringList read = SshConfigHosts::read(top, folder());
+    // A generous bound: walking every branch takes hours.
+    QVERIFY2(clock.elapsed() < 5'000, qPrintable(QString::number(clock.elapsed())));
+    if (refused)
+        QVERIFY(read.isEmpty());
+    else
+        QCOMPARE(QSet<QString>(read.cbegin(), read.cend()), QSet<QString>(names.cbegin(), names.cend()));
+    QCOMPARE(log.linesStartingWith(u"[SshConfigWalk] ssh refuses"_s).size(), refused ? 1 : 0);
+}
+
+void TestSshConfigHosts::hostileFileIsLeftOut_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << u"fifo"_s;
+    QTest::newRow("link to /dev/zero") << u"zero"_s;
+    QTest::newRow("over 1 MiB") << u"large"_s;
+    QTest::newRow("folder") << u"folder"_s;
+}
+
+void TestSshConfigHosts::hostileFileIsLeftOut()
+{
+    QFETCH(QString, kind);
+    const QString path = folder() + u"/conf.d/hostile"_s;
+    if (kind == u"fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == u"zero")
+        QVERIFY(QFile::link(u"/dev/zero"_s, path));
+    else if (kind == u"large")
+        write(u"conf.d/hostile"_s, "Host large\n" + QByteArray(2 << 20, '#'));
+    else
+        QVERIFY(QDir().mkpath(path));
+    write(u"config"_s, "Host before\nInclude conf.d/hostile\nHost after\n");
+    LogRecorder log;
+    QCOMPARE(SshConfigHosts::read(folder() + u"/config"_s, folder()), (QStringList{u"before"_s, u"after"_s}));
+    QCOMPARE(log.linesStartingWith(u"[SshConfigWalk] Left out: "_s).size(), 1);
 }
 
 void TestSshConfigHosts::missingFile()

@@ -1,3 +1,4 @@
+#include "fixtures/LogRecorder.h"
 #include "fixtures/Shares.h"
 #include "mount/SidebarBookmarks.h"
 #include "platform/GtkBookmarks.h"
@@ -85,6 +86,8 @@ private Q_SLOTS:
     void lockedListIsLeftAlone();
     void linkedListKeepsItsLinkAndMode();
     void changeMeanwhileIsNotWrittenOver();
+    void hostileFileIsLeftAlone_data();
+    void hostileFileIsLeftAlone();
 
 private:
     std::unique_ptr<SidebarBookmarks> bookmarks() const;
@@ -347,6 +350,65 @@ void TestSidebarBookmarks::changeMeanwhileIsNotWrittenOver()
     QCOMPARE(readFile(m_gtk), "written by the file manager just now\n"_ba);
     QCOMPARE(QDir(QFileInfo(m_gtk).absolutePath()).entryList(QDir::Files | QDir::Hidden),
              QStringList{u"bookmarks"_s});
+}
+
+void TestSidebarBookmarks::hostileFileIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("GTK's, a FIFO") << u"gtk"_s << u"fifo"_s;
+    QTest::newRow("GTK's, a link to /dev/zero") << u"gtk"_s << u"zero"_s;
+    QTest::newRow("GTK's, over 1 MiB") << u"gtk"_s << u"large"_s;
+    QTest::newRow("GTK's, a folder") << u"gtk"_s << u"folder"_s;
+    QTest::newRow("KDE's, a FIFO") << u"kde"_s << u"fifo"_s;
+    QTest::newRow("our record, a FIFO") << u"record"_s << u"fifo"_s;
+}
+
+// Someone else's file in the list's place: neither waited for nor read without end, nor written.
+void TestSidebarBookmarks::hostileFileIsLeftAlone()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, kind);
+    const QString path = which == u"gtk" ? m_gtk : which == u"kde" ? m_kde : m_record;
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    const QByteArray encoded = QFile::encodeName(path);
+    if (kind == u"fifo")
+        QCOMPARE(::mkfifo(encoded.constData(), 0600), 0);
+    else if (kind == u"zero")
+        QVERIFY(QFile::link(u"/dev/zero"_s, path));
+    else if (kind == u"large")
+        writeFile(path, "file:///a A\n" + QByteArray(2 << 20, 'x'));
+    else
+        QVERIFY(QDir().mkpath(path));
+    if (which != u"gtk")
+        writeFile(m_gtk, "file:///a A\n"_ba);
+    if (which != u"kde")
+        writeFile(m_kde, kdeDocument);
+    const auto status = [&] {
+        struct stat info = {};
+        ::lstat(encoded.constData(), &info);
+        return std::tuple(info.st_ino, info.st_mode, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
+    };
+    const auto before = status();
+    // No new file beside it, but for the lock of our record.
+    const auto besides = [&] {
+        QStringList names = QFileInfo(path).dir().entryList({QFileInfo(path).fileName() + u".*"_s},
+                                                            QDir::AllEntries | QDir::Hidden | QDir::System);
+        names.removeAll(QFileInfo(path).fileName() + u".flock"_s);
+        return names;
+    };
+
+    const QString left = u"The file manager's places were left as they are: "_s;
+    for (const bool shown : {true, false}) {
+        LogRecorder log;
+        QVERIFY(!(shown ? bookmarks()->show(m_share) : bookmarks()->hide(m_share.id)));
+        QCOMPARE(log.linesStartingWith(left).size(), 1);
+        QVERIFY2(log.linesStartingWith(left).first().contains(path), qPrintable(log.lines().join(u'\n')));
+        QVERIFY(status() == before);
+        QCOMPARE(besides(), QStringList());
+    }
+    if (kind == u"folder")
+        QVERIFY(QDir(path).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSidebarBookmarks)

@@ -109,20 +109,39 @@ std::optional<QStringList> ProcessList::arguments(const SystemProfile &profile, 
     return arguments;
 }
 
-std::optional<quint64> ProcessList::startTime(const SystemProfile &profile, qint64 pid)
+namespace {
+
+// The fields of /proc/<pid>/stat after the program's name, which in its parentheses may hold
+// anything; the fields after it do not.
+QList<QByteArray> statFields(const SystemProfile &profile, qint64 pid)
 {
     if (profile.processTablePath.isEmpty())
-        return std::nullopt;
+        return {};
     const QByteArray stat =
         readEntry(profile.processTablePath + u'/' + QString::number(pid), QStringLiteral("stat"))
             .value_or(QByteArray());
-    // The program's name in parentheses may hold anything; the fields after it do not. The start
-    // time is the 22nd field, the 20th after the name.
     const qsizetype nameEnd = stat.lastIndexOf(')');
-    const QList<QByteArray> fields = stat.mid(nameEnd + 1).simplified().split(' ');
+    return nameEnd < 0 ? QList<QByteArray>() : stat.mid(nameEnd + 1).simplified().split(' ');
+}
+
+} // namespace
+
+std::optional<quint64> ProcessList::startTime(const SystemProfile &profile, qint64 pid)
+{
+    // The start time is the 22nd field, the 20th after the name.
+    const QList<QByteArray> fields = statFields(profile, pid);
     bool ok = false;
-    const quint64 started = nameEnd < 0 || fields.size() < 20 ? 0 : fields.at(19).toULongLong(&ok);
+    const quint64 started = fields.size() < 20 ? 0 : fields.at(19).toULongLong(&ok);
     return ok ? std::optional(started) : std::nullopt;
+}
+
+std::optional<qint64> ProcessList::parent(const SystemProfile &profile, qint64 pid)
+{
+    // The 4th field, the 2nd after the name.
+    const QList<QByteArray> fields = statFields(profile, pid);
+    bool ok = false;
+    const qint64 parent = fields.size() < 2 ? 0 : fields.at(1).toLongLong(&ok);
+    return ok ? std::optional(parent) : std::nullopt;
 }
 
 QList<qint64> ProcessList::ownProcesses(const SystemProfile &profile, const QString &program,

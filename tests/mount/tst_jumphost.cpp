@@ -183,7 +183,7 @@ void TestJumpHost::hopPlayingTheServerGetsNoSecret()
     QString secret;
     SSHFSShare share = shareWithStoredSecret(&secret);
     const QString knownHosts = emptyKnownHosts();
-    share.options = u"UserKnownHostsFile=%1 ProxyJump=%2"_s.arg(knownHosts, jump.proxyJump(share.user));
+    share.options = u"UserKnownHostsFile=%1,ProxyJump=%2"_s.arg(knownHosts, jump.proxyJump(share.user));
     const QString home = KnownHosts::sshDirectory() + u"/known_hosts"_s;
     const QByteArray homeBefore = m_server->knownHostsLines(home);
     m_prompts.refusesHostKeys = true;

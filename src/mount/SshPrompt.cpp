@@ -159,12 +159,15 @@ bool SshPrompt::startedByRun(const SystemProfile &profile, qint64 ssh, const Run
     if (*parent == run.pid)
         return true;
     const auto arguments = ProcessList::arguments(profile, *parent);
-    if (!arguments)
-        return false;
-    const QString program = programName(*arguments);
-    if (program == programName({profile.sftpProgram}))
+    if (arguments && programName(*arguments) == programName({profile.sftpProgram}))
         return ProcessList::parent(profile, *parent) == run.pid;
-    return program == programName({profile.sshfsResource}) && carriesTag(*arguments, run.processTag);
+    // sshfs forks twice to start ssh, which the system then hands to init: in sshfs's session
+    // (ours makes sshfs its leader, and the daemon leads one of its own), but with a parent
+    // outside it, where a ProxyCommand's ssh has the session's ssh or shell as its parent.
+    const auto session = ProcessList::session(profile, ssh);
+    const auto leader = session ? ProcessList::arguments(profile, *session) : std::nullopt;
+    return leader && programName(*leader) == programName({profile.sshfsResource}) &&
+           carriesTag(*leader, run.processTag) && ProcessList::session(profile, *parent) != session;
 }
 
 bool SshPrompt::asksForStoredSecret(const QString &prompt, const Destination &destination)

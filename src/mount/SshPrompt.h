@@ -34,10 +34,10 @@ struct Run {
 // Hands this process, as the run, and the share's tag to ssh's children, and reads them back there.
 void exportRun(QProcessEnvironment &environment, const SSHFSShare &share);
 Run importedRun();
-// Whether ssh is the one the run itself started for the share's server: a child of the run, of
-// an sftp the run started, or of the share's own sshfs (whose reconnects run from the daemon).
-// An ssh that a ProxyCommand or ProxyJump starts is a child of another ssh or of a shell, and
-// the environment it inherits cannot tell it apart: the process tree does.
+// Whether ssh is the one the run itself started for the share's server: a child of the run or
+// of an sftp the run started, or the share's own sshfs's (its first login and the daemon's
+// reconnects). An ssh that a ProxyCommand or ProxyJump starts is a child of another ssh or of a
+// shell, and the environment it inherits cannot tell it apart: the process tree does.
 bool startedByRun(const SystemProfile &profile, qint64 ssh, const Run &run);
 
 // Exactly one of the prompts ssh itself writes for the destination: its password prompt, a

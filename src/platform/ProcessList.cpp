@@ -124,6 +124,15 @@ QList<QByteArray> statFields(const SystemProfile &profile, qint64 pid)
     return nameEnd < 0 ? QList<QByteArray>() : stat.mid(nameEnd + 1).simplified().split(' ');
 }
 
+// A number among those fields: the parent 1, the session 3.
+std::optional<qint64> statNumber(const SystemProfile &profile, qint64 pid, int field)
+{
+    const QList<QByteArray> fields = statFields(profile, pid);
+    bool ok = false;
+    const qint64 number = fields.size() <= field ? 0 : fields.at(field).toLongLong(&ok);
+    return ok ? std::optional(number) : std::nullopt;
+}
+
 } // namespace
 
 std::optional<quint64> ProcessList::startTime(const SystemProfile &profile, qint64 pid)
@@ -137,11 +146,12 @@ std::optional<quint64> ProcessList::startTime(const SystemProfile &profile, qint
 
 std::optional<qint64> ProcessList::parent(const SystemProfile &profile, qint64 pid)
 {
-    // The 4th field, the 2nd after the name.
-    const QList<QByteArray> fields = statFields(profile, pid);
-    bool ok = false;
-    const qint64 parent = fields.size() < 2 ? 0 : fields.at(1).toLongLong(&ok);
-    return ok ? std::optional(parent) : std::nullopt;
+    return statNumber(profile, pid, 1);
+}
+
+std::optional<qint64> ProcessList::session(const SystemProfile &profile, qint64 pid)
+{
+    return statNumber(profile, pid, 3);
 }
 
 QList<qint64> ProcessList::ownProcesses(const SystemProfile &profile, const QString &program,

@@ -100,12 +100,15 @@ int askPerson(const QString &account, const QString &prompt)
     return refuse(why.isEmpty() ? "the question was cancelled" : why.toUtf8().constData());
 }
 
-// ssh starts askpass itself, so the parent is the ssh that asks. One that carries another
-// connection talks to a jump host, and one that cannot be read is not known to be ours.
+// ssh starts askpass itself, so the parent is the ssh that asks. Only the ssh the run started
+// for the share's server gets the keyring's answer: not one of a ProxyCommand or a jump host's
+// hop ("-W"), and not one that cannot be read.
 bool askedByTheSharesOwnSsh(qint64 ssh)
 {
-    const auto arguments = ProcessList::arguments(SystemProfile::current(), ssh);
-    return arguments && !SshPrompt::carriesAnotherConnection(*arguments);
+    const SystemProfile &profile = SystemProfile::current();
+    const auto arguments = ProcessList::arguments(profile, ssh);
+    return arguments && !SshPrompt::carriesAnotherConnection(*arguments) &&
+           SshPrompt::startedByRun(profile, ssh, SshPrompt::importedRun());
 }
 
 } // namespace

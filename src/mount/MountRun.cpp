@@ -11,6 +11,7 @@
 #include "SshDiagnosis.h"
 #include "SshPrompt.h"
 #include "SshfsArguments.h"
+#include "StoredSecret.h"
 #include "model/SshConfigFile.h"
 #include "platform/Log.h"
 #include "platform/ReadAheadWindow.h"
@@ -123,7 +124,7 @@ QStringList MountRun::connectionArguments(const SSHFSShare &share, const QString
 
 SshOptions::Connection MountRun::connection(const SSHFSShare &share, int seat) const
 {
-    return {ConnectionMaster::controlPath(share, seat), timeLimitSeconds()};
+    return {ConnectionMaster::controlPath(share, seat), timeLimitSeconds(), {}, asksAboutNewKeys(share)};
 }
 
 QProcessEnvironment MountRun::sshEnvironment(const SSHFSShare &share)
@@ -134,6 +135,7 @@ QProcessEnvironment MountRun::sshEnvironment(const SSHFSShare &share)
     // The account, never the password: askpass reads that from the keyring itself.
     environment.insert(QString::fromLatin1(SshPrompt::accountVariable), share.keychainAccount());
     SshPrompt::exportDestination(environment, SshPrompt::destination(share));
+    SshPrompt::exportRun(environment, share);
     const QString socket = m_prompts.socketPath();
     if (!socket.isEmpty())
         environment.insert(QString::fromLatin1(SshPrompt::socketVariable), socket);
@@ -409,10 +411,16 @@ bool MountRun::sshfsLogsIn(const SSHFSShare &share) const
 {
     // A key the user takes once must reach sshfs's reconnects, so a share that asks about
     // unknown keys logs in first; accept-new asks nothing.
-    if (share.strictHostKeyChecking || SshOptions::replacesSsh(share))
+    if (asksAboutNewKeys(share) || SshOptions::replacesSsh(share))
         return false;
     // sshfs splits its ssh command at every space, escaped or not.
     return !m_profile.sshProgram.contains(u' ') && !loginLogFile(share).contains(u' ');
+}
+
+bool MountRun::asksAboutNewKeys(const SSHFSShare &share)
+{
+    // A stored secret goes only to a host key the user's files held or a person confirmed.
+    return share.strictHostKeyChecking || StoredSecret::mayBeSent(share);
 }
 
 QString MountRun::loginLogFile(const SSHFSShare &share)

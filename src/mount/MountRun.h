@@ -96,6 +96,8 @@ private:
     };
     // Whether sshfs's own ssh can be the login, one hand-over less than a login of its own first.
     bool sshfsLogsIn(const SSHFSShare &share) const;
+    // Whether ssh puts an unknown host key to a person (through askpass) instead of taking it.
+    static bool asksAboutNewKeys(const SSHFSShare &share);
     void mountOpeningMaster(const SSHFSShare &share, const ConnectionMaster::Ride &ride,
                             Completion completion);
     static QString loginLogFile(const SSHFSShare &share);

@@ -120,8 +120,9 @@ QStringList SshOptions::settings(const SSHFSShare &share, const Connection &conn
     if (share.identityFilePath && !share.identityFilePath->isEmpty())
         list << setting(QStringLiteral("IdentityFile"), quoteValue(literalPath(*share.identityFilePath)));
     // accept-new rather than no: unknown hosts go through, a changed host key does not.
+    const bool asks = share.strictHostKeyChecking || connection.asksAboutNewKeys;
     list << setting(QStringLiteral("StrictHostKeyChecking"),
-                    share.strictHostKeyChecking ? QStringLiteral("ask") : QStringLiteral("accept-new"))
+                    asks ? QStringLiteral("ask") : QStringLiteral("accept-new"))
          << setting(QStringLiteral("ConnectTimeout"), QString::number(connection.connectTimeoutSeconds))
          // A second ask of one prompt tells askpass that the server refused the stored password,
          // and askpass ends ssh instead of answering it (RefusedPassword).

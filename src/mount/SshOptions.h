@@ -22,6 +22,9 @@ public:
         QString controlPath;
         int connectTimeoutSeconds = 20;
         std::optional<MasterLogin> opensMaster{};
+        // An unknown host key is put to a person rather than taken (a run that may send a
+        // stored secret); a share with strict checking always asks.
+        bool asksAboutNewKeys = false;
     };
 
     // Without the port (sshfs and sftp take it as a flag) and without the share's extra options;

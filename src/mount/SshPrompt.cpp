@@ -2,6 +2,7 @@
 
 #include "SshOptions.h"
 #include "SshResolution.h"
+#include "platform/ProcessList.h"
 
 #include <QRegularExpression>
 
@@ -98,6 +99,22 @@ bool asksServerPassword(const QString &question)
            question.trimmed().endsWith(QLatin1String("password:"), Qt::CaseInsensitive);
 }
 
+// One of sshfs's "-o" entries, in any of its words: the share's "fsname=" tag.
+bool carriesTag(const QStringList &arguments, const QString &tag)
+{
+    const QString entry = QStringLiteral("fsname=") + tag;
+    return std::any_of(arguments.cbegin() + 1, arguments.cend(), [&](QString word) {
+        if (word.startsWith(QLatin1String("-o")))
+            word.remove(0, 2);
+        return word.split(u',').contains(entry);
+    });
+}
+
+QString programName(const QStringList &arguments)
+{
+    return arguments.isEmpty() ? QString() : arguments.first().section(u'/', -1);
+}
+
 } // namespace
 
 SshPrompt::Destination SshPrompt::destination(const SSHFSShare &share)
@@ -121,6 +138,36 @@ SshPrompt::Destination SshPrompt::importedDestination()
 {
     return {qEnvironmentVariable(loginVariable), qEnvironmentVariable(hostVariable),
             qEnvironmentVariable(identityVariable)};
+}
+
+void SshPrompt::exportRun(QProcessEnvironment &environment, const SSHFSShare &share)
+{
+    environment.insert(QString::fromLatin1(runVariable), QString::number(::getpid()));
+    environment.insert(QString::fromLatin1(processTagVariable), share.processTag());
+}
+
+SshPrompt::Run SshPrompt::importedRun()
+{
+    return {qEnvironmentVariable(runVariable).toLongLong(), qEnvironmentVariable(processTagVariable)};
+}
+
+bool SshPrompt::startedByRun(const SystemProfile &profile, qint64 ssh, const Run &run)
+{
+    const auto parent = ProcessList::parent(profile, ssh);
+    if (!parent || run.pid <= 1 || run.processTag.isEmpty())
+        return false;
+    if (*parent == run.pid)
+        return true;
+    const auto arguments = ProcessList::arguments(profile, *parent);
+    if (arguments && programName(*arguments) == programName({profile.sftpProgram}))
+        return ProcessList::parent(profile, *parent) == run.pid;
+    // sshfs forks twice to start ssh, which the system then hands to init: in sshfs's session
+    // (ours makes sshfs its leader, and the daemon leads one of its own), but with a parent
+    // outside it, where a ProxyCommand's ssh has the session's ssh or shell as its parent.
+    const auto session = ProcessList::session(profile, ssh);
+    const auto leader = session ? ProcessList::arguments(profile, *session) : std::nullopt;
+    return leader && programName(*leader) == programName({profile.sshfsResource}) &&
+           carriesTag(*leader, run.processTag) && ProcessList::session(profile, *parent) != session;
 }
 
 bool SshPrompt::asksForStoredSecret(const QString &prompt, const Destination &destination)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/SSHFSShare.h"
+#include "platform/SystemProfile.h"
 
 #include <QProcessEnvironment>
 #include <QString>
@@ -25,6 +26,20 @@ Destination destination(const SSHFSShare &share);
 void exportDestination(QProcessEnvironment &environment, const Destination &destination);
 Destination importedDestination();
 
+// The run that starts ssh: its process, and the tag that the share's sshfs carries.
+struct Run {
+    qint64 pid = 0;
+    QString processTag;
+};
+// Hands this process, as the run, and the share's tag to ssh's children, and reads them back there.
+void exportRun(QProcessEnvironment &environment, const SSHFSShare &share);
+Run importedRun();
+// Whether ssh is the one the run itself started for the share's server: a child of the run or
+// of an sftp the run started, or the share's own sshfs's (its first login and the daemon's
+// reconnects). An ssh that a ProxyCommand or ProxyJump starts is a child of another ssh or of a
+// shell, and the environment it inherits cannot tell it apart: the process tree does.
+bool startedByRun(const SystemProfile &profile, qint64 ssh, const Run &run);
+
 // Exactly one of the prompts ssh itself writes for the destination: its password prompt, a
 // keyboard-interactive password question of its server, or the passphrase of the share's
 // identity file. Nothing a server on the way can word, so that the stored secret never
@@ -44,6 +59,9 @@ inline constexpr char loginLogVariable[] = "HOLLOWMERE_LOGIN_LOG";
 // How askpass starts the words with which it ends an ssh that it gives no password, rather than
 // let ssh send the server an empty one: for ssh's caller, a refused login.
 inline constexpr char sshEnded[] = "ssh ended, no password sent: ";
+// The run's parts.
+inline constexpr char runVariable[] = "HOLLOWMERE_RUN_PID";
+inline constexpr char processTagVariable[] = "HOLLOWMERE_PROCESS_TAG";
 // The destination's parts.
 inline constexpr char loginVariable[] = "HOLLOWMERE_LOGIN";
 inline constexpr char hostVariable[] = "HOLLOWMERE_HOST";

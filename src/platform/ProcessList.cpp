@@ -109,20 +109,49 @@ std::optional<QStringList> ProcessList::arguments(const SystemProfile &profile, 
     return arguments;
 }
 
-std::optional<quint64> ProcessList::startTime(const SystemProfile &profile, qint64 pid)
+namespace {
+
+// The fields of /proc/<pid>/stat after the program's name, which in its parentheses may hold
+// anything; the fields after it do not.
+QList<QByteArray> statFields(const SystemProfile &profile, qint64 pid)
 {
     if (profile.processTablePath.isEmpty())
-        return std::nullopt;
+        return {};
     const QByteArray stat =
         readEntry(profile.processTablePath + u'/' + QString::number(pid), QStringLiteral("stat"))
             .value_or(QByteArray());
-    // The program's name in parentheses may hold anything; the fields after it do not. The start
-    // time is the 22nd field, the 20th after the name.
     const qsizetype nameEnd = stat.lastIndexOf(')');
-    const QList<QByteArray> fields = stat.mid(nameEnd + 1).simplified().split(' ');
+    return nameEnd < 0 ? QList<QByteArray>() : stat.mid(nameEnd + 1).simplified().split(' ');
+}
+
+// A number among those fields: the parent 1, the session 3.
+std::optional<qint64> statNumber(const SystemProfile &profile, qint64 pid, int field)
+{
+    const QList<QByteArray> fields = statFields(profile, pid);
     bool ok = false;
-    const quint64 started = nameEnd < 0 || fields.size() < 20 ? 0 : fields.at(19).toULongLong(&ok);
+    const qint64 number = fields.size() <= field ? 0 : fields.at(field).toLongLong(&ok);
+    return ok ? std::optional(number) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<quint64> ProcessList::startTime(const SystemProfile &profile, qint64 pid)
+{
+    // The start time is the 22nd field, the 20th after the name.
+    const QList<QByteArray> fields = statFields(profile, pid);
+    bool ok = false;
+    const quint64 started = fields.size() < 20 ? 0 : fields.at(19).toULongLong(&ok);
     return ok ? std::optional(started) : std::nullopt;
+}
+
+std::optional<qint64> ProcessList::parent(const SystemProfile &profile, qint64 pid)
+{
+    return statNumber(profile, pid, 1);
+}
+
+std::optional<qint64> ProcessList::session(const SystemProfile &profile, qint64 pid)
+{
+    return statNumber(profile, pid, 3);
 }
 
 QList<qint64> ProcessList::ownProcesses(const SystemProfile &profile, const QString &program,

@@ -21,6 +21,10 @@ public:
     // When the process started, in the kernel's clock ticks since boot: with its number, it names
     // one process, as a number may come again. nullopt without a process table.
     static std::optional<quint64> startTime(const SystemProfile &profile, qint64 pid);
+    // The process's parent, and the leader of its session; nullopt without a process table or
+    // when the process cannot be read.
+    static std::optional<qint64> parent(const SystemProfile &profile, qint64 pid);
+    static std::optional<qint64> session(const SystemProfile &profile, qint64 pid);
     // Whether a process of this user runs whose command line holds each of texts and whose
     // environment gives each of variables the value it has here (or, like here, none). False
     // without a process table.

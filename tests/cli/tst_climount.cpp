@@ -4,12 +4,15 @@
 #include "fixtures/SshMountTest.h"
 #include "model/KeychainService.h"
 #include "mount/ConnectionMaster.h"
+#include "platform/ProcessList.h"
 
 #include <QDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <nlohmann/json.hpp>
+
+#include <csignal>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -258,9 +261,15 @@ void TestCliMount::changedPasswordCostsOneFailedLogin()
     const qsizetype connectionsBefore = connections();
 
     QVERIFY(m_server.setPassword(after));
-    // sshfs's own ssh is the master: once it has gone, each request of the mount makes sshfs
-    // connect again with a new ssh, which asks askpass.
-    SshServer::endClientMasters();
+    // A share with a stored password opens its master with a login of its own, so since the
+    // master went sshfs's own ssh holds the connection: once it has gone, each request of the
+    // mount makes sshfs connect again with a new ssh, which asks askpass.
+    const QList<qint64> sshfsSsh =
+        ProcessList::ownProcesses(SystemProfile::current(), u"ssh"_s, ConnectionMaster::privateDirectory());
+    QCOMPARE(sshfsSsh.size(), 1);
+    // SIGKILL: sshfs starts its ssh with every other signal blocked.
+    QCOMPARE(::kill(pid_t(sshfsSsh.first()), SIGKILL), 0);
+    QTRY_VERIFY(::kill(pid_t(sshfsSsh.first()), 0) != 0);
     for (int i = 0; i < 5; ++i)
         QVERIFY(!QFileInfo::exists(mountPoint(u"changed"_s) + u"/new-%1"_s.arg(i)));
     QVERIFY2(connections() - connectionsBefore >= 3, m_server.log().constData());

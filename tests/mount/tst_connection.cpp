@@ -402,8 +402,10 @@ void TestConnection::privateFolderWithSpaceAndComma()
     QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const auto server = startServer({});
     QVERIFY(server);
-    SSHFSShare refused = server->share(SshServer::Login::Password, u"refused"_s, u"data"_s, local(u"r"_s));
-    KeychainService::storePassword(u"not the password"_s, refused.keychainAccount());
+    // No password stored: a share that would send one logs in first with a login of its own,
+    // which asks about unknown host keys, so that sshfs's ssh would not be the one that logs in.
+    const SSHFSShare refused =
+        server->share(SshServer::Login::Password, u"refused"_s, u"data"_s, local(u"r"_s));
     LogRecorder log;
     QCOMPARE(mount(refused).reason(), Reason::authenticationRefused);
     QVERIFY(log.contains(loginLine));

@@ -2,6 +2,7 @@
 #include "fixtures/Shares.h"
 #include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
+#include "model/KeychainService.h"
 #include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void processArguments();
     void preflightArguments_data();
     void preflightArguments();
+    void newHostKeysWithAStoredSecret_data();
+    void newHostKeysWithAStoredSecret();
     void preflightWithoutAskpassFailsAtOnce();
     void unmountAllStartsOnlyForMountedShares();
 
@@ -305,6 +308,38 @@ void TestMountQueries::preflightArguments()
     const QStringList login = SSHFSController(profile(), ShareList::shared()).loginArguments(share);
     QCOMPARE(login.mid(0, 3), (QStringList{u"-N"_s, u"-p"_s, u"2222"_s}));
     QCOMPARE(login.mid(3), arguments.mid(6));
+}
+
+void TestMountQueries::newHostKeysWithAStoredSecret_data()
+{
+    QTest::addColumn<bool>("passwordLogin");
+    QTest::addColumn<std::optional<QString>>("stored");
+    QTest::addColumn<QString>("checking");
+    QTest::newRow("keys alone") << false << std::optional<QString>() << u"accept-new"_s;
+    QTest::newRow("an empty password stored") << false << std::optional(QString()) << u"accept-new"_s;
+    QTest::newRow("a password stored") << false << std::optional(u"secret"_s) << u"ask"_s;
+    QTest::newRow("a password login") << true << std::optional<QString>() << u"ask"_s;
+}
+
+// A run that may send a stored secret puts a new host key to a person, in every ssh it starts:
+// the login, the check and sshfs's, which a reconnect uses.
+void TestMountQueries::newHostKeysWithAStoredSecret()
+{
+    QFETCH(bool, passwordLogin);
+    QFETCH(std::optional<QString>, stored);
+    QFETCH(QString, checking);
+    SSHFSShare share = makeShare();
+    share.id = QUuid::createUuid();
+    share.strictHostKeyChecking = false;
+    share.authMethod = passwordLogin ? SSHFSAuthMethod::password : SSHFSAuthMethod::identityFile;
+    if (stored)
+        KeychainService::storePassword(*stored, share.keychainAccount());
+    const auto forget = qScopeGuard([&] { KeychainService::deletePassword(share.keychainAccount()); });
+    const SSHFSController controller(profile(), ShareList::shared());
+    const QString setting = u"StrictHostKeyChecking="_s + checking;
+    QVERIFY(controller.loginArguments(share).contains(setting));
+    QVERIFY(controller.preflightArguments(share).contains(setting));
+    QVERIFY(controller.sshfsArguments(share).contains(setting));
 }
 
 void TestMountQueries::preflightWithoutAskpassFailsAtOnce()

@@ -240,8 +240,10 @@ void TestSSHFSController::refusedByPreflight()
     QVERIFY2(alert.informativeText.endsWith(u"\n\n"_s + checkSentence), qPrintable(alert.informativeText));
     for (const QString &noise : {u"Connection closed"_s, u"sftp>"_s, u"\\"_s})
         QVERIFY2(!alert.reason.contains(noise), qPrintable(alert.reason));
-    // From cold sshfs's own ssh logs in: ssh's words tell a refused login, sshfs's a missing folder.
-    QCOMPARE(log.contains(u"ssh's login for share refused said:"_s), wrongPassword);
+    // A stored password goes out from a login of its own, which asks about new host keys; from
+    // cold sshfs's own ssh logs in a share without one: ssh's words tell a refused login, sshfs's
+    // a missing folder.
+    QCOMPARE(log.contains(u"SSH check for share refused"_s), wrongPassword);
     QCOMPARE(alert.reason.startsWith(u"remote folder missing"_s), !wrongPassword);
     QVERIFY(!MountGuard::isMounted(share.localMountPoint));
 }

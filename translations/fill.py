@@ -328,7 +328,6 @@ GERMAN = {
     # Failed mounts: what happened, then what to do
     "Hollowmere: %1 of %n share(s) mounted": ("Hollowmere: %1 von %n Freigabe eingehängt",
                                               "Hollowmere: %1 von %n Freigaben eingehängt"),
-    "answered only after %1 s": "antwortete erst nach %1 s",
     "Enter Password…": "Passwort eingeben…",
     "Edit Share…": "Freigabe bearbeiten…",
     "Try Again": "Erneut versuchen",

@@ -70,12 +70,13 @@ void SSHFSController::checkSSHConnectionAndRemoteDirectory(const SSHFSShare &sha
     m_mountRun.check(share, std::move(completion));
 }
 
-SSHFSController::Completion SSHFSController::tracked(const SSHFSShare &share, Run run, Completion completion)
+SSHFSController::Completion SSHFSController::tracked(const SSHFSShare &share, MountState::Run run,
+                                                     Completion completion)
 {
-    m_state.setBusy(share.id, true);
+    m_state.setRun(share.id, run);
     return [this, share, run, completion = std::move(completion)](const MountOutcome &outcome) {
         m_runEndedAt.insert(share.id, ++m_runsEnded);
-        const bool mounted = outcome.succeeded() == (run == Run::mount);
+        const bool mounted = outcome.succeeded() == (run != MountState::Run::unmount);
         m_state.finishRun(share.id, mounted);
         // A key accepted once lives as long as the mount.
         if (!mounted)
@@ -86,9 +87,15 @@ SSHFSController::Completion SSHFSController::tracked(const SSHFSShare &share, Ru
 
 void SSHFSController::mount(const SSHFSShare &share, Completion completion, Alerts alerts)
 {
+    mountAs(share, std::move(completion), alerts, MountState::Run::mount);
+}
+
+void SSHFSController::mountAs(const SSHFSShare &share, Completion completion, Alerts alerts,
+                              MountState::Run run)
+{
     // A key accepted once for an earlier mount is asked for again.
     forgetKeptHostKeyUnlessMounted(share);
-    m_mountRun.mount(share, tracked(share, Run::mount, alerted(share, alerts, std::move(completion))),
+    m_mountRun.mount(share, tracked(share, run, alerted(share, alerts, std::move(completion))),
                      alerts == Alerts::onlyReported);
 }
 
@@ -130,14 +137,16 @@ void SSHFSController::unmount(const SSHFSShare &share, Completion completion)
 {
     UnmountRecord::note(share.id);
     Q_EMIT unmountRequested(share);
-    m_unmountRun.unmount(share, tracked(share, Run::unmount, std::move(completion)));
+    m_unmountRun.unmount(share, tracked(share, MountState::Run::unmount, std::move(completion)));
 }
 
 void SSHFSController::recover(const SSHFSShare &share, Completion completion, Alerts alerts)
 {
-    m_state.setBusy(share.id, true);
+    m_state.setRun(share.id, MountState::Run::reconnect);
     m_forcedUnmount.run(share, ForcedUnmount::stale, staleStepLimitMs,
-                        [this, share, completion, alerts](bool) { mount(share, completion, alerts); });
+                        [this, share, completion, alerts](bool) {
+                            mountAs(share, completion, alerts, MountState::Run::reconnect);
+                        });
 }
 
 void SSHFSController::recordUnmounted(const QUuid &id)
@@ -183,7 +192,15 @@ void SSHFSController::refreshRunningProcesses(std::function<void()> completion)
             [this, found, shares, mounted, completion, runsEndedBefore] {
                 if (found) {
                     m_runningTags = *found;
-                    m_health.update(mounted, m_runningTags);
+                    // A mount on its way up or down is no broken one: what a run is busy with, or
+                    // ended after the table was read, is not judged on what the scan saw.
+                    QList<SSHFSShare> settled;
+                    std::copy_if(mounted.cbegin(), mounted.cend(), std::back_inserter(settled),
+                                 [&](const SSHFSShare &share) {
+                                     return !m_state.isBusy(share.id) &&
+                                            m_runEndedAt.value(share.id) <= runsEndedBefore;
+                                 });
+                    m_health.update(settled, m_runningTags);
                     updateState(shares, mounted, runsEndedBefore);
                 }
                 if (completion)

@@ -103,9 +103,10 @@ Q_SIGNALS:
     void unmountRequested(const SSHFSShare &share);
 
 private:
-    enum class Run { mount, unmount };
     // Marks the share busy until the run ends, then records what it left mounted.
-    Completion tracked(const SSHFSShare &share, Run run, Completion completion);
+    Completion tracked(const SSHFSShare &share, MountState::Run run, Completion completion);
+    // A mount that reads as run says: a recovery's reads as reconnecting.
+    void mountAs(const SSHFSShare &share, Completion completion, Alerts alerts, MountState::Run run);
     void updateState(const QList<SSHFSShare> &shares, const QList<SSHFSShare> &mounted,
                      quint64 runsEndedBefore);
     // Shows a failure's alert once the run has ended, and mounts the share as stored then again

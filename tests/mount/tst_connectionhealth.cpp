@@ -62,7 +62,6 @@ void TestConnectionHealth::init()
     // An answer after half the limit counts as none: a second is room enough on a loaded machine.
     m_controller->health().setTimeLimit(2000);
     // Every scan probes, so a test needs no wait for the next probe.
-    m_controller->health().setProbeInterval(0);
 }
 
 void TestConnectionHealth::cleanup()

@@ -9,107 +9,107 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="188" />
+        <location filename="../src/app/AppDelegate.cpp" line="186" />
         <source>The Share List Cannot Be Read: Details…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="191" />
+        <location filename="../src/app/AppDelegate.cpp" line="189" />
         <source>Add Share…</source>
         <comment>Menu item that opens the editor on a new share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="193" />
+        <location filename="../src/app/AppDelegate.cpp" line="191" />
         <source>Add from SSH Configuration…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="198" />
+        <location filename="../src/app/AppDelegate.cpp" line="196" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="203" />
-        <location filename="../src/app/AppDelegate.cpp" line="566" />
+        <location filename="../src/app/AppDelegate.cpp" line="201" />
+        <location filename="../src/app/AppDelegate.cpp" line="554" />
         <source>About Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="204" />
-        <location filename="../src/app/AppDelegate.cpp" line="223" />
+        <location filename="../src/app/AppDelegate.cpp" line="202" />
+        <location filename="../src/app/AppDelegate.cpp" line="221" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="212" />
+        <location filename="../src/app/AppDelegate.cpp" line="210" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="213" />
+        <location filename="../src/app/AppDelegate.cpp" line="211" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="216" />
+        <location filename="../src/app/AppDelegate.cpp" line="214" />
         <source>Install it with: sudo apt install fuse3</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="218" />
+        <location filename="../src/app/AppDelegate.cpp" line="216" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="219" />
+        <location filename="../src/app/AppDelegate.cpp" line="217" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="231" />
+        <location filename="../src/app/AppDelegate.cpp" line="229" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="309" />
+        <location filename="../src/app/AppDelegate.cpp" line="307" />
         <source>Open “%1” Folder</source>
         <comment>Menu item of a mounted share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="310" />
+        <location filename="../src/app/AppDelegate.cpp" line="308" />
         <source>Refresh “%1”</source>
         <comment>Menu item of a mounted share: mounts it again</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="376" />
+        <location filename="../src/app/AppDelegate.cpp" line="374" />
         <source>%1 (%2)</source>
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="409" />
+        <location filename="../src/app/AppDelegate.cpp" line="407" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="417" />
+        <location filename="../src/app/AppDelegate.cpp" line="415" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation type="unfinished" />
     </message>
     <message numerus="yes">
-        <location filename="../src/app/AppDelegate.cpp" line="422" />
+        <location filename="../src/app/AppDelegate.cpp" line="420" />
         <source>Hollowmere: %1 of %n share(s) mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>
@@ -118,27 +118,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="432" />
-        <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/app/AppDelegate.cpp" line="433" />
-        <source>%1 is not responding. Choose it in the menu to reconnect.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/app/AppDelegate.cpp" line="434" />
-        <source>Hollowmere</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/app/AppDelegate.cpp" line="565" />
+        <location filename="../src/app/AppDelegate.cpp" line="553" />
         <source>Made by the Hollowmere developers.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="569" />
+        <location filename="../src/app/AppDelegate.cpp" line="557" />
         <source>Version %1</source>
         <translation type="unfinished" />
     </message>
@@ -146,12 +131,7 @@
 <context>
     <name>ConnectionHealth</name>
     <message>
-        <location filename="../src/mount/ConnectionHealth.cpp" line="65" />
-        <source>answered only after %1 s</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/ConnectionHealth.cpp" line="74" />
+        <location filename="../src/mount/ConnectionHealth.cpp" line="63" />
         <source>no answer within %1 s</source>
         <translation type="unfinished" />
     </message>
@@ -505,22 +485,22 @@
 <context>
     <name>MountRun</name>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="161" />
+        <location filename="../src/mount/MountRun.cpp" line="163" />
         <source>the server's key needs your answer</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="163" />
+        <location filename="../src/mount/MountRun.cpp" line="165" />
         <source>the server asks a question only you can answer</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="402" />
+        <location filename="../src/mount/MountRun.cpp" line="493" />
         <source>a login or host that starts with "-"</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="422" />
+        <location filename="../src/mount/MountRun.cpp" line="513" />
         <source>the mount table does not list %1</source>
         <translation type="unfinished" />
     </message>
@@ -543,72 +523,82 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="21" />
-        <source>not mounted</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <location filename="../src/mount/MountStateText.cpp" line="22" />
-        <source>Not mounted</source>
+        <source>reconnecting</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountStateText.cpp" line="23" />
-        <source>connection lost</source>
+        <source>Reconnecting…</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountStateText.cpp" line="24" />
-        <source>Connection lost</source>
+        <source>not mounted</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountStateText.cpp" line="25" />
-        <source>not responding</source>
+        <source>Not mounted</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountStateText.cpp" line="26" />
-        <source>Not responding</source>
+        <source>connection lost</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountStateText.cpp" line="27" />
-        <source>mounted</source>
+        <source>Connection lost</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountStateText.cpp" line="28" />
-        <source>Mounted</source>
+        <source>not responding</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="29" />
+        <source>Not responding</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountStateText.cpp" line="30" />
-        <source>waiting for the network</source>
+        <source>mounted</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountStateText.cpp" line="31" />
-        <source>Waiting for the network</source>
+        <source>Mounted</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountStateText.cpp" line="33" />
-        <source>needs you</source>
+        <source>waiting for the network</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountStateText.cpp" line="34" />
-        <source>Needs you</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/MountStateText.cpp" line="35" />
-        <source>reconnecting (next try in %1 s)</source>
+        <source>Waiting for the network</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountStateText.cpp" line="36" />
+        <source>needs you</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="37" />
+        <source>Needs you</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="38" />
+        <source>reconnecting (next try in %1 s)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="39" />
         <source>Reconnecting (next try in %1 s)</source>
         <translation type="unfinished" />
     </message>
@@ -1341,64 +1331,118 @@ The file is kept as it is, and nothing is written over it until it can be read a
 <context>
     <name>ShareNotices</name>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="29" />
+        <location filename="../src/app/ShareNotices.cpp" line="124" />
         <source>“%1” is mounted again</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="30" />
+        <location filename="../src/app/ShareNotices.cpp" line="125" />
+        <location filename="../src/app/ShareNotices.cpp" line="150" />
         <source>The connection to %1 is back.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="34" />
+        <location filename="../src/app/ShareNotices.cpp" line="127" />
         <source>“%1” is not mounted</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="35" />
+        <location filename="../src/app/ShareNotices.cpp" line="128" />
+        <location filename="../src/app/ShareNotices.cpp" line="153" />
         <source>%1
 Hollowmere keeps trying in the background.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="43" />
+        <location filename="../src/app/ShareNotices.cpp" line="108" />
         <source>“%1” needs you</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="47" />
+        <location filename="../src/app/ShareNotices.cpp" line="112" />
         <source>It is not tried again until you change the share.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="51" />
+        <location filename="../src/app/ShareNotices.cpp" line="115" />
         <source>%1
 It is not tried again until you mount it.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="58" />
+        <location filename="../src/app/ShareNotices.cpp" line="133" />
+        <location filename="../src/app/ShareNotices.cpp" line="139" />
+        <source>Hollowmere</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="134" />
+        <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="139" />
+        <source>%1 is not responding. Choose it in the menu to reconnect.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="149" />
+        <source>%1: %2 shares are back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="152" />
+        <source>%1: %2 shares are away</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="156" />
+        <source>%1: %2 shares need you</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="158" />
+        <source>%1
+They are not tried again until you mount them.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="161" />
+        <source>%1: %2 shares lost their connection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="165" />
+        <source>%1: %2 shares are not responding</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="172" />
         <source>Try Now</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="58" />
+        <location filename="../src/app/ShareNotices.cpp" line="172" />
         <source>Mount…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="58" />
+        <location filename="../src/app/ShareNotices.cpp" line="172" />
         <source>Open Folder</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="58" />
+        <location filename="../src/app/ShareNotices.cpp" line="172" />
         <source>Edit Share…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="65" />
+        <location filename="../src/app/ShareNotices.cpp" line="173" />
+        <source>Reconnect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="180" />
         <source>Enter Password…</source>
         <translation type="unfinished" />
     </message>
@@ -1406,27 +1450,27 @@ It is not tried again until you mount it.</source>
 <context>
     <name>ShareTableModel</name>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="102" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="91" />
         <source>Name</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="104" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="93" />
         <source>Server</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="106" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="95" />
         <source>Volume Name</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="108" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="97" />
         <source>Mount Point</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="109" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="98" />
         <source>State</source>
         <translation type="unfinished" />
     </message>
@@ -1497,17 +1541,17 @@ It is not tried again until you mount it.</source>
 <context>
     <name>SshResolution</name>
     <message>
-        <location filename="../src/mount/SshResolution.cpp" line="119" />
+        <location filename="../src/mount/SshResolution.cpp" line="126" />
         <source>%1 → %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SshResolution.cpp" line="121" />
+        <location filename="../src/mount/SshResolution.cpp" line="128" />
         <source>%1, via %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SshResolution.cpp" line="129" />
+        <location filename="../src/mount/SshResolution.cpp" line="136" />
         <source>%1 → %2 from SSH configuration</source>
         <translation type="unfinished" />
     </message>

@@ -244,7 +244,14 @@ void TestShareNotices::oneServersOutageIsOneNoticePerEvent()
     freeze(m_frozen);
     outage.restart();
     constexpr qint64 check = 1000;
-    while (outage.elapsed() < 30'000) {
+    const QString server = u"127.0.0.1:%1"_s.arg(m_frozen.port());
+    // Until every share has had a try that failed, which runs of one server take in turn.
+    const auto allAway = [&] {
+        const QList<Notice> sent = notices();
+        return !sent.isEmpty() && sent.constLast().summary == server + u": 3 shares are away"_s;
+    };
+    while (outage.elapsed() < 20'000 || !allAway()) {
+        QVERIFY(outage.elapsed() < 120'000);
         const qint64 asked = outage.elapsed();
         const CliRun status = runCli({u"status"_s});
         QCOMPARE(status.exitCode, 0);
@@ -265,7 +272,6 @@ void TestShareNotices::oneServersOutageIsOneNoticePerEvent()
     for (const SSHFSShare &share : std::as_const(shares))
         QTRY_VERIFY_WITH_TIMEOUT(
             m_controller->state().entry(share.id).connection == MountState::Connection::connected, 60'000);
-    const QString server = u"127.0.0.1:%1"_s.arg(m_frozen.port());
     QTRY_VERIFY_WITH_TIMEOUT(
         !notices().isEmpty() && notices().constLast().summary == server + u": 3 shares are back"_s, 30'000);
 

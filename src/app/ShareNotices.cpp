@@ -4,6 +4,7 @@
 #include "mount/MountKeeper.h"
 #include "mount/SSHFSController.h"
 #include "platform/FolderOpener.h"
+#include "platform/Setting.h"
 
 #include <QDir>
 #include <QTimer>
@@ -64,6 +65,9 @@ ShareNotices::ShareNotices(MountKeeper &keeper, SSHFSController &controller, QDB
             });
     connect(&m_controller.state(), &MountState::becameUnhealthy, this,
             [this](const SSHFSShare &share, ConnectionHealth::Condition condition) {
+                // The keeper mounts it again by itself, and says so if it stays away.
+                if (m_keeper.isKept(share.id) && Settings::reconnectAutomatically.value().toBool())
+                    return;
                 note(share,
                      condition == ConnectionHealth::Condition::lost ? Event::lost : Event::notResponding);
             });

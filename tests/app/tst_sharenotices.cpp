@@ -51,6 +51,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void refusedFirstMountSaysNothingOfHealth();
+    void oneServersOutageIsOneNoticePerEvent_data();
     void oneServersOutageIsOneNoticePerEvent();
 
 private:
@@ -194,11 +195,25 @@ void TestShareNotices::refusedFirstMountSaysNothingOfHealth()
     m_controller->setPromptPresenter(nullptr);
 }
 
-// Three shares of one server whose sshd is stopped, then continued: one notice for their
-// breaking, one that they stay away, one that they are back, each in the server's one bubble;
-// meanwhile the window's words are the tray's, and status says the same within a check.
+void TestShareNotices::oneServersOutageIsOneNoticePerEvent_data()
+{
+    QTest::addColumn<bool>("reconnect");
+    // The words of the notices that name all three shares, in order, once the server is back.
+    QTest::addColumn<QStringList>("events");
+    // Tried again by itself: that they stay away, then that they are back.
+    QTest::newRow("reconnecting") << true << QStringList{u"3 shares are away"_s, u"3 shares are back"_s};
+    // Left to the user: that they broke.
+    QTest::newRow("left to the user") << false << QStringList{u"3 shares are not responding"_s};
+}
+
+// Three shares of one server whose sshd is stopped, then continued: one notice per event, each
+// in the server's one bubble; meanwhile the window's words are the tray's, and status says the
+// same within a check.
 void TestShareNotices::oneServersOutageIsOneNoticePerEvent()
 {
+    QFETCH(bool, reconnect);
+    QFETCH(QStringList, events);
+    Settings::reconnectAutomatically.setValue(reconnect);
     QList<SSHFSShare> shares;
     for (const QString &name : {u"first"_s, u"second"_s, u"third"_s})
         shares << storedShare(m_frozen, name);
@@ -245,12 +260,12 @@ void TestShareNotices::oneServersOutageIsOneNoticePerEvent()
     outage.restart();
     constexpr qint64 check = 1000;
     const QString server = u"127.0.0.1:%1"_s.arg(m_frozen.port());
-    // Until every share has had a try that failed, which runs of one server take in turn.
-    const auto allAway = [&] {
+    // Until the notice of the outage names every share: the tries of one server's shares run in turn.
+    const auto told = [&](const QString &event) {
         const QList<Notice> sent = notices();
-        return !sent.isEmpty() && sent.constLast().summary == server + u": 3 shares are away"_s;
+        return !sent.isEmpty() && sent.constLast().summary == server + u": "_s + event;
     };
-    while (outage.elapsed() < 20'000 || !allAway()) {
+    while (outage.elapsed() < 20'000 || !told(events.constFirst())) {
         QVERIFY(outage.elapsed() < 120'000);
         const qint64 asked = outage.elapsed();
         const CliRun status = runCli({u"status"_s});
@@ -258,9 +273,9 @@ void TestShareNotices::oneServersOutageIsOneNoticePerEvent()
         const qint64 answered = outage.elapsed();
         QTest::qWait(int(check) + 100);
         const QString line = QString::fromUtf8(status.out.split('\n').value(0).split('\t').value(1));
-        const QString told = QString(line).replace(QRegularExpression(u"in \\d+ s"_s), u"in … s"_s);
+        const QString statusWord = QString(line).replace(QRegularExpression(u"in \\d+ s"_s), u"in … s"_s);
         const QStringList tray = saidBetween(asked - check, answered + check);
-        QVERIFY2(tray.contains(told),
+        QVERIFY2(tray.contains(statusWord),
                  qPrintable(u"status: %1, the tray: %2"_s.arg(line, tray.join(u", "_s))));
     }
     QStringList seen;
@@ -272,8 +287,7 @@ void TestShareNotices::oneServersOutageIsOneNoticePerEvent()
     for (const SSHFSShare &share : std::as_const(shares))
         QTRY_VERIFY_WITH_TIMEOUT(
             m_controller->state().entry(share.id).connection == MountState::Connection::connected, 60'000);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !notices().isEmpty() && notices().constLast().summary == server + u": 3 shares are back"_s, 30'000);
+    QTRY_VERIFY_WITH_TIMEOUT(told(events.constLast()), 30'000);
 
     const QList<Notice> sent = notices();
     QStringList summaries;
@@ -284,13 +298,14 @@ void TestShareNotices::oneServersOutageIsOneNoticePerEvent()
     QCOMPARE(
         std::count_if(sent.cbegin(), sent.cend(), [](const Notice &notice) { return notice.replaces == 0; }),
         1);
-    const QStringList events{u"not responding"_s, u"away"_s, u"back"_s};
-    for (const QString &event : events) {
-        const QStringList ofEvent = summaries.filter(event);
-        QVERIFY2(!ofEvent.isEmpty(), qPrintable(event));
-        QVERIFY2(ofEvent.constLast().startsWith(server + u": 3 shares are "_s),
-                 qPrintable(ofEvent.constLast()));
+    // Each event's words for all three shares, in order, the last of them standing.
+    qsizetype at = -1;
+    for (const QString &event : std::as_const(events)) {
+        const qsizetype found = summaries.indexOf(server + u": "_s + event, at + 1);
+        QVERIFY2(found > at, qPrintable(event));
+        at = found;
     }
+    QCOMPARE(summaries.constLast(), server + u": "_s + events.constLast());
 }
 
 QTEST_GUILESS_MAIN(TestShareNotices)

@@ -7,6 +7,7 @@
 #include "platform/Setting.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -185,11 +186,15 @@ void ShareNotices::show(const QString &server)
     QList<QUuid> ids;
     for (const SSHFSShare &share : group.shares)
         ids << share.id;
-    m_notifications.show(notice, [this, server, ids, text](uint bubble) {
-        m_actions.remove(m_bubbles.value(server));
-        m_bubbles.insert(server, bubble);
-        m_actions.insert(bubble, {ids, text.action, text.field});
-    });
+    // The server's answer may come after we are gone.
+    m_notifications.show(notice,
+                         [this, alive = QPointer<ShareNotices>(this), server, ids, text](uint bubble) {
+                             if (!alive)
+                                 return;
+                             m_actions.remove(m_bubbles.value(server));
+                             m_bubbles.insert(server, bubble);
+                             m_actions.insert(bubble, {ids, text.action, text.field});
+                         });
 }
 
 void ShareNotices::onActionInvoked(uint id, const QString &key)

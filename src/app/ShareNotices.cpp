@@ -7,6 +7,7 @@
 #include "platform/Setting.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 
@@ -83,6 +84,7 @@ void ShareNotices::note(const SSHFSShare &share, Event event, const MountOutcome
 {
     const QString server = serverOf(share);
     Group &group = m_groups[server];
+    // A new event of the server takes the place of the last, shown or still gathering.
     if (group.shares.isEmpty() || group.event != event || group.lastEvent.hasExpired(groupOpenMs)) {
         delete group.gathering;
         group = Group{};

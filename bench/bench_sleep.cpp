@@ -82,7 +82,6 @@ struct Scene {
             guards.push_back(std::make_unique<MountGuard>(mountPoint));
         }
         writeShares(shares);
-        controller.health().setProbeInterval(0);
         scans.callOnTimeout([this] { controller.refreshRunningProcesses(); });
         scans.start(300);
     }

@@ -9,107 +9,107 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="188" />
+        <location filename="../src/app/AppDelegate.cpp" line="186" />
         <source>The Share List Cannot Be Read: Details…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="191" />
+        <location filename="../src/app/AppDelegate.cpp" line="189" />
         <source>Add Share…</source>
         <comment>Menu item that opens the editor on a new share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="193" />
+        <location filename="../src/app/AppDelegate.cpp" line="191" />
         <source>Add from SSH Configuration…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="198" />
+        <location filename="../src/app/AppDelegate.cpp" line="196" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="203" />
-        <location filename="../src/app/AppDelegate.cpp" line="566" />
+        <location filename="../src/app/AppDelegate.cpp" line="201" />
+        <location filename="../src/app/AppDelegate.cpp" line="554" />
         <source>About Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="204" />
-        <location filename="../src/app/AppDelegate.cpp" line="223" />
+        <location filename="../src/app/AppDelegate.cpp" line="202" />
+        <location filename="../src/app/AppDelegate.cpp" line="221" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="212" />
+        <location filename="../src/app/AppDelegate.cpp" line="210" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="213" />
+        <location filename="../src/app/AppDelegate.cpp" line="211" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="216" />
+        <location filename="../src/app/AppDelegate.cpp" line="214" />
         <source>Install it with: sudo apt install fuse3</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="218" />
+        <location filename="../src/app/AppDelegate.cpp" line="216" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="219" />
+        <location filename="../src/app/AppDelegate.cpp" line="217" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="231" />
+        <location filename="../src/app/AppDelegate.cpp" line="229" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="309" />
+        <location filename="../src/app/AppDelegate.cpp" line="307" />
         <source>Open “%1” Folder</source>
         <comment>Menu item of a mounted share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="310" />
+        <location filename="../src/app/AppDelegate.cpp" line="308" />
         <source>Refresh “%1”</source>
         <comment>Menu item of a mounted share: mounts it again</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="376" />
+        <location filename="../src/app/AppDelegate.cpp" line="374" />
         <source>%1 (%2)</source>
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="409" />
+        <location filename="../src/app/AppDelegate.cpp" line="407" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="417" />
+        <location filename="../src/app/AppDelegate.cpp" line="415" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation type="unfinished" />
     </message>
     <message numerus="yes">
-        <location filename="../src/app/AppDelegate.cpp" line="422" />
+        <location filename="../src/app/AppDelegate.cpp" line="420" />
         <source>Hollowmere: %1 of %n share(s) mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>
@@ -118,27 +118,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="432" />
-        <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/app/AppDelegate.cpp" line="433" />
-        <source>%1 is not responding. Choose it in the menu to reconnect.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/app/AppDelegate.cpp" line="434" />
-        <source>Hollowmere</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/app/AppDelegate.cpp" line="565" />
+        <location filename="../src/app/AppDelegate.cpp" line="553" />
         <source>Made by the Hollowmere developers.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="569" />
+        <location filename="../src/app/AppDelegate.cpp" line="557" />
         <source>Version %1</source>
         <translation type="unfinished" />
     </message>
@@ -146,12 +131,7 @@
 <context>
     <name>ConnectionHealth</name>
     <message>
-        <location filename="../src/mount/ConnectionHealth.cpp" line="65" />
-        <source>answered only after %1 s</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/ConnectionHealth.cpp" line="74" />
+        <location filename="../src/mount/ConnectionHealth.cpp" line="63" />
         <source>no answer within %1 s</source>
         <translation type="unfinished" />
     </message>
@@ -478,12 +458,12 @@
         <translation>The remote host or the directory cannot be reached or does not exist. Please check the settings.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SshDiagnosis.cpp" line="91" />
+        <location filename="../src/mount/SshDiagnosis.cpp" line="92" />
         <source>%1, new key %2, old key in %3</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SshDiagnosis.cpp" line="133" />
+        <location filename="../src/mount/SshDiagnosis.cpp" line="136" />
         <source>exit code %1</source>
         <translation type="unfinished" />
     </message>
@@ -515,22 +495,22 @@
 <context>
     <name>MountRun</name>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="168" />
+        <location filename="../src/mount/MountRun.cpp" line="174" />
         <source>the server's key needs your answer</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="170" />
+        <location filename="../src/mount/MountRun.cpp" line="176" />
         <source>the server asks a question only you can answer</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="522" />
+        <location filename="../src/mount/MountRun.cpp" line="547" />
         <source>a login or host that starts with "-"</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="551" />
+        <location filename="../src/mount/MountRun.cpp" line="576" />
         <source>the mount table does not list %1</source>
         <translation type="unfinished" />
     </message>
@@ -553,72 +533,82 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="21" />
-        <source>not mounted</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <location filename="../src/mount/MountStateText.cpp" line="22" />
-        <source>Not mounted</source>
+        <source>reconnecting</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountStateText.cpp" line="23" />
-        <source>connection lost</source>
+        <source>Reconnecting…</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountStateText.cpp" line="24" />
-        <source>Connection lost</source>
+        <source>not mounted</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountStateText.cpp" line="25" />
-        <source>not responding</source>
+        <source>Not mounted</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountStateText.cpp" line="26" />
-        <source>Not responding</source>
+        <source>connection lost</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountStateText.cpp" line="27" />
-        <source>mounted</source>
+        <source>Connection lost</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountStateText.cpp" line="28" />
-        <source>Mounted</source>
+        <source>not responding</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="29" />
+        <source>Not responding</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountStateText.cpp" line="30" />
-        <source>waiting for the network</source>
+        <source>mounted</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountStateText.cpp" line="31" />
-        <source>Waiting for the network</source>
+        <source>Mounted</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountStateText.cpp" line="33" />
-        <source>needs you</source>
+        <source>waiting for the network</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountStateText.cpp" line="34" />
-        <source>Needs you</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/MountStateText.cpp" line="35" />
-        <source>reconnecting (next try in %1 s)</source>
+        <source>Waiting for the network</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/MountStateText.cpp" line="36" />
+        <source>needs you</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="37" />
+        <source>Needs you</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="38" />
+        <source>reconnecting (next try in %1 s)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/MountStateText.cpp" line="39" />
         <source>Reconnecting (next try in %1 s)</source>
         <translation type="unfinished" />
     </message>
@@ -673,7 +663,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="120" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="276" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="277" />
         <source>&amp;Mount</source>
         <translation type="unfinished" />
     </message>
@@ -863,7 +853,7 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="406" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="407" />
         <source>Delete</source>
         <translation type="unfinished" />
     </message>
@@ -878,172 +868,172 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="404" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="405" />
         <source>Do you really want to delete the selected share? This action cannot be undone.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="322" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="323" />
         <source>Cancel</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="276" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="277" />
         <source>&amp;Unmount</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="277" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="278" />
         <source>Unmount Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="277" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="278" />
         <source>Mount Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="521" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="524" />
         <source>The new share could not be added.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="402" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="403" />
         <source>“%1” is mounted at %2 and is unmounted first. This action cannot be undone.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="228" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="229" />
         <source>Shares cannot be shown: %1.
 
 The file is kept as it is, and nothing is written over it until it can be read again.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="382" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="383" />
         <source>“%1” could not be added.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="391" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="392" />
         <source>Already in the list: %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="392" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="393" />
         <source>A share of these hosts exists; edit it, or add another by hand.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="405" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="406" />
         <source>Delete the share “%1”?</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="406" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="407" />
         <source>Unmount and Delete</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="424" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="427" />
         <source>“%1” could not be deleted.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="430" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="433" />
         <source>Unmounting “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="434" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="437" />
         <source>“%1” could not be unmounted: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="446" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="449" />
         <source>No selection</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="447" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="450" />
         <source>Please add or select a share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="504" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="507" />
         <source>“%1” is mounted at %2. It is unmounted before the changed connection is saved.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="508" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="511" />
         <source>Unmount “%1”?</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="502" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="505" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="508" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="511" />
         <source>Unmount and Save</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="531" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="572" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="538" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="579" />
         <source>“%1” could not be saved.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="532" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="539" />
         <source>It is no longer in the share list.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="585" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="592" />
         <source>Mounting “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="589" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="596" />
         <source>“%1” could not be mounted: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="601" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="608" />
         <source>Refreshing “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="605" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="612" />
         <source>“%1” could not be refreshed: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="619" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="626" />
         <source>The folder %1 could not be opened.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="298" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="448" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="628" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="299" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="451" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="635" />
         <source>OK</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="626" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="633" />
         <source>Unmounting done</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="627" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="634" />
         <source>All shares should be unmounted now.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="683" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="690" />
         <source>Never</source>
         <translation type="unfinished" />
     </message>
@@ -1332,22 +1322,22 @@ The file is kept as it is, and nothing is written over it until it can be read a
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="77" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="78" />
         <source>Sa&amp;ve</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="95" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="96" />
         <source>Cache listings for %1 s: changes on the server show up to %1 s late</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="176" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="177" />
         <source>New Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="260" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="261" />
         <source>Ordner auswählen</source>
         <comment>Titel des Open Panels</comment>
         <translation>Choose Folder</translation>
@@ -1356,64 +1346,118 @@ The file is kept as it is, and nothing is written over it until it can be read a
 <context>
     <name>ShareNotices</name>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="29" />
+        <location filename="../src/app/ShareNotices.cpp" line="131" />
         <source>“%1” is mounted again</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="30" />
+        <location filename="../src/app/ShareNotices.cpp" line="132" />
+        <location filename="../src/app/ShareNotices.cpp" line="157" />
         <source>The connection to %1 is back.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="34" />
+        <location filename="../src/app/ShareNotices.cpp" line="134" />
         <source>“%1” is not mounted</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="35" />
+        <location filename="../src/app/ShareNotices.cpp" line="135" />
+        <location filename="../src/app/ShareNotices.cpp" line="160" />
         <source>%1
 Hollowmere keeps trying in the background.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="43" />
+        <location filename="../src/app/ShareNotices.cpp" line="115" />
         <source>“%1” needs you</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="47" />
+        <location filename="../src/app/ShareNotices.cpp" line="119" />
         <source>It is not tried again until you change the share.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="51" />
+        <location filename="../src/app/ShareNotices.cpp" line="122" />
         <source>%1
 It is not tried again until you mount it.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="58" />
+        <location filename="../src/app/ShareNotices.cpp" line="140" />
+        <location filename="../src/app/ShareNotices.cpp" line="146" />
+        <source>Hollowmere</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="141" />
+        <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="146" />
+        <source>%1 is not responding. Choose it in the menu to reconnect.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="156" />
+        <source>%1: %2 shares are back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="159" />
+        <source>%1: %2 shares are away</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="163" />
+        <source>%1: %2 shares need you</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="165" />
+        <source>%1
+They are not tried again until you mount them.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="168" />
+        <source>%1: %2 shares lost their connection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="172" />
+        <source>%1: %2 shares are not responding</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="179" />
         <source>Try Now</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="58" />
+        <location filename="../src/app/ShareNotices.cpp" line="179" />
         <source>Mount…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="58" />
+        <location filename="../src/app/ShareNotices.cpp" line="179" />
         <source>Open Folder</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="58" />
+        <location filename="../src/app/ShareNotices.cpp" line="179" />
         <source>Edit Share…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="65" />
+        <location filename="../src/app/ShareNotices.cpp" line="180" />
+        <source>Reconnect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/ShareNotices.cpp" line="187" />
         <source>Enter Password…</source>
         <translation type="unfinished" />
     </message>
@@ -1421,27 +1465,27 @@ It is not tried again until you mount it.</source>
 <context>
     <name>ShareTableModel</name>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="102" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="91" />
         <source>Name</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="104" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="93" />
         <source>Server</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="106" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="95" />
         <source>Volume Name</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="108" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="97" />
         <source>Mount Point</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="109" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="98" />
         <source>State</source>
         <translation type="unfinished" />
     </message>

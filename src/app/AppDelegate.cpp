@@ -99,7 +99,6 @@ void AppDelegate::applicationDidFinishLaunching()
     auto &center = NotificationCenter::defaultCenter();
     connect(&center, &NotificationCenter::intervalChanged, this, &AppDelegate::connectionIntervalDidChange);
     connect(&m_shareList, &ShareList::changed, this, &AppDelegate::sharesDidChange);
-    connect(&m_sshfsController.state(), &MountState::becameUnhealthy, this, &AppDelegate::notifyUnhealthy);
     rebuildMenu();
     // What is mounted already is known from the first scan on.
     m_sshfsController.refreshRunningProcesses([self = QPointer<AppDelegate>(this)] {
@@ -136,7 +135,6 @@ void AppDelegate::applicationWillTerminate()
         m_connectionCheckTimer->stop();
     NotificationCenter::defaultCenter().disconnect(this);
     m_shareList.disconnect(this);
-    disconnect(&m_sshfsController.state(), &MountState::becameUnhealthy, this, nullptr);
     if (Settings::unmountOnQuit.value().toBool())
         m_sshfsController.unmountAllShares(SSHFSController::ChildLifetime::outlivesProgram);
 }
@@ -422,16 +420,6 @@ QString AppDelegate::statusSummary() const
         tr("Hollowmere: %1 of %n share(s) mounted", "Tooltip of the tray icon", int(m_order.size()))
             .arg(mounted)};
     return (lines + broken).join(QLatin1Char('\n'));
-}
-
-void AppDelegate::notifyUnhealthy(const SSHFSShare &share, ConnectionHealth::Condition condition)
-{
-    if (!m_statusItem)
-        return;
-    const QString text = condition == ConnectionHealth::Condition::lost
-                             ? tr("The connection of %1 was lost. Choose it in the menu to reconnect.")
-                             : tr("%1 is not responding. Choose it in the menu to reconnect.");
-    m_statusItem->showWarning(tr("Hollowmere"), text.arg(share.name));
 }
 
 QIcon AppDelegate::markedImageForState(SSHFSConnectionState state)

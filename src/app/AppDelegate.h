@@ -104,7 +104,6 @@ private:
     void shareStateChanged(const QUuid &id);
     void updateStatusIcon();
     QString statusSummary() const;
-    void notifyUnhealthy(const SSHFSShare &share, ConnectionHealth::Condition condition);
     void mountAtStart(const SSHFSShare &share);
 
     ShareList &m_shareList;

@@ -27,7 +27,6 @@ public:
     // Sent and not waited for; shown gets the bubble's id once the server has answered. Without a
     // notification service it only leaves a log line.
     void show(const Notice &notice, std::function<void(uint id)> shown = {}) const;
-    void showWarning(const QString &title, const QString &text) const { show({title, text}); }
 
 private:
     QDBusConnection m_connection;

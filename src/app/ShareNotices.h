@@ -2,8 +2,10 @@
 
 #include "DesktopNotifications.h"
 #include "model/SSHFSShare.h"
+#include "mount/ConnectionHealth.h"
 #include "mount/MountOutcome.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QUuid>
@@ -11,11 +13,14 @@
 #include <functional>
 
 class MountKeeper;
+class QTimer;
 class SSHFSController;
 
 // What happens to shares in the background, said in desktop notifications rather than boxes: a
-// lost share that stays away, one mounted again, one that needs the user. One bubble per share,
-// each new word taking the place of the last, and each with the action its words call for.
+// mounted share that breaks, a lost share that stays away, one mounted again, one that needs the
+// user. One bubble per server: the shares of one server that meet the same event within a short
+// while share one notice, each new word taking the place of the last, and each with the action
+// its words call for, for all its shares.
 class ShareNotices : public QObject
 {
     Q_OBJECT
@@ -31,20 +36,43 @@ private Q_SLOTS:
     void onActionInvoked(uint id, const QString &key);
 
 private:
-    enum class Action { tryAgain, mount, openFolder, editShare };
-    void show(const SSHFSShare &share, const QString &title, const QString &text, Action action,
-              const QString &field = {});
-    void needsUser(const SSHFSShare &share, const MountOutcome &outcome);
+    enum class Event { back, away, needsUser, lost, notResponding };
+    enum class Action { tryAgain, mount, openFolder, editShare, reconnect };
+    // The shares of one server that met one event, shown as one notice.
+    struct Group {
+        Event event = Event::back;
+        QList<SSHFSShare> shares;
+        MountOutcome outcome = MountOutcome::success(); // the first share's
+        QElapsedTimer lastEvent;
+        bool shown = false;
+        QTimer *gathering = nullptr;
+    };
+    struct Text {
+        QString title;
+        QString body;
+        Action action;
+        QString field{}; // the editor's field at fault
+    };
+
+    // The server as the user reads it: its name, and the port where it is not SSH's own.
+    static QString serverOf(const SSHFSShare &share);
+    void note(const SSHFSShare &share, Event event, const MountOutcome &outcome = MountOutcome::success());
+    void show(const QString &server);
+    Text oneShare(const Group &group) const;
+    Text severalShares(const Group &group, const QString &server) const;
+    Text needsUser(const SSHFSShare &share, const MountOutcome &outcome) const;
+    void act(Action action, const QList<SSHFSShare> &shares, const QString &field);
 
     MountKeeper &m_keeper;
     SSHFSController &m_controller;
     DesktopNotifications m_notifications;
     EditShare m_editShare;
-    QHash<QUuid, uint> m_bubbles;
+    QHash<QString, Group> m_groups;
+    QHash<QString, uint> m_bubbles;
     struct Shown {
-        QUuid share;
+        QList<QUuid> shares;
         Action action;
-        QString field; // the editor's field at fault
+        QString field;
     };
     QHash<uint, Shown> m_actions;
 };

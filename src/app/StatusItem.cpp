@@ -1,7 +1,6 @@
 #include "StatusItem.h"
 
 #include "DBusMenuExporter.h"
-#include "DesktopNotifications.h"
 #include "StatusNotifierItem.h"
 
 #include <QCursor>
@@ -22,7 +21,6 @@ StatusItem::StatusItem(QMenu &menu, const QIcon &icon, QObject *parent)
     , m_menuAtPointer(m_x11 && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     , m_exporter(std::make_unique<DBusMenuExporter>(menu, QDBusConnection::sessionBus(), menuPath))
     , m_notifier(std::make_unique<StatusNotifierItem>(QDBusConnection::sessionBus(), menuPath))
-    , m_notifications(std::make_unique<DesktopNotifications>(QDBusConnection::sessionBus()))
     , m_icon(icon)
 {
     m_notifier->setIcon(icon);
@@ -80,14 +78,6 @@ void StatusItem::setToolTip(const QString &text)
     m_notifier->setToolTip(text);
     if (m_xembed)
         m_xembed->setToolTip(text);
-}
-
-void StatusItem::showWarning(const QString &title, const QString &text)
-{
-    if (m_xembed && m_xembed->isVisible())
-        m_xembed->showMessage(title, text, QSystemTrayIcon::Warning);
-    else
-        m_notifications->showWarning(title, text);
 }
 
 bool StatusItem::isShown() const

@@ -7,7 +7,6 @@
 #include <memory>
 
 class DBusMenuExporter;
-class DesktopNotifications;
 class QMenu;
 class QSystemTrayIcon;
 class StatusNotifierItem;
@@ -29,7 +28,6 @@ public:
     void setToolTip(const QString &text);
     QString toolTip() const { return m_toolTip; }
     QMenu *menu() const { return &m_menu; }
-    void showWarning(const QString &title, const QString &text);
 
     // Whether a tray shows the icon now (or will in a moment: a panel's watcher is there).
     bool isShown() const;
@@ -50,7 +48,6 @@ private:
     const bool m_menuAtPointer;
     std::unique_ptr<DBusMenuExporter> m_exporter;
     std::unique_ptr<StatusNotifierItem> m_notifier;
-    std::unique_ptr<DesktopNotifications> m_notifications;
     QSystemTrayIcon *m_xembed = nullptr;
     QIcon m_icon;
     QString m_toolTip;

@@ -43,7 +43,8 @@ QString StatusCommand::details() const
               "does not answer within a few seconds, or answers with an error, is \"not responding\";\n"
               "either stands in place of \"mounted\", and mount SHARE reconnects it. While the tray\n"
               "keeps a share mounted, \"reconnecting (next try in 30 s)\", \"waiting for the network\" or\n"
-              "\"needs you\" (a refusal only you can settle) says what it waits for. All shares are\n"
+              "\"needs you\" (a refusal only you can settle) says what it waits for, and while it mounts,\n"
+              "unmounts or reconnects a share, \"connecting\" or \"reconnecting\" says so. All shares are\n"
               "probed at once, so the answer comes within those seconds however many are stuck.\n"
               "A mounted share adds its read-ahead window, \"read-ahead N KiB\", with \", the kernel's\"\n"
               "where the system did not let Hollowmere set its own (ReadAheadKiB in the settings).\n\n") +
@@ -69,10 +70,12 @@ void StatusCommand::execute(const QCommandLineParser &parser, CommandContext &co
     SSHFSController *controller = context.controller();
     const bool json = parser.isSet(QStringLiteral("json"));
     controller->conditionNow(mounted, [&context, controller, shares = *shares, json, finished] {
-        // What the tray waits for with the shares it keeps mounted.
-        const WaitingShares::Table waiting = WaitingShares::read();
-        for (auto it = waiting.cbegin(); it != waiting.cend(); ++it)
-            controller->state().setWaiting(it.key(), it.value().first, it.value().second);
+        // What the tray waits for with the shares it keeps mounted, and the runs it has under way.
+        const WaitingShares::Table tray = WaitingShares::read();
+        for (auto it = tray.cbegin(); it != tray.cend(); ++it) {
+            controller->state().setWaiting(it.key(), it.value().waiting, it.value().nextTryAt);
+            controller->state().setRun(it.key(), it.value().run);
+        }
         print(context, *controller, shares, json);
         finished(success);
     });
@@ -85,11 +88,14 @@ void StatusCommand::print(CommandContext &context, const SSHFSController &contro
     for (const SSHFSShare &share : shares) {
         const MountState::Entry state = controller.state().entry(share.id);
         const bool running = controller.hasRunningProcess(share);
-        const bool mounted = state.connection == MountState::Connection::connected;
+        // While the tray's run is under way its words stand, and the table tells the rest.
+        const bool mounted = state.run == MountState::Run::none
+                                 ? state.connection == MountState::Connection::connected
+                                 : controller.isMounted(share);
         const ReadAhead readAhead = mounted ? readAheadOf(controller.profile(), share) : ReadAhead{};
         if (json) {
             nlohmann::ordered_json object = ShareJson::object(share);
-            object["mounted"] = state.connection == MountState::Connection::connected;
+            object["mounted"] = mounted;
             object["processRunning"] = running;
             object["lost"] = state.condition == ConnectionHealth::Condition::lost;
             object["notResponding"] = state.condition == ConnectionHealth::Condition::notResponding;

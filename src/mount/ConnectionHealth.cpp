@@ -21,7 +21,7 @@ void ConnectionHealth::update(const QList<SSHFSShare> &mounted, const QSet<QStri
             setCondition(share, Condition::lost);
         else if (m_conditions.value(tag) == Condition::lost)
             setCondition(share, Condition::healthy); // recovered: a new sshfs serves it
-        if (runningTags.contains(tag) && !m_pending.contains(tag) && probeDue(tag))
+        if (runningTags.contains(tag) && !m_pending.contains(tag))
             probe(share);
     }
     // A share that is simply not mounted has no condition.
@@ -31,25 +31,17 @@ void ConnectionHealth::update(const QList<SSHFSShare> &mounted, const QSet<QStri
             continue;
         setCondition(m_shares.value(tag), Condition::healthy);
         m_shares.remove(tag);
-        m_nextProbe.remove(tag);
-        m_probeStarted.remove(tag);
+        m_working.remove(tag);
         decided(tag);
     }
-}
-
-bool ConnectionHealth::probeDue(const QString &tag) const
-{
-    return m_conditions.contains(tag) || m_nextProbe.value(tag).hasExpired();
 }
 
 void ConnectionHealth::probe(const SSHFSShare &share)
 {
     const QString tag = share.processTag();
-    m_nextProbe.insert(tag, QDeadlineTimer(m_probeInterval));
     m_pending.insert(tag);
     m_undecided.insert(tag);
-    m_probeStarted[tag].start();
-    MountPointProbe::start(m_profile, share.localMountPoint, m_timeLimit, this,
+    MountPointProbe::start(m_profile, share.localMountPoint, m_timeLimit / 2, this,
                            [this, tag](MountPointProbe::Answer answer, const QString &detail) {
                                probeReported(tag, answer, detail);
                            });
@@ -61,17 +53,14 @@ void ConnectionHealth::probeReported(const QString &tag, MountPointProbe::Answer
     switch (answer) {
     case MountPointProbe::Answer::answered:
         m_pending.remove(tag);
-        if (const qint64 took = m_probeStarted.value(tag).elapsed(); took > m_timeLimit / 2)
-            probeEnded(tag, false, tr("answered only after %1 s").arg(took / 1000.0, 0, 'f', 1));
-        else
-            probeEnded(tag, true, detail);
+        probeEnded(tag, true, detail);
         break;
     case MountPointProbe::Answer::failed:
         m_pending.remove(tag);
         probeEnded(tag, false, detail);
         break;
     case MountPointProbe::Answer::overdue:
-        probeEnded(tag, false, tr("no answer within %1 s").arg(m_timeLimit / 1000.0));
+        probeEnded(tag, false, tr("no answer within %1 s").arg(m_timeLimit / 2000.0));
         break;
     case MountPointProbe::Answer::abandoned:
         m_pending.remove(tag); // the next scan probes again
@@ -85,6 +74,8 @@ void ConnectionHealth::probeEnded(const QString &tag, bool answered, const QStri
     if (m_shares.contains(tag) && m_conditions.value(tag) != Condition::lost) {
         m_details.insert(tag, answered ? QString() : detail.simplified());
         setCondition(m_shares.value(tag), answered ? Condition::healthy : Condition::notResponding);
+        if (answered)
+            m_working.insert(tag);
     }
     decided(tag);
 }
@@ -109,6 +100,6 @@ void ConnectionHealth::setCondition(const SSHFSShare &share, Condition condition
     }
     Q_EMIT conditionChanged(share, condition);
     Q_EMIT changed();
-    if (before == Condition::healthy)
+    if (before == Condition::healthy && m_working.remove(tag))
         Q_EMIT becameUnhealthy(share, condition);
 }

@@ -4,8 +4,6 @@
 #include "platform/MountPointProbe.h"
 #include "platform/SystemProfile.h"
 
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -23,14 +21,14 @@ public:
 
     explicit ConnectionHealth(SystemProfile profile, QObject *parent = nullptr);
 
-    // A probe answered after more than half of it counts as no answer: the server was silent
-    // for that long, so a command that asks once is never told it is fine.
+    // A probe without an answer after half of it counts as no answer: the server was silent for
+    // that long, so a command that asks once is never told it is fine, and the tray, which asks
+    // at every scan, says so within one scan of the command.
     void setTimeLimit(int milliseconds) { m_timeLimit = milliseconds; }
     int timeLimit() const { return m_timeLimit; }
-    // How often a mount that answered is asked again; one that did not is asked at every scan.
-    void setProbeInterval(int milliseconds) { m_probeInterval = milliseconds; }
 
-    // After each process scan, on the main thread, with the shares the mount table lists.
+    // After each process scan, on the main thread, with the shares the mount table lists and no
+    // run is busy with: each is probed unless its last probe's child still runs.
     void update(const QList<SSHFSShare> &mounted, const QSet<QString> &runningTags);
     Condition condition(const SSHFSShare &share) const;
     // The probe's own words when it failed, for a tooltip.
@@ -41,14 +39,14 @@ public:
 Q_SIGNALS:
     void changed();
     void conditionChanged(const SSHFSShare &share, ConnectionHealth::Condition condition);
-    // Once per change from a working mount to a broken one, not at every scan.
+    // Once per change from a working mount (one whose probe answered) to a broken one, not at
+    // every scan: a mount seen only on its way up or down never was one.
     void becameUnhealthy(const SSHFSShare &share, ConnectionHealth::Condition condition);
     // The last undecided probe has answered or run out of time.
     void probesDecided();
 
 private:
     void probe(const SSHFSShare &share);
-    bool probeDue(const QString &tag) const;
     void probeReported(const QString &tag, MountPointProbe::Answer answer, const QString &detail);
     void probeEnded(const QString &tag, bool answered, const QString &detail);
     void decided(const QString &tag);
@@ -56,14 +54,10 @@ private:
 
     SystemProfile m_profile;
     int m_timeLimit = 5000;
-    // Each probe is a child process: on a quiet desktop, asking every few seconds costs more
-    // than the rest of the program.
-    int m_probeInterval = 10'000;
-    QHash<QString, QDeadlineTimer> m_nextProbe;
-    QHash<QString, QElapsedTimer> m_probeStarted;
     QSet<QString> m_pending;   // tags with a probe child still running, overdue or not
     QSet<QString> m_undecided; // tags whose probe has neither answered nor run out of time
     QHash<QString, Condition> m_conditions;
     QHash<QString, QString> m_details;
     QHash<QString, SSHFSShare> m_shares;
+    QSet<QString> m_working; // tags whose last probe answered in time
 };

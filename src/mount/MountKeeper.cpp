@@ -2,7 +2,6 @@
 
 #include "SSHFSController.h"
 #include "UnmountRecord.h"
-#include "WaitingShares.h"
 #include "model/ShareList.h"
 #include "platform/Log.h"
 #include "platform/NetworkMonitor.h"
@@ -108,6 +107,8 @@ void MountKeeper::keep(const SSHFSShare &share)
 void MountKeeper::stateChanged(const QUuid &id)
 {
     const MountState::Entry entry = m_controller.state().entry(id);
+    if (entry.run != m_published.value(id).run)
+        publish();
     if (entry.connection == MountState::Connection::connecting)
         return;
     const bool working = entry.connection == MountState::Connection::connected &&
@@ -294,17 +295,23 @@ void MountKeeper::showWaiting(const QUuid &id, MountState::Waiting waiting, qint
     publish();
 }
 
-void MountKeeper::publish() const
+void MountKeeper::publish()
 {
     WaitingShares::Table table;
-    for (auto it = m_kept.cbegin(); it != m_kept.cend(); ++it) {
-        const MountState::Entry entry = m_controller.state().entry(it.key());
-        if (entry.waiting != MountState::Waiting::no)
-            table.insert(it.key(), {entry.waiting, entry.nextTryAt});
+    const MountState &state = m_controller.state();
+    for (const QUuid &id : state.ids()) {
+        const MountState::Entry entry = state.entry(id);
+        // What a run does stands for its share's wait meanwhile, as in the tray's own views.
+        if (entry.run != MountState::Run::none)
+            table.insert(id, {MountState::Waiting::no, 0, entry.run});
+        else if (m_kept.contains(id) && entry.waiting != MountState::Waiting::no)
+            table.insert(id, {entry.waiting, entry.nextTryAt});
     }
-    WaitingShares::publish(table);
-    const bool counting = std::any_of(table.cbegin(), table.cend(), [](const auto &waiting) {
-        return waiting.first == MountState::Waiting::nextTry;
+    if (table != m_published)
+        WaitingShares::publish(table);
+    m_published = table;
+    const bool counting = std::any_of(table.cbegin(), table.cend(), [](const WaitingShares::Share &share) {
+        return share.waiting == MountState::Waiting::nextTry;
     });
     if (!counting)
         m_countdown->stop();

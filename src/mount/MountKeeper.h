@@ -3,6 +3,7 @@
 #include "MountOutcome.h"
 #include "MountState.h"
 #include "ReconnectSchedule.h"
+#include "WaitingShares.h"
 #include "model/SSHFSShare.h"
 
 #include <QHash>
@@ -74,7 +75,7 @@ private:
     void networkBack();
     void tryAllAway();
     void showWaiting(const QUuid &id, MountState::Waiting waiting, qint64 at = 0);
-    void publish() const;
+    void publish();
 
     SSHFSController &m_controller;
     ShareList &m_shares;
@@ -82,6 +83,7 @@ private:
     ReconnectSchedule m_schedule;
     QHash<QUuid, Kept> m_kept;
     bool m_suspended = false;
+    WaitingShares::Table m_published;
     // Each second while a share waits for its next try, so that its words count down.
     QTimer *m_countdown = nullptr;
 };

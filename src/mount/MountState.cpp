@@ -9,7 +9,8 @@ MountState::MountState(QObject *parent)
 MountState::Entry MountState::entry(const QUuid &id) const
 {
     Entry entry;
-    if (m_busy.contains(id))
+    entry.run = m_runs.value(id, Run::none);
+    if (entry.run != Run::none)
         entry.connection = Connection::connecting;
     else if (m_mounted.value(id))
         entry.connection = Connection::connected;
@@ -32,13 +33,13 @@ void MountState::store(const QUuid &id, const Seen &before)
         Q_EMIT changed(id);
 }
 
-void MountState::setBusy(const QUuid &id, bool busy)
+void MountState::setRun(const QUuid &id, Run run)
 {
     const Seen before = seen(id);
-    if (busy)
-        m_busy.insert(id);
+    if (run != Run::none)
+        m_runs.insert(id, run);
     else
-        m_busy.remove(id);
+        m_runs.remove(id);
     store(id, before);
 }
 
@@ -61,7 +62,7 @@ void MountState::setMounted(const QUuid &id, bool mounted)
 void MountState::finishRun(const QUuid &id, bool mounted)
 {
     const Seen before = seen(id);
-    m_busy.remove(id);
+    m_runs.remove(id);
     recordMounted(id, mounted);
     store(id, before);
 }
@@ -97,13 +98,15 @@ void MountState::forget(const QUuid &id)
     m_mounted.remove(id);
     m_conditions.remove(id);
     m_details.remove(id);
-    m_busy.remove(id);
+    m_runs.remove(id);
     store(id, before);
 }
 
 QSet<QUuid> MountState::ids() const
 {
-    QSet<QUuid> known = m_busy;
+    QSet<QUuid> known;
+    for (auto it = m_runs.cbegin(); it != m_runs.cend(); ++it)
+        known.insert(it.key());
     for (auto it = m_mounted.cbegin(); it != m_mounted.cend(); ++it)
         known.insert(it.key());
     for (auto it = m_conditions.cbegin(); it != m_conditions.cend(); ++it)

@@ -17,6 +17,10 @@ public:
     enum class Connection { disconnected, connecting, connected };
     Q_ENUM(Connection)
 
+    // Which way a run under way takes the share.
+    enum class Run { none, mount, unmount, reconnect };
+    Q_ENUM(Run)
+
     // What a share that should be mounted but is not waits for before it is tried again.
     enum class Waiting { no, nextTry, network, user };
     Q_ENUM(Waiting)
@@ -27,6 +31,8 @@ public:
         Waiting waiting = Waiting::no;
         // With Waiting::nextTry: when, in milliseconds since the epoch.
         qint64 nextTryAt = 0;
+        // Connecting exactly while a run is under way.
+        Run run = Run::none;
         bool operator==(const Entry &other) const = default;
     };
 
@@ -38,10 +44,10 @@ public:
     // Why a connected share is not healthy, in the probe's own words where it gave some.
     QString detail(const QUuid &id) const;
 
-    // While a mount or unmount run is under way the share shows as connecting, whatever the
-    // mount table says meanwhile.
-    void setBusy(const QUuid &id, bool busy);
-    bool isBusy(const QUuid &id) const { return m_busy.contains(id); }
+    // While a run is under way the share shows as connecting, whatever the mount table says
+    // meanwhile; Run::none ends it.
+    void setRun(const QUuid &id, Run run);
+    bool isBusy(const QUuid &id) const { return m_runs.contains(id); }
     void setMounted(const QUuid &id, bool mounted);
     // A run has ended: not busy any more, and mounted or not, in one change.
     void finishRun(const QUuid &id, bool mounted);
@@ -74,6 +80,6 @@ private:
     QHash<QUuid, bool> m_mounted;
     QHash<QUuid, ConnectionHealth::Condition> m_conditions;
     QHash<QUuid, QString> m_details;
-    QSet<QUuid> m_busy;
+    QHash<QUuid, Run> m_runs;
     QHash<QUuid, std::pair<Waiting, qint64>> m_waiting;
 };

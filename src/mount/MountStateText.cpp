@@ -18,6 +18,9 @@ const Words connecting{QT_TRANSLATE_NOOP("MountStateText", "connecting"),
                        QT_TRANSLATE_NOOP("MountStateText", "Mounting…"), "connecting"};
 const Words disconnecting{connecting.inItem, QT_TRANSLATE_NOOP("MountStateText", "Unmounting…"),
                           "connecting"};
+// A lost or unresponsive share whose stale mount is cleaned, then mounted again.
+const Words reconnectingNow{QT_TRANSLATE_NOOP("MountStateText", "reconnecting"),
+                            QT_TRANSLATE_NOOP("MountStateText", "Reconnecting…"), "reconnecting"};
 const Words notMounted{QT_TRANSLATE_NOOP("MountStateText", "not mounted"),
                        QT_TRANSLATE_NOOP("MountStateText", "Not mounted"), "not mounted"};
 const Words lost{QT_TRANSLATE_NOOP("MountStateText", "connection lost"),
@@ -51,7 +54,21 @@ const Words *waitingWords(MountState::Waiting waiting)
     return nullptr;
 }
 
-const Words &wordsFor(const MountState::Entry &entry, bool unmounting)
+const Words &runWords(MountState::Run run)
+{
+    switch (run) {
+    case MountState::Run::unmount:
+        return disconnecting;
+    case MountState::Run::reconnect:
+        return reconnectingNow;
+    case MountState::Run::mount:
+    case MountState::Run::none:
+        break;
+    }
+    return connecting;
+}
+
+const Words &wordsFor(const MountState::Entry &entry)
 {
     if (entry.connection != MountState::Connection::connecting) {
         if (const Words *waiting = waitingWords(entry.waiting))
@@ -59,7 +76,7 @@ const Words &wordsFor(const MountState::Entry &entry, bool unmounting)
     }
     switch (entry.connection) {
     case MountState::Connection::connecting:
-        return unmounting ? disconnecting : connecting;
+        return runWords(entry.run);
     case MountState::Connection::disconnected:
         return notMounted;
     case MountState::Connection::connected:
@@ -78,9 +95,9 @@ const Words &wordsFor(const MountState::Entry &entry, bool unmounting)
 
 } // namespace
 
-QString MountStateText::text(const MountState::Entry &entry, Form form, bool unmounting, qint64 now)
+QString MountStateText::text(const MountState::Entry &entry, Form form, qint64 now)
 {
-    const Words &words = wordsFor(entry, unmounting);
+    const Words &words = wordsFor(entry);
     QString text = QString::fromLatin1(words.word);
     if (form == Form::inItem)
         text = QCoreApplication::translate(context, words.inItem);

@@ -6,15 +6,15 @@
 #include <QString>
 
 // A share's state in words, one spelling for every view. The menu writes it inside an item, in
-// lower case; the window gives it a cell of its own and says which way a run goes; the command
-// line's words are fixed, for scripts, and never translated.
+// lower case; the window gives it a cell of its own and says whether a run mounts or unmounts;
+// the command line's words are fixed, for scripts, and never translated.
 class MountStateText
 {
     Q_DECLARE_TR_FUNCTIONS(MountStateText)
 public:
     enum class Form { inItem, inCell, word };
 
-    // unmounting: whether a run under way takes the share down, for the forms that tell. now:
-    // the clock in milliseconds since the epoch that a next try is counted from; 0, the real one.
-    static QString text(const MountState::Entry &entry, Form form, bool unmounting = false, qint64 now = 0);
+    // now: the clock in milliseconds since the epoch that a next try is counted from; 0, the
+    // real one.
+    static QString text(const MountState::Entry &entry, Form form, qint64 now = 0);
 };

@@ -78,12 +78,13 @@ void SSHFSController::checkSSHConnectionAndRemoteDirectory(const SSHFSShare &sha
     m_mountRun.check(share, std::move(completion));
 }
 
-SSHFSController::Completion SSHFSController::tracked(const SSHFSShare &share, Run run, Completion completion)
+SSHFSController::Completion SSHFSController::tracked(const SSHFSShare &share, MountState::Run run,
+                                                     Completion completion)
 {
-    m_state.setBusy(share.id, true);
+    m_state.setRun(share.id, run);
     return [this, share, run, completion = std::move(completion)](const MountOutcome &outcome) {
         m_runEndedAt.insert(share.id, ++m_runsEnded);
-        const bool mounted = outcome.succeeded() == (run == Run::mount);
+        const bool mounted = outcome.succeeded() == (run != MountState::Run::unmount);
         m_state.finishRun(share.id, mounted);
         // A key accepted once lives as long as the mount.
         if (!mounted)
@@ -94,7 +95,7 @@ SSHFSController::Completion SSHFSController::tracked(const SSHFSShare &share, Ru
 
 void SSHFSController::mount(const SSHFSShare &share, Completion completion, Alerts alerts)
 {
-    inTurn(share, tracked(share, Run::mount, alerted(share, alerts, std::move(completion))),
+    inTurn(share, tracked(share, MountState::Run::mount, alerted(share, alerts, std::move(completion))),
            [this, share, alerts](bool, Completion locked) {
                m_mountRun.whenServed(share, [this, share, alerts, locked](MountRun::Served served) {
                    mountServed(share, alerts, served, locked);
@@ -198,13 +199,13 @@ void SSHFSController::unmount(const SSHFSShare &share, Completion completion)
 {
     UnmountRecord::note(share.id);
     Q_EMIT unmountRequested(share);
-    inTurn(share, tracked(share, Run::unmount, std::move(completion)),
+    inTurn(share, tracked(share, MountState::Run::unmount, std::move(completion)),
            [this, share](bool, Completion locked) { m_unmountRun.unmount(share, std::move(locked)); });
 }
 
 void SSHFSController::recover(const SSHFSShare &share, Completion completion, Alerts alerts)
 {
-    inTurn(share, tracked(share, Run::mount, alerted(share, alerts, std::move(completion))),
+    inTurn(share, tracked(share, MountState::Run::reconnect, alerted(share, alerts, std::move(completion))),
            [this, share, alerts](bool waited, Completion locked) {
                if (!waited) {
                    cleanThenMount(share, alerts, std::move(locked));
@@ -261,7 +262,15 @@ void SSHFSController::refreshRunningProcesses(std::function<void()> completion)
             [this, found, shares, mounted, completion, runsEndedBefore] {
                 if (found) {
                     m_runningTags = *found;
-                    m_health.update(mounted, m_runningTags);
+                    // A mount on its way up or down is no broken one: what a run is busy with, or
+                    // ended after the table was read, is not judged on what the scan saw.
+                    QList<SSHFSShare> settled;
+                    std::copy_if(mounted.cbegin(), mounted.cend(), std::back_inserter(settled),
+                                 [&](const SSHFSShare &share) {
+                                     return !m_state.isBusy(share.id) &&
+                                            m_runEndedAt.value(share.id) <= runsEndedBefore;
+                                 });
+                    m_health.update(settled, m_runningTags);
                     updateState(shares, mounted, runsEndedBefore);
                 }
                 if (completion)

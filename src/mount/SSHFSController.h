@@ -103,9 +103,8 @@ Q_SIGNALS:
     void unmountRequested(const SSHFSShare &share);
 
 private:
-    enum class Run { mount, unmount };
     // Marks the share busy until the run ends, then records what it left mounted.
-    Completion tracked(const SSHFSShare &share, Run run, Completion completion);
+    Completion tracked(const SSHFSShare &share, MountState::Run run, Completion completion);
     // One run of a share at a time, across every process of the user: run starts once the
     // share's lock is held and hands it back through its completion.
     using Locked = std::function<void(bool waited, Completion locked)>;

@@ -32,8 +32,9 @@ void WaitingShares::publish(const Table &table)
     QJsonArray shares;
     for (auto it = table.cbegin(); it != table.cend(); ++it)
         shares.append(QJsonObject{{QStringLiteral("id"), it.key().toString(QUuid::WithoutBraces)},
-                                  {QStringLiteral("waiting"), int(it.value().first)},
-                                  {QStringLiteral("nextTryAt"), double(it.value().second)}});
+                                  {QStringLiteral("waiting"), int(it.value().waiting)},
+                                  {QStringLiteral("nextTryAt"), double(it.value().nextTryAt)},
+                                  {QStringLiteral("run"), int(it.value().run)}});
     PrivateFiles::writeFile(
         path, QJsonDocument(QJsonObject{{QStringLiteral("pid"), double(QCoreApplication::applicationPid())},
                                         {QStringLiteral("shares"), shares}})
@@ -57,12 +58,15 @@ WaitingShares::Table WaitingShares::read()
     for (const QJsonValue &value : object.value(QStringLiteral("shares")).toArray()) {
         const QJsonObject share = value.toObject();
         const int waiting = share.value(QStringLiteral("waiting")).toInt();
+        const int run = share.value(QStringLiteral("run")).toInt();
         const QUuid id = QUuid::fromString(share.value(QStringLiteral("id")).toString());
-        if (id.isNull() || waiting <= int(MountState::Waiting::no) ||
-            waiting > int(MountState::Waiting::user))
+        if (id.isNull() || waiting < int(MountState::Waiting::no) ||
+            waiting > int(MountState::Waiting::user) || run < int(MountState::Run::none) ||
+            run > int(MountState::Run::reconnect) ||
+            (waiting == int(MountState::Waiting::no) && run == int(MountState::Run::none)))
             continue;
-        table.insert(
-            id, {MountState::Waiting(waiting), qint64(share.value(QStringLiteral("nextTryAt")).toDouble())});
+        table.insert(id, {MountState::Waiting(waiting),
+                          qint64(share.value(QStringLiteral("nextTryAt")).toDouble()), MountState::Run(run)});
     }
     return table;
 }

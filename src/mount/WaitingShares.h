@@ -5,14 +5,19 @@
 #include <QHash>
 #include <QUuid>
 
-#include <utility>
-
 // What the tray waits for with each share it keeps mounted (the next try, the network, the
-// user), in a file of the private runtime folder, so that the command line's status says it too.
+// user), and the runs it has under way, in a file of the private runtime folder, so that the
+// command line's status says it too.
 class WaitingShares
 {
 public:
-    using Table = QHash<QUuid, std::pair<MountState::Waiting, qint64>>;
+    struct Share {
+        MountState::Waiting waiting = MountState::Waiting::no;
+        qint64 nextTryAt = 0;
+        MountState::Run run = MountState::Run::none;
+        bool operator==(const Share &other) const = default;
+    };
+    using Table = QHash<QUuid, Share>;
 
     // Written whole, as this process's; an empty table removes the file.
     static void publish(const Table &table);

@@ -327,7 +327,7 @@ void TestAppDelegate::itemSaysItsState()
     MountState &state = controller.state();
     state.setMounted(share.id, mounted);
     state.setCondition(share.id, condition);
-    state.setBusy(share.id, busy);
+    state.setRun(share.id, busy ? MountState::Run::mount : MountState::Run::none);
     QAction *item = app.menu()->actions().first();
     // The state in words after the name, on one line, which screen readers read with the name.
     QCOMPARE(item->text(), u"One ("_s + text + u')');

@@ -78,8 +78,10 @@ void TestAskingSsh::startedByRun_data()
     QTest::newRow("another ssh's child") << u"ssh"_s << false << QStringList() << false;
     QTest::newRow("the run's sftp") << u"sftp"_s << false << QStringList() << true;
     QTest::newRow("the share's sshfs") << u"sshfs"_s << true << tagged << true;
-    QTest::newRow("the share's sshfs, one word") << u"sshfs"_s << true << QStringList{u"-ofsname="_s + tag} << true;
-    QTest::newRow("another share's sshfs") << u"sshfs"_s << true << QStringList{u"-ofsname="_s + other} << false;
+    QTest::newRow("the share's sshfs, one word")
+        << u"sshfs"_s << true << QStringList{u"-ofsname="_s + tag} << true;
+    QTest::newRow("another share's sshfs")
+        << u"sshfs"_s << true << QStringList{u"-ofsname="_s + other} << false;
     QTest::newRow("the tag in a longer entry")
         << u"sshfs"_s << true << QStringList{u"-o"_s, u"fsname="_s + tag + u"x"_s} << false;
     QTest::newRow("a child in the share's sshfs's session, as a ProxyCommand's")

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void killedProcessIsLostAndRecovers();
+    void mountNeverSeenWorkingIsNotSaidToBreak();
     void stoppedProcessIsNotResponding();
     void unmountedShareHasNoCondition();
     void stoppedServerIsNotResponding_data();
@@ -62,7 +63,6 @@ void TestConnectionHealth::init()
     // An answer after half the limit counts as none: a second is room enough on a loaded machine.
     m_controller->health().setTimeLimit(2000);
     // Every scan probes, so a test needs no wait for the next probe.
-    m_controller->health().setProbeInterval(0);
 }
 
 void TestConnectionHealth::cleanup()
@@ -116,6 +116,8 @@ void TestConnectionHealth::killedProcessIsLostAndRecovers()
 {
     const SSHFSShare share = mountedShare(u"killed"_s);
     scan();
+    // Seen working: its probe has answered.
+    QTRY_VERIFY(!m_controller->health().isProbing());
     QCOMPARE(m_controller->health().condition(share), Condition::healthy);
     QSignalSpy unhealthy(&m_controller->health(), &ConnectionHealth::becameUnhealthy);
     const QList<qint64> pids = sshfsProcesses(share);
@@ -141,6 +143,28 @@ void TestConnectionHealth::killedProcessIsLostAndRecovers()
     QCOMPARE(file.readAll(), QByteArray("still here"));
     scan();
     QCOMPARE(m_controller->health().condition(share), Condition::healthy);
+}
+
+// A mount a run is busy with is not judged; one that never answered a probe is found lost, but
+// was never said to work, so nothing says it broke.
+void TestConnectionHealth::mountNeverSeenWorkingIsNotSaidToBreak()
+{
+    const SSHFSShare share = mountedShare(u"stillborn"_s);
+    QSignalSpy unhealthy(&m_controller->state(), &MountState::becameUnhealthy);
+    const QList<qint64> pids = sshfsProcesses(share);
+    QCOMPARE(pids.size(), 1);
+    QCOMPARE(::kill(pid_t(pids.first()), SIGKILL), 0);
+    QTRY_VERIFY(sshfsProcesses(share).isEmpty());
+
+    // As while a mount run is still under way.
+    m_controller->state().setRun(share.id, MountState::Run::mount);
+    scan();
+    QCOMPARE(m_controller->health().condition(share), Condition::healthy);
+    m_controller->state().setRun(share.id, MountState::Run::none);
+    scan();
+    QCOMPARE(m_controller->health().condition(share), Condition::lost);
+    QCOMPARE(m_controller->state().condition(share.id), Condition::lost);
+    QCOMPARE(unhealthy.size(), 0);
 }
 
 void TestConnectionHealth::stoppedProcessIsNotResponding()
@@ -261,7 +285,8 @@ void TestConnectionHealth::statusDuringAStoppedServer_data()
     QTest::addColumn<int>("resumeAfterMs");
     // Each run of status starts and ends while the server is stopped.
     QTest::newRow("stopped throughout") << -1;
-    // The server answers again while the last run still waits: late is not healthy either.
+    // The server answers again after half the probe's limit, as the last run ends: late is not
+    // healthy either.
     QTest::newRow("resumed while asked") << 4000;
 }
 
@@ -293,9 +318,10 @@ void TestConnectionHealth::statusDuringAStoppedServer()
     }
     if (resumeAfterMs < 0)
         return;
-    // The last run starts while the server is stopped; the server answers again while it waits.
-    QTimer::singleShot(resumeAfterMs, this, [this] {
-        for (qint64 pid : std::as_const(m_stopped))
+    // The last run starts while the server is stopped; the server answers again only once its probe has given
+    // up.
+    QTimer::singleShot(resumeAfterMs, this, [stopped = m_stopped] {
+        for (qint64 pid : stopped)
             ::kill(pid_t(pid), SIGCONT);
     });
     const CliRun late = runCli({u"status"_s});

@@ -35,7 +35,7 @@ void TestMountState::changedOnlyOnRealChange()
     state.setCondition(id, Condition::lost); // no marker on a share that is not mounted
     QCOMPARE(changed.size(), 0);
 
-    state.setBusy(id, true);
+    state.setRun(id, MountState::Run::mount);
     state.setMounted(id, true); // the table while the run is under way: still connecting
     QCOMPARE(changed.size(), 1);
     QCOMPARE(state.connection(id), Connection::connecting);
@@ -81,31 +81,35 @@ void TestMountState::removedShareIsForgotten()
 
 void TestMountState::waitingInWords_data()
 {
-    QTest::addColumn<bool>("busy");
+    QTest::addColumn<MountState::Run>("run");
     QTest::addColumn<bool>("mounted");
     QTest::addColumn<MountState::Waiting>("waiting");
     QTest::addColumn<qint64>("inMs");
     QTest::addColumn<QString>("word");
     using Waiting = MountState::Waiting;
-    QTest::newRow("next try") << false << false << Waiting::nextTry << qint64(30'000)
+    QTest::newRow("next try") << MountState::Run::none << false << Waiting::nextTry << qint64(30'000)
                               << u"reconnecting (next try in 30 s)"_s;
     // Counted up, so that "0 s" shows only once the try is due.
-    QTest::newRow("part of a second")
-        << false << false << Waiting::nextTry << qint64(29'001) << u"reconnecting (next try in 30 s)"_s;
-    QTest::newRow("due") << false << false << Waiting::nextTry << qint64(-5000)
+    QTest::newRow("part of a second") << MountState::Run::none << false << Waiting::nextTry << qint64(29'001)
+                                      << u"reconnecting (next try in 30 s)"_s;
+    QTest::newRow("due") << MountState::Run::none << false << Waiting::nextTry << qint64(-5000)
                          << u"reconnecting (next try in 0 s)"_s;
-    QTest::newRow("broken mount") << false << true << Waiting::nextTry << qint64(2000)
+    QTest::newRow("broken mount") << MountState::Run::none << true << Waiting::nextTry << qint64(2000)
                                   << u"reconnecting (next try in 2 s)"_s;
-    QTest::newRow("network") << false << false << Waiting::network << qint64(0)
+    QTest::newRow("network") << MountState::Run::none << false << Waiting::network << qint64(0)
                              << u"waiting for the network"_s;
-    QTest::newRow("user") << false << false << Waiting::user << qint64(0) << u"needs you"_s;
+    QTest::newRow("user") << MountState::Run::none << false << Waiting::user << qint64(0) << u"needs you"_s;
     // A run under way says what it does.
-    QTest::newRow("trying") << true << false << Waiting::nextTry << qint64(2000) << u"connecting"_s;
+    QTest::newRow("trying") << MountState::Run::mount << false << Waiting::nextTry << qint64(2000)
+                            << u"connecting"_s;
+    // A lost share's stale mount cleaned, then mounted again.
+    QTest::newRow("reconnecting") << MountState::Run::reconnect << true << Waiting::nextTry << qint64(2000)
+                                  << u"reconnecting"_s;
 }
 
 void TestMountState::waitingInWords()
 {
-    QFETCH(bool, busy);
+    QFETCH(MountState::Run, run);
     QFETCH(bool, mounted);
     QFETCH(MountState::Waiting, waiting);
     QFETCH(qint64, inMs);
@@ -115,12 +119,13 @@ void TestMountState::waitingInWords()
     constexpr qint64 now = 1'000'000'000;
     state.setMounted(id, mounted);
     state.setCondition(id, Condition::lost);
-    state.setBusy(id, busy);
+    state.setRun(id, run);
+    const bool busy = run != MountState::Run::none;
     QSignalSpy changed(&state, &MountState::changed);
     state.setWaiting(id, waiting, now + inMs);
     state.setWaiting(id, waiting, now + inMs);
     QCOMPARE(changed.size(), busy ? 0 : 1);
-    QCOMPARE(MountStateText::text(state.entry(id), MountStateText::Form::word, false, now), word);
+    QCOMPARE(MountStateText::text(state.entry(id), MountStateText::Form::word, now), word);
     state.setWaiting(id, MountState::Waiting::no);
     QCOMPARE(state.entry(id).waiting, MountState::Waiting::no);
 }

@@ -121,7 +121,6 @@ void TestSleepWake::init()
     m_prompts.questions.clear();
     m_prompts.reply = u"yes"_s;
     m_controller->health().setTimeLimit(1000);
-    m_controller->health().setProbeInterval(0);
     connect(&m_controller->state(), &MountState::changed, this, [this](const QUuid &id) {
         if (m_controller->state().connection(id) == MountState::Connection::connecting)
             ++m_runs[id];

@@ -28,8 +28,6 @@ void ShareTableModel::setShares(const QList<SSHFSShare> &shares)
 {
     beginResetModel();
     m_shares = shares;
-    for (const SSHFSShare &share : m_shares)
-        remember(share.id);
     endResetModel();
 }
 
@@ -42,16 +40,8 @@ int ShareTableModel::rowOf(const QUuid &id) const
     return -1;
 }
 
-void ShareTableModel::remember(const QUuid &id)
-{
-    const MountState::Connection connection = m_state.connection(id);
-    if (connection != MountState::Connection::connecting)
-        m_settled.insert(id, connection);
-}
-
 void ShareTableModel::stateChanged(const QUuid &id)
 {
-    remember(id);
     const int row = rowOf(id);
     if (row >= 0) {
         const QModelIndex cell = index(row, int(m_columns.size()) - 1);
@@ -61,8 +51,7 @@ void ShareTableModel::stateChanged(const QUuid &id)
 
 QString ShareTableModel::stateText(const QUuid &id) const
 {
-    return MountStateText::text(m_state.entry(id), MountStateText::Form::inCell,
-                                m_settled.value(id) == MountState::Connection::connected);
+    return MountStateText::text(m_state.entry(id), MountStateText::Form::inCell);
 }
 
 int ShareTableModel::rowCount(const QModelIndex &parent) const

@@ -5,7 +5,6 @@
 #include "platform/SystemProfile.h"
 
 #include <QAbstractTableModel>
-#include <QHash>
 #include <QList>
 
 // The share list as the preferences table shows it: one row per share; the columns are its name,
@@ -30,12 +29,9 @@ public:
 private:
     QString cellText(const SSHFSShare &share, const QString &columnIdentifier) const;
     QString stateText(const QUuid &id) const;
-    void remember(const QUuid &id);
     void stateChanged(const QUuid &id);
 
     const MountState &m_state;
     QStringList m_columns;
     QList<SSHFSShare> m_shares;
-    // Whether each share was mounted when its last run began, so a run under way can say which it is.
-    QHash<QUuid, MountState::Connection> m_settled;
 };

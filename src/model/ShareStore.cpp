@@ -53,8 +53,7 @@ QByteArrayView withoutBlanks(QByteArrayView text)
     return text;
 }
 
-// Each element of a JSON array as the document spells it, for a document decode() has read:
-// its structure is all ASCII, and what strings hold is skipped whatever the bytes.
+// Each element of a JSON array as the document spells it, for a document decode() has read.
 QList<QByteArrayView> elementTexts(QByteArrayView document)
 {
     QList<QByteArrayView> texts;
@@ -63,30 +62,22 @@ QList<QByteArrayView> elementTexts(QByteArrayView document)
             texts.append(text);
     };
     int depth = 0;
-    bool inString = false;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < document.size(); ++i) {
-        const char c = document[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
+    BoundedJson::visitOutsideStrings(document, [&](qsizetype i, char c) {
+        if (c == '[' || c == '{') {
             if (++depth == 1)
                 start = i + 1;
         } else if (c == ']' || c == '}') {
             if (--depth == 0) {
                 take(start, i);
-                break;
+                return false;
             }
         } else if (c == ',' && depth == 1) {
             take(start, i);
             start = i + 1;
         }
-    }
+        return true;
+    });
     return texts;
 }
 

@@ -414,7 +414,7 @@ bool MountRun::sshfsLogsIn(const SSHFSShare &share) const
     if (asksAboutNewKeys(share) || SshOptions::replacesSsh(share))
         return false;
     // sshfs splits its ssh command at every space, escaped or not.
-    return !m_profile.sshProgram.contains(u' ') && !loginLogFile(share).contains(u' ');
+    return !m_profile.sshProgram.contains(u' ') && !ShareLeftovers::loginLog(share).contains(u' ');
 }
 
 bool MountRun::asksAboutNewKeys(const SSHFSShare &share)
@@ -423,15 +423,10 @@ bool MountRun::asksAboutNewKeys(const SSHFSShare &share)
     return share.strictHostKeyChecking || StoredSecret::mayBeSent(share);
 }
 
-QString MountRun::loginLogFile(const SSHFSShare &share)
-{
-    return ShareLeftovers::loginLog(share);
-}
-
 void MountRun::mountOpeningMaster(const SSHFSShare &share, const ConnectionMaster::Ride &ride,
                                   Completion completion)
 {
-    continueMount(share, {ride.seat, loginLogFile(share)},
+    continueMount(share, {ride.seat, ShareLeftovers::loginLog(share)},
                   openingTheMaster(share, ride, [this, share, completion](const MountOutcome &outcome) {
                       // accept-new asks about no key; one taken all the same leaves the user's file.
                       for (const OnceKnownHost &key : m_prompts.takeAcceptedOnce(share.keychainAccount()))

@@ -100,7 +100,6 @@ private:
     static bool asksAboutNewKeys(const SSHFSShare &share);
     void mountOpeningMaster(const SSHFSShare &share, const ConnectionMaster::Ride &ride,
                             Completion completion);
-    static QString loginLogFile(const SSHFSShare &share);
     // What ssh wrote to the file, which is removed.
     static QString takeLoginLog(const SSHFSShare &share, const QString &file);
     void continueMount(const SSHFSShare &share, const SshfsStart &start, Completion completion);

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <fcntl.h>
@@ -62,13 +61,9 @@ bool writeRecord(const QString &file, const Record &record)
 {
     if (PrivateFiles::makeFolder(QFileInfo(file).path()) != 0)
         return false;
-    QSaveFile saved(file);
-    if (!saved.open(QIODevice::WriteOnly))
-        return false;
-    saved.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    saved.write(QByteArray::number(quint64(record.device)) + ' ' + QByteArray::number(quint64(record.inode)) +
-                ' ' + QByteArray::number(uint(record.bits), 8) + '\n');
-    return saved.commit();
+    return PrivateFiles::writeFile(file, QByteArray::number(quint64(record.device)) + ' ' +
+                                             QByteArray::number(quint64(record.inode)) + ' ' +
+                                             QByteArray::number(uint(record.bits), 8) + '\n');
 }
 
 // A folder that is itself the root of a mount is left alone: its mode is the mounted one's.

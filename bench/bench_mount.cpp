@@ -3,10 +3,10 @@
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"
 #include "model/ShareList.h"
-#include "mount/ConnectionMaster.h"
 #include "mount/SSHFSController.h"
-#include "mount/SshOptions.h"
-#include "mount/SshfsArguments.h"
+#include "mount/runs/SshfsArguments.h"
+#include "mount/ssh/ConnectionMaster.h"
+#include "mount/ssh/SshOptions.h"
 
 #include <QCoreApplication>
 #include <QDir>

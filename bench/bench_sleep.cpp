@@ -5,10 +5,10 @@
 #include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/ShareList.h"
-#include "mount/MountKeeper.h"
 #include "mount/SSHFSController.h"
-#include "mount/SleepCoordinator.h"
-#include "mount/SshfsArguments.h"
+#include "mount/keeper/MountKeeper.h"
+#include "mount/keeper/SleepCoordinator.h"
+#include "mount/runs/SshfsArguments.h"
 #include "platform/Login1Sleep.h"
 #include "platform/NetworkMonitor.h"
 

@@ -131,7 +131,7 @@
 <context>
     <name>ConnectionHealth</name>
     <message>
-        <location filename="../src/mount/ConnectionHealth.cpp" line="63" />
+        <location filename="../src/mount/state/ConnectionHealth.cpp" line="63" />
         <source>no answer within %1 s</source>
         <translation type="unfinished" />
     </message>
@@ -177,7 +177,7 @@
 <context>
     <name>MountOutcome</name>
     <message numerus="yes">
-        <location filename="../src/mount/MountOutcome.cpp" line="20" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="20" />
         <source>%n s</source>
         <translation type="unfinished">
             <numerusform />
@@ -185,285 +185,285 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="27" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="27" />
         <source>succeeded</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="29" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="29" />
         <source>authentication refused</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="31" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="31" />
         <source>connection refused</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="33" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="33" />
         <source>no answer</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="35" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="35" />
         <source>connection dropped by the server</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="37" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="37" />
         <source>host unknown</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="39" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="39" />
         <source>host key not known</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="41" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="41" />
         <source>host key changed</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="43" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="43" />
         <source>remote folder missing</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="45" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="45" />
         <source>a line break cannot be sent to the server's file service</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="47" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="47" />
         <source>mount point in use</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="49" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="49" />
         <source>mount point not usable</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="51" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="51" />
         <source>option refused</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="53" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="53" />
         <source>program missing</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="55" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="55" />
         <source>the check of the server failed</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="57" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="57" />
         <source>sshfs failed</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="59" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="59" />
         <source>unmount failed</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="61" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="61" />
         <source>cancelled</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="63" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="63" />
         <source>sshfs ended while the share was being mounted</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="65" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="65" />
         <source>another mount or unmount of the share did not end in time</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="74" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="74" />
         <source>no answer within %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="75" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="75" />
         <source>%1: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="102" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="102" />
         <source>%1 did not let %2 in with the key file</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="103" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="103" />
         <source>Check the share's key file, or enter the password of %1.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="105" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="105" />
         <source>Wrong password for %1 on %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="106" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="106" />
         <source>Enter the password of %1 on %2 again.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="109" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="109" />
         <source>%1 refused the connection on port %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="110" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="110" />
         <source>Check that the server runs SSH on port %1, or change the share's port.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="113" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="113" />
         <source>%1 did not answer</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="115" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="115" />
         <source>Check the server's name and your network, or try again later.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="116" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="116" />
         <source>No answer came within %1. Check the server's name and your network, or try again later.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="121" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="121" />
         <source>%1 closed the connection</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="122" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="122" />
         <source>The server ended the connection before the share was mounted. Try again in a moment.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="126" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="126" />
         <source>The server %1 was not found</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="127" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="127" />
         <source>Check the spelling of the server's name, and your network.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="129" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="129" />
         <source>The host key of %1 is not known</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="130" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="130" />
         <source>Nobody confirmed the key of the server, so nothing was mounted. Mount the share from the tray to be asked, or confirm the key with hollowmere-cli trust.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="134" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="134" />
         <source>The folder %1 does not exist on %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="136" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="136" />
         <source>Check the share's remote folder, or create the folder on the server.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="139" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="139" />
         <source>%1 could not be reached</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="141" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="141" />
         <source>The host key of %1 has changed</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="142" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="142" />
         <source>The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="166" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="166" />
         <source>The mount point %1 cannot be used</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="167" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="167" />
         <source>Choose a folder of your own as the share's mount point, or clear the way to this one.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="170" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="170" />
         <source>A program Hollowmere needs is missing</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="171" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="171" />
         <source>Install the program named below again (Debian and Ubuntu: sudo apt install hollowmere sshfs), then try again.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="182" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="182" />
         <source>%1 could not be mounted</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="148" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="148" />
         <source>The remote folder's name holds a line break</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="149" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="149" />
         <source>A line break cannot be sent to the server's file service, so nothing was mounted. Rename the folder on the server, or choose another one.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="153" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="153" />
         <source>Options refused</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="154" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="154" />
         <source>The share's options %1 would keep sshfs running in the foreground, so the mount would never finish. Remove them from the share's options.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="159" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="159" />
         <source>Mount point already in use</source>
         <comment>Title when trying to mount a share to a local path that is already used</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="161" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="161" />
         <source>Another share is already mounted at this local path. Please choose a different mount point.</source>
         <comment>Message when trying to mount a share to a local path that is already used</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountOutcome.cpp" line="83" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="83" />
         <source>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</source>
         <comment>SSH Preflight Problem</comment>
         <translation>The remote host or the directory cannot be reached or does not exist. Please check the settings.</translation>
     </message>
     <message>
-        <location filename="../src/mount/SshDiagnosis.cpp" line="92" />
+        <location filename="../src/mount/ssh/SshDiagnosis.cpp" line="92" />
         <source>%1, new key %2, old key in %3</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SshDiagnosis.cpp" line="136" />
+        <location filename="../src/mount/ssh/SshDiagnosis.cpp" line="136" />
         <source>exit code %1</source>
         <translation type="unfinished" />
     </message>
@@ -471,23 +471,23 @@
 <context>
     <name>MountPointFolder</name>
     <message>
-        <location filename="../src/mount/MountPointFolder.cpp" line="23" />
+        <location filename="../src/mount/runs/MountPointFolder.cpp" line="23" />
         <source>%1 (%2)</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountPointFolder.cpp" line="45" />
-        <location filename="../src/mount/MountPointFolder.cpp" line="66" />
+        <location filename="../src/mount/runs/MountPointFolder.cpp" line="45" />
+        <location filename="../src/mount/runs/MountPointFolder.cpp" line="66" />
         <source>not a folder</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountPointFolder.cpp" line="47" />
+        <location filename="../src/mount/runs/MountPointFolder.cpp" line="47" />
         <source>not an absolute path</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountPointFolder.cpp" line="60" />
+        <location filename="../src/mount/runs/MountPointFolder.cpp" line="60" />
         <source>the folder %1 does not exist</source>
         <translation type="unfinished" />
     </message>
@@ -495,22 +495,22 @@
 <context>
     <name>MountRun</name>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="174" />
+        <location filename="../src/mount/runs/MountRun.cpp" line="174" />
         <source>the server's key needs your answer</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="176" />
+        <location filename="../src/mount/runs/MountRun.cpp" line="176" />
         <source>the server asks a question only you can answer</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="547" />
+        <location filename="../src/mount/runs/MountRun.cpp" line="542" />
         <source>a login or host that starts with "-"</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountRun.cpp" line="576" />
+        <location filename="../src/mount/runs/MountRun.cpp" line="571" />
         <source>the mount table does not list %1</source>
         <translation type="unfinished" />
     </message>
@@ -518,97 +518,97 @@
 <context>
     <name>MountStateText</name>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="17" />
+        <location filename="../src/mount/state/MountStateText.cpp" line="17" />
         <source>connecting</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="18" />
+        <location filename="../src/mount/state/MountStateText.cpp" line="18" />
         <source>Mounting…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="19" />
+        <location filename="../src/mount/state/MountStateText.cpp" line="19" />
         <source>Unmounting…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="22" />
+        <location filename="../src/mount/state/MountStateText.cpp" line="22" />
         <source>reconnecting</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="23" />
+        <location filename="../src/mount/state/MountStateText.cpp" line="23" />
         <source>Reconnecting…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="24" />
+        <location filename="../src/mount/state/MountStateText.cpp" line="24" />
         <source>not mounted</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="25" />
+        <location filename="../src/mount/state/MountStateText.cpp" line="25" />
         <source>Not mounted</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="26" />
+        <location filename="../src/mount/state/MountStateText.cpp" line="26" />
         <source>connection lost</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="27" />
+        <location filename="../src/mount/state/MountStateText.cpp" line="27" />
         <source>Connection lost</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="28" />
+        <location filename="../src/mount/state/MountStateText.cpp" line="28" />
         <source>not responding</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="29" />
+        <location filename="../src/mount/state/MountStateText.cpp" line="29" />
         <source>Not responding</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="30" />
+        <location filename="../src/mount/state/MountStateText.cpp" line="30" />
         <source>mounted</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="31" />
+        <location filename="../src/mount/state/MountStateText.cpp" line="31" />
         <source>Mounted</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="33" />
+        <location filename="../src/mount/state/MountStateText.cpp" line="33" />
         <source>waiting for the network</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="34" />
+        <location filename="../src/mount/state/MountStateText.cpp" line="34" />
         <source>Waiting for the network</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="36" />
+        <location filename="../src/mount/state/MountStateText.cpp" line="36" />
         <source>needs you</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="37" />
+        <location filename="../src/mount/state/MountStateText.cpp" line="37" />
         <source>Needs you</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="38" />
+        <location filename="../src/mount/state/MountStateText.cpp" line="38" />
         <source>reconnecting (next try in %1 s)</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/MountStateText.cpp" line="39" />
+        <location filename="../src/mount/state/MountStateText.cpp" line="39" />
         <source>Reconnecting (next try in %1 s)</source>
         <translation type="unfinished" />
     </message>
@@ -1556,17 +1556,17 @@ They are not tried again until you mount them.</source>
 <context>
     <name>SshResolution</name>
     <message>
-        <location filename="../src/mount/SshResolution.cpp" line="126" />
+        <location filename="../src/mount/ssh/SshResolution.cpp" line="126" />
         <source>%1 → %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SshResolution.cpp" line="128" />
+        <location filename="../src/mount/ssh/SshResolution.cpp" line="128" />
         <source>%1, via %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/SshResolution.cpp" line="136" />
+        <location filename="../src/mount/ssh/SshResolution.cpp" line="136" />
         <source>%1 → %2 from SSH configuration</source>
         <translation type="unfinished" />
     </message>
@@ -1617,7 +1617,7 @@ They are not tried again until you mount them.</source>
 <context>
     <name>UnmountRun</name>
     <message>
-        <location filename="../src/mount/UnmountRun.cpp" line="58" />
+        <location filename="../src/mount/runs/UnmountRun.cpp" line="58" />
         <source>the mount table cannot be read</source>
         <translation type="unfinished" />
     </message>

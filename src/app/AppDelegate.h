@@ -2,8 +2,8 @@
 
 #include "TrayImages.h"
 #include "model/SSHFSShare.h"
-#include "mount/ConnectionHealth.h"
-#include "mount/MountState.h"
+#include "mount/state/ConnectionHealth.h"
+#include "mount/state/MountState.h"
 
 #include <QHash>
 #include <QIcon>

@@ -1,8 +1,8 @@
 #include "ShareNotices.h"
 
 #include "model/ShareList.h"
-#include "mount/MountKeeper.h"
 #include "mount/SSHFSController.h"
+#include "mount/keeper/MountKeeper.h"
 #include "platform/FolderOpener.h"
 #include "platform/Setting.h"
 

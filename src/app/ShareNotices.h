@@ -2,8 +2,8 @@
 
 #include "DesktopNotifications.h"
 #include "model/SSHFSShare.h"
-#include "mount/ConnectionHealth.h"
-#include "mount/MountOutcome.h"
+#include "mount/outcome/MountOutcome.h"
+#include "mount/state/ConnectionHealth.h"
 
 #include <QElapsedTimer>
 #include <QHash>

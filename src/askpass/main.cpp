@@ -1,9 +1,9 @@
 // ssh's askpass program for the mount engine: ssh starts it with its prompt as the only
 // argument and reads the answer from its standard output.
 #include "model/KeychainService.h"
-#include "mount/PromptService.h"
-#include "mount/RefusedPassword.h"
-#include "mount/SshPrompt.h"
+#include "mount/ssh/SshPrompt.h"
+#include "mount/trust/PromptService.h"
+#include "mount/trust/RefusedPassword.h"
 #include "platform/CoreDumps.h"
 #include "platform/ProcessList.h"
 

@@ -4,7 +4,7 @@
 #include "ShareFieldOptions.h"
 #include "model/NewShareDefaults.h"
 #include "model/ShareList.h"
-#include "mount/SshConfigShares.h"
+#include "mount/ssh/SshConfigShares.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "model/KeychainError.h"
 #include "model/ShareList.h"
 #include "mount/SSHFSController.h"
-#include "mount/SidebarBookmarks.h"
+#include "mount/sidebar/SidebarBookmarks.h"
 #include "platform/SystemProfile.h"
 
 CommandContext::CommandContext(CommandStreams streams)

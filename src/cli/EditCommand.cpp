@@ -4,7 +4,7 @@
 #include "ShareFieldOptions.h"
 #include "model/ShareFields.h"
 #include "model/ShareList.h"
-#include "mount/ClosedMountPoint.h"
+#include "mount/runs/ClosedMountPoint.h"
 
 namespace {
 

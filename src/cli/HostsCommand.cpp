@@ -4,7 +4,7 @@
 #include "QuotedText.h"
 #include "ShareJson.h"
 #include "model/SshConfigFile.h"
-#include "mount/SshConfigShares.h"
+#include "mount/ssh/SshConfigShares.h"
 
 HostsCommand::HostsCommand()
     : Command(QStringLiteral("hosts"), tr("List the hosts of the SSH configuration."))

@@ -3,7 +3,7 @@
 #include "CommandContext.h"
 #include "QuotedText.h"
 #include "ShareJson.h"
-#include "mount/SshResolution.h"
+#include "mount/ssh/SshResolution.h"
 
 namespace {
 

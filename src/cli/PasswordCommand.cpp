@@ -4,7 +4,7 @@
 #include "HiddenInput.h"
 #include "QuotedText.h"
 #include "model/KeychainService.h"
-#include "mount/RefusedPassword.h"
+#include "mount/trust/RefusedPassword.h"
 #include "platform/ShareChangeBus.h"
 
 PasswordCommand::PasswordCommand()

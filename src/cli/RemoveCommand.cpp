@@ -4,7 +4,7 @@
 #include "QuotedText.h"
 #include "model/KeychainService.h"
 #include "model/ShareList.h"
-#include "mount/ClosedMountPoint.h"
+#include "mount/runs/ClosedMountPoint.h"
 
 RemoveCommand::RemoveCommand()
     : ShareCommand(QStringLiteral("remove"), tr("Remove a share and its stored password."))

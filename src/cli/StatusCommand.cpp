@@ -3,9 +3,9 @@
 #include "CommandContext.h"
 #include "QuotedText.h"
 #include "ShareJson.h"
-#include "mount/MountStateText.h"
 #include "mount/SSHFSController.h"
-#include "mount/WaitingShares.h"
+#include "mount/state/MountStateText.h"
+#include "mount/state/WaitingShares.h"
 #include "platform/ReadAheadWindow.h"
 #include "platform/Setting.h"
 

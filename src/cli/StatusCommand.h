@@ -2,7 +2,7 @@
 
 #include "Command.h"
 #include "model/SSHFSShare.h"
-#include "mount/ConnectionHealth.h"
+#include "mount/state/ConnectionHealth.h"
 
 class SSHFSController;
 

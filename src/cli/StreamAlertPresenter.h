@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mount/AlertPresenter.h"
+#include "mount/outcome/AlertPresenter.h"
 
 class QTextStream;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mount/PromptPresenter.h"
+#include "mount/outcome/PromptPresenter.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 #include "CommandContext.h"
 #include "QuotedText.h"
 #include "TerminalPromptPresenter.h"
-#include "mount/KnownHosts.h"
+#include "mount/trust/KnownHosts.h"
 
 namespace {
 

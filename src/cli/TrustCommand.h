@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ShareCommand.h"
-#include "mount/HostKeyProbe.h"
+#include "mount/runs/HostKeyProbe.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "CommandContext.h"
 #include "mount/SSHFSController.h"
-#include "mount/SidebarBookmarks.h"
+#include "mount/sidebar/SidebarBookmarks.h"
 
 UnmountCommand::UnmountCommand()
     : ShareCommand(QStringLiteral("unmount"), tr("Unmount a share and wait for the outcome."))

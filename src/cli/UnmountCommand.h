@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ShareCommand.h"
-#include "mount/MountOutcome.h"
+#include "mount/outcome/MountOutcome.h"
 
 // `unmount SHARE`: unmounts the share with the engine and waits for the outcome.
 class UnmountCommand : public ShareCommand

@@ -1,11 +1,11 @@
 #include "SSHFSController.h"
 
-#include "AlertPresenter.h"
-#include "RefusedPassword.h"
-#include "RunLock.h"
-#include "ShareLeftovers.h"
-#include "UnmountRecord.h"
 #include "model/ShareList.h"
+#include "mount/outcome/AlertPresenter.h"
+#include "mount/runs/RunLock.h"
+#include "mount/runs/ShareLeftovers.h"
+#include "mount/state/UnmountRecord.h"
+#include "mount/trust/RefusedPassword.h"
 #include "platform/Log.h"
 
 #include <cstdio>

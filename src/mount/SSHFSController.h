@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ConnectionHealth.h"
-#include "ForcedUnmount.h"
-#include "MountOutcome.h"
-#include "MountRun.h"
-#include "MountScans.h"
-#include "MountState.h"
-#include "UnmountRun.h"
 #include "model/SSHFSShare.h"
+#include "mount/outcome/MountOutcome.h"
+#include "mount/runs/ForcedUnmount.h"
+#include "mount/runs/MountRun.h"
+#include "mount/runs/UnmountRun.h"
+#include "mount/state/ConnectionHealth.h"
+#include "mount/state/MountScans.h"
+#include "mount/state/MountState.h"
 #include "platform/MountTable.h"
 #include "platform/SystemProfile.h"
 

@@ -3,8 +3,8 @@
 #include "fixtures/MountGuard.h"
 #include "fixtures/SshMountTest.h"
 #include "model/KeychainService.h"
-#include "mount/ConnectionMaster.h"
 #include "platform/ProcessList.h"
+#include "platform/RuntimeFolder.h"
 
 #include <QDir>
 #include <QTimer>
@@ -265,7 +265,7 @@ void TestCliMount::changedPasswordCostsOneFailedLogin()
     // master went sshfs's own ssh holds the connection: once it has gone, each request of the
     // mount makes sshfs connect again with a new ssh, which asks askpass.
     const QList<qint64> sshfsSsh =
-        ProcessList::ownProcesses(SystemProfile::current(), u"ssh"_s, ConnectionMaster::privateDirectory());
+        ProcessList::ownProcesses(SystemProfile::current(), u"ssh"_s, RuntimeFolder::path());
     QCOMPARE(sshfsSsh.size(), 1);
     // SIGKILL: sshfs starts its ssh with every other signal blocked.
     QCOMPARE(::kill(pid_t(sshfsSsh.first()), SIGKILL), 0);
@@ -442,7 +442,7 @@ void TestCliMount::sidebarFileOfAnotherKindIsLeftAlone()
 
 void TestCliMount::privateFilesAreFewAndTheUsersAlone()
 {
-    const QString folder = ConnectionMaster::privateDirectory();
+    const QString folder = RuntimeFolder::path();
     QVERIFY(!folder.isEmpty());
     const auto notPrivate = [&] {
         QStringList found;

@@ -5,7 +5,7 @@
 #include "fixtures/SshMountTest.h"
 #include "model/KeychainService.h"
 #include "model/SshConfigFile.h"
-#include "mount/SshResolutionCache.h"
+#include "mount/ssh/SshResolutionCache.h"
 
 #include <QDir>
 #include <QtTest>

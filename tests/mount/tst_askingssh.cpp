@@ -1,4 +1,4 @@
-#include "mount/SshPrompt.h"
+#include "mount/ssh/SshPrompt.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -3,8 +3,8 @@
 #include "fixtures/SshMountTest.h"
 #include "fixtures/StoredShares.h"
 #include "model/ShareList.h"
-#include "mount/ClosedMountPoint.h"
 #include "mount/SSHFSController.h"
+#include "mount/runs/ClosedMountPoint.h"
 #include "platform/ProcessList.h"
 
 #include <QtTest>

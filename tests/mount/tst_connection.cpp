@@ -11,11 +11,12 @@
 #include "model/KeychainService.h"
 #include "model/ShareList.h"
 #include "model/ShareStore.h"
-#include "mount/ConnectionMaster.h"
-#include "mount/MountKeeper.h"
-#include "mount/OnceKnownHost.h"
-#include "mount/PromptPresenter.h"
 #include "mount/SSHFSController.h"
+#include "mount/keeper/MountKeeper.h"
+#include "mount/outcome/PromptPresenter.h"
+#include "mount/ssh/ConnectionMaster.h"
+#include "mount/trust/OnceKnownHost.h"
+#include "platform/RuntimeFolder.h"
 #include "platform/Setting.h"
 
 #include <QScopeGuard>
@@ -67,7 +68,7 @@ const QByteArray lyingBanner = "@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@
 QStringList masterSockets()
 {
     QStringList found;
-    for (const QFileInfo &entry : QDir(ConnectionMaster::privateDirectory()).entryInfoList(QDir::System)) {
+    for (const QFileInfo &entry : QDir(RuntimeFolder::path()).entryInfoList(QDir::System)) {
         if (!entry.fileName().startsWith(u"prompt-"_s))
             found << entry.fileName();
     }
@@ -415,8 +416,7 @@ void TestConnection::privateFolderWithSpaceAndComma()
     QCOMPARE(masterSockets().size(), 1);
     QVERIFY(ConnectionMaster::controlPaths(share).value(0).startsWith(runtime.path()));
     // What ssh said was read and the file removed.
-    QCOMPARE(QDir(ConnectionMaster::privateDirectory()).entryList({u"login-*"_s}, QDir::Files),
-             QStringList());
+    QCOMPARE(QDir(RuntimeFolder::path()).entryList({u"login-*"_s}, QDir::Files), QStringList());
 }
 
 void TestConnection::reconnectsWithoutTheMaster()
@@ -444,7 +444,7 @@ void TestConnection::nothingLeftAfterThePersistTime()
     const SSHFSShare share = server->share(SshServer::Login::Key, u"gone"_s, u"data"_s, local(u"m"_s));
     QCOMPARE(mount(share), MountOutcome::success());
     QVERIFY(MountGuard(share.localMountPoint).unmount());
-    const QByteArray folder = QFile::encodeName(ConnectionMaster::privateDirectory());
+    const QByteArray folder = QFile::encodeName(RuntimeFolder::path());
     QTRY_VERIFY_WITH_TIMEOUT(ProcessTree::naming(folder).isEmpty(),
                              (ConnectionMaster::persistSeconds + 10) * 1000);
 }

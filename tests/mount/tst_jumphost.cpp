@@ -7,10 +7,10 @@
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"
 #include "model/ShareList.h"
-#include "mount/KnownHosts.h"
-#include "mount/MountKeeper.h"
-#include "mount/OnceKnownHost.h"
 #include "mount/SSHFSController.h"
+#include "mount/keeper/MountKeeper.h"
+#include "mount/trust/KnownHosts.h"
+#include "mount/trust/OnceKnownHost.h"
 
 #include <QtTest>
 

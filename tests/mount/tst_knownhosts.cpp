@@ -1,6 +1,6 @@
 #include "fixtures/Shares.h"
 #include "model/SshConfigFile.h"
-#include "mount/KnownHosts.h"
+#include "mount/trust/KnownHosts.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

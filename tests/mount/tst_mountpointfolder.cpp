@@ -1,4 +1,4 @@
-#include "mount/MountPointFolder.h"
+#include "mount/runs/MountPointFolder.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,10 +3,10 @@
 #include "fixtures/TestEnvironment.h"
 #include "model/ShareList.h"
 #include "model/ShareStore.h"
-#include "mount/MountState.h"
-#include "mount/MountStateText.h"
-#include "mount/ReconnectSchedule.h"
 #include "mount/SSHFSController.h"
+#include "mount/keeper/ReconnectSchedule.h"
+#include "mount/state/MountState.h"
+#include "mount/state/MountStateText.h"
 
 #include <QtTest>
 

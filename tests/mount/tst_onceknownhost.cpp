@@ -1,6 +1,6 @@
 #include "fixtures/Shares.h"
-#include "mount/KnownHosts.h"
-#include "mount/OnceKnownHost.h"
+#include "mount/trust/KnownHosts.h"
+#include "mount/trust/OnceKnownHost.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "mount/ConnectionMaster.h"
-#include "mount/PromptService.h"
+#include "mount/trust/PromptService.h"
+#include "platform/RuntimeFolder.h"
 
 #include <QtTest>
 
@@ -18,7 +18,7 @@ void TestPromptService::socketIsTheUsersAlone()
 {
     PromptService service;
     const QString path = service.socketPath();
-    QVERIFY(path.startsWith(ConnectionMaster::privateDirectory() + u'/'));
+    QVERIFY(path.startsWith(RuntimeFolder::path() + u'/'));
     struct stat status = {};
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &status), 0);
     QVERIFY(S_ISSOCK(status.st_mode));

@@ -1,5 +1,5 @@
-#include "mount/ConnectionMaster.h"
-#include "mount/RefusedPassword.h"
+#include "mount/trust/RefusedPassword.h"
+#include "platform/RuntimeFolder.h"
 
 #include <QtTest>
 
@@ -105,7 +105,7 @@ void TestRefusedPassword::decisions()
     QCOMPARE(came, asks);
     QCOMPARE(RefusedPassword::isNoted(account), noted);
     // Only the owner reads what is kept, and another share is not touched.
-    for (const QFileInfo &file : QDir(ConnectionMaster::privateDirectory()).entryInfoList(QDir::Files))
+    for (const QFileInfo &file : QDir(RuntimeFolder::path()).entryInfoList(QDir::Files))
         QCOMPARE(file.permissions() & 0x0077, QFileDevice::Permissions());
     QVERIFY(!RefusedPassword::isNoted(u"share-other"_s));
     QCOMPARE(RefusedPassword::ask(u"share-other"_s, asker({u"ask"_s, u"A"_s, u"p"_s})), Ask::first);

@@ -3,8 +3,9 @@
 #include "fixtures/SshMountTest.h"
 #include "fixtures/StoredShares.h"
 #include "model/ShareList.h"
-#include "mount/ConnectionMaster.h"
 #include "mount/SSHFSController.h"
+#include "mount/ssh/ConnectionMaster.h"
+#include "platform/RuntimeFolder.h"
 
 #include <QtTest>
 
@@ -19,7 +20,7 @@ constexpr int shareCount = 5;
 // Our processes still running for the server: masters and sshfs name the private folder.
 QList<qint64> leftOver()
 {
-    return ProcessTree::naming(QFile::encodeName(ConnectionMaster::privateDirectory()));
+    return ProcessTree::naming(QFile::encodeName(RuntimeFolder::path()));
 }
 
 } // namespace

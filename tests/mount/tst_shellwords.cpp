@@ -1,4 +1,4 @@
-#include "mount/ShellWords.h"
+#include "mount/ssh/ShellWords.h"
 
 #include <QProcess>
 #include <QtTest>

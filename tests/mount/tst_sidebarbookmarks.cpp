@@ -1,6 +1,6 @@
 #include "fixtures/LogRecorder.h"
 #include "fixtures/Shares.h"
-#include "mount/SidebarBookmarks.h"
+#include "mount/sidebar/SidebarBookmarks.h"
 #include "platform/GtkBookmarks.h"
 #include "platform/KdePlaces.h"
 #include "platform/ReplacedFile.h"

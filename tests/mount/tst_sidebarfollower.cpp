@@ -4,7 +4,7 @@
 #include "fixtures/StoredShares.h"
 #include "model/ShareList.h"
 #include "mount/SSHFSController.h"
-#include "mount/SidebarFollower.h"
+#include "mount/sidebar/SidebarFollower.h"
 #include "platform/GtkBookmarks.h"
 
 #include <QtTest>

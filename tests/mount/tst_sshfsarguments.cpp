@@ -1,4 +1,4 @@
-#include "mount/SshfsArguments.h"
+#include "mount/runs/SshfsArguments.h"
 
 #include <QRegularExpression>
 #include <QtTest>

@@ -8,8 +8,8 @@
 #include "model/KeychainService.h"
 #include "model/ShareList.h"
 #include "model/ShareStore.h"
-#include "mount/RunLock.h"
 #include "mount/SSHFSController.h"
+#include "mount/runs/RunLock.h"
 
 #include <QtTest>
 

@@ -1,10 +1,10 @@
 #include "fixtures/Shares.h"
-#include "mount/ConnectionMaster.h"
-#include "mount/SftpBatch.h"
-#include "mount/SshDiagnosis.h"
-#include "mount/SshOptions.h"
-#include "mount/SshPrompt.h"
-#include "mount/SshResolution.h"
+#include "mount/ssh/ConnectionMaster.h"
+#include "mount/ssh/SftpBatch.h"
+#include "mount/ssh/SshDiagnosis.h"
+#include "mount/ssh/SshOptions.h"
+#include "mount/ssh/SshPrompt.h"
+#include "mount/ssh/SshResolution.h"
 
 #include <QtTest>
 

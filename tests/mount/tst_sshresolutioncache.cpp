@@ -1,5 +1,5 @@
 #include "model/SshConfigFile.h"
-#include "mount/SshResolutionCache.h"
+#include "mount/ssh/SshResolutionCache.h"
 
 #include <QtTest>
 

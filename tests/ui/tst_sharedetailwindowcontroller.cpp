@@ -3,7 +3,7 @@
 #include "fixtures/Shares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"
-#include "mount/RefusedPassword.h"
+#include "mount/trust/RefusedPassword.h"
 #include "platform/NotificationCenter.h"
 #include "ui/editor/ShareDetailWindowController.h"
 

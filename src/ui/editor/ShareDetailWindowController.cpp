@@ -3,8 +3,8 @@
 #include "model/KeychainService.h"
 #include "model/ShareFieldRules.h"
 #include "model/ShareFields.h"
-#include "mount/RefusedPassword.h"
-#include "mount/SshResolution.h"
+#include "mount/ssh/SshResolution.h"
+#include "mount/trust/RefusedPassword.h"
 #include "platform/Log.h"
 #include "ui_ShareDetailWindowController.h"
 

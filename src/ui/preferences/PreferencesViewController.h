@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/SSHFSShare.h"
-#include "mount/MountOutcome.h"
-#include "mount/SshConfigShares.h"
+#include "mount/outcome/MountOutcome.h"
+#include "mount/ssh/SshConfigShares.h"
 #include "ui/editor/ShareDetailWindowController.h"
 
 #include <QList>

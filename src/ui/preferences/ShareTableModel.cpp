@@ -1,8 +1,8 @@
 #include "ShareTableModel.h"
 
 #include "StateDot.h"
-#include "mount/MountStateText.h"
-#include "mount/SshResolution.h"
+#include "mount/ssh/SshResolution.h"
+#include "mount/state/MountStateText.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/SSHFSShare.h"
-#include "mount/MountState.h"
+#include "mount/state/MountState.h"
 #include "platform/SystemProfile.h"
 
 #include <QAbstractTableModel>

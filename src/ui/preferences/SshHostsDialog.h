@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mount/SshConfigShares.h"
+#include "mount/ssh/SshConfigShares.h"
 
 #include <QDialog>
 #include <QList>

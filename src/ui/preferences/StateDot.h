@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mount/MountState.h"
+#include "mount/state/MountState.h"
 
 #include <QColor>
 #include <QIcon>

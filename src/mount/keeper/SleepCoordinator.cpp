@@ -1,0 +1,128 @@
+#include "SleepCoordinator.h"
+
+#include "model/ShareList.h"
+#include "mount/SSHFSController.h"
+#include "mount/keeper/MountKeeper.h"
+#include "mount/ssh/ConnectionMaster.h"
+#include "platform/Log.h"
+#include "platform/Login1Sleep.h"
+#include "platform/Setting.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+const QString logPrefix = QStringLiteral("[SleepCoordinator] ");
+// A mount that does not go in this time is in use or hangs: its sshfs is ended and it is detached.
+constexpr int unmountStepMs = 500;
+constexpr int mastersMs = 300;
+
+bool unmountsBeforeSleep()
+{
+    return Settings::unmountBeforeSleep.value().toBool();
+}
+} // namespace
+
+SleepCoordinator::SleepCoordinator(SSHFSController &controller, ShareList &shares, MountKeeper &keeper,
+                                   Login1Sleep &sleep, QObject *parent)
+    : QObject(parent)
+    , m_controller(controller)
+    , m_shares(shares)
+    , m_keeper(keeper)
+    , m_sleep(sleep)
+{
+    connect(&m_controller.state(), &MountState::changed, this, &SleepCoordinator::updateLock);
+    connect(&m_sleep, &Login1Sleep::goingToSleep, this, &SleepCoordinator::goingToSleep);
+    connect(&m_sleep, &Login1Sleep::wokeUp, this, &SleepCoordinator::wokeUp);
+    updateLock();
+}
+
+bool SleepCoordinator::anythingMounted() const
+{
+    const MountState &state = m_controller.state();
+    const QSet<QUuid> ids = state.ids();
+    return std::any_of(ids.cbegin(), ids.cend(), [&](const QUuid &id) {
+        return state.connection(id) != MountState::Connection::disconnected;
+    });
+}
+
+void SleepCoordinator::updateLock()
+{
+    if (m_sleeping)
+        return;
+    if (unmountsBeforeSleep() && anythingMounted())
+        m_sleep.hold();
+    else
+        m_sleep.release();
+}
+
+void SleepCoordinator::goingToSleep()
+{
+    if (!unmountsBeforeSleep() || m_sleeping) {
+        m_sleep.release();
+        return;
+    }
+    m_sleeping = true;
+    const quint64 round = ++m_round;
+    m_keeper.suspend();
+    const auto table = m_controller.mountTable();
+    const QList<SSHFSShare> mounted =
+        table ? m_controller.mountedShares(m_shares.shares(), *table) : QList<SSHFSShare>();
+    logLine(LogCategory::mount(),
+            logPrefix + QStringLiteral("Going to sleep; unmounting %1 share(s).").arg(mounted.size()));
+    // Whatever hangs, the lock goes in time.
+    QTimer::singleShot(sleepLimitMs, this, [this, round] {
+        if (round == m_round)
+            finish();
+    });
+    m_masters.clear();
+    m_left = int(mounted.size());
+    if (mounted.isEmpty()) {
+        unmountedAll();
+        return;
+    }
+    for (const SSHFSShare &share : mounted) {
+        // Every master of the server: the second connection, taken when the first was full, too.
+        for (const QString &master : ConnectionMaster::controlPaths(share)) {
+            if (!m_masters.contains(master))
+                m_masters << master;
+        }
+        m_controller.forcedUnmount().run(share, ForcedUnmount::beforeSleep, unmountStepMs,
+                                         [this, round, share](bool gone) {
+                                             if (round != m_round)
+                                                 return;
+                                             if (gone)
+                                                 m_controller.recordUnmounted(share.id);
+                                             if (--m_left == 0)
+                                                 unmountedAll();
+                                         });
+    }
+}
+
+void SleepCoordinator::unmountedAll()
+{
+    const quint64 round = m_round;
+    m_controller.forcedUnmount().closeMasters(m_masters, mastersMs, [this, round] {
+        if (round == m_round)
+            finish();
+    });
+}
+
+void SleepCoordinator::finish()
+{
+    // Once per sleep: what is left of this one's work finds the next round's number.
+    ++m_round;
+    m_sleep.release();
+    logLine(LogCategory::mount(), logPrefix + QStringLiteral("Ready for sleep."));
+    Q_EMIT readyForSleep();
+}
+
+void SleepCoordinator::wokeUp()
+{
+    ++m_round;
+    const bool slept = std::exchange(m_sleeping, false);
+    updateLock();
+    if (slept)
+        m_keeper.resume();
+}

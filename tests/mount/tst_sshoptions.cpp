@@ -484,7 +484,7 @@ void TestSshOptions::destination()
     share.user = u"Me"_s;
     share.host = host;
     share.identityFilePath = identityFile.isEmpty() ? std::nullopt : std::optional<QString>(identityFile);
-    const SshPrompt::Destination destination = SshPrompt::destination(share);
+    const SshPrompt::Destination destination = SshPrompt::destination(SshInvocation(share));
     QCOMPARE(destination.login, u"Me"_s);
     QCOMPARE(destination.host, promptHost);
     QCOMPARE(destination.identityFile, promptFile);

@@ -143,14 +143,15 @@ void MountRun::takeSeat(const SshInvocation &invocation, const ConnectionMaster:
                       });
 }
 
-QProcessEnvironment MountRun::sshEnvironment(const SSHFSShare &share)
+QProcessEnvironment MountRun::sshEnvironment(const SshInvocation &invocation)
 {
+    const SSHFSShare &share = invocation.share();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("SSH_ASKPASS"), m_profile.resourcePath(m_profile.askpassResource));
     environment.insert(QStringLiteral("SSH_ASKPASS_REQUIRE"), QStringLiteral("force"));
     // The account, never the password: askpass reads that from the keyring itself.
     environment.insert(QString::fromLatin1(SshPrompt::accountVariable), share.keychainAccount());
-    SshPrompt::exportDestination(environment, SshPrompt::destination(share));
+    SshPrompt::exportDestination(environment, SshPrompt::destination(invocation));
     SshPrompt::exportRun(environment, share);
     const QString socket = m_prompts.socketPath();
     if (!socket.isEmpty())

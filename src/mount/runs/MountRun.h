@@ -72,7 +72,7 @@ private:
     // The ride's login, in turn with every process's logins to the same seat.
     void takeSeat(const SshInvocation &invocation, const ConnectionMaster::Ride &ride, Completion completion);
     // ssh's children answer prompts through our askpass program, which knows the share by its account.
-    QProcessEnvironment sshEnvironment(const SSHFSShare &share);
+    QProcessEnvironment sshEnvironment(const SshInvocation &invocation);
     // The child's time limit does not count the time a question for the share is with the user;
     // a question refused unasked ends the child.
     void followQuestions(ChildProcess *child, const SSHFSShare &share);

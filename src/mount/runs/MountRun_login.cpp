@@ -40,7 +40,8 @@ bool MountRun::refusesRemotePath(const SSHFSShare &share, const Completion &comp
 {
     if (SftpBatch::folderCheck(share.remotePath))
         return false;
-    logLine(LogCategory::mount(), QStringLiteral("The remote folder of %1 holds a line break.").arg(share.name));
+    logLine(LogCategory::mount(),
+            QStringLiteral("The remote folder of %1 holds a line break.").arg(share.name));
     finishLater(this, completion, MountOutcome::failure(MountOutcome::Reason::remotePathUnsendable));
     return true;
 }
@@ -70,7 +71,8 @@ void MountRun::askMaster(const SshInvocation &invocation, const ConnectionMaster
     // or not. One that no run or mount of ours uses is only asked whether it is up.
     ChildProcess::Command command;
     command.program = m_profile.sshProgram;
-    command.arguments = ride.shared ? invocation.sessionProbe(ride.socket) : invocation.masterCheck(ride.socket);
+    command.arguments =
+        ride.shared ? invocation.sessionProbe(ride.socket) : invocation.masterCheck(ride.socket);
     command.limitMs = invocation.ours().connectTimeoutSeconds * 1000;
     RunSteps::startChild(this, command, QStringLiteral("Failed to run ssh: "), completion,
                          [this, invocation, ride, completion](const ChildProcess::Result &result) {
@@ -93,14 +95,15 @@ void MountRun::askMaster(const SshInvocation &invocation, const ConnectionMaster
                          });
 }
 
-void MountRun::logIn(const SshInvocation &invocation, const ConnectionMaster::Ride &ride, Completion completion)
+void MountRun::logIn(const SshInvocation &invocation, const ConnectionMaster::Ride &ride,
+                     Completion completion)
 {
     if (sshfsLogsIn(invocation)) {
         mountOpeningMaster(invocation, ride, std::move(completion));
         return;
     }
-    runLogin({QStringLiteral("SSH login"), m_profile.sshProgram, invocation.masterLogin(), {}, invocation}, false,
-             openingTheMaster(invocation.share(), ride, thenSshfs(invocation, std::move(completion))));
+    runLogin({QStringLiteral("SSH login"), m_profile.sshProgram, invocation.masterLogin(), {}, invocation},
+             false, openingTheMaster(invocation.share(), ride, thenSshfs(invocation, std::move(completion))));
 }
 
 bool MountRun::sshfsLogsIn(const SshInvocation &invocation) const
@@ -110,7 +113,8 @@ bool MountRun::sshfsLogsIn(const SshInvocation &invocation) const
     if (invocation.ours().asksAboutNewKeys || invocation.replacesSsh())
         return false;
     // sshfs splits its ssh command at every space, escaped or not.
-    return !m_profile.sshProgram.contains(u' ') && !ShareLeftovers::loginLog(invocation.share()).contains(u' ');
+    return !m_profile.sshProgram.contains(u' ') &&
+           !ShareLeftovers::loginLog(invocation.share()).contains(u' ');
 }
 
 MountRun::Completion MountRun::openingTheMaster(const SSHFSShare &share, const ConnectionMaster::Ride &ride,
@@ -146,14 +150,14 @@ void MountRun::runLogin(const Login &login, bool retried, Completion completion)
     ChildProcess::Command command;
     command.program = login.program;
     command.arguments = login.arguments;
-    command.environment = sshEnvironment(share);
+    command.environment = sshEnvironment(login.invocation);
     command.input = login.input;
     command.limitMs = login.invocation.ours().connectTimeoutSeconds * 1000;
-    ChildProcess *child = RunSteps::startChild(
-        this, command, QStringLiteral("Failed to run %1: ").arg(login.what), completion,
-        [this, login, retried, completion](const ChildProcess::Result &result) {
-            loginEnded(login, retried, result, completion);
-        });
+    ChildProcess *child =
+        RunSteps::startChild(this, command, QStringLiteral("Failed to run %1: ").arg(login.what), completion,
+                             [this, login, retried, completion](const ChildProcess::Result &result) {
+                                 loginEnded(login, retried, result, completion);
+                             });
     followQuestions(child, share);
 }
 

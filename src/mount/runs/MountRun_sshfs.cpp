@@ -78,7 +78,8 @@ MountOutcome MountRun::canStartSshfs(const SSHFSShare &share) const
 {
     // No login or host starts with "-"; sshfs would take such a source for an option.
     if (MountScans::remoteSource(share).startsWith(QLatin1Char('-'))) {
-        logLine(LogCategory::mount(), QStringLiteral("Refusing a login that starts with \"-\": ") + share.user);
+        logLine(LogCategory::mount(),
+                QStringLiteral("Refusing a login that starts with \"-\": ") + share.user);
         return MountOutcome::failure(MountOutcome::Reason::optionRefused,
                                      tr("a login or host that starts with \"-\""));
     }
@@ -94,7 +95,8 @@ void MountRun::startSshfs(const QString &sshfs, const SshfsStart &start, Complet
         QFile::remove(start.loginLog);
         opensMaster = SshInvocation::MasterLogin{m_profile.sshProgram, start.loginLog};
     }
-    const QStringList arguments = SshfsArguments::build(start.invocation, m_profile.dialect, m_random, opensMaster);
+    const QStringList arguments =
+        SshfsArguments::build(start.invocation, m_profile.dialect, m_random, opensMaster);
     logLine(LogCategory::mount(), QStringLiteral("Running: ") + (QStringList{sshfs} + arguments).join(u' '));
     // Open to writes only while sshfs starts, so that nothing written there while away is lost.
     const auto folder = std::make_shared<ClosedMountPoint>(share.localMountPoint);
@@ -102,16 +104,16 @@ void MountRun::startSshfs(const QString &sshfs, const SshfsStart &start, Complet
     ChildProcess::Command command;
     command.program = sshfs;
     command.arguments = arguments;
-    command.environment = sshEnvironment(share);
+    command.environment = sshEnvironment(start.invocation);
     if (!start.loginLog.isEmpty())
         command.environment.insert(QString::fromLatin1(SshPrompt::loginLogVariable), start.loginLog);
     command.relayPrefix = QStringLiteral("[sshfs stdout/stderr] ");
     command.limitMs = start.invocation.ours().connectTimeoutSeconds * 1000;
-    ChildProcess *child = RunSteps::startChild(
-        this, command, QStringLiteral("Failed to run sshfs: "), completion,
-        [this, sshfs, start, completion](const ChildProcess::Result &result) {
-            sshfsEnded(sshfs, start, result, completion);
-        });
+    ChildProcess *child =
+        RunSteps::startChild(this, command, QStringLiteral("Failed to run sshfs: "), completion,
+                             [this, sshfs, start, completion](const ChildProcess::Result &result) {
+                                 sshfsEnded(sshfs, start, result, completion);
+                             });
     connect(child, &ChildProcess::finished, this, [folder] { folder->close(); });
     connect(child, &ChildProcess::started, this, [](qint64 processId) {
         logLine(LogCategory::mount(), QStringLiteral("sshfs process started (PID: %1).").arg(processId));
@@ -133,7 +135,8 @@ void MountRun::sshfsEnded(const QString &sshfs, const SshfsStart &start, const C
             return;
         }
         // A server past its limit of new connections drops some at start; one more try.
-        if (!start.retried && !result.limitReached && !said.isEmpty() && SshDiagnosis::droppedAtStart(said, 255)) {
+        if (!start.retried && !result.limitReached && !said.isEmpty() &&
+            SshDiagnosis::droppedAtStart(said, 255)) {
             startSshfs(sshfs, {start.invocation, start.loginLog, true}, completion);
             return;
         }
@@ -156,7 +159,8 @@ QString MountRun::takeLoginLog(const SSHFSShare &share, const QString &file)
     // The master goes on writing to the file it opened; a reconnect's ssh makes a new one.
     QFile::remove(file);
     if (!said.isEmpty())
-        logLine(LogCategory::mount(), QStringLiteral("ssh's login for share %1 said: %2").arg(share.name, said));
+        logLine(LogCategory::mount(),
+                QStringLiteral("ssh's login for share %1 said: %2").arg(share.name, said));
     return said;
 }
 
@@ -202,13 +206,15 @@ MountRun::Served MountRun::served(const SSHFSShare &share, QString *error) const
     if (!m_scans.isMounted(share))
         return Served::no;
     if (!m_scans.hasRunningProcess(share)) {
-        logLine(LogCategory::mount(), QStringLiteral("The mount of %1 is listed, but its sshfs has ended.").arg(share.name));
+        logLine(LogCategory::mount(),
+                QStringLiteral("The mount of %1 is listed, but its sshfs has ended.").arg(share.name));
         return Served::broken;
     }
     // sshfs answers F_OK itself; it also waits for the answer to FUSE's first request.
     if (::access(QFile::encodeName(share.localMountPoint).constData(), F_OK) != 0) {
         const QString cause = qt_error_string(errno);
-        logLine(LogCategory::mount(), QStringLiteral("The mount of %1 does not answer: %2").arg(share.name, cause));
+        logLine(LogCategory::mount(),
+                QStringLiteral("The mount of %1 does not answer: %2").arg(share.name, cause));
         if (error)
             *error = cause;
         return Served::broken;
@@ -227,5 +233,6 @@ void MountRun::setReadAheadWindow(const QString &mountPoint, qint64 kib, bool la
         return;
     }
     if (ReadAheadWindow::write(m_profile, mountPoint, kib))
-        logLine(LogCategory::mount(), QStringLiteral("Read-ahead window of %1: %2 KiB").arg(mountPoint).arg(kib));
+        logLine(LogCategory::mount(),
+                QStringLiteral("Read-ahead window of %1: %2 KiB").arg(mountPoint).arg(kib));
 }

@@ -243,7 +243,8 @@ QStringList SshInvocation::loginOptions(const QString &portOption) const
 {
     // The first login to a server leaves its master behind for sshfs and the next runs.
     return portFlag(portOption) +
-           options({QStringLiteral("ControlMaster=auto"), QStringLiteral("ControlPersist=%1").arg(persistSeconds),
+           options({QStringLiteral("ControlMaster=auto"),
+                    QStringLiteral("ControlPersist=%1").arg(persistSeconds),
                     setting(QStringLiteral("User"), SshOptions::quoteValue(m_share.user))}) +
            options(settings()) + options(m_shareSettings) + toHost();
 }
@@ -321,7 +322,8 @@ QStringList SshInvocation::sshfsSettings(const QStringList &keptKeys, bool opens
     // Over the server's master, and straight to the server when the master has gone; or, from
     // cold, as the master itself, left behind for the next runs.
     if (!m_controlPath.isEmpty() && opensMaster)
-        list << QStringLiteral("ControlMaster=auto") << QStringLiteral("ControlPersist=%1").arg(persistSeconds);
+        list << QStringLiteral("ControlMaster=auto")
+             << QStringLiteral("ControlPersist=%1").arg(persistSeconds);
     else if (!m_controlPath.isEmpty())
         list << QStringLiteral("ControlMaster=no");
     return list;

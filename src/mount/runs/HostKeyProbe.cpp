@@ -82,7 +82,7 @@ void HostKeyProbe::run(const SSHFSShare &share, std::function<void(const Result 
     const SshInvocation invocation(share, {MountRun::timeLimitSeconds()});
     command.arguments = invocation.hostKeyProbe(scratch->fileName(), KnownHosts::readFiles(share));
     command.relayCategory = &LogCategory::mount();
-    command.limitMs = MountRun::timeLimitSeconds() * 1000 + 2000;
+    command.limitMs = invocation.ours().connectTimeoutSeconds * 1000 + 2000;
     logLine(LogCategory::mount(), QStringLiteral("Looking at the host key: ") +
                                       (QStringList{command.program} + command.arguments).join(u' '));
     ChildProcess *child = ChildProcess::start(command, this);

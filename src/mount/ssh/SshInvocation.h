@@ -5,12 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 // Every ssh a run starts, made from one value: the share's destination and its options split
 // once, and the settings ours add. Each program takes its argument vector (after the program's
 // name) from one function here, so that the check reaches what sshfs reaches, and one setting
-// more is one line in settings().
+// more is one line in settingsOf().
 class SshInvocation
 {
 public:

@@ -61,7 +61,8 @@ Q_SIGNALS:
 
 private:
     // MountRun.cpp: the run's start and its turn.
-    // Every ssh of the share's runs: ours settings decided once, at the run's start.
+    // Every ssh of one run of the share, with our settings decided once, at the run's start; at
+    // a seat's master socket.
     SshInvocation invocationOf(const SSHFSShare &share) const;
     SshInvocation seated(const SSHFSShare &share, int seat) const;
     // Whether ssh puts an unknown host key to a person (through askpass) instead of taking it.

@@ -6,6 +6,7 @@
 #include "mount/SSHFSController.h"
 #include "mount/runs/SshfsArguments.h"
 #include "mount/ssh/ConnectionMaster.h"
+#include "mount/ssh/SshInvocation.h"
 #include "mount/ssh/SshOptions.h"
 
 #include <QCoreApplication>
@@ -64,9 +65,10 @@ bool mountByHand(const SSHFSController &controller, const SSHFSShare &share)
 {
     const QString ssh = controller.profile().sshProgram;
     QProcess master;
-    master.start(ssh,
-                 {u"-o"_s, u"ControlPath="_s + SshOptions::quoteValue(ConnectionMaster::controlPath(share)),
-                  u"-O"_s, u"check"_s, u"--"_s, share.host});
+    master.start(
+        ssh, {u"-o"_s,
+              u"ControlPath="_s + SshOptions::quoteValue(ConnectionMaster::controlPath(SshInvocation(share))),
+              u"-O"_s, u"check"_s, u"--"_s, share.host});
     if (!runToSuccess(master)) {
         QProcess login;
         login.setStandardInputFile(QProcess::nullDevice());
@@ -143,7 +145,7 @@ bool sshfsAlone(const SSHFSController &controller, const SSHFSShare &share)
     QProcess sshfs;
     sshfs.setStandardInputFile(QProcess::nullDevice());
     sshfs.start(controller.sshfsPath(),
-                SshfsArguments::build(share, controller.profile().dialect, {}, {QString(), 20}));
+                SshfsArguments::build(SshInvocation(share), controller.profile().dialect));
     return runToSuccess(sshfs);
 }
 

@@ -9,6 +9,7 @@
 #include "mount/keeper/MountKeeper.h"
 #include "mount/keeper/SleepCoordinator.h"
 #include "mount/runs/SshfsArguments.h"
+#include "mount/ssh/SshInvocation.h"
 #include "platform/Login1Sleep.h"
 #include "platform/NetworkMonitor.h"
 
@@ -161,7 +162,7 @@ bool mountByHand(const SSHFSController &controller, const QList<SSHFSShare> &sha
         QProcess sshfs;
         sshfs.setStandardInputFile(QProcess::nullDevice());
         sshfs.start(controller.sshfsPath(),
-                    SshfsArguments::build(share, controller.profile().dialect, {}, {QString(), 20}));
+                    SshfsArguments::build(SshInvocation(share), controller.profile().dialect));
         if (!sshfs.waitForFinished(60'000) || sshfs.exitCode() != 0 || !lists(share))
             return false;
     }

@@ -169,8 +169,8 @@ void TestCliMount::passwordShareFromAddToRemove()
     QCOMPARE(hello.readAll(), QByteArray("hello from the server\n"));
     hello.close(); // an open file would keep sshfs running after the lazy unmount
     // --verbose puts the engine's log on standard error, never among the output.
-    QVERIFY(mounted.err.contains("[SSHFSController] Running: "));
-    QVERIFY(!mounted.out.contains("[SSHFSController]"));
+    QVERIFY(mounted.err.contains("Running: "));
+    QVERIFY(!mounted.out.contains("Running: "));
     QVERIFY(!mounted.out.contains(password.toUtf8()));
     QVERIFY(!mounted.err.contains(password.toUtf8()));
     QVERIFY(commandLines.join(u'\n').contains(u"Hollowmere-"_s + id));

@@ -255,7 +255,7 @@ void TestConnection::socketLeftByADeadMaster()
     QVERIFY(server);
     const SSHFSShare share = server->share(SshServer::Login::Key, u"stale"_s, u"data"_s, local(u"m"_s));
     // A socket no one listens on, as a master killed outright leaves it.
-    const QByteArray path = QFile::encodeName(ConnectionMaster::controlPath(share));
+    const QByteArray path = QFile::encodeName(ConnectionMaster::controlPath(SshInvocation(share)));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address = {};
     address.sun_family = AF_UNIX;
@@ -266,10 +266,11 @@ void TestConnection::socketLeftByADeadMaster()
     LogRecorder log;
     QCOMPARE(mount(share), MountOutcome::success());
     // sshfs's own ssh took the socket's place and left a master that answers.
-    QVERIFY(!log.contains(u"SSH check for share stale"_s));
+    QVERIFY(!log.contains(u"SSH login for share stale"_s));
     QCOMPARE(server->acceptedLogins() - before, 1);
     QProcess check;
-    check.start(u"ssh"_s, ConnectionMaster::checkArguments(share, ConnectionMaster::controlPath(share)));
+    check.start(u"ssh"_s,
+                SshInvocation(share).masterCheck(ConnectionMaster::controlPath(SshInvocation(share))));
     QVERIFY(check.waitForFinished(10'000));
     QCOMPARE(check.exitCode(), 0);
 }
@@ -388,7 +389,7 @@ void TestConnection::privateFolderWithSpaceAndComma_data()
     // passes sshfs's option parser. sshfs splits its ssh command at every space, so there a login
     // of its own comes first.
     QTest::newRow("comma: sshfs's ssh") << u"/tmp/r,XXXXXX"_s << u"ssh's login for share refused said:"_s;
-    QTest::newRow("space: a login first") << u"/tmp/r b,XXXXXX"_s << u"SSH check for share refused"_s;
+    QTest::newRow("space: a login first") << u"/tmp/r b,XXXXXX"_s << u"SSH login for share refused"_s;
 }
 
 void TestConnection::privateFolderWithSpaceAndComma()
@@ -414,7 +415,7 @@ void TestConnection::privateFolderWithSpaceAndComma()
     QCOMPARE(mount(share), MountOutcome::success());
     QVERIFY(QFile::exists(share.localMountPoint + u"/hello.txt"_s));
     QCOMPARE(masterSockets().size(), 1);
-    QVERIFY(ConnectionMaster::controlPaths(share).value(0).startsWith(runtime.path()));
+    QVERIFY(ConnectionMaster::controlPaths(SshInvocation(share)).value(0).startsWith(runtime.path()));
     // What ssh said was read and the file removed.
     QCOMPARE(QDir(RuntimeFolder::path()).entryList({u"login-*"_s}, QDir::Files), QStringList());
 }
@@ -446,7 +447,7 @@ void TestConnection::nothingLeftAfterThePersistTime()
     QVERIFY(MountGuard(share.localMountPoint).unmount());
     const QByteArray folder = QFile::encodeName(RuntimeFolder::path());
     QTRY_VERIFY_WITH_TIMEOUT(ProcessTree::naming(folder).isEmpty(),
-                             (ConnectionMaster::persistSeconds + 10) * 1000);
+                             (SshInvocation::persistSeconds + 10) * 1000);
 }
 
 void TestConnection::silentServerEndsWithNoAnswer()

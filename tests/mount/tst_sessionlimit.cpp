@@ -75,9 +75,9 @@ void TestSessionLimit::sharesPastTheLimitGoOnASecondMaster()
     QCOMPARE(alerts.messages, QStringList());
     for (const SSHFSShare &share : std::as_const(shares))
         QVERIFY2(QFile::exists(share.localMountPoint + u"/hello.txt"_s), qPrintable(share.name));
-    const QStringList masters = ConnectionMaster::controlPaths(shares.first());
+    const QStringList masters = ConnectionMaster::controlPaths(SshInvocation(shares.first()));
     QVERIFY2(masters.size() >= 2, qPrintable(masters.join(u' ')));
-    QCOMPARE(masters.first(), ConnectionMaster::controlPath(shares.first()));
+    QCOMPARE(masters.first(), ConnectionMaster::controlPath(SshInvocation(shares.first())));
 
     controller.unmountAllShares();
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -88,8 +88,8 @@ void TestSessionLimit::sharesPastTheLimitGoOnASecondMaster()
     bool closed = false;
     controller.forcedUnmount().closeMasters(masters, 5000, [&] { closed = true; });
     QTRY_VERIFY(closed);
-    QTRY_VERIFY_WITH_TIMEOUT(ConnectionMaster::controlPaths(shares.first()).isEmpty(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(leftOver().isEmpty(), (ConnectionMaster::persistSeconds + 10) * 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(ConnectionMaster::controlPaths(SshInvocation(shares.first())).isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(leftOver().isEmpty(), (SshInvocation::persistSeconds + 10) * 1000);
 }
 
 QTEST_GUILESS_MAIN(TestSessionLimit)

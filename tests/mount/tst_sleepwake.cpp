@@ -230,7 +230,7 @@ void TestSleepWake::freeze(const SshServer &server)
 QList<qint64> TestSleepWake::leftOver(const SSHFSShare &share) const
 {
     QList<qint64> found;
-    const QString master = ConnectionMaster::controlPath(share);
+    const QString master = ConnectionMaster::controlPath(SshInvocation(share));
     for (const qint64 pid : ProcessTree::ownedBy(::getuid())) {
         const auto arguments = ProcessList::arguments(SystemProfile::current(), pid);
         const QString line = arguments ? arguments->join(u' ') : QString();

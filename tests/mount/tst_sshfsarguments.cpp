@@ -104,7 +104,7 @@ void TestSshfsArguments::fullVector()
     QFETCH(SSHFSShare, share);
     QFETCH(SshfsDialect, dialect);
     QFETCH(QStringList, expected);
-    QCOMPARE(SshfsArguments::build(share, dialect, noDraw), expected);
+    QCOMPARE(SshfsArguments::build(SshInvocation(share), dialect, noDraw), expected);
 }
 
 void TestSshfsArguments::optionList_data()
@@ -143,7 +143,7 @@ void TestSshfsArguments::optionList()
     QFETCH(SSHFSShare, share);
     QFETCH(SshfsDialect, dialect);
     QFETCH(QString, expected);
-    const QStringList arguments = SshfsArguments::build(share, dialect, noDraw);
+    const QStringList arguments = SshfsArguments::build(SshInvocation(share), dialect, noDraw);
     QCOMPARE(arguments.mid(2, 2), (QStringList{u"-o"_s, expected}));
 }
 
@@ -179,7 +179,7 @@ void TestSshfsArguments::identityFile()
     share.authMethod = authMethod;
     share.identityFilePath = path;
     for (const auto dialect : {SshfsDialect::macFuse, SshfsDialect::libfuse3}) {
-        const QStringList arguments = SshfsArguments::build(share, dialect);
+        const QStringList arguments = SshfsArguments::build(SshInvocation(share), dialect);
         if (expected.isEmpty())
             QVERIFY(arguments.filter(u"IdentityFile"_s).isEmpty());
         else
@@ -224,7 +224,7 @@ void TestSshfsArguments::userOptions()
     QFETCH(QStringList, expected);
     SSHFSShare share = withSwitches(false);
     share.options = options;
-    const QStringList arguments = SshfsArguments::build(share, SshfsDialect::libfuse3);
+    const QStringList arguments = SshfsArguments::build(SshInvocation(share), SshfsDialect::libfuse3);
     // the head and four ssh settings, then user options, then fsname
     QCOMPARE(arguments.mid(10, arguments.size() - 12), expected);
 }
@@ -265,7 +265,8 @@ void TestSshfsArguments::commandHead()
     share.remotePath = remotePath;
     share.localMountPoint = mountPoint;
     share.port = port;
-    QCOMPARE(SshfsArguments::build(share, SshfsDialect::macFuse).mid(0, expected.size()), expected);
+    QCOMPARE(SshfsArguments::build(SshInvocation(share), SshfsDialect::macFuse).mid(0, expected.size()),
+             expected);
 }
 
 void TestSshfsArguments::volumeName_data()
@@ -297,10 +298,10 @@ void TestSshfsArguments::volumeName()
     const Calls drawn{{1000, 9999}};
     QCOMPARE(calls, draws ? drawn : Calls());
 
-    const QStringList arguments = SshfsArguments::build(share, SshfsDialect::macFuse, random);
+    const QStringList arguments = SshfsArguments::build(SshInvocation(share), SshfsDialect::macFuse, random);
     QCOMPARE(arguments.mid(arguments.size() - 4, 2), (QStringList{u"-o"_s, u"volname="_s + expected}));
     // libfuse3 has no volname, so nothing may be drawn for it
-    SshfsArguments::build(share, SshfsDialect::libfuse3, noDraw);
+    SshfsArguments::build(SshInvocation(share), SshfsDialect::libfuse3, noDraw);
 }
 
 void TestSshfsArguments::volumeNameDefaultSource()
@@ -321,7 +322,8 @@ void TestSshfsArguments::volumeNameEscaped()
 {
     SSHFSShare share = baseShare();
     share.volumeName = u"a,b\\c"_s;
-    QVERIFY(SshfsArguments::build(share, SshfsDialect::macFuse).contains(u"volname=a\\,b\\\\c"_s));
+    QVERIFY(
+        SshfsArguments::build(SshInvocation(share), SshfsDialect::macFuse).contains(u"volname=a\\,b\\\\c"_s));
 }
 
 void TestSshfsArguments::tagLastAndNoPasswordOption_data()
@@ -338,7 +340,7 @@ void TestSshfsArguments::tagLastAndNoPasswordOption()
     share.id = QUuid::createUuid();
     share.identityFilePath = u"/k"_s;
     share.options = u"-o x"_s;
-    const QStringList arguments = SshfsArguments::build(share, dialect);
+    const QStringList arguments = SshfsArguments::build(SshInvocation(share), dialect);
     static const QRegularExpression fsname(
         u"^fsname=Hollowmere-[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"_s);
     QCOMPARE(arguments.at(arguments.size() - 2), u"-o"_s);

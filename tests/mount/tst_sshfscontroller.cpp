@@ -161,10 +161,9 @@ void TestSSHFSController::passwordMountLeaksNoPassword()
     QTRY_VERIFY(scanned);
     QVERIFY(m_controller->runningTags().contains(share.processTag()));
 
-    const QStringList running = log.linesStartingWith(u"[SSHFSController] Running: "_s);
+    const QStringList running = log.linesStartingWith(u"Running: "_s);
     QCOMPARE(running.size(), 1);
-    QVERIFY(
-        running.first().startsWith(u"[SSHFSController] Running: "_s + m_controller->sshfsPath() + u" -p "_s));
+    QVERIFY(running.first().startsWith(u"Running: "_s + m_controller->sshfsPath() + u" -p "_s));
     QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(u' ')));
     QVERIFY(log.contains(u"Mount result for pw: SUCCESS"_s));
     QVERIFY(!log.contains(password));
@@ -243,7 +242,7 @@ void TestSSHFSController::refusedByPreflight()
     // A stored password goes out from a login of its own, which asks about new host keys; from
     // cold sshfs's own ssh logs in a share without one: ssh's words tell a refused login, sshfs's
     // a missing folder.
-    QCOMPARE(log.contains(u"SSH check for share refused"_s), wrongPassword);
+    QCOMPARE(log.contains(u"SSH login for share refused"_s), wrongPassword);
     QCOMPARE(alert.reason.startsWith(u"remote folder missing"_s), !wrongPassword);
     QVERIFY(!MountGuard::isMounted(share.localMountPoint));
 }
@@ -296,7 +295,7 @@ void TestSSHFSController::mountingTwiceFindsItMounted()
     // What is asked for is there already: no second sshfs on top of it, and nothing to alert.
     QCOMPARE(mount(share), std::optional<bool>(true));
     QVERIFY(m_alerts.messages.isEmpty());
-    QVERIFY(log.linesStartingWith(u"[SSHFSController] Running: "_s).isEmpty());
+    QVERIFY(log.linesStartingWith(u"Running: "_s).isEmpty());
     QVERIFY(m_controller->isMounted(share));
     QCOMPARE(unmount(share), std::optional<bool>(true));
 }

@@ -2,6 +2,7 @@
 #include "mount/ssh/ConnectionMaster.h"
 #include "mount/ssh/SftpBatch.h"
 #include "mount/ssh/SshDiagnosis.h"
+#include "mount/ssh/SshInvocation.h"
 #include "mount/ssh/SshOptions.h"
 #include "mount/ssh/SshPrompt.h"
 #include "mount/ssh/SshResolution.h"
@@ -111,8 +112,8 @@ void TestSshOptions::extraOptions()
     QFETCH(QStringList, foreground);
     SSHFSShare share = makeShare();
     share.options = options;
-    QCOMPARE(SshOptions::extraSettings(share), ssh);
-    QCOMPARE(SshOptions::foregroundOptions(share), foreground);
+    QCOMPARE(SshInvocation(share).shareSettings(), ssh);
+    QCOMPARE(SshInvocation(share).foregroundOptions(), foreground);
 }
 
 void TestSshOptions::logLevel_data()
@@ -130,7 +131,7 @@ void TestSshOptions::logLevel()
     QFETCH(QStringList, levels);
     SSHFSShare share = makeShare();
     share.options = options;
-    QCOMPARE(SshOptions::settings(share, {}).filter(u"LogLevel"_s), levels);
+    QCOMPARE(SshInvocation(share).settings().filter(u"LogLevel"_s), levels);
 }
 
 void TestSshOptions::connectionIdentity_data()
@@ -181,10 +182,16 @@ void TestSshOptions::connectionIdentity()
     QFETCH(SSHFSShare, other);
     QFETCH(bool, same);
     const SSHFSShare base = makeShare();
-    QCOMPARE(ConnectionMaster::identity(other) == ConnectionMaster::identity(base), same);
+    QCOMPARE(ConnectionMaster::identity(SshInvocation(other)) ==
+                 ConnectionMaster::identity(SshInvocation(base)),
+             same);
     // As long as ssh's "%C", which the socket path's length rule counts with.
-    QVERIFY(QRegularExpression(u"^[0-9a-f]{40}$"_s).match(ConnectionMaster::identity(other)).hasMatch());
-    QCOMPARE(ConnectionMaster::controlPath(other) == ConnectionMaster::controlPath(base), same);
+    QVERIFY(QRegularExpression(u"^[0-9a-f]{40}$"_s)
+                .match(ConnectionMaster::identity(SshInvocation(other)))
+                .hasMatch());
+    QCOMPARE(ConnectionMaster::controlPath(SshInvocation(other)) ==
+                 ConnectionMaster::controlPath(SshInvocation(base)),
+             same);
 }
 
 void TestSshOptions::hosts_data()
@@ -477,7 +484,7 @@ void TestSshOptions::destination()
     share.user = u"Me"_s;
     share.host = host;
     share.identityFilePath = identityFile.isEmpty() ? std::nullopt : std::optional<QString>(identityFile);
-    const SshPrompt::Destination destination = SshPrompt::destination(share);
+    const SshPrompt::Destination destination = SshPrompt::destination(SshInvocation(share));
     QCOMPARE(destination.login, u"Me"_s);
     QCOMPARE(destination.host, promptHost);
     QCOMPARE(destination.identityFile, promptFile);

@@ -84,7 +84,7 @@ void SleepCoordinator::goingToSleep()
     }
     for (const SSHFSShare &share : mounted) {
         // Every master of the server: the second connection, taken when the first was full, too.
-        for (const QString &master : ConnectionMaster::controlPaths(share)) {
+        for (const QString &master : ConnectionMaster::controlPaths(SshInvocation(share))) {
             if (!m_masters.contains(master))
                 m_masters << master;
         }

@@ -38,8 +38,8 @@ struct Record {
 
 void logFailure(const QString &what, const QString &path)
 {
-    logLine(LogCategory::mount(), QStringLiteral("[SSHFSController] %1 %2: %3")
-                                      .arg(what, path, QString::fromLocal8Bit(std::strerror(errno))));
+    logLine(LogCategory::mount(),
+            QStringLiteral("%1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 std::optional<Record> readRecord(const QString &file)
@@ -143,7 +143,7 @@ bool ClosedMountPoint::release(const QString &path, const QList<SSHFSShare> &sto
     // Opening a mount that does not answer would hang.
     if (MountScans(SystemProfile::current()).isMountPointInUse(path)) {
         logLine(LogCategory::mount(),
-                QStringLiteral("[SSHFSController] %1 stays closed: something is mounted there").arg(path));
+                QStringLiteral("%1 stays closed: something is mounted there").arg(path));
         return false;
     }
     const int fd =

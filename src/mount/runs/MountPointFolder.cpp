@@ -17,8 +17,7 @@ namespace {
 
 MountOutcome unusable(const QString &path, const QString &why)
 {
-    logLine(LogCategory::mount(),
-            QStringLiteral("[SSHFSController] Mount point %1 cannot be used: %2").arg(path, why));
+    logLine(LogCategory::mount(), QStringLiteral("Mount point %1 cannot be used: %2").arg(path, why));
     return MountOutcome::failure(MountOutcome::Reason::mountPointUnusable,
                                  MountPointFolder::tr("%1 (%2)").arg(why, path));
 }
@@ -54,8 +53,7 @@ MountOutcome MountPointFolder::prepare(const QString &path, const QString &paren
     if (missing.size() > 1 && !isInside(parent, parentsMayBeIn)) {
         logLine(
             LogCategory::mount(),
-            QStringLiteral("[SSHFSController] Mount point %1 cannot be used: its folder %2 does not exist")
-                .arg(path, parent));
+            QStringLiteral("Mount point %1 cannot be used: its folder %2 does not exist").arg(path, parent));
         return MountOutcome::failure(MountOutcome::Reason::mountPointUnusable,
                                      tr("the folder %1 does not exist").arg(parent));
     }

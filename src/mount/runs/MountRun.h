@@ -3,7 +3,7 @@
 #include "model/SSHFSShare.h"
 #include "mount/runs/RunSteps.h"
 #include "mount/ssh/ConnectionMaster.h"
-#include "mount/ssh/SshOptions.h"
+#include "mount/ssh/SshInvocation.h"
 #include "mount/trust/PromptService.h"
 #include "platform/SystemProfile.h"
 
@@ -16,10 +16,11 @@
 class ChildProcess;
 class MountScans;
 
-// One mount of a share from start to end: the turn of its connection identity, the login that
-// leaves the master behind (mostly sshfs's own), the mount point, sshfs (which finds a missing
-// remote folder itself), and what the mount table then says. Every completion comes queued, on
-// this object's thread.
+// One mount of a share from start to end, in the order of its files: MountRun.cpp takes the
+// turn of its connection identity and a seat, MountRun_login.cpp reaches the server (a master
+// that is up, or the login that leaves one behind: mostly sshfs's own), MountRun_sshfs.cpp makes
+// the mount point ready, starts sshfs (which finds a missing remote folder itself) and reads the
+// verdict from the mount table. Every completion comes queued, on this object's thread.
 class MountRun : public QObject
 {
     Q_OBJECT
@@ -42,9 +43,9 @@ public:
     QStringList loginArguments(const SSHFSShare &share, int seat = 1) const;
 
     void check(const SSHFSShare &share, Completion completion, int seat = 1);
-    // Every failure on the way reaches completion; SSHFSController shows it once the run has ended.
-    // A quiet run (in the background) refuses at once what ssh would ask a person; the stored
-    // secret still answers ssh's own prompts for the share's server.
+    // Every failure on the way reaches completion, and then finished; SSHFSController shows it
+    // once the run has ended. A quiet run (in the background) refuses at once what ssh would ask
+    // a person; the stored secret still answers ssh's own prompts for the share's server.
     void mount(const SSHFSShare &share, Completion completion, bool quiet = false);
 
     // What is at the share's mount point: nothing of the share's, its mount served by a live sshfs
@@ -54,64 +55,85 @@ public:
     // On a background thread, as a hung mount may not answer at all; served comes queued.
     void whenServed(const SSHFSShare &share, std::function<void(Served served)> served);
 
+Q_SIGNALS:
+    // A mount's end, right after its completion.
+    void finished(const QUuid &id, const MountOutcome &outcome);
+
 private:
-    // What the check and the login share: a program that logs in to the share's server.
-    struct Login {
-        QString program;
-        QStringList arguments;
-        QByteArray input;
-        int seat = 1;
-    };
-    QStringList connectionArguments(const SSHFSShare &share, const QString &portOption, int seat) const;
-    bool refusesRemotePath(const SSHFSShare &share, const Completion &completion);
-    void runLogin(const SSHFSShare &share, const Login &login, bool retried, Completion completion);
-    // Logs in, when the ride holds the turn, unless the master of its seat is up already; a master
-    // that is full or gone sends the ride back to the scheduler instead. Then sshfs.
-    void openMaster(const SSHFSShare &share, const ConnectionMaster::Ride &ride, Completion completion);
-    // The login of a ride that holds the turn, and sshfs.
-    void logIn(const SSHFSShare &share, const ConnectionMaster::Ride &ride, Completion completion);
-    // sshfs once the server is reached, or the failure.
-    Completion thenSshfs(const SSHFSShare &share, int seat, Completion completion);
-    // The login that leaves the master of the ride's seat behind.
-    void loginMaster(const SSHFSShare &share, const ConnectionMaster::Ride &ride, Completion completion);
-    // Tells the scheduler once the login has left the master up.
-    Completion openingTheMaster(const SSHFSShare &share, const ConnectionMaster::Ride &ride,
-                                Completion completion);
-    SshOptions::Connection connection(const SSHFSShare &share, int seat) const;
+    // MountRun.cpp: the run's start and its turn.
+    // Every ssh of one run of the share, with our settings decided once, at the run's start; at
+    // a seat's master socket.
+    SshInvocation invocationOf(const SSHFSShare &share) const;
+    SshInvocation seated(const SSHFSShare &share, int seat) const;
+    // Whether ssh puts an unknown host key to a person (through askpass) instead of taking it.
+    static bool asksAboutNewKeys(const SSHFSShare &share);
+    Completion keepingQuiet(const SSHFSShare &share, bool quiet, Completion completion);
+    Completion announcing(const SSHFSShare &share, Completion completion);
+    bool refusesForeground(const SshInvocation &invocation, const Completion &completion);
+    // The ride's login, in turn with every process's logins to the same seat.
+    void takeSeat(const SshInvocation &invocation, const ConnectionMaster::Ride &ride, Completion completion);
     // ssh's children answer prompts through our askpass program, which knows the share by its account.
-    QProcessEnvironment sshEnvironment(const SSHFSShare &share);
+    QProcessEnvironment sshEnvironment(const SshInvocation &invocation);
     // The child's time limit does not count the time a question for the share is with the user;
     // a question refused unasked ends the child.
     void followQuestions(ChildProcess *child, const SSHFSShare &share);
-    // A question refused in the background ends the run as that refusal, whatever ssh made of it.
-    Completion endingAsRefusedQuestion(const SSHFSShare &share, Completion completion);
-    // A refused login after the stored password went out notes the refusal, when ssh gave up
-    // before askpass could see it.
-    static Completion notingRefusedPassword(const SSHFSShare &share, Completion completion);
+    // What a login's or sshfs's end comes to once the questions it raised are counted: one
+    // refused in the background ends the run as that refusal, whatever ssh made of it; a refused
+    // login after the stored password went out notes the refusal, when ssh gave up before
+    // askpass could see it.
+    Completion countingQuestions(const SSHFSShare &share, Completion completion);
+    QList<QUuid> stillMounted(const QList<SSHFSShare> &shares) const;
+
+    // MountRun_login.cpp: the server reached.
+    // What the check and the login share: a program that logs in to the share's server.
+    struct Login {
+        QString what;
+        QString program;
+        QStringList arguments;
+        QByteArray input;
+        SshInvocation invocation;
+    };
+    void checkAt(const SshInvocation &invocation, Completion completion);
+    bool refusesRemotePath(const SSHFSShare &share, const Completion &completion);
+    // The master of the ride's seat up with room (asked of the master itself), the login that
+    // opens it when the ride holds the turn, or the ride back to the scheduler; then sshfs.
+    void reachServer(const SshInvocation &invocation, const ConnectionMaster::Ride &ride,
+                     Completion completion);
+    void askMaster(const SshInvocation &invocation, const ConnectionMaster::Ride &ride,
+                   Completion completion);
+    // The login of a ride that holds the turn, and sshfs.
+    void logIn(const SshInvocation &invocation, const ConnectionMaster::Ride &ride, Completion completion);
+    // Whether sshfs's own ssh can be the login, one hand-over less than a login of its own first.
+    bool sshfsLogsIn(const SshInvocation &invocation) const;
+    // Tells the scheduler once the login has left the master up.
+    Completion openingTheMaster(const SSHFSShare &share, const ConnectionMaster::Ride &ride,
+                                Completion completion);
+    void runLogin(const Login &login, bool retried, Completion completion);
+    void loginEnded(const Login &login, bool retried, const ChildProcess::Result &result,
+                    Completion completion);
+
+    // MountRun_sshfs.cpp: the mount point, sshfs and the verdict.
     struct SshfsStart {
-        int seat = 1;
+        SshInvocation invocation;
         // Set when sshfs's own ssh logs in and leaves the master behind: where ssh's errors go.
         QString loginLog{};
         bool retried = false;
     };
-    // Whether sshfs's own ssh can be the login, one hand-over less than a login of its own first.
-    bool sshfsLogsIn(const SSHFSShare &share) const;
-    // Whether ssh puts an unknown host key to a person (through askpass) instead of taking it.
-    static bool asksAboutNewKeys(const SSHFSShare &share);
-    void mountOpeningMaster(const SSHFSShare &share, const ConnectionMaster::Ride &ride,
+    // sshfs once the server is reached, or the failure.
+    Completion thenSshfs(const SshInvocation &invocation, Completion completion);
+    void mountOpeningMaster(const SshInvocation &invocation, const ConnectionMaster::Ride &ride,
                             Completion completion);
+    void prepareMountPoint(const SshfsStart &start, Completion completion);
+    MountOutcome canStartSshfs(const SSHFSShare &share) const;
+    void startSshfs(const QString &sshfs, const SshfsStart &start, Completion completion);
+    void sshfsEnded(const QString &sshfs, const SshfsStart &start, const ChildProcess::Result &result,
+                    Completion completion);
     // What ssh wrote to the file, which is removed.
     static QString takeLoginLog(const SSHFSShare &share, const QString &file);
-    void continueMount(const SSHFSShare &share, const SshfsStart &start, Completion completion);
-    void startSshfs(const SSHFSShare &share, const QString &sshfs, const SshfsStart &start,
-                    Completion completion);
-    MountOutcome canStartSshfs(const SSHFSShare &share) const;
-    QList<QUuid> stillMounted(const QList<SSHFSShare> &shares) const;
-    void reportMountResult(const SSHFSShare &share, Completion completion);
+    // The mount table decides.
+    void verdict(const SSHFSShare &share, Completion completion);
     // Called on the background threads. error is set for a mount that does not answer.
     Served served(const SSHFSShare &share, QString *error = nullptr) const;
-    // The ride's login, in turn with every process's logins to the same seat.
-    void rideInTurn(const SSHFSShare &share, const ConnectionMaster::Ride &ride, Completion completion);
     // On the background threads; a second try after a moment, for the udev helper that hands the
     // window over just after the mount shows. Without the helper the kernel's window stays.
     void setReadAheadWindow(const QString &mountPoint, qint64 kib, bool lastTry);

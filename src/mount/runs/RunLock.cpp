@@ -53,7 +53,7 @@ int RunLock::tryTake(const QString &name)
     const int descriptor =
         ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, PrivateFiles::fileMode);
     if (descriptor < 0) {
-        logLine(LogCategory::mount(), QStringLiteral("[SSHFSController] Cannot open the lock %1: %2")
+        logLine(LogCategory::mount(), QStringLiteral("Cannot open the lock %1: %2")
                                           .arg(QString::fromLocal8Bit(path), qt_error_string(errno)));
         return unusable;
     }
@@ -94,8 +94,7 @@ void RunLock::whenFree(QObject *context, const QString &name, int patienceMs, Ta
             return;
         }
         if (descriptor == -1) {
-            logLine(LogCategory::mount(),
-                    QStringLiteral("[SSHFSController] Another run still holds %1.").arg(wait->name));
+            logLine(LogCategory::mount(), QStringLiteral("Another run still holds %1.").arg(wait->name));
             wait->taken(nullptr, true);
             return;
         }

@@ -21,7 +21,7 @@ ChildProcess *RunSteps::startChild(QObject *owner, ChildProcess::Command command
                              return;
                          }
                          if (!failureLog.isEmpty())
-                             logLine(LogCategory::mount(), logPrefix() + failureLog + result.error);
+                             logLine(LogCategory::mount(), failureLog + result.error);
                          completion(
                              MountOutcome::failure(MountOutcome::Reason::programMissing, result.error));
                      });

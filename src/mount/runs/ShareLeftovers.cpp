@@ -19,5 +19,5 @@ void ShareLeftovers::remove(const SSHFSShare &share)
         return;
     const QString log = loginLog(share);
     if (QFile::exists(log) && !QFile::remove(log))
-        logLine(LogCategory::mount(), QStringLiteral("[SSHFSController] Cannot remove ") + log);
+        logLine(LogCategory::mount(), QStringLiteral("Cannot remove ") + log);
 }

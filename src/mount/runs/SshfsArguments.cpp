@@ -1,16 +1,11 @@
 #include "SshfsArguments.h"
 
 #include "model/ShareFields.h"
-#include "model/SshConfigFile.h"
-#include "mount/ssh/ConnectionMaster.h"
 #include "mount/ssh/SftpBatch.h"
-#include "mount/ssh/ShellWords.h"
 #include "mount/ssh/SshOptions.h"
 #include "mount/trust/OnceKnownHost.h"
 
 #include <QRandomGenerator>
-
-#include <utility>
 
 namespace {
 
@@ -46,47 +41,6 @@ QStringList option(const QString &value)
     return {QStringLiteral("-o"), value};
 }
 
-// ssh's own settings, each after its own "-o" so that FUSE hands it on to ssh whole.
-QStringList sshSettings(const SSHFSShare &share, const SshOptions::Connection &connection)
-{
-    QStringList arguments;
-    QStringList settings = SshOptions::settings(share, connection);
-    // Before the share's own options, as ssh keeps a setting's first value.
-    settings += OnceKnownHost::sshSettings(share);
-    // Over the server's master, and straight to the server when the master has gone; or, from
-    // cold, as the master itself, left behind for the next runs.
-    if (!connection.controlPath.isEmpty() && connection.opensMaster)
-        settings << QStringLiteral("ControlMaster=auto")
-                 << QStringLiteral("ControlPersist=%1").arg(ConnectionMaster::persistSeconds);
-    else if (!connection.controlPath.isEmpty())
-        settings << QStringLiteral("ControlMaster=no");
-    for (const QString &setting : std::as_const(settings))
-        arguments += option(SshfsArguments::escapeOptionValue(setting));
-    return arguments;
-}
-
-// sshfs splits its ssh command at spaces and keeps every backslash, so no word may hold a space.
-QString sshCommand(const SshOptions::MasterLogin &login)
-{
-    return QStringList{login.program, QStringLiteral("-E"), login.log}.join(u' ');
-}
-
-// The field is what follows "-o"; one that starts with an option of sshfs's own ("-o a -o b",
-// "-oa", "-C"), as sshfs users write it, is taken as sshfs's words as they stand. A "-o" with no
-// list after it is left out: sshfs would take the next option for its list ("-o -o ...").
-QStringList userOptions(const SSHFSShare &share)
-{
-    QStringList words = share.options ? ShellWords::split(*share.options) : QStringList();
-    for (qsizetype index = words.size() - 1; index >= 0; --index) {
-        const bool listFollows = index + 1 < words.size() && !words[index + 1].startsWith(u'-');
-        if (words[index] == u"-o" && !listFollows)
-            words.removeAt(index);
-    }
-    if (words.isEmpty() || words.first().startsWith(u'-'))
-        return words;
-    return QStringList{QStringLiteral("-o")} + words;
-}
-
 int defaultRandom(int low, int high)
 {
     return QRandomGenerator::global()->bounded(low, high + 1);
@@ -94,13 +48,12 @@ int defaultRandom(int low, int high)
 
 } // namespace
 
-QStringList SshfsArguments::build(const SSHFSShare &share, SshfsDialect dialect, const RandomSource &random,
-                                  const SshOptions::Connection &connection)
+QStringList SshfsArguments::build(const SshInvocation &invocation, SshfsDialect dialect,
+                                  const RandomSource &random,
+                                  const std::optional<SshInvocation::MasterLogin> &opensMaster)
 {
-    QStringList arguments = SshConfigFile::arguments();
-    // Left out for 22, so that a Port from the user's ssh configuration applies.
-    if (share.port != 22)
-        arguments << QStringLiteral("-p") << QString::number(share.port);
+    const SSHFSShare &share = invocation.share();
+    QStringList arguments = invocation.configFile() + invocation.portFlag(QStringLiteral("-p"));
     arguments << share.user + u'@' + SshOptions::bracketedHost(share.host) + u':' +
                      SftpBatch::serverPath(share.remotePath)
               // sshfs would read a mount point that starts with "-" as an option; "./" names the same folder.
@@ -109,11 +62,14 @@ QStringList SshfsArguments::build(const SSHFSShare &share, SshfsDialect dialect,
     const QStringList list = optionList(share, dialect);
     if (!list.isEmpty())
         arguments += option(list.join(u','));
-    arguments += sshSettings(share, connection);
-    if (connection.opensMaster)
-        arguments +=
-            option(escapeOptionValue(QStringLiteral("ssh_command=") + sshCommand(*connection.opensMaster)));
-    arguments += userOptions(share);
+    // Each after its own "-o", so that FUSE hands it on to ssh whole.
+    for (const QString &setting :
+         invocation.sshfsSettings(OnceKnownHost::sshSettings(share), opensMaster.has_value()))
+        arguments += option(escapeOptionValue(setting));
+    if (opensMaster)
+        arguments += option(
+            escapeOptionValue(QStringLiteral("ssh_command=") + SshInvocation::sshCommand(*opensMaster)));
+    arguments += invocation.sshfsOptions();
     if (dialect == SshfsDialect::macFuse)
         arguments += option(QStringLiteral("volname=") + escapeOptionValue(volumeName(share, random)));
     arguments += option(QStringLiteral("fsname=") + share.processTag());

@@ -19,18 +19,14 @@
 #include <memory>
 #include <utility>
 
-QString ConnectionMaster::identity(const SSHFSShare &share)
+QString ConnectionMaster::identity(const SshInvocation &invocation)
 {
     // Without the control path, which is named after this, and with the default time limit: how
     // long a connection may take to come up shapes nothing once it is up.
     // What ssh makes of it all, so that an alias and the server it names share one master, and
     // so do two aliases of one server; the share's own fields when ssh cannot say.
-    const QStringList resolved = SshResolution::of(share).configuration;
-    const QStringList parts =
-        !resolved.isEmpty()
-            ? resolved
-            : QStringList{share.user, SshOptions::bareHost(share.host), QString::number(share.port)} +
-                  SshOptions::settings(share, {}) + SshOptions::extraSettings(share);
+    const QStringList resolved = SshResolution::of(invocation).configuration;
+    const QStringList parts = !resolved.isEmpty() ? resolved : invocation.connectionFields();
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (const QString &part : parts) {
         const QByteArray bytes = part.toUtf8();
@@ -40,10 +36,15 @@ QString ConnectionMaster::identity(const SSHFSShare &share)
     return QString::fromLatin1(hash.result().toHex());
 }
 
-QString ConnectionMaster::controlPath(const SSHFSShare &share, int seat)
+QString ConnectionMaster::controlPath(const SshInvocation &invocation, int seat)
+{
+    return socketPath(identity(invocation), seat);
+}
+
+QString ConnectionMaster::socketPath(const QString &identity, int seat)
 {
     const QString directory = RuntimeFolder::path();
-    const QString name = seatName(identity(share), seat);
+    const QString name = seatName(identity, seat);
     // A socket's path has room for 107 bytes; ssh adds 17 while it makes the socket.
     if (directory.isEmpty() || QFile::encodeName(directory).size() + 1 + name.size() + 17 > 107)
         return {};
@@ -59,12 +60,12 @@ QString ConnectionMaster::seatName(const QString &identity, int seat)
     return identity.left(identity.size() - suffix.size()) + suffix;
 }
 
-QStringList ConnectionMaster::controlPaths(const SSHFSShare &share)
+QStringList ConnectionMaster::controlPaths(const SshInvocation &invocation)
 {
     const QString directory = RuntimeFolder::path();
     if (directory.isEmpty())
         return {};
-    const QString name = identity(share);
+    const QString name = identity(invocation);
     const QRegularExpression seatSuffix(QStringLiteral("-([0-9]+)$"));
     QMap<int, QString> seats;
     for (const QFileInfo &entry : QDir(directory).entryInfoList(QDir::System)) {
@@ -75,28 +76,6 @@ QStringList ConnectionMaster::controlPaths(const SSHFSShare &share)
             seats.insert(seat, SshOptions::literalPath(entry.filePath()));
     }
     return seats.values();
-}
-
-QStringList ConnectionMaster::probeArguments(const SSHFSShare &share, const QString &socket)
-{
-    // No configuration and a proxy that fails: ssh falls back to a connection of its own when
-    // the master refuses the session or is not there, and that must fail instead of logging in.
-    return {QStringLiteral("-F"),
-            QStringLiteral("none"),
-            QStringLiteral("-o"),
-            QStringLiteral("ControlPath=") + SshOptions::quoteValue(socket),
-            QStringLiteral("-o"),
-            QStringLiteral("ControlMaster=no"),
-            QStringLiteral("-o"),
-            QStringLiteral("ProxyCommand=false"),
-            QStringLiteral("-o"),
-            QStringLiteral("BatchMode=yes"),
-            QStringLiteral("-o"),
-            QStringLiteral("LogLevel=ERROR"),
-            QStringLiteral("-s"),
-            QStringLiteral("--"),
-            SshOptions::bareHost(share.host),
-            QStringLiteral("sftp")};
 }
 
 ConnectionMaster::Probe ConnectionMaster::probed(const ChildProcess::Result &result)
@@ -110,23 +89,16 @@ ConnectionMaster::Probe ConnectionMaster::probed(const ChildProcess::Result &res
     return Probe::gone;
 }
 
-QStringList ConnectionMaster::checkArguments(const SSHFSShare &share, const QString &socket)
-{
-    return {QStringLiteral("-o"), QStringLiteral("ControlPath=") + SshOptions::quoteValue(socket),
-            QStringLiteral("-O"), QStringLiteral("check"),
-            QStringLiteral("--"), SshOptions::bareHost(share.host)};
-}
-
 ConnectionMaster::ConnectionMaster(StillMounted stillMounted)
     : m_stillMounted(std::move(stillMounted))
 {}
 
-void ConnectionMaster::enqueue(const SSHFSShare &share, Task task)
+void ConnectionMaster::enqueue(const SshInvocation &invocation, Task task)
 {
-    const QString key = identity(share);
+    const QString key = identity(invocation);
     if (!m_order.contains(key))
         m_order << key;
-    m_connections[key].waiting << Waiting{share, std::move(task)};
+    m_connections[key].waiting << Waiting{invocation.share(), std::move(task)};
     startNext();
 }
 
@@ -229,6 +201,7 @@ void ConnectionMaster::start(const QString &key, int seat, Turn held, Waiting ru
     };
     Ride ride;
     ride.seat = seat;
+    ride.socket = socketPath(key, seat);
     ride.hasTurn = held != Turn::none;
     ride.shared = shared;
     ride.opened = [this, key, seat, ended, turn](bool askedSomeone) {
@@ -250,9 +223,9 @@ void ConnectionMaster::start(const QString &key, int seat, Turn held, Waiting ru
         full.full = true;
         // What it holds is what the server allows, as far as we can tell.
         connection->limit = std::clamp(int(full.riders.size()) + full.running, 1, connection->limit);
-        logLine(LogCategory::mount(),
-                QStringLiteral("[SSHFSController] A master refused a session; its limit is taken as %1.")
-                    .arg(connection->limit));
+        logLine(
+            LogCategory::mount(),
+            QStringLiteral("A master refused a session; its limit is taken as %1.").arg(connection->limit));
         requeue(key, run);
     };
     ride.gone = [this, key, seat, run, end] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/SSHFSShare.h"
+#include "mount/ssh/SshInvocation.h"
 #include "platform/ChildProcess.h"
 
 #include <QHash>
@@ -23,7 +24,6 @@
 class ConnectionMaster
 {
 public:
-    static constexpr int persistSeconds = 10;
     static constexpr int serversAtOnce = 4;
     // sshd's MaxSessions unless the server says otherwise by refusing a session.
     static constexpr int sessionsPerMaster = 10;
@@ -32,6 +32,9 @@ public:
     // first master, 2, 3, ... the connections opened once it was full.
     struct Ride {
         int seat = 1;
+        // Where the seat's master listens; empty, so that the run connects on its own, when no
+        // socket fits in the private folder.
+        QString socket;
         // No master of this seat is known to be up: this run alone may log in.
         bool hasTurn = false;
         // Other runs or mounts of ours use the master: a session of this one may be refused.
@@ -57,27 +60,25 @@ public:
     // A hex digest of the share's connection identity: everything ssh makes of the host, port,
     // login and the ssh settings the check and sshfs pass (key, host-key checking, keep-alive, the
     // share's options) under the user's ssh configuration.
-    static QString identity(const SSHFSShare &share);
+    static QString identity(const SshInvocation &invocation);
     // Where the master of the share's connection identity at this seat listens; empty, so that
     // every run connects on its own, when no socket fits in the private folder.
-    static QString controlPath(const SSHFSShare &share, int seat = 1);
+    static QString controlPath(const SshInvocation &invocation, int seat = 1);
     // Every master socket of the share's identity that is there now, first seat first.
-    static QStringList controlPaths(const SSHFSShare &share);
+    static QStringList controlPaths(const SshInvocation &invocation);
 
-    // ssh that opens one session on the master at socket and closes it at once, with no way to
-    // connect on its own; what its end says of the master.
-    static QStringList probeArguments(const SSHFSShare &share, const QString &socket);
+    // What the end of a session probe or a master check (SshInvocation) says of the master; a
+    // check opens no session, so it tells up or gone.
     static Probe probed(const ChildProcess::Result &result);
-    // Asked of the master's socket alone, which opens no session: up or gone.
-    static QStringList checkArguments(const SSHFSShare &share, const QString &socket);
 
     // Runs task when the share's connection has room and, where it must log in, a connection
     // slot is open. The task ends its ride through exactly one of full, gone or done.
-    void enqueue(const SSHFSShare &share, Task task);
+    void enqueue(const SshInvocation &invocation, Task task);
 
 private:
-    // The socket's name of a seat of the identity.
+    // The socket's name of a seat of the identity, and its path.
     static QString seatName(const QString &identity, int seat);
+    static QString socketPath(const QString &identity, int seat);
 
     enum class Turn { none, shared, exclusive };
     struct Seat {

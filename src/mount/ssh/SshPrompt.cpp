@@ -117,11 +117,11 @@ QString programName(const QStringList &arguments)
 
 } // namespace
 
-SshPrompt::Destination SshPrompt::destination(const SSHFSShare &share)
+SshPrompt::Destination SshPrompt::destination(const SshInvocation &invocation)
 {
-    const QString identity = share.identityFilePath.value_or(QString());
+    const QString identity = invocation.share().identityFilePath.value_or(QString());
     // The server the configuration sends ssh to, under the login it gives: ssh's prompts name those.
-    const SshResolution resolution = SshResolution::of(share);
+    const SshResolution resolution = SshResolution::of(invocation);
     return {resolution.user, hostAsSshNamesIt(SshOptions::bareHost(resolution.promptHost())),
             identity.isEmpty() ? QString() : expandTilde(identity)};
 }

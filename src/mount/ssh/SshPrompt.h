@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/SSHFSShare.h"
+#include "mount/ssh/SshInvocation.h"
 #include "platform/SystemProfile.h"
 
 #include <QProcessEnvironment>
@@ -21,7 +22,7 @@ struct Destination {
 
 // As ssh will use them once its configuration has applied: the host lower-cased or, for an address, in its
 // numeric form, and the identity file with "~" expanded.
-Destination destination(const SSHFSShare &share);
+Destination destination(const SshInvocation &invocation);
 // Hands the destination to ssh's children, and reads it back there.
 void exportDestination(QProcessEnvironment &environment, const Destination &destination);
 Destination importedDestination();

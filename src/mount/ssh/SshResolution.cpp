@@ -1,6 +1,5 @@
 #include "SshResolution.h"
 
-#include "model/SshConfigFile.h"
 #include "mount/ssh/SshOptions.h"
 #include "mount/ssh/SshResolutionCache.h"
 #include "platform/ChildProcess.h"
@@ -50,25 +49,18 @@ SshResolution resolve(const SSHFSShare &share, const QStringList &arguments)
 
 } // namespace
 
-QStringList SshResolution::arguments(const SSHFSShare &share)
+SshResolution SshResolution::of(const SSHFSShare &share)
 {
-    QStringList list = QStringList{QStringLiteral("-G"), QStringLiteral("-T")} + SshConfigFile::arguments();
-    // Left out for 22, as the check and sshfs leave it out, so that the configuration's Port applies.
-    if (share.port != 22)
-        list << QStringLiteral("-p") << QString::number(share.port);
-    if (!share.user.isEmpty())
-        list << QStringLiteral("-o") << QStringLiteral("User=") + SshOptions::quoteValue(share.user);
-    for (const QString &setting : SshOptions::settings(share, {}) + SshOptions::extraSettings(share))
-        list << QStringLiteral("-o") << setting;
-    return list << QStringLiteral("--") << SshOptions::bareHost(share.host);
+    return of(SshInvocation(share));
 }
 
-SshResolution SshResolution::of(const SSHFSShare &share)
+SshResolution SshResolution::of(const SshInvocation &invocation)
 {
     static QMutex mutex;
     static QHash<QStringList, SshResolution> known;
     // The arguments hold every field that can change the answer; the file named with -F too.
-    const QStringList key = arguments(share);
+    const QStringList key = invocation.resolution();
+    const SSHFSShare &share = invocation.share();
     {
         QMutexLocker lock(&mutex);
         if (const auto found = known.constFind(key); found != known.cend())

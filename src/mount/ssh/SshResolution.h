@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/SSHFSShare.h"
+#include "mount/ssh/SshInvocation.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -28,10 +29,9 @@ public:
     QStringList configuration;
 
     static SshResolution of(const SSHFSShare &share);
+    static SshResolution of(const SshInvocation &invocation);
     // A host as the configuration names it, with no login or port of a share's.
     static SshResolution ofHost(const QString &host);
-    // ssh's arguments after the program.
-    static QStringList arguments(const SSHFSShare &share);
     static SshResolution parsed(const SSHFSShare &share, const QString &output);
 
     // The name ssh's prompts give the server: its HostKeyAlias, else the host it connects to.

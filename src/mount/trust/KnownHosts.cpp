@@ -1,6 +1,7 @@
 #include "KnownHosts.h"
 
 #include "mount/ssh/ShellWords.h"
+#include "mount/ssh/SshInvocation.h"
 #include "mount/ssh/SshOptions.h"
 #include "mount/ssh/SshResolution.h"
 #include "platform/Log.h"
@@ -24,7 +25,8 @@ namespace {
 QString ownFiles(const SSHFSShare &share)
 {
     const QString key = QStringLiteral("UserKnownHostsFile=");
-    for (const QString &setting : SshOptions::extraSettings(share)) {
+    const SshInvocation invocation(share);
+    for (const QString &setting : invocation.shareSettings()) {
         if (setting.startsWith(key))
             return setting.mid(key.size()).trimmed();
     }
@@ -88,7 +90,7 @@ bool KnownHosts::append(const QString &path, const QByteArray &lines, QString *e
 {
     const auto fail = [&](const QString &why) {
         *error = QStringLiteral("%1: %2").arg(path, why);
-        logLine(LogCategory::mount(), QStringLiteral("[SSHFSController] Cannot add host keys to ") + *error);
+        logLine(LogCategory::mount(), QStringLiteral("Cannot add host keys to ") + *error);
         return false;
     };
     const QString folder = QFileInfo(path).path();

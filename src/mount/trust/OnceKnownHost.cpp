@@ -14,8 +14,6 @@
 
 namespace {
 
-const QString logPrefix = QStringLiteral("[SSHFSController] ");
-
 // ssh asks "The authenticity of host 'NAME (ADDRESS)' can't be established."
 QStringList namesIn(const QString &question)
 {
@@ -44,9 +42,9 @@ OnceKnownHost::OnceKnownHost(const SSHFSShare &share, const QString &question)
     m_before = file.readAll().split('\n');
     if (m_names.isEmpty())
         logLine(LogCategory::mount(),
-                logPrefix + QStringLiteral("The question names no host; every line ssh adds to %1 now is "
-                                           "taken for the key accepted once.")
-                                .arg(m_file));
+                QStringLiteral("The question names no host; every line ssh adds to %1 now is "
+                               "taken for the key accepted once.")
+                    .arg(m_file));
 }
 
 QString OnceKnownHost::keptFile(const SSHFSShare &share)
@@ -70,7 +68,7 @@ void OnceKnownHost::forget(const SSHFSShare &share)
 {
     const QString kept = keptFile(share);
     if (!kept.isEmpty() && QFile::exists(kept) && !QFile::remove(kept))
-        logLine(LogCategory::mount(), logPrefix + QStringLiteral("Cannot remove ") + kept);
+        logLine(LogCategory::mount(), QStringLiteral("Cannot remove ") + kept);
 }
 
 void OnceKnownHost::keep() const
@@ -79,28 +77,24 @@ void OnceKnownHost::keep() const
     // In place and under the lock that other writers may take, so that a line they add meanwhile
     // is not lost with a replaced file; the mode, owner and links stay as they are.
     if (!file.open(QIODevice::ReadWrite) || ::flock(file.handle(), LOCK_EX) != 0) {
-        logLine(LogCategory::mount(),
-                logPrefix + QStringLiteral("Cannot open %1: %2").arg(m_file, file.errorString()));
+        logLine(LogCategory::mount(), QStringLiteral("Cannot open %1: %2").arg(m_file, file.errorString()));
         return;
     }
     QList<QByteArray> lines = file.readAll().split('\n');
     const QByteArray moved = movedLines(lines);
     if (moved.isEmpty())
         return;
-    logLine(LogCategory::mount(),
-            logPrefix + QStringLiteral("Moving %1 lines of a key accepted once from %2 to %3")
-                            .arg(moved.count('\n'))
-                            .arg(m_file, m_kept));
+    logLine(LogCategory::mount(), QStringLiteral("Moving %1 lines of a key accepted once from %2 to %3")
+                                      .arg(moved.count('\n'))
+                                      .arg(m_file, m_kept));
     QString error;
     if (m_kept.isEmpty() || !KnownHosts::append(m_kept, moved, &error))
         logLine(LogCategory::mount(),
-                logPrefix +
-                    QStringLiteral("No file of the share's own keeps the key, so a reconnect asks again."));
+                QStringLiteral("No file of the share's own keeps the key, so a reconnect asks again."));
     const QByteArray rest = lines.join('\n');
     if (!file.resize(0) || !file.seek(0) || file.write(rest) != rest.size() || !file.flush()) {
-        logLine(LogCategory::mount(),
-                logPrefix + QStringLiteral("Cannot take the key accepted once out of %1: %2")
-                                .arg(m_file, file.errorString()));
+        logLine(LogCategory::mount(), QStringLiteral("Cannot take the key accepted once out of %1: %2")
+                                          .arg(m_file, file.errorString()));
         return;
     }
     // ssh makes the file private when it rewrites it to add the server's other keys.

@@ -33,8 +33,7 @@ QString PromptService::socketPath()
     QLocalServer::removeServer(path);
     if (!m_server->listen(path)) {
         logLine(LogCategory::mount(),
-                QStringLiteral("[SSHFSController] Cannot listen for questions at %1: %2")
-                    .arg(path, m_server->errorString()));
+                QStringLiteral("Cannot listen for questions at %1: %2").arg(path, m_server->errorString()));
         return {};
     }
     // The folder is the user's alone (0700), which keeps other users off the socket; it is 0600
@@ -108,10 +107,9 @@ void PromptService::serve(QLocalSocket *socket)
             return;
         const auto share = m_shares.constFind(account);
         if (share != m_shares.cend() && m_askingNobody.contains(account)) {
-            logLine(LogCategory::mount(),
-                    QStringLiteral("[SSHFSController] A question for %1 needs a person, but its mount "
-                                   "runs in the background; it was refused.")
-                        .arg(share->name));
+            logLine(LogCategory::mount(), QStringLiteral("A question for %1 needs a person, but its mount "
+                                                         "runs in the background; it was refused.")
+                                              .arg(share->name));
             m_refused[account] << prompt;
             Q_EMIT refused(account);
             answer(socket, std::nullopt);

@@ -1,3 +1,4 @@
+#include "IconContrast.h"
 #include "app/AppDelegate.h"
 #include "app/StatusItem.h"
 #include "cli/CliRun.h"
@@ -437,6 +438,12 @@ void TestAppDelegate::trayIconMarks()
     }
     QCOMPARE(seenGreen, green);
     QCOMPARE(seenOrange, orange);
+    // With its mark, it still reads on GNOME's black bar, Xfce's dark panel and a light one.
+    for (const QColor panel :
+         {QColor(0x00, 0x00, 0x00), QColor(0x2b, 0x2b, 0x2b), QColor(0xf6, 0xf5, 0xf4)}) {
+        const double part = IconContrast::readablePart(image, panel);
+        QVERIFY2(part >= 0.25, qPrintable(u"on %1: %2"_s.arg(panel.name()).arg(part)));
+    }
 }
 
 void TestAppDelegate::launchSettlesTheInterval()

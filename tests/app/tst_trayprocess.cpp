@@ -49,6 +49,7 @@ private Q_SLOTS:
     void withoutTrayTheWindowOpens();
     void latePanelGetsTheIcon();
     void leftClickOpensTheMenuAtTheIcon();
+    void plasmaClicksOverTheBus();
 
 private:
     QProcessEnvironment environment(const QString &platform) const;
@@ -574,6 +575,53 @@ void TestTrayProcess::leftClickOpensTheMenuAtTheIcon()
     QVERIFY(!preferencesShown());
     x(u"xdotool"_s, {u"key"_s, u"Escape"_s});
     QVERIFY(QTest::qWaitFor([&] { return !ourWindows().contains(menu); }, 5000));
+    stop(app);
+    stopDisplay();
+}
+
+// Plasma sends Activate on a left click although the item says it is a menu: the menu comes at
+// the pointer, as Plasma's own apps show theirs; a middle click (SecondaryActivate) opens the
+// window, on the docked icon as well.
+void TestTrayProcess::plasmaClicksOverTheBus()
+{
+    if (!startDisplay())
+        QSKIP(qPrintable(m_missingTool + u" is not installed"_s));
+    QVERIFY(startTray(u"#dcdad5"_s));
+    QProcess app;
+    const QString icon = dockedIcon(app);
+    QVERIFY(!icon.isEmpty());
+    const auto click = [&](const QString &method) {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(u"org.kde.StatusNotifierItem-%1-1"_s.arg(app.processId()),
+                                           u"/StatusNotifierItem"_s, u"org.kde.StatusNotifierItem"_s, method);
+        call << 300 << 200;
+        return QDBusConnection::sessionBus().call(call).type() == QDBusMessage::ReplyMessage;
+    };
+    x(u"xdotool"_s, {u"mousemove"_s, u"300"_s, u"200"_s});
+    const QStringList before = ourWindows();
+    QVERIFY(click(u"Activate"_s));
+    QStringList now;
+    QVERIFY(QTest::qWaitFor([&] { return (now = ourWindows()).size() > before.size(); }, 10'000));
+    QString menu;
+    for (const QString &window : std::as_const(now)) {
+        if (!before.contains(window))
+            menu = window;
+    }
+    QVERIFY(geometry(menu).contains(QPoint(302, 202)));
+    QVERIFY(!preferencesShown());
+    x(u"xdotool"_s, {u"key"_s, u"Escape"_s});
+    QVERIFY(QTest::qWaitFor([&] { return !ourWindows().contains(menu); }, 5000));
+
+    QVERIFY(click(u"SecondaryActivate"_s));
+    QVERIFY(QTest::qWaitFor([&] { return preferencesShown(); }, 10'000));
+    const QString window = visibleWindows({u"--name"_s, u"Hollowmere Preferences"_s}).value(0);
+    x(u"xdotool"_s, {u"windowfocus"_s, u"--sync"_s, window});
+    x(u"xdotool"_s, {u"key"_s, u"--window"_s, window, u"Escape"_s});
+    QVERIFY(QTest::qWaitFor([&] { return !preferencesShown(); }, 10'000));
+    // The docked icon's middle button does the same.
+    x(u"xdotool"_s, {u"mousemove"_s, u"--window"_s, icon, u"5"_s, u"5"_s});
+    x(u"xdotool"_s, {u"click"_s, u"2"_s});
+    QVERIFY(QTest::qWaitFor([&] { return preferencesShown(); }, 10'000));
     stop(app);
     stopDisplay();
 }

@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Setting.h"
+#include "ui/UnopenedFolder.h"
 #include "ui/preferences/PreferencesWindowController.h"
 #include "ui/preferences/StateDot.h"
 
@@ -583,10 +584,16 @@ void AppDelegate::addShare()
 
 void AppDelegate::openFolder(const SSHFSShare &share)
 {
-    FolderOpener::open(share.localMountPoint, this, [folder = share.localMountPoint](bool opened) {
-        if (!opened)
-            logLine(LogCategory::app(), QStringLiteral("The folder %1 could not be opened.").arg(folder));
-    });
+    FolderOpener::open(share.localMountPoint, this,
+                       [folder = share.localMountPoint](const FolderOpener::Outcome &outcome) {
+                           if (outcome.opened())
+                               return;
+                           auto *box = new QMessageBox(QMessageBox::Warning, tr("Hollowmere"),
+                                                       UnopenedFolder::report(folder, outcome));
+                           box->setAttribute(Qt::WA_DeleteOnClose);
+                           box->setModal(false);
+                           box->show();
+                       });
 }
 
 void AppDelegate::editShare(const QUuid &id, const QString &field)

@@ -19,6 +19,7 @@
 #include "ui/preferences/StateDot.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void menuWithoutShares();
     void menuWithSharesShowsMountedOnesGreen();
     void menuStaysOpenAcrossTicks();
+    void folderNothingOpensIsExplained();
     void menuPerState_data();
     void menuPerState();
     void itemSaysItsState_data();
@@ -268,6 +270,40 @@ void TestAppDelegate::menuPerState()
         QVERIFY(app.preferencesWindowController() && app.preferencesWindowController()->isVisible());
         QVERIFY(app.preferencesWindowController()->findChild<QLabel *>(u"listProblemLabel"_s)->isVisible());
     }
+}
+
+// Open Folder with no file manager on the bus and no xdg-open: a box says why, and the path is
+// on the clipboard.
+void TestAppDelegate::folderNothingOpensIsExplained()
+{
+    QTemporaryDir emptyBin;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(emptyBin.path()));
+    const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+    const SSHFSShare work = makeShare(u"Work"_s);
+    writeShares({work});
+    writeMountTable({work});
+    SSHFSController controller(profile(), ShareList::shared());
+    scan(controller);
+    AppDelegate app(ShareList::shared(), controller);
+    app.rebuildMenu();
+    const QList<QAction *> shown = visibleActions(app.menu());
+    QCOMPARE(shown[2]->text(), u"Open “Work” Folder"_s);
+    shown[2]->trigger();
+    const auto shownBox = []() -> QMessageBox * {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+                return box;
+        }
+        return nullptr;
+    };
+    QMessageBox *box = nullptr;
+    QTRY_VERIFY((box = shownBox()));
+    QVERIFY2(box->text().startsWith(u"The folder %1 could not be opened: "_s.arg(work.localMountPoint)),
+             qPrintable(box->text()));
+    QVERIFY(box->text().endsWith(u"Its path is on the clipboard."_s));
+    QCOMPARE(QGuiApplication::clipboard()->text(), work.localMountPoint);
+    box->close();
 }
 
 void TestAppDelegate::menuStaysOpenAcrossTicks()

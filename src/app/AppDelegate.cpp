@@ -163,6 +163,10 @@ void AppDelegate::createStatusItem()
     m_statusItem = std::make_unique<StatusItem>(*m_menu, m_statusIcons[0]);
     // A click that no tray can answer with the menu at the icon.
     connect(m_statusItem.get(), &StatusItem::windowWanted, this, &AppDelegate::openPreferences);
+    connect(m_statusItem.get(), &StatusItem::shownChanged, this, [this] {
+        if (m_preferencesWindowController)
+            m_preferencesWindowController->setTrayShown(m_statusItem->isShown());
+    });
     updateStatusIcon();
 }
 
@@ -573,6 +577,8 @@ void AppDelegate::openPreferences()
 {
     if (!m_preferencesWindowController)
         m_preferencesWindowController = std::make_unique<PreferencesWindowController>(m_sshfsController);
+    // Before the tray program has made its icon, nothing is known of a tray.
+    m_preferencesWindowController->setTrayShown(!m_statusItem || m_statusItem->isShown());
     m_preferencesWindowController->showWindow();
 }
 

@@ -41,6 +41,7 @@ void StatusItem::followHosts()
         createXembedIcon();
     if (m_xembed)
         m_xembed->setVisible(!notifierHost);
+    Q_EMIT shownChanged();
 }
 
 void StatusItem::createXembedIcon()

@@ -38,6 +38,8 @@ public:
 
 Q_SIGNALS:
     void windowWanted();
+    // A panel's watcher came or went: isShown() may say otherwise now.
+    void shownChanged();
 
 private:
     void followHosts();

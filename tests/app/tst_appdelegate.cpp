@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDBusConnection>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void menuWithSharesShowsMountedOnesGreen();
     void menuStaysOpenAcrossTicks();
     void folderNothingOpensIsExplained();
+    void withoutTrayTheWindowSaysSo();
     void menuPerState_data();
     void menuPerState();
     void itemSaysItsState_data();
@@ -304,6 +306,34 @@ void TestAppDelegate::folderNothingOpensIsExplained()
     QVERIFY(box->text().endsWith(u"Its path is on the clipboard."_s));
     QCOMPARE(QGuiApplication::clipboard()->text(), work.localMountPoint);
     box->close();
+}
+
+// Offscreen no tray shows the icon: the window comes, and says at its top why and how to get
+// one; once a panel's watcher is on the bus, the line goes.
+void TestAppDelegate::withoutTrayTheWindowSaysSo()
+{
+    SSHFSController controller(profile(), ShareList::shared());
+    AppDelegate app(ShareList::shared(), controller);
+    app.applicationDidFinishLaunching();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        app.preferencesWindowController() && app.preferencesWindowController()->isVisible(), 10'000);
+    auto *line = app.preferencesWindowController()->findChild<QLabel *>(u"noTrayLabel"_s);
+    QVERIFY(line && line->isVisible());
+    QVERIFY(line->text().contains(u"no tray icon"_s));
+    QVERIFY(line->text().contains(u"On GNOME, the AppIndicator extension"_s));
+    QCOMPARE(line->accessibleName(), u"No tray icon"_s);
+    // It stands above the share list.
+    QVERIFY(line->mapTo(app.preferencesWindowController(), QPoint()).y() <
+            app.preferencesWindowController()
+                ->findChild<QTableView *>()
+                ->mapTo(app.preferencesWindowController(), QPoint())
+                .y());
+
+    QDBusConnection panel = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"panel"_s);
+    const auto leave = qScopeGuard([] { QDBusConnection::disconnectFromBus(u"panel"_s); });
+    QVERIFY(panel.registerService(u"org.kde.StatusNotifierWatcher"_s));
+    QTRY_VERIFY(!line->isVisible());
+    app.applicationWillTerminate();
 }
 
 void TestAppDelegate::menuStaysOpenAcrossTicks()

@@ -533,6 +533,12 @@ void TestTrayProcess::withoutTrayTheWindowOpens()
     QProcess app;
     QVERIFY(startApp(app, displayEnvironment()));
     QVERIFY(QTest::qWaitFor([&] { return preferencesShown(); }, 15'000));
+    // With its line at the top that says why it came, for a look.
+    QTest::qWait(500);
+    const QString artifacts = QStringLiteral(HOLLOWMERE_ARTIFACTS);
+    QDir().mkpath(artifacts);
+    grab(visibleWindows({u"--name"_s, u"Hollowmere Preferences"_s}).value(0))
+        .save(artifacts + u"/window-without-tray.png"_s);
     stop(app);
     stopDisplay();
 }

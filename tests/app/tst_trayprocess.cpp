@@ -50,6 +50,7 @@ private Q_SLOTS:
     void latePanelGetsTheIcon();
     void leftClickOpensTheMenuAtTheIcon();
     void plasmaClicksOverTheBus();
+    void withoutNotificationServiceTheIconSaysIt();
 
 private:
     QProcessEnvironment environment(const QString &platform) const;
@@ -628,6 +629,49 @@ void TestTrayProcess::plasmaClicksOverTheBus()
     x(u"xdotool"_s, {u"mousemove"_s, u"--window"_s, icon, u"5"_s, u"5"_s});
     x(u"xdotool"_s, {u"click"_s, u"2"_s});
     QVERIFY(QTest::qWaitFor([&] { return preferencesShown(); }, 10'000));
+    stop(app);
+    stopDisplay();
+}
+
+// No notification service on the bus, an XEmbed tray: a mount that breaks in the background is
+// told in the docked icon's balloon.
+void TestTrayProcess::withoutNotificationServiceTheIconSaysIt()
+{
+    if (!SshMountTest::requireFuse())
+        return;
+    QVERIFY2(
+        !QDBusConnection::sessionBus().interface()->isServiceRegistered(u"org.freedesktop.Notifications"_s),
+        "this test needs a session without a notification service");
+    if (!startDisplay())
+        QSKIP(qPrintable(m_missingTool + u" is not installed"_s));
+    QVERIFY(startTray(u"#2e3436"_s));
+    SshServer server;
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+    QVERIFY(server.makeRemoteDir(u"data"_s));
+    const SSHFSShare share = server.share(SshServer::Login::Key, u"Projects"_s, u"data"_s,
+                                          QDir(m_env->root()).filePath(u"projects"_s));
+    MountGuard guard(share.localMountPoint);
+    writeShares({share});
+    UserSettings::setValue(u"connectionInterval"_s, 1);
+    SSHFSController controller(SystemProfile::current(), ShareList::shared());
+    std::optional<bool> mounted;
+    controller.mount(share, [&](const MountOutcome &outcome) { mounted = outcome.succeeded(); });
+    QTRY_VERIFY_WITH_TIMEOUT(mounted.has_value(), 30'000);
+    QVERIFY(*mounted);
+    QProcess app;
+    const QString icon = dockedIcon(app);
+    QVERIFY(!icon.isEmpty());
+    // A few checks see it answer before it breaks.
+    QTest::qWait(3000);
+    const QStringList before = ourWindows();
+    QProcess::execute(u"pkill"_s, {u"-KILL"_s, u"-f"_s, share.processTag()});
+    QStringList now;
+    const bool balloon = QTest::qWaitFor([&] { return (now = ourWindows()).size() > before.size(); }, 20'000);
+    const QString artifacts = QStringLiteral(HOLLOWMERE_ARTIFACTS);
+    QDir().mkpath(artifacts);
+    x(u"import"_s, {u"-window"_s, u"root"_s, artifacts + u"/balloon-without-notification-service.png"_s});
+    QVERIFY2(balloon, qPrintable(QString::fromUtf8(app.readAll())));
+    QVERIFY(!preferencesShown());
     stop(app);
     stopDisplay();
 }

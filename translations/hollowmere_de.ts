@@ -3,101 +3,101 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="83" />
+        <location filename="../src/app/AppDelegate.cpp" line="120" />
         <source>SSHFS</source>
         <comment>Accessible name of the tray icon and its menu</comment>
         <translation>SSHFS</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="186" />
+        <location filename="../src/app/AppDelegate.cpp" line="242" />
         <source>The Share List Cannot Be Read: Details…</source>
         <translation>Die Freigabeliste ist nicht lesbar: Details…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="189" />
+        <location filename="../src/app/AppDelegate.cpp" line="245" />
         <source>Add Share…</source>
         <comment>Menu item that opens the editor on a new share</comment>
         <translation>Freigabe hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="191" />
+        <location filename="../src/app/AppDelegate.cpp" line="247" />
         <source>Add from SSH Configuration…</source>
         <translation>Aus SSH-Konfiguration hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="196" />
+        <location filename="../src/app/AppDelegate.cpp" line="252" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation>Einstellungen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="201" />
-        <location filename="../src/app/AppDelegate.cpp" line="554" />
+        <location filename="../src/app/AppDelegate.cpp" line="257" />
+        <location filename="../src/app/AppDelegate.cpp" line="615" />
         <source>About Hollowmere</source>
         <translation>Über Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="202" />
-        <location filename="../src/app/AppDelegate.cpp" line="221" />
+        <location filename="../src/app/AppDelegate.cpp" line="258" />
+        <location filename="../src/app/AppDelegate.cpp" line="278" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="210" />
+        <location filename="../src/app/AppDelegate.cpp" line="267" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation>macFUSE fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="211" />
+        <location filename="../src/app/AppDelegate.cpp" line="268" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation>FUSE fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="214" />
+        <location filename="../src/app/AppDelegate.cpp" line="271" />
         <source>Install it with: sudo apt install fuse3</source>
         <translation>Installieren mit: sudo apt install fuse3</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="216" />
+        <location filename="../src/app/AppDelegate.cpp" line="273" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation>macFUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="217" />
+        <location filename="../src/app/AppDelegate.cpp" line="274" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation>FUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="229" />
+        <location filename="../src/app/AppDelegate.cpp" line="286" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation>Nach Updates suchen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="307" />
+        <location filename="../src/app/AppDelegate.cpp" line="393" />
         <source>Open “%1” Folder</source>
         <comment>Menu item of a mounted share</comment>
         <translation>Ordner von „%1“ öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="308" />
+        <location filename="../src/app/AppDelegate.cpp" line="394" />
         <source>Refresh “%1”</source>
         <comment>Menu item of a mounted share: mounts it again</comment>
         <translation>„%1“ aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="374" />
+        <location filename="../src/app/AppDelegate.cpp" line="427" />
         <source>%1 (%2)</source>
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/AppDelegate.cpp" line="420" />
+        <location filename="../src/app/AppDelegate.cpp" line="473" />
         <source>Hollowmere: %1 of %n share(s) mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>
@@ -106,46 +106,41 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="407" />
+        <location filename="../src/app/AppDelegate.cpp" line="460" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>Hollowmere: noch keine Freigaben</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="415" />
+        <location filename="../src/app/AppDelegate.cpp" line="110" />
+        <source>More Shares</source>
+        <comment>Submenu with the shares that do not fit in the tray menu</comment>
+        <translation>Weitere Freigaben</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="468" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
-        <translation>Die Verbindung von %1 ist verloren. Im Menü auswählen, um neu zu verbinden.</translation>
-    </message>
-    <message>
-        <source>%1 is not responding. Choose it in the menu to reconnect.</source>
-        <translation>%1 reagiert nicht. Im Menü auswählen, um neu zu verbinden.</translation>
-    </message>
-    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="597" />
         <source>Hollowmere</source>
         <translation>Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="553" />
+        <location filename="../src/app/AppDelegate.cpp" line="614" />
         <source>Made by the Hollowmere developers.</source>
         <translation>Von den Hollowmere-Entwicklern.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="557" />
+        <location filename="../src/app/AppDelegate.cpp" line="618" />
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
 </context>
 <context>
     <name>ConnectionHealth</name>
-    <message>
-        <source>answered only after %1 s</source>
-        <translation>antwortete erst nach %1 s</translation>
-    </message>
     <message>
         <location filename="../src/mount/state/ConnectionHealth.cpp" line="63" />
         <source>no answer within %1 s</source>
@@ -487,23 +482,23 @@
 <context>
     <name>MountPointFolder</name>
     <message>
-        <location filename="../src/mount/runs/MountPointFolder.cpp" line="23" />
+        <location filename="../src/mount/runs/MountPointFolder.cpp" line="22" />
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/mount/runs/MountPointFolder.cpp" line="45" />
-        <location filename="../src/mount/runs/MountPointFolder.cpp" line="66" />
+        <location filename="../src/mount/runs/MountPointFolder.cpp" line="44" />
+        <location filename="../src/mount/runs/MountPointFolder.cpp" line="64" />
         <source>not a folder</source>
         <translation>kein Ordner</translation>
     </message>
     <message>
-        <location filename="../src/mount/runs/MountPointFolder.cpp" line="47" />
+        <location filename="../src/mount/runs/MountPointFolder.cpp" line="46" />
         <source>not an absolute path</source>
         <translation>kein absoluter Pfad</translation>
     </message>
     <message>
-        <location filename="../src/mount/runs/MountPointFolder.cpp" line="60" />
+        <location filename="../src/mount/runs/MountPointFolder.cpp" line="58" />
         <source>the folder %1 does not exist</source>
         <translation>den Ordner %1 gibt es nicht</translation>
     </message>
@@ -511,22 +506,22 @@
 <context>
     <name>MountRun</name>
     <message>
-        <location filename="../src/mount/runs/MountRun.cpp" line="174" />
+        <location filename="../src/mount/runs/MountRun.cpp" line="189" />
         <source>the server's key needs your answer</source>
         <translation>der Schlüssel des Servers braucht Ihre Antwort</translation>
     </message>
     <message>
-        <location filename="../src/mount/runs/MountRun.cpp" line="176" />
+        <location filename="../src/mount/runs/MountRun.cpp" line="191" />
         <source>the server asks a question only you can answer</source>
         <translation>der Server stellt eine Frage, die nur Sie beantworten können</translation>
     </message>
     <message>
-        <location filename="../src/mount/runs/MountRun.cpp" line="542" />
+        <location filename="../src/mount/runs/MountRun_sshfs.cpp" line="84" />
         <source>a login or host that starts with "-"</source>
         <translation>ein Login oder Host, der mit "-" beginnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/runs/MountRun.cpp" line="571" />
+        <location filename="../src/mount/runs/MountRun_sshfs.cpp" line="189" />
         <source>the mount table does not list %1</source>
         <translation>%1 steht nicht in der Einhängetabelle</translation>
     </message>
@@ -684,7 +679,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="120" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="277" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="284" />
         <source>&amp;Mount</source>
         <translation>&amp;Einhängen</translation>
     </message>
@@ -869,7 +864,7 @@
         <translation>Version:</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="407" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="415" />
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -884,42 +879,42 @@
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="405" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="413" />
         <source>Do you really want to delete the selected share? This action cannot be undone.</source>
         <translation>Soll die ausgewählte Freigabe wirklich gelöscht werden? Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="323" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="331" />
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="277" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="284" />
         <source>&amp;Unmount</source>
         <translation>&amp;Aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="278" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="285" />
         <source>Unmount Share</source>
         <translation>Freigabe aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="278" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="285" />
         <source>Mount Share</source>
         <translation>Freigabe einhängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="524" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="532" />
         <source>The new share could not be added.</source>
         <translation>Die neue Freigabe konnte nicht hinzugefügt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="403" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="411" />
         <source>“%1” is mounted at %2 and is unmounted first. This action cannot be undone.</source>
         <translation>“%1” ist unter %2 eingehängt und wird zuerst ausgehängt. Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="229" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="236" />
         <source>Shares cannot be shown: %1.
 
 The file is kept as it is, and nothing is written over it until it can be read again.</source>
@@ -928,130 +923,125 @@ The file is kept as it is, and nothing is written over it until it can be read a
 Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder lesbar ist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="383" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="391" />
         <source>“%1” could not be added.</source>
         <translation>„%1“ konnte nicht hinzugefügt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="392" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="400" />
         <source>Already in the list: %1</source>
         <translation>Schon in der Liste: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="393" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="401" />
         <source>A share of these hosts exists; edit it, or add another by hand.</source>
         <translation>Für diese Hosts gibt es schon eine Freigabe; bearbeite sie oder füge eine weitere von Hand hinzu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="406" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="414" />
         <source>Delete the share “%1”?</source>
         <translation>Die Freigabe “%1” löschen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="407" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="415" />
         <source>Unmount and Delete</source>
         <translation>Aushängen und löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="427" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="435" />
         <source>“%1” could not be deleted.</source>
         <translation>“%1” konnte nicht gelöscht werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="433" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="441" />
         <source>Unmounting “%1”…</source>
         <translation>“%1” wird ausgehängt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="437" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="445" />
         <source>“%1” could not be unmounted: %2</source>
         <translation>“%1” konnte nicht ausgehängt werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="449" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="457" />
         <source>No selection</source>
         <translation>Keine Auswahl</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="450" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="458" />
         <source>Please add or select a share</source>
         <translation>Bitte eine Freigabe hinzufügen oder auswählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="507" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="515" />
         <source>“%1” is mounted at %2. It is unmounted before the changed connection is saved.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor die geänderte Verbindung gesichert wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="511" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="519" />
         <source>Unmount “%1”?</source>
         <translation>“%1” aushängen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="505" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="513" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor %3 ihr Einhängepunkt wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="511" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="519" />
         <source>Unmount and Save</source>
         <translation>Aushängen und sichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="538" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="579" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="546" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="587" />
         <source>“%1” could not be saved.</source>
         <translation>“%1” konnte nicht gesichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="539" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="547" />
         <source>It is no longer in the share list.</source>
         <translation>Die Freigabe ist nicht mehr in der Liste der Freigaben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="592" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="600" />
         <source>Mounting “%1”…</source>
         <translation>“%1” wird eingehängt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="596" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="604" />
         <source>“%1” could not be mounted: %2</source>
         <translation>“%1” konnte nicht eingehängt werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="608" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="616" />
         <source>Refreshing “%1”…</source>
         <translation>„%1“ wird aktualisiert…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="612" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="620" />
         <source>“%1” could not be refreshed: %2</source>
         <translation>„%1“ konnte nicht aktualisiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="626" />
-        <source>The folder %1 could not be opened.</source>
-        <translation>Der Ordner %1 konnte nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="299" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="451" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="635" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="307" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="459" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="645" />
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="633" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="643" />
         <source>Unmounting done</source>
         <translation>Aushängen erledigt</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="634" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="644" />
         <source>All shares should be unmounted now.</source>
         <translation>Alle Freigaben sollten jetzt ausgehängt sein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="690" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="700" />
         <source>Never</source>
         <translation>Nie</translation>
     </message>
@@ -1059,9 +1049,19 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
 <context>
     <name>PreferencesWindowController</name>
     <message>
-        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="15" />
+        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="17" />
         <source>Hollowmere Preferences</source>
         <translation>Hollowmere-Einstellungen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="20" />
+        <source>This desktop shows no tray icon, so Hollowmere is here in this window. On GNOME, the AppIndicator extension (package gnome-shell-extension-appindicator) adds one.</source>
+        <translation>Diese Arbeitsumgebung zeigt kein Symbol in der Taskleiste, darum ist Hollowmere hier in diesem Fenster. Unter GNOME fügt die Erweiterung AppIndicator (Paket gnome-shell-extension-appindicator) eines hinzu.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="22" />
+        <source>No tray icon</source>
+        <translation>Kein Taskleistensymbol</translation>
     </message>
 </context>
 <context>
@@ -1577,17 +1577,17 @@ Sie werden erst wieder versucht, wenn Sie sie einhängen.</translation>
 <context>
     <name>SshResolution</name>
     <message>
-        <location filename="../src/mount/ssh/SshResolution.cpp" line="126" />
+        <location filename="../src/mount/ssh/SshResolution.cpp" line="118" />
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/mount/ssh/SshResolution.cpp" line="128" />
+        <location filename="../src/mount/ssh/SshResolution.cpp" line="120" />
         <source>%1, via %2</source>
         <translation>%1, über %2</translation>
     </message>
     <message>
-        <location filename="../src/mount/ssh/SshResolution.cpp" line="136" />
+        <location filename="../src/mount/ssh/SshResolution.cpp" line="128" />
         <source>%1 → %2 from SSH configuration</source>
         <translation>%1 → %2 aus der SSH-Konfiguration</translation>
     </message>
@@ -1641,6 +1641,29 @@ Sie werden erst wieder versucht, wenn Sie sie einhängen.</translation>
         <location filename="../src/mount/runs/UnmountRun.cpp" line="58" />
         <source>the mount table cannot be read</source>
         <translation>die Einhängetabelle ist nicht lesbar</translation>
+    </message>
+</context>
+<context>
+    <name>UnopenedFolder</name>
+    <message>
+        <location filename="../src/ui/UnopenedFolder.cpp" line="11" />
+        <source>The folder %1 could not be opened: no file manager answered, and xdg-open (package xdg-utils) is not installed.</source>
+        <translation>Der Ordner %1 konnte nicht geöffnet werden: Kein Dateimanager hat geantwortet, und xdg-open (Paket xdg-utils) ist nicht installiert.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UnopenedFolder.cpp" line="15" />
+        <source>The folder %1 could not be opened: no program is set up to open folders.</source>
+        <translation>Der Ordner %1 konnte nicht geöffnet werden: Kein Programm ist zum Öffnen von Ordnern eingerichtet.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UnopenedFolder.cpp" line="17" />
+        <source>The folder %1 could not be opened: no program is set up to open folders (%2).</source>
+        <translation>Der Ordner %1 konnte nicht geöffnet werden: Kein Programm ist zum Öffnen von Ordnern eingerichtet (%2).</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UnopenedFolder.cpp" line="26" />
+        <source>Its path is on the clipboard.</source>
+        <translation>Sein Pfad liegt in der Zwischenablage.</translation>
     </message>
 </context>
 <context>

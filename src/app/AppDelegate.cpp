@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Setting.h"
+#include "ui/UnopenedFolder.h"
 #include "ui/preferences/PreferencesWindowController.h"
 #include "ui/preferences/StateDot.h"
 
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
@@ -29,6 +31,39 @@
 namespace {
 
 constexpr int trayGraceMilliseconds = 2000;
+// Rows of shares the menu holds at most, however tall the screen: past them a list is not read.
+constexpr int maxShareRows = 15;
+
+// Brings the run of the menu's actions of one kind (the share items, the folder items) to the
+// wanted order before the given action; items wanted elsewhere leave it.
+void placeRun(QMenu &menu, QAction *before, const QList<QAction *> &wanted, const QSet<QAction *> &kind)
+{
+    QList<QAction *> current;
+    for (QAction *action : menu.actions()) {
+        if (kind.contains(action))
+            current << action;
+    }
+    if (current == wanted)
+        return;
+    QList<QAction *> stayed;
+    for (QAction *action : wanted) {
+        if (current.contains(action))
+            stayed << action;
+    }
+    if (stayed == current) {
+        // Only added items: each goes before its successor, the rest stay where they are.
+        QAction *next = before;
+        for (auto action = wanted.crbegin(); action != wanted.crend(); ++action) {
+            if (!current.contains(*action))
+                menu.insertAction(next, *action);
+            next = *action;
+        }
+        return;
+    }
+    for (QAction *action : std::as_const(current))
+        menu.removeAction(action);
+    menu.insertActions(before, wanted);
+}
 
 int intervalMilliseconds(qint64 seconds)
 {
@@ -71,6 +106,8 @@ AppDelegate::AppDelegate(ShareList &shareList, SSHFSController &sshfsController,
     , m_sshfsController(sshfsController)
     , m_updaterController(std::make_unique<UpdaterController>())
     , m_menu(std::make_unique<QMenu>())
+    , m_moreShares(std::make_unique<QMenu>(
+          tr("More Shares", "Submenu with the shares that do not fit in the tray menu")))
     , m_markedDot(markedImageForState(SSHFSConnectionState::connected))
     , m_dots{imageForState(SSHFSConnectionState::disconnected),
              imageForState(SSHFSConnectionState::connecting), imageForState(SSHFSConnectionState::connected)}
@@ -126,6 +163,10 @@ void AppDelegate::createStatusItem()
     m_statusItem = std::make_unique<StatusItem>(*m_menu, m_statusIcons[0]);
     // A click that no tray can answer with the menu at the icon.
     connect(m_statusItem.get(), &StatusItem::windowWanted, this, &AppDelegate::openPreferences);
+    connect(m_statusItem.get(), &StatusItem::shownChanged, this, [this] {
+        if (m_preferencesWindowController)
+            m_preferencesWindowController->setTrayShown(m_statusItem->isShown());
+    });
     updateStatusIcon();
 }
 
@@ -167,9 +208,9 @@ void AppDelegate::rebuildMenu()
 
 void AppDelegate::buildFixedItems(bool fuseAvailable)
 {
+    deleteShareItems();
+    m_moreShares->clear();
     m_menu->clear();
-    m_shareItems.clear();
-    m_folderItems.clear();
     m_order.clear();
     m_builtForFuse = fuseAvailable;
     if (fuseAvailable)
@@ -178,8 +219,23 @@ void AppDelegate::buildFixedItems(bool fuseAvailable)
         addFuseMissingItems();
 }
 
+void AppDelegate::deleteShareItems()
+{
+    // Deleting takes them out of whichever menu holds them.
+    qDeleteAll(m_shareItems);
+    for (const FolderItems &items : std::as_const(m_folderItems)) {
+        delete items.open;
+        delete items.refresh;
+    }
+    m_shareItems.clear();
+    m_folderItems.clear();
+}
+
 void AppDelegate::addShareSection()
 {
+    m_moreSharesItem = m_menu->addMenu(m_moreShares.get());
+    m_moreSharesItem->setVisible(false);
+    m_moreSeparator = m_moreShares->addSeparator();
     m_sharesEnd = m_menu->addSeparator();
     // Where the shares would be, if the list could be read.
     m_listProblemItem =
@@ -206,6 +262,7 @@ void AppDelegate::addShareSection()
 void AppDelegate::addFuseMissingItems()
 {
     m_sharesEnd = m_secondSeparator = m_listProblemItem = m_addFromSshConfigItem = nullptr;
+    m_moreSharesItem = m_moreSeparator = nullptr;
     const bool macFuse = m_sshfsController.profile().dialect == SshfsDialect::macFuse;
     QAction *warning = m_menu->addAction(macFuse ? tr("macFUSE is missing", "Warning when macFUSE is missing")
                                                  : tr("FUSE is missing", "Warning when FUSE is missing"));
@@ -250,17 +307,10 @@ void AppDelegate::syncShareItems(const QList<SSHFSShare> &shares)
                                                                       : newFolderItems(share.id));
         order << share.id;
     }
-    qDeleteAll(m_shareItems); // the shares that are gone; deleting takes them out of the menu
-    for (const FolderItems &gone : std::as_const(m_folderItems)) {
-        delete gone.open;
-        delete gone.refresh;
-    }
+    deleteShareItems(); // the shares that are gone
     m_shareItems = std::move(items);
     m_folderItems = std::move(folderItems);
-    if (order != m_order) {
-        placeShareItems(order);
-        placeFolderItems(order);
-    }
+    m_order = order;
     for (const SSHFSShare &share : shares)
         updateFolderItems(share.id);
     const bool any = !order.isEmpty();
@@ -268,6 +318,55 @@ void AppDelegate::syncShareItems(const QList<SSHFSShare> &shares)
     m_secondSeparator->setVisible(any || m_listProblemItem->isVisible());
     // Offered while the list is empty, beside "Add Share…"; an unreadable list takes no additions.
     m_addFromSshConfigItem->setVisible(!any && !m_listProblemItem->isVisible());
+    placeItems();
+}
+
+int AppDelegate::shareRows(const QSet<QAction *> &shareItems) const
+{
+    const QScreen *screen = m_menu->screen();
+    if (!screen)
+        return maxShareRows;
+    // Panels draw their menus' rows a little taller than Qt does; the panel takes some screen.
+    const int row = std::max(1, QFontMetrics(m_menu->font()).height() * 3 / 2);
+    const int screenRows = screen->availableGeometry().height() * 9 / 10 / row;
+    int fixedRows = 0;
+    for (QAction *action : m_menu->actions())
+        fixedRows +=
+            action->isVisible() && !shareItems.contains(action) && action != m_moreSharesItem ? 1 : 0;
+    return std::clamp(screenRows - fixedRows, 0, maxShareRows);
+}
+
+void AppDelegate::placeItems()
+{
+    const auto rowsOf = [this](const QUuid &id) {
+        const FolderItems folder = m_folderItems.value(id);
+        return 1 + (folder.open->isVisible() ? 2 : 0);
+    };
+    QSet<QAction *> shareKind, folderKind;
+    int total = 0;
+    for (const QUuid &id : std::as_const(m_order)) {
+        const FolderItems folder = m_folderItems.value(id);
+        shareKind << m_shareItems.value(id);
+        folderKind << folder.open << folder.refresh;
+        total += rowsOf(id);
+    }
+    const int rows = shareRows(shareKind + folderKind);
+    QList<QAction *> menuShares, moreShares, menuFolders, moreFolders;
+    int used = 0;
+    for (const QUuid &id : std::as_const(m_order)) {
+        // One row stays for "More Shares"; the shares after the first that goes there follow it.
+        const bool inMenu = total <= rows || (moreShares.isEmpty() && used + rowsOf(id) < rows);
+        used += inMenu ? rowsOf(id) : 0;
+        const FolderItems folder = m_folderItems.value(id);
+        QAction *item = m_shareItems.value(id);
+        (inMenu ? menuShares : moreShares) << item;
+        (inMenu ? menuFolders : moreFolders) << folder.open << folder.refresh;
+    }
+    placeRun(*m_menu, m_moreSharesItem, menuShares, shareKind);
+    placeRun(*m_menu, m_secondSeparator, menuFolders, folderKind);
+    placeRun(*m_moreShares, m_moreSeparator, moreShares, shareKind);
+    placeRun(*m_moreShares, nullptr, moreFolders, folderKind);
+    m_moreSharesItem->setVisible(!moreShares.isEmpty());
 }
 
 AppDelegate::FolderItems AppDelegate::newFolderItems(const QUuid &id)
@@ -282,19 +381,6 @@ AppDelegate::FolderItems AppDelegate::newFolderItems(const QUuid &id)
             ShareRefresh::run(m_sshfsController, *share, [](const MountOutcome &) {});
     });
     return items;
-}
-
-void AppDelegate::placeFolderItems(const QList<QUuid> &order)
-{
-    // Few items, each a pair: placed again as a whole, in the order of the shares.
-    QList<QAction *> inOrder;
-    for (const QUuid &id : order) {
-        const FolderItems items = m_folderItems.value(id);
-        m_menu->removeAction(items.open);
-        m_menu->removeAction(items.refresh);
-        inOrder << items.open << items.refresh;
-    }
-    m_menu->insertActions(m_secondSeparator, inOrder);
 }
 
 void AppDelegate::updateFolderItems(const QUuid &id)
@@ -315,40 +401,6 @@ void AppDelegate::updateFolderItems(const QUuid &id)
     items.refresh->setVisible(mounted);
 }
 
-void AppDelegate::placeShareItems(const QList<QUuid> &order)
-{
-    QList<QUuid> kept;
-    for (const QUuid &id : std::as_const(m_order)) {
-        if (m_shareItems.contains(id))
-            kept << id;
-    }
-    const QSet<QUuid> keptIds(kept.cbegin(), kept.cend());
-    QList<QUuid> stayed;
-    for (const QUuid &id : order) {
-        if (keptIds.contains(id))
-            stayed << id;
-    }
-    m_order = order;
-    if (stayed == kept) {
-        // Only added items: each goes before its successor, the rest stay where they are.
-        QAction *before = m_sharesEnd;
-        for (auto id = order.crbegin(); id != order.crend(); ++id) {
-            QAction *item = m_shareItems.value(*id);
-            if (!keptIds.contains(*id))
-                m_menu->insertAction(before, item);
-            before = item;
-        }
-        return;
-    }
-    QList<QAction *> inOrder;
-    for (const QUuid &id : order) {
-        QAction *item = m_shareItems.value(id);
-        m_menu->removeAction(item);
-        inOrder << item;
-    }
-    m_menu->insertActions(m_sharesEnd, inOrder);
-}
-
 QAction *AppDelegate::newShareItem()
 {
     auto *item = new QAction(m_menu.get());
@@ -361,6 +413,7 @@ void AppDelegate::shareStateChanged(const QUuid &id)
     if (QAction *item = m_shareItems.value(id)) {
         updateMenuItem(item, item->data().value<SSHFSShare>(), m_sshfsController.state().entry(id));
         updateFolderItems(id);
+        placeItems();
         updateStatusIcon();
     }
 }
@@ -524,6 +577,8 @@ void AppDelegate::openPreferences()
 {
     if (!m_preferencesWindowController)
         m_preferencesWindowController = std::make_unique<PreferencesWindowController>(m_sshfsController);
+    // Before the tray program has made its icon, nothing is known of a tray.
+    m_preferencesWindowController->setTrayShown(!m_statusItem || m_statusItem->isShown());
     m_preferencesWindowController->showWindow();
 }
 
@@ -535,10 +590,16 @@ void AppDelegate::addShare()
 
 void AppDelegate::openFolder(const SSHFSShare &share)
 {
-    FolderOpener::open(share.localMountPoint, this, [folder = share.localMountPoint](bool opened) {
-        if (!opened)
-            logLine(LogCategory::app(), QStringLiteral("The folder %1 could not be opened.").arg(folder));
-    });
+    FolderOpener::open(share.localMountPoint, this,
+                       [folder = share.localMountPoint](const FolderOpener::Outcome &outcome) {
+                           if (outcome.opened())
+                               return;
+                           auto *box = new QMessageBox(QMessageBox::Warning, tr("Hollowmere"),
+                                                       UnopenedFolder::report(folder, outcome));
+                           box->setAttribute(Qt::WA_DeleteOnClose);
+                           box->setModal(false);
+                           box->show();
+                       });
 }
 
 void AppDelegate::editShare(const QUuid &id, const QString &field)

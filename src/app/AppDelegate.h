@@ -96,10 +96,14 @@ private:
     // False where the package manager updates the program: no item then.
     bool addUpdateItem();
     void syncShareItems(const QList<SSHFSShare> &shares);
-    void placeShareItems(const QList<QUuid> &order);
+    void deleteShareItems();
+    // Puts each share's items in the menu or, from the first that no longer fits on, in
+    // "More Shares", so that the fixed items always stay on the screen.
+    void placeItems();
+    // The rows the shares may take: what the screen holds besides the other items, at most a few.
+    int shareRows(const QSet<QAction *> &shareItems) const;
     QAction *newShareItem();
     FolderItems newFolderItems(const QUuid &id);
-    void placeFolderItems(const QList<QUuid> &order);
     void updateFolderItems(const QUuid &id);
     void shareStateChanged(const QUuid &id);
     void updateStatusIcon();
@@ -113,6 +117,9 @@ private:
     std::unique_ptr<PreferencesWindowController> m_preferencesWindowController;
     std::unique_ptr<UpdaterController> m_updaterController;
     std::unique_ptr<QMenu> m_menu;
+    // The shares that do not fit in the menu, its folder items after a separator.
+    std::unique_ptr<QMenu> m_moreShares;
+    QAction *m_moreSeparator = nullptr;
     // Shows m_menu, so it goes first.
     std::unique_ptr<StatusItem> m_statusItem;
     // Which of the two menus is built: with FUSE (shares and the fixed items) or the warning.
@@ -121,6 +128,7 @@ private:
     QHash<QUuid, QAction *> m_shareItems;
     QList<QUuid> m_order;
     QAction *m_sharesEnd = nullptr;
+    QAction *m_moreSharesItem = nullptr;
     QAction *m_secondSeparator = nullptr;
     QHash<QUuid, FolderItems> m_folderItems;
     QAction *m_listProblemItem = nullptr;

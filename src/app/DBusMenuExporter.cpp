@@ -57,7 +57,7 @@ DBusMenuExporter::DBusMenuExporter(QMenu &menu, QDBusConnection connection, cons
     m_refresh.setSingleShot(true);
     m_refresh.setInterval(0);
     connect(&m_refresh, &QTimer::timeout, this, &DBusMenuExporter::refresh);
-    m_menu.installEventFilter(this);
+    watch(&m_menu);
     refresh();
     m_exported =
         m_connection.isConnected() &&
@@ -71,7 +71,10 @@ DBusMenuExporter::DBusMenuExporter(QMenu &menu, QDBusConnection connection, cons
 
 DBusMenuExporter::~DBusMenuExporter()
 {
-    m_menu.removeEventFilter(this);
+    for (const QPointer<QMenu> &menu : std::as_const(m_watched)) {
+        if (menu)
+            menu->removeEventFilter(this);
+    }
     if (m_exported)
         m_connection.unregisterObject(m_path);
 }
@@ -99,29 +102,36 @@ QString DBusMenuExporter::label(const QString &text)
 
 bool DBusMenuExporter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == &m_menu) {
-        switch (event->type()) {
-        case QEvent::ActionRemoved:
-            // Also sent while the action is being deleted: forget it now, look at it never again.
-            if (const int id = m_ids.take(static_cast<QActionEvent *>(event)->action()))
-                m_actions.remove(id);
-            m_refresh.start();
-            break;
-        case QEvent::ActionAdded:
-        case QEvent::ActionChanged:
-            m_refresh.start();
-            break;
-        default:
-            break;
-        }
+    switch (event->type()) {
+    case QEvent::ActionRemoved:
+        // Also sent while the action is being deleted: forget it now, look at it never again.
+        if (const int id = m_ids.take(static_cast<QActionEvent *>(event)->action()))
+            m_actions.remove(id);
+        m_refresh.start();
+        break;
+    case QEvent::ActionAdded:
+    case QEvent::ActionChanged:
+        m_refresh.start();
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }
 
-QList<QAction *> DBusMenuExporter::shownActions() const
+void DBusMenuExporter::watch(QMenu *menu)
+{
+    m_watched.removeAll(nullptr);
+    if (m_watched.contains(menu))
+        return;
+    menu->installEventFilter(this);
+    m_watched << menu;
+}
+
+QList<QAction *> DBusMenuExporter::shownActions(const QMenu &menu)
 {
     QList<QAction *> shown;
-    for (QAction *action : m_menu.actions()) {
+    for (QAction *action : menu.actions()) {
         if (!action->isVisible())
             continue;
         // QMenu folds such separators away when it draws; hosts draw every one they get.
@@ -173,28 +183,42 @@ QByteArray DBusMenuExporter::iconData(const QIcon &icon)
     return png;
 }
 
+void DBusMenuExporter::collect(const QMenu &menu, int parentId, QHash<int, QList<int>> &children,
+                               QHash<int, QVariantMap> &properties)
+{
+    QList<int> &ids = children[parentId];
+    for (QAction *action : shownActions(menu)) {
+        const int id = idOf(action);
+        ids << id;
+        QVariantMap itemProperties = propertiesOf(action);
+        if (QMenu *submenu = action->menu(); submenu && !action->isSeparator()) {
+            itemProperties.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));
+            watch(submenu);
+            collect(*submenu, id, children, properties);
+        }
+        properties.insert(id, itemProperties);
+    }
+}
+
 void DBusMenuExporter::refresh()
 {
-    QList<int> layout;
+    QHash<int, QList<int>> children;
     QHash<int, QVariantMap> properties;
-    for (QAction *action : shownActions()) {
-        const int id = idOf(action);
-        layout << id;
-        properties.insert(id, propertiesOf(action));
+    collect(m_menu, rootId, children, properties);
+    // Hosts that fetch only the items new to them after LayoutUpdated (GNOME's) keep the others
+    // from this signal: every change of an item the host has goes out in it, layout or not.
+    QList<int> changed;
+    for (auto item = properties.cbegin(); item != properties.cend(); ++item) {
+        const auto before = m_properties.constFind(item.key());
+        if (before != m_properties.cend() && *before != item.value())
+            changed << item.key();
     }
-    if (layout != m_layout) {
-        m_layout = layout;
-        m_properties = properties;
-        Q_EMIT LayoutUpdated(++m_revision, rootId);
-        return;
-    }
+    std::sort(changed.begin(), changed.end());
     QList<DBusMenuItem> updated;
     QList<DBusMenuItemKeys> removed;
-    for (const int id : std::as_const(layout)) {
+    for (const int id : std::as_const(changed)) {
         const QVariantMap &now = properties[id];
-        const QVariantMap before = m_properties.value(id);
-        if (now == before)
-            continue;
+        const QVariantMap &before = m_properties[id];
         updated << DBusMenuItem{id, now};
         QStringList gone;
         for (auto key = before.keyBegin(); key != before.keyEnd(); ++key) {
@@ -204,9 +228,22 @@ void DBusMenuExporter::refresh()
         if (!gone.isEmpty())
             removed << DBusMenuItemKeys{id, gone};
     }
-    m_properties = properties;
+    // An item that left the menu comes back under a new id, so no host keeps what it had of it.
+    for (auto action = m_actions.begin(); action != m_actions.end();) {
+        if (properties.contains(action.key())) {
+            ++action;
+            continue;
+        }
+        m_ids.remove(action.value());
+        action = m_actions.erase(action);
+    }
+    const bool layoutChanged = children != m_children;
+    m_children = std::move(children);
+    m_properties = std::move(properties);
     if (!updated.isEmpty())
         Q_EMIT ItemsPropertiesUpdated(updated, removed);
+    if (layoutChanged)
+        Q_EMIT LayoutUpdated(++m_revision, rootId);
 }
 
 QVariantMap DBusMenuExporter::propertiesFor(int id, const QStringList &names) const
@@ -222,6 +259,17 @@ QVariantMap DBusMenuExporter::propertiesFor(int id, const QStringList &names) co
     return chosen;
 }
 
+DBusMenuLayoutItem DBusMenuExporter::layoutOf(int id, int depth, const QStringList &names) const
+{
+    DBusMenuLayoutItem item{id, propertiesFor(id, names), {}};
+    // A negative depth asks for everything below.
+    if (depth != 0) {
+        for (const int child : m_children.value(id))
+            item.children << layoutOf(child, depth - 1, names);
+    }
+    return item;
+}
+
 uint DBusMenuExporter::GetLayout(int parentId, int recursionDepth, const QStringList &propertyNames,
                                  DBusMenuLayoutItem &layout)
 {
@@ -230,12 +278,7 @@ uint DBusMenuExporter::GetLayout(int parentId, int recursionDepth, const QString
             sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("No such menu item"));
         return m_revision;
     }
-    layout = DBusMenuLayoutItem{parentId, propertiesFor(parentId, propertyNames), {}};
-    // The menu is flat: only the root has children.
-    if (parentId == rootId && recursionDepth != 0) {
-        for (const int id : std::as_const(m_layout))
-            layout.children << DBusMenuLayoutItem{id, propertiesFor(id, propertyNames), {}};
-    }
+    layout = layoutOf(parentId, recursionDepth, propertyNames);
     return m_revision;
 }
 

@@ -9,6 +9,7 @@
 #include <QDBusContext>
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 class QAction;
@@ -18,7 +19,7 @@ class QMenu;
 // The QMenu stays the model: every change of its items reaches the host as it happens, so a
 // menu the host has open changes in place. The host sees what reads well in any toolkit: only
 // visible items, never two separators in a row nor one at either end, icons large enough for
-// the host to scale down.
+// the host to scale down. A submenu (an item with a QMenu of its own) is exported with its items.
 //
 // Its public slots, properties and signals are the D-Bus interface and carry its names.
 class DBusMenuExporter : public QObject, protected QDBusContext
@@ -65,12 +66,16 @@ protected:
 
 private:
     void refresh();
-    QList<QAction *> shownActions() const;
+    void collect(const QMenu &menu, int parentId, QHash<int, QList<int>> &children,
+                 QHash<int, QVariantMap> &properties);
+    void watch(QMenu *menu);
+    static QList<QAction *> shownActions(const QMenu &menu);
     int idOf(QAction *action);
     QVariantMap propertiesOf(const QAction *action);
     QByteArray iconData(const QIcon &icon);
     bool knows(int id) const { return id == 0 || m_properties.contains(id); }
     QVariantMap propertiesFor(int id, const QStringList &names) const;
+    DBusMenuLayoutItem layoutOf(int id, int depth, const QStringList &names) const;
     bool trigger(int id, const QString &eventId);
 
     QMenu &m_menu;
@@ -81,8 +86,11 @@ private:
     QHash<int, QAction *> m_actions;
     int m_nextId = 1;
     uint m_revision = 1;
-    // What the host was last told: the items in order and their properties.
-    QList<int> m_layout;
+    // The menus whose changes are followed: the menu and its submenus.
+    QList<QPointer<QMenu>> m_watched;
+    // What the host was last told: the children of each menu in order (the root's under 0) and
+    // the properties of every item.
+    QHash<int, QList<int>> m_children;
     QHash<int, QVariantMap> m_properties;
     // PNGs by icon: the dots are a handful of icons shown again and again.
     QHash<qint64, QByteArray> m_pngs;

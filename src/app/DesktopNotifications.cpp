@@ -24,15 +24,19 @@ void DesktopNotifications::show(const Notice &notice, std::function<void(uint id
          << notice.text << actions
          << QVariantMap{{QStringLiteral("urgency"), QVariant::fromValue(normalUrgency)}} << int(-1);
     auto *pending = new QDBusPendingCallWatcher(m_connection.asyncCall(call));
-    QObject::connect(pending, &QDBusPendingCallWatcher::finished,
-                     [shown = std::move(shown)](QDBusPendingCallWatcher *finished) {
-                         const QDBusPendingReply<uint> reply = *finished;
-                         if (reply.isError())
-                             logLine(LogCategory::app(),
-                                     QStringLiteral("The desktop showed no notification: ") +
-                                         reply.error().message());
-                         else if (shown)
-                             shown(reply.value());
-                         finished->deleteLater();
-                     });
+    QObject::connect(
+        pending, &QDBusPendingCallWatcher::finished,
+        [shown = std::move(shown), balloon = m_balloon, notice](QDBusPendingCallWatcher *finished) {
+            finished->deleteLater();
+            const QDBusPendingReply<uint> reply = *finished;
+            if (!reply.isError()) {
+                if (shown)
+                    shown(reply.value());
+                return;
+            }
+            if (balloon && balloon(notice.title, notice.text))
+                return;
+            logLine(LogCategory::app(),
+                    QStringLiteral("The desktop showed no notification: ") + reply.error().message());
+        });
 }

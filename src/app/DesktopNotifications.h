@@ -5,8 +5,8 @@
 
 #include <functional>
 
-// A warning in the desktop's notification bubbles (org.freedesktop.Notifications), where a
-// StatusNotifierItem host, unlike an X11 tray, draws no balloons of its own.
+// A notice in the desktop's notification bubbles (org.freedesktop.Notifications) whenever a
+// notification service answers on the bus; only without one, in a balloon of the tray icon.
 class DesktopNotifications
 {
 public:
@@ -21,13 +21,18 @@ public:
         QString actionLabel{};
     };
 
+    // Shows a balloon at the tray icon; false where the icon can show none.
+    using Balloon = std::function<bool(const QString &title, const QString &text)>;
+
     explicit DesktopNotifications(QDBusConnection connection);
+    void setBalloon(Balloon balloon) { m_balloon = std::move(balloon); }
 
     const QDBusConnection &connection() const { return m_connection; }
     // Sent and not waited for; shown gets the bubble's id once the server has answered. Without a
-    // notification service it only leaves a log line.
+    // notification service it goes to the balloon, and where there is none to a log line.
     void show(const Notice &notice, std::function<void(uint id)> shown = {}) const;
 
 private:
     QDBusConnection m_connection;
+    Balloon m_balloon;
 };

@@ -237,7 +237,7 @@ void ShareNotices::act(Action action, const QList<SSHFSShare> &shares, const QSt
         return;
     case Action::openFolder:
         // A failure is logged on the way; a notification has nowhere else to say it.
-        FolderOpener::open(commonFolder(shares), this, [](bool) {});
+        FolderOpener::open(commonFolder(shares), this, [](const FolderOpener::Outcome &) {});
         return;
     case Action::editShare:
         m_editShare(shares.constFirst().id, field);

@@ -31,6 +31,8 @@ public:
                  QDBusConnection bus = QDBusConnection::sessionBus(), QObject *parent = nullptr);
     // Without it, a refused login offers a mount, which then asks.
     void setEditShare(EditShare editShare) { m_editShare = std::move(editShare); }
+    // Where the notices go when no notification service answers.
+    void setBalloon(DesktopNotifications::Balloon balloon) { m_notifications.setBalloon(std::move(balloon)); }
 
 private Q_SLOTS:
     void onActionInvoked(uint id, const QString &key);

@@ -41,6 +41,7 @@ void StatusItem::followHosts()
         createXembedIcon();
     if (m_xembed)
         m_xembed->setVisible(!notifierHost);
+    Q_EMIT shownChanged();
 }
 
 void StatusItem::createXembedIcon()
@@ -48,10 +49,13 @@ void StatusItem::createXembedIcon()
     m_xembed = new QSystemTrayIcon(m_icon, this);
     m_xembed->setToolTip(m_toolTip);
     m_xembed->setContextMenu(&m_menu);
-    // The context menu answers a right click; a left click opens the same menu.
+    // The context menu answers a right click; a left click opens the same menu, a middle click
+    // the window.
     connect(m_xembed, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
             m_menu.popup(QCursor::pos());
+        else if (reason == QSystemTrayIcon::MiddleClick)
+            Q_EMIT windowWanted();
     });
 }
 
@@ -83,4 +87,12 @@ void StatusItem::setToolTip(const QString &text)
 bool StatusItem::isShown() const
 {
     return m_notifier->hostPresent() || (m_xembed && QSystemTrayIcon::isSystemTrayAvailable());
+}
+
+bool StatusItem::showBalloon(const QString &title, const QString &text)
+{
+    if (!m_xembed || !m_xembed->isVisible() || !QSystemTrayIcon::isSystemTrayAvailable())
+        return false;
+    m_xembed->showMessage(title, text, QSystemTrayIcon::Warning);
+    return true;
 }

@@ -14,7 +14,9 @@ class StatusNotifierItem;
 // The program's tray icon with its picture, tooltip and menu, shown by whichever tray the
 // desktop has. A panel with a StatusNotifierWatcher on the session bus (Wayland panels, KDE,
 // also on X11) gets a StatusNotifierItem and draws the exported menu itself, at the icon, on
-// either click; the item follows the panel as it comes, goes and restarts. Without one, on X11,
+// a left or right click (a host that sends it Activate or ContextMenu instead gets the QMenu at
+// the pointer where that is known), the window on a middle click; the item follows the panel as
+// it comes, goes and restarts. Without one, on X11,
 // an XEmbed system tray shows it with the QMenu at the pointer. What a host cannot show at the
 // icon asks for the window instead: a menu that no panel anchors is a stray window on Wayland.
 class StatusItem : public QObject
@@ -31,9 +33,13 @@ public:
 
     // Whether a tray shows the icon now (or will in a moment: a panel's watcher is there).
     bool isShown() const;
+    // A balloon at the docked icon of an X11 tray; false where no such icon shows.
+    bool showBalloon(const QString &title, const QString &text);
 
 Q_SIGNALS:
     void windowWanted();
+    // A panel's watcher came or went: isShown() may say otherwise now.
+    void shownChanged();
 
 private:
     void followHosts();

@@ -123,13 +123,18 @@ void StatusNotifierItem::ContextMenu(int, int)
     Q_EMIT menuRequested();
 }
 
+// A left click. Hosts that honour ItemIsMenu draw the menu themselves and never send it;
+// Plasma sends it all the same, and its users then expect the menu, as its own apps show it.
 void StatusNotifierItem::Activate(int, int)
+{
+    Q_EMIT menuRequested();
+}
+
+// A middle click.
+void StatusNotifierItem::SecondaryActivate(int, int)
 {
     Q_EMIT activated();
 }
-
-void StatusNotifierItem::SecondaryActivate(int, int)
-{}
 
 void StatusNotifierItem::Scroll(int, const QString &)
 {}

@@ -12,7 +12,8 @@
 // The tray icon as an org.kde.StatusNotifierItem on the session bus, the tray of Wayland panels
 // (waybar, KDE, GNOME's AppIndicator extension, …). It follows the panel's
 // StatusNotifierWatcher: it registers whenever one comes onto the bus, at start, later or after
-// the panel restarted. It says it is a menu, so a left click shows the exported menu at the icon.
+// the panel restarted. It says it is a menu, so a left click shows the exported menu at the icon;
+// a middle click asks for the window.
 //
 // Its public slots, properties and signals are the D-Bus interface and carry its names.
 class StatusNotifierItem : public QObject
@@ -75,7 +76,8 @@ Q_SIGNALS:
     Q_SCRIPTABLE void NewToolTip();
     Q_SCRIPTABLE void NewStatus(const QString &status);
 
-    // Not on the bus: what the host asked of the program, and whether a host is there.
+    // Not on the bus: what the host asked of the program (a menu the host did not draw, the
+    // window), and whether a host is there.
     void menuRequested();
     void activated();
     void hostPresentChanged(bool present);

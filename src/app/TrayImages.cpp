@@ -11,10 +11,11 @@ namespace {
 const QList<QSize> trayIconSizes{QSize(16, 16), QSize(22, 22), QSize(24, 24),
                                  QSize(32, 32), QSize(48, 48), QSize(64, 64)};
 
+// Ours on every desktop: a theme's symbolic drive is drawn in the theme's text colour for a
+// window, not for the panel (dark on GNOME's black bar), and Qt does not recolour it.
 QIcon driveIcon()
 {
-    return QIcon::fromTheme(QStringLiteral("drive-harddisk-symbolic"),
-                            QIcon(QStringLiteral(":/icons/hollowmere-drive.svg")));
+    return QIcon(QStringLiteral(":/icons/hollowmere-drive.svg"));
 }
 
 // The lower right corner, a little more than a third of the icon.

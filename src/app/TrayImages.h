@@ -12,6 +12,7 @@ public:
     // What the tray icon adds to the drive: nothing mounted, something mounted, something broken.
     enum class Mark { none, mounted, warning };
 
-    // The theme's symbolic drive where the theme has one, else ours, with the mark in a corner.
+    // Our drive in its light rim, which reads on light and dark panels alike, whatever the
+    // desktop's icon theme; the mark in a corner.
     static QIcon statusIcon(Mark mark);
 };

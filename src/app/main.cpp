@@ -2,6 +2,7 @@
 #include "DialogPromptPresenter.h"
 #include "MessageBoxAlertPresenter.h"
 #include "ShareNotices.h"
+#include "StatusItem.h"
 #include "TrayCommandLine.h"
 #include "model/ShareList.h"
 #include "mount/SSHFSController.h"
@@ -112,6 +113,9 @@ int main(int argc, char *argv[])
     SleepCoordinator sleepCoordinator(engine, ShareList::shared(), keeper, login1);
     ShareNotices notices(keeper, engine);
     notices.setEditShare(editShare);
+    notices.setBalloon([&delegate](const QString &title, const QString &text) {
+        return delegate.statusItem() && delegate.statusItem()->showBalloon(title, text);
+    });
     // After wake and when the network is back, what is mounted is looked at once, not at the next tick.
     QObject::connect(&login1, &Login1Sleep::wokeUp, &delegate, &AppDelegate::checkShareConnections);
     QObject::connect(&network, &NetworkMonitor::cameOnline, &delegate, &AppDelegate::checkShareConnections);

@@ -11,28 +11,52 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <memory>
+#include <utility>
+
 namespace {
 
-bool openWithXdgOpen(const QString &uri)
+// xdg-open may run the file manager it found in the foreground: one still running after this
+// long has shown the folder, and is left to run when we quit.
+constexpr int settledMs = 3000;
+
+using Done = std::function<void(const FolderOpener::Outcome &)>;
+
+void openWithXdgOpen(const QString &uri, const QObject *context, Done done)
 {
-    const ChildProcess::Result result =
-        ChildProcess::startDetached({.program = QStringLiteral("xdg-open"), .arguments = {uri}});
-    if (!result.started)
-        logLine(LogCategory::platform(), QStringLiteral("xdg-open did not start: %1").arg(result.error));
-    return result.started;
+    ChildProcess *child = ChildProcess::start({.program = QStringLiteral("xdg-open"),
+                                               .arguments = {uri},
+                                               .relayPrefix = QStringLiteral("xdg-open: ")});
+    // Whichever comes first: the child's end or the time after which it counts as opened.
+    auto once = std::make_shared<Done>(std::move(done));
+    const auto answer = [once](const FolderOpener::Outcome &outcome) {
+        if (const Done first = std::exchange(*once, Done()))
+            first(outcome);
+    };
+    QObject::connect(child, &ChildProcess::finished, context, [answer](const ChildProcess::Result &result) {
+        using Failure = FolderOpener::Outcome::Failure;
+        if (!result.started) {
+            logLine(LogCategory::platform(), QStringLiteral("xdg-open did not start: %1").arg(result.error));
+            return answer({Failure::noOpener, result.error});
+        }
+        if (result.exitCode == 0)
+            return answer({});
+        logLine(LogCategory::platform(),
+                QStringLiteral("xdg-open ended with status %1").arg(result.exitCode));
+        answer({Failure::openerFailed, result.text.trimmed()});
+    });
+    QTimer::singleShot(settledMs, context, [answer] { answer({}); });
 }
 
 } // namespace
 
-void FolderOpener::open(const QString &folder, const QObject *context, std::function<void(bool)> done)
+void FolderOpener::open(const QString &folder, const QObject *context,
+                        std::function<void(const Outcome &)> done)
 {
     const QString uri = QString::fromLatin1(QUrl::fromLocalFile(folder).toEncoded());
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
-        const bool opened = openWithXdgOpen(uri);
-        QTimer::singleShot(0, context, [done = std::move(done), opened] { done(opened); });
-        return;
-    }
+    if (!bus.isConnected())
+        return openWithXdgOpen(uri, context, std::move(done));
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowFolders"));
@@ -40,15 +64,16 @@ void FolderOpener::open(const QString &folder, const QObject *context, std::func
     call << QStringList{uri} << QString();
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
     QObject::connect(
-        watcher, &QDBusPendingCallWatcher::finished, context, [watcher, uri, done = std::move(done)] {
+        watcher, &QDBusPendingCallWatcher::finished, context,
+        [watcher, uri, context, done = std::move(done)] {
             watcher->deleteLater();
             const QDBusPendingReply<> reply = *watcher;
             if (!reply.isError())
-                return done(true);
+                return done({});
             logLine(LogCategory::platform(),
                     QStringLiteral("No file manager took the folder over D-Bus (%1), trying xdg-open")
                         .arg(reply.error().message()));
-            done(openWithXdgOpen(uri));
+            openWithXdgOpen(uri, context, done);
         });
     // Gone with its context when that goes first.
     QObject::connect(context, &QObject::destroyed, watcher, &QObject::deleteLater);

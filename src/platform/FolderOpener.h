@@ -10,6 +10,22 @@
 class FolderOpener
 {
 public:
-    // done(opened) comes later on the thread of context, unless context is gone by then.
-    static void open(const QString &folder, const QObject *context, std::function<void(bool)> done);
+    struct Outcome {
+        enum class Failure {
+            none,
+            // No file manager answered on the bus, and xdg-open (xdg-utils) is not there.
+            noOpener,
+            // xdg-open ran and found nothing to open it with.
+            openerFailed,
+        };
+        Failure failure = Failure::none;
+        // What xdg-open said, or why it did not start.
+        QString detail{};
+
+        bool opened() const { return failure == Failure::none; }
+    };
+
+    // done comes later on the thread of context, unless context is gone by then.
+    static void open(const QString &folder, const QObject *context,
+                     std::function<void(const Outcome &)> done);
 };

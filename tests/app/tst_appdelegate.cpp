@@ -1,3 +1,4 @@
+#include "IconContrast.h"
 #include "app/AppDelegate.h"
 #include "app/StatusItem.h"
 #include "cli/CliRun.h"
@@ -18,6 +19,8 @@
 #include "ui/preferences/StateDot.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QDBusConnection>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -47,6 +50,8 @@ private Q_SLOTS:
     void menuWithoutShares();
     void menuWithSharesShowsMountedOnesGreen();
     void menuStaysOpenAcrossTicks();
+    void folderNothingOpensIsExplained();
+    void withoutTrayTheWindowSaysSo();
     void menuPerState_data();
     void menuPerState();
     void itemSaysItsState_data();
@@ -269,6 +274,68 @@ void TestAppDelegate::menuPerState()
     }
 }
 
+// Open Folder with no file manager on the bus and no xdg-open: a box says why, and the path is
+// on the clipboard.
+void TestAppDelegate::folderNothingOpensIsExplained()
+{
+    QTemporaryDir emptyBin;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(emptyBin.path()));
+    const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+    const SSHFSShare work = makeShare(u"Work"_s);
+    writeShares({work});
+    writeMountTable({work});
+    SSHFSController controller(profile(), ShareList::shared());
+    scan(controller);
+    AppDelegate app(ShareList::shared(), controller);
+    app.rebuildMenu();
+    const QList<QAction *> shown = visibleActions(app.menu());
+    QCOMPARE(shown[2]->text(), u"Open “Work” Folder"_s);
+    shown[2]->trigger();
+    const auto shownBox = []() -> QMessageBox * {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+                return box;
+        }
+        return nullptr;
+    };
+    QMessageBox *box = nullptr;
+    QTRY_VERIFY((box = shownBox()));
+    QVERIFY2(box->text().startsWith(u"The folder %1 could not be opened: "_s.arg(work.localMountPoint)),
+             qPrintable(box->text()));
+    QVERIFY(box->text().endsWith(u"Its path is on the clipboard."_s));
+    QCOMPARE(QGuiApplication::clipboard()->text(), work.localMountPoint);
+    box->close();
+}
+
+// Offscreen no tray shows the icon: the window comes, and says at its top why and how to get
+// one; once a panel's watcher is on the bus, the line goes.
+void TestAppDelegate::withoutTrayTheWindowSaysSo()
+{
+    SSHFSController controller(profile(), ShareList::shared());
+    AppDelegate app(ShareList::shared(), controller);
+    app.applicationDidFinishLaunching();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        app.preferencesWindowController() && app.preferencesWindowController()->isVisible(), 10'000);
+    auto *line = app.preferencesWindowController()->findChild<QLabel *>(u"noTrayLabel"_s);
+    QVERIFY(line && line->isVisible());
+    QVERIFY(line->text().contains(u"no tray icon"_s));
+    QVERIFY(line->text().contains(u"On GNOME, the AppIndicator extension"_s));
+    QCOMPARE(line->accessibleName(), u"No tray icon"_s);
+    // It stands above the share list.
+    QVERIFY(line->mapTo(app.preferencesWindowController(), QPoint()).y() <
+            app.preferencesWindowController()
+                ->findChild<QTableView *>()
+                ->mapTo(app.preferencesWindowController(), QPoint())
+                .y());
+
+    QDBusConnection panel = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"panel"_s);
+    const auto leave = qScopeGuard([] { QDBusConnection::disconnectFromBus(u"panel"_s); });
+    QVERIFY(panel.registerService(u"org.kde.StatusNotifierWatcher"_s));
+    QTRY_VERIFY(!line->isVisible());
+    app.applicationWillTerminate();
+}
+
 void TestAppDelegate::menuStaysOpenAcrossTicks()
 {
     const SSHFSShare share = makeShare(u"One"_s);
@@ -437,6 +504,12 @@ void TestAppDelegate::trayIconMarks()
     }
     QCOMPARE(seenGreen, green);
     QCOMPARE(seenOrange, orange);
+    // With its mark, it still reads on GNOME's black bar, Xfce's dark panel and a light one.
+    for (const QColor panel :
+         {QColor(0x00, 0x00, 0x00), QColor(0x2b, 0x2b, 0x2b), QColor(0xf6, 0xf5, 0xf4)}) {
+        const double part = IconContrast::readablePart(image, panel);
+        QVERIFY2(part >= 0.25, qPrintable(u"on %1: %2"_s.arg(panel.name()).arg(part)));
+    }
 }
 
 void TestAppDelegate::launchSettlesTheInterval()

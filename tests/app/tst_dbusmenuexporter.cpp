@@ -17,6 +17,8 @@ private Q_SLOTS:
     void layoutReadsWell_data();
     void layoutReadsWell();
     void changesReachTheHost();
+    void layoutChangeAlsoSendsChangedItems();
+    void submenusAreExported();
     void clickedTriggersTheItem();
 
 private:
@@ -149,6 +151,69 @@ void TestDBusMenuExporter::changesReachTheHost()
     QTRY_COMPARE(layout.size(), 2);
     QCOMPARE(shown(exporter), (QStringList{u"Add Share…"_s, u"Quit"_s}));
     QVERIFY(exporter.GetGroupProperties({id}, {}).isEmpty());
+}
+
+// An item whose label changes in the same turn as the menu gains an item: both reach the host.
+void TestDBusMenuExporter::layoutChangeAlsoSendsChangedItems()
+{
+    QMenu menu;
+    QAction *share = menu.addAction(u"Projects (connecting)"_s);
+    QAction *open = menu.addAction(u"Open Folder"_s);
+    open->setVisible(false);
+    DBusMenuExporter exporter(menu, noBus(), u"/MenuBar"_s);
+    QSignalSpy properties(&exporter, &DBusMenuExporter::ItemsPropertiesUpdated);
+    QSignalSpy layout(&exporter, &DBusMenuExporter::LayoutUpdated);
+    const int id = idOf(exporter, u"Projects (connecting)"_s);
+    share->setText(u"Projects (mounted)"_s);
+    open->setVisible(true);
+    QTRY_COMPARE(layout.size(), 1);
+    QCOMPARE(properties.size(), 1);
+    const auto updated = properties.first().at(0).value<QList<DBusMenuItem>>();
+    QCOMPARE(updated.size(), 1);
+    QCOMPARE(updated.first().id, id);
+    QCOMPARE(updated.first().properties.value(u"label"_s).toString(), u"Projects (mounted)"_s);
+
+    // Hidden and shown again, an item has a new id: no host keeps an old picture of it.
+    const int openId = idOf(exporter, u"Open Folder"_s);
+    open->setVisible(false);
+    QTRY_COMPARE(layout.size(), 2);
+    open->setVisible(true);
+    QTRY_COMPARE(layout.size(), 3);
+    QVERIFY(idOf(exporter, u"Open Folder"_s) != openId);
+}
+
+void TestDBusMenuExporter::submenusAreExported()
+{
+    QMenu menu;
+    menu.addAction(u"First"_s);
+    QMenu more(u"More Shares"_s);
+    QAction *second = more.addAction(u"Second"_s);
+    menu.addMenu(&more);
+    menu.addAction(u"Quit"_s);
+    DBusMenuExporter exporter(menu, noBus(), u"/MenuBar"_s);
+    DBusMenuLayoutItem root;
+    exporter.GetLayout(0, -1, {}, root);
+    QCOMPARE(root.children.size(), 3);
+    const DBusMenuLayoutItem submenu = root.children.at(1);
+    QCOMPARE(submenu.properties.value(u"label"_s).toString(), u"More Shares"_s);
+    QCOMPARE(submenu.properties.value(u"children-display"_s).toString(), u"submenu"_s);
+    QCOMPARE(submenu.children.size(), 1);
+    QCOMPARE(submenu.children.first().properties.value(u"label"_s).toString(), u"Second"_s);
+    // Depth 1 stops at the root's items; the submenu on its own gives its items.
+    exporter.GetLayout(0, 1, {}, root);
+    QVERIFY(root.children.at(1).children.isEmpty());
+    DBusMenuLayoutItem below;
+    exporter.GetLayout(submenu.id, -1, {}, below);
+    QCOMPARE(below.children.size(), 1);
+
+    // A change inside the submenu reaches the host; its items are clicked like the others.
+    QSignalSpy properties(&exporter, &DBusMenuExporter::ItemsPropertiesUpdated);
+    second->setText(u"Second (mounted)"_s);
+    QTRY_COMPARE(properties.size(), 1);
+    QCOMPARE(properties.first().at(0).value<QList<DBusMenuItem>>().first().id, submenu.children.first().id);
+    QSignalSpy triggered(second, &QAction::triggered);
+    exporter.Event(submenu.children.first().id, u"clicked"_s, QDBusVariant(0), 0);
+    QTRY_COMPARE(triggered.size(), 1);
 }
 
 void TestDBusMenuExporter::clickedTriggersTheItem()

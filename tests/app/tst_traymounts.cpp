@@ -1,3 +1,4 @@
+#include "AppIndicatorMenu.h"
 #include "app/AppDelegate.h"
 #include "app/MessageBoxAlertPresenter.h"
 #include "app/StatusItem.h"
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void cleanup();
     void toggleMountsAndUnmounts();
     void toggleUsesTheStoredRecord();
+    void appIndicatorHostSeesEveryChange();
     void autoMountAtLaunch();
     void lostShareIsMarkedAndRecovered();
     void failureFromTheMenuIsShown_data();
@@ -148,6 +150,31 @@ void TestTrayMounts::toggleUsesTheStoredRecord()
     QTRY_COMPARE_WITH_TIMEOUT(dotColor(item), colorOf(State::connected), 30'000);
     QVERIFY(QFile::exists(share.localMountPoint + u"/marker"_s));
     QCOMPARE(item->data().value<SSHFSShare>(), share);
+}
+
+// GNOME's host reads only the items new to it after a layout change: a share that mounts, and
+// so gains its folder items in the same change, still reads "mounted" there.
+void TestTrayMounts::appIndicatorHostSeesEveryChange()
+{
+    const SSHFSShare share = shareFor(u"gnome"_s);
+    m_guards << std::make_shared<MountGuard>(share.localMountPoint);
+    writeShares({share});
+    AppDelegate app(ShareList::shared(), *m_controller);
+    app.applicationDidFinishLaunching();
+    AppIndicatorMenu host(QDBusConnection::sessionBus().baseService(), u"/MenuBar"_s);
+    QVERIFY(host.start());
+    const QStringList fixed{u"---"_s, u"Add Share…"_s,       u"Preferences…"_s,
+                            u"---"_s, u"About Hollowmere"_s, u"Quit"_s};
+    QTRY_COMPARE(host.drawn(), QStringList{u"gnome (not mounted)"_s} + fixed);
+
+    itemFor(app, share)->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        host.drawn(),
+        (QStringList{u"gnome (mounted)"_s, u"---"_s, u"Open “gnome” Folder"_s, u"Refresh “gnome”"_s} + fixed),
+        30'000);
+    itemFor(app, share)->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(host.drawn(), QStringList{u"gnome (not mounted)"_s} + fixed, 30'000);
+    app.applicationWillTerminate();
 }
 
 void TestTrayMounts::autoMountAtLaunch()

@@ -1,3 +1,5 @@
+#include "IconContrast.h"
+#include "app/DBusImage.h"
 #include "app/TrayImages.h"
 #include "fixtures/MountGuard.h"
 #include "fixtures/Shares.h"
@@ -14,10 +16,12 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMetaType>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QtEndian>
 #include <QtTest>
 
 #include <cmath>
@@ -40,9 +44,13 @@ private Q_SLOTS:
     void menuStaysOpenWhileTheShareMounts();
     void iconReadsOnThePanel_data();
     void iconReadsOnThePanel();
+    void exportedIconReadsUnderEveryDesktop_data();
+    void exportedIconReadsUnderEveryDesktop();
     void withoutTrayTheWindowOpens();
     void latePanelGetsTheIcon();
     void leftClickOpensTheMenuAtTheIcon();
+    void plasmaClicksOverTheBus();
+    void withoutNotificationServiceTheIconSaysIt();
 
 private:
     QProcessEnvironment environment(const QString &platform) const;
@@ -65,7 +73,6 @@ private:
     QString dockedIcon(QProcess &app);
     QString openMenu(const QString &icon);
     static int pixelsNear(const QImage &image, const QColor &color);
-    static double contrast(const QColor &a, const QColor &b);
 
     std::unique_ptr<TestEnvironment> m_env;
     QString m_display;
@@ -322,20 +329,6 @@ int TestTrayProcess::pixelsNear(const QImage &image, const QColor &color)
     return count;
 }
 
-// The contrast ratio of two colours as the accessibility guidelines define it (1 to 21).
-double TestTrayProcess::contrast(const QColor &a, const QColor &b)
-{
-    const auto luminance = [](const QColor &c) {
-        const auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 QString TestTrayProcess::dockedIcon(QProcess &app)
 {
     QStringList docked;
@@ -450,7 +443,7 @@ void TestTrayProcess::iconReadsOnThePanel()
     int readable = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
-            readable += contrast(image.pixelColor(x, y), QColor(panel)) >= 3.0 ? 1 : 0;
+            readable += IconContrast::ratio(image.pixelColor(x, y), QColor(panel)) >= 3.0 ? 1 : 0;
     }
     // 3:1 is what the accessibility guidelines ask of a graphic; a tenth of the icon must reach it.
     QVERIFY2(readable * 10 >= image.width() * image.height(),
@@ -465,6 +458,75 @@ void TestTrayProcess::iconReadsOnThePanel()
     stopDisplay();
 }
 
+void TestTrayProcess::exportedIconReadsUnderEveryDesktop_data()
+{
+    QTest::addColumn<QString>("desktop");
+    QTest::newRow("unset") << QString();
+    QTest::newRow("GNOME") << u"GNOME"_s;
+    QTest::newRow("Ubuntu GNOME") << u"ubuntu:GNOME"_s;
+    QTest::newRow("Xfce") << u"XFCE"_s;
+    QTest::newRow("KDE Plasma") << u"KDE"_s;
+    QTest::newRow("LXQt") << u"LXQt"_s;
+    QTest::newRow("sway") << u"sway"_s;
+}
+
+// The icon a StatusNotifierItem host draws, read off the bus as it reads it, on GNOME's black
+// bar, Xfce's dark panel and a light panel, whatever icon theme the desktop's name brings.
+void TestTrayProcess::exportedIconReadsUnderEveryDesktop()
+{
+    QFETCH(QString, desktop);
+    if (!startDisplay())
+        QSKIP(qPrintable(m_missingTool + u" is not installed"_s));
+    qDBusRegisterMetaType<DBusImage>();
+    qDBusRegisterMetaType<QList<DBusImage>>();
+    QProcessEnvironment env = displayEnvironment();
+    env.insert(u"XDG_CURRENT_DESKTOP"_s, desktop);
+    QProcess app;
+    QVERIFY(startApp(app, env));
+    const QString item = u"org.kde.StatusNotifierItem-%1-1"_s.arg(app.processId());
+    QVERIFY(QTest::qWaitFor(
+        [&] { return QDBusConnection::sessionBus().interface()->isServiceRegistered(item).value(); },
+        15'000));
+    QDBusMessage get = QDBusMessage::createMethodCall(item, u"/StatusNotifierItem"_s,
+                                                      u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
+    get << u"org.kde.StatusNotifierItem"_s << u"IconPixmap"_s;
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(get);
+    QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
+    const auto pixmaps =
+        qdbus_cast<QList<DBusImage>>(reply.arguments().at(0).value<QDBusVariant>().variant());
+    QVERIFY(!pixmaps.isEmpty());
+    const QList<std::pair<QString, QColor>> panels{{u"black bar"_s, QColor(0x00, 0x00, 0x00)},
+                                                   {u"Xfce dark panel"_s, QColor(0x2b, 0x2b, 0x2b)},
+                                                   {u"light panel"_s, QColor(0xf6, 0xf5, 0xf4)}};
+    const QString artifacts = QStringLiteral(HOLLOWMERE_ARTIFACTS);
+    QDir().mkpath(artifacts);
+    for (const DBusImage &pixmap : pixmaps) {
+        QImage image(pixmap.width, pixmap.height, QImage::Format_ARGB32);
+        const auto *pixels = reinterpret_cast<const quint32 *>(pixmap.pixels.constData());
+        for (int y = 0; y < pixmap.height; ++y) {
+            for (int x = 0; x < pixmap.width; ++x)
+                reinterpret_cast<quint32 *>(image.scanLine(y))[x] =
+                    qFromBigEndian(pixels[y * pixmap.width + x]);
+        }
+        for (const auto &[name, color] : panels) {
+            const double part = IconContrast::readablePart(image, color);
+            qInfo("%s, %d px, %s: %.0f %% of the icon at 3:1 or more", QTest::currentDataTag(), pixmap.width,
+                  qPrintable(name), part * 100);
+            // A quarter of the icon is its rim on a dark panel, its body on a light one.
+            QVERIFY2(part >= 0.25,
+                     qPrintable(u"%1 px on the %2: %3"_s.arg(pixmap.width).arg(name).arg(part)));
+            if (pixmap.width == 22)
+                IconContrast::onPanel(image, color)
+                    .scaled(88, 88)
+                    .save(artifacts + u"/exported-icon-%1-%2.png"_s
+                                          .arg(QString::fromLatin1(QTest::currentDataTag()), name)
+                                          .replace(u' ', u'-'));
+        }
+    }
+    stop(app);
+    stopDisplay();
+}
+
 void TestTrayProcess::withoutTrayTheWindowOpens()
 {
     if (!startDisplay())
@@ -472,6 +534,12 @@ void TestTrayProcess::withoutTrayTheWindowOpens()
     QProcess app;
     QVERIFY(startApp(app, displayEnvironment()));
     QVERIFY(QTest::qWaitFor([&] { return preferencesShown(); }, 15'000));
+    // With its line at the top that says why it came, for a look.
+    QTest::qWait(500);
+    const QString artifacts = QStringLiteral(HOLLOWMERE_ARTIFACTS);
+    QDir().mkpath(artifacts);
+    grab(visibleWindows({u"--name"_s, u"Hollowmere Preferences"_s}).value(0))
+        .save(artifacts + u"/window-without-tray.png"_s);
     stop(app);
     stopDisplay();
 }
@@ -514,6 +582,96 @@ void TestTrayProcess::leftClickOpensTheMenuAtTheIcon()
     QVERIFY(!preferencesShown());
     x(u"xdotool"_s, {u"key"_s, u"Escape"_s});
     QVERIFY(QTest::qWaitFor([&] { return !ourWindows().contains(menu); }, 5000));
+    stop(app);
+    stopDisplay();
+}
+
+// Plasma sends Activate on a left click although the item says it is a menu: the menu comes at
+// the pointer, as Plasma's own apps show theirs; a middle click (SecondaryActivate) opens the
+// window, on the docked icon as well.
+void TestTrayProcess::plasmaClicksOverTheBus()
+{
+    if (!startDisplay())
+        QSKIP(qPrintable(m_missingTool + u" is not installed"_s));
+    QVERIFY(startTray(u"#dcdad5"_s));
+    QProcess app;
+    const QString icon = dockedIcon(app);
+    QVERIFY(!icon.isEmpty());
+    const auto click = [&](const QString &method) {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(u"org.kde.StatusNotifierItem-%1-1"_s.arg(app.processId()),
+                                           u"/StatusNotifierItem"_s, u"org.kde.StatusNotifierItem"_s, method);
+        call << 300 << 200;
+        return QDBusConnection::sessionBus().call(call).type() == QDBusMessage::ReplyMessage;
+    };
+    x(u"xdotool"_s, {u"mousemove"_s, u"300"_s, u"200"_s});
+    const QStringList before = ourWindows();
+    QVERIFY(click(u"Activate"_s));
+    QStringList now;
+    QVERIFY(QTest::qWaitFor([&] { return (now = ourWindows()).size() > before.size(); }, 10'000));
+    QString menu;
+    for (const QString &window : std::as_const(now)) {
+        if (!before.contains(window))
+            menu = window;
+    }
+    QVERIFY(geometry(menu).contains(QPoint(302, 202)));
+    QVERIFY(!preferencesShown());
+    x(u"xdotool"_s, {u"key"_s, u"Escape"_s});
+    QVERIFY(QTest::qWaitFor([&] { return !ourWindows().contains(menu); }, 5000));
+
+    QVERIFY(click(u"SecondaryActivate"_s));
+    QVERIFY(QTest::qWaitFor([&] { return preferencesShown(); }, 10'000));
+    const QString window = visibleWindows({u"--name"_s, u"Hollowmere Preferences"_s}).value(0);
+    x(u"xdotool"_s, {u"windowfocus"_s, u"--sync"_s, window});
+    x(u"xdotool"_s, {u"key"_s, u"--window"_s, window, u"Escape"_s});
+    QVERIFY(QTest::qWaitFor([&] { return !preferencesShown(); }, 10'000));
+    // The docked icon's middle button does the same.
+    x(u"xdotool"_s, {u"mousemove"_s, u"--window"_s, icon, u"5"_s, u"5"_s});
+    x(u"xdotool"_s, {u"click"_s, u"2"_s});
+    QVERIFY(QTest::qWaitFor([&] { return preferencesShown(); }, 10'000));
+    stop(app);
+    stopDisplay();
+}
+
+// No notification service on the bus, an XEmbed tray: a mount that breaks in the background is
+// told in the docked icon's balloon.
+void TestTrayProcess::withoutNotificationServiceTheIconSaysIt()
+{
+    if (!SshMountTest::requireFuse())
+        return;
+    QVERIFY2(
+        !QDBusConnection::sessionBus().interface()->isServiceRegistered(u"org.freedesktop.Notifications"_s),
+        "this test needs a session without a notification service");
+    if (!startDisplay())
+        QSKIP(qPrintable(m_missingTool + u" is not installed"_s));
+    QVERIFY(startTray(u"#2e3436"_s));
+    SshServer server;
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+    QVERIFY(server.makeRemoteDir(u"data"_s));
+    const SSHFSShare share = server.share(SshServer::Login::Key, u"Projects"_s, u"data"_s,
+                                          QDir(m_env->root()).filePath(u"projects"_s));
+    MountGuard guard(share.localMountPoint);
+    writeShares({share});
+    UserSettings::setValue(u"connectionInterval"_s, 1);
+    SSHFSController controller(SystemProfile::current(), ShareList::shared());
+    std::optional<bool> mounted;
+    controller.mount(share, [&](const MountOutcome &outcome) { mounted = outcome.succeeded(); });
+    QTRY_VERIFY_WITH_TIMEOUT(mounted.has_value(), 30'000);
+    QVERIFY(*mounted);
+    QProcess app;
+    const QString icon = dockedIcon(app);
+    QVERIFY(!icon.isEmpty());
+    // A few checks see it answer before it breaks.
+    QTest::qWait(3000);
+    const QStringList before = ourWindows();
+    QProcess::execute(u"pkill"_s, {u"-KILL"_s, u"-f"_s, share.processTag()});
+    QStringList now;
+    const bool balloon = QTest::qWaitFor([&] { return (now = ourWindows()).size() > before.size(); }, 20'000);
+    const QString artifacts = QStringLiteral(HOLLOWMERE_ARTIFACTS);
+    QDir().mkpath(artifacts);
+    x(u"import"_s, {u"-window"_s, u"root"_s, artifacts + u"/balloon-without-notification-service.png"_s});
+    QVERIFY2(balloon, qPrintable(QString::fromUtf8(app.readAll())));
+    QVERIFY(!preferencesShown());
     stop(app);
     stopDisplay();
 }

@@ -195,9 +195,12 @@ void TestTrayWayland::clicksShowTheWindowAndNoStrayOne_data()
 {
     QTest::addColumn<QString>("method");
     // A panel that ignores ItemIsMenu sends Activate on a left click; one that cannot draw the
-    // exported menu sends ContextMenu. Neither can have a menu at the icon from the program.
+    // exported menu sends ContextMenu. Neither can have a menu at the icon from the program: on
+    // Wayland a program cannot place a popup at a point of the screen. A middle click asks for
+    // the window.
     QTest::newRow("left click") << u"Activate"_s;
     QTest::newRow("menu the panel cannot draw") << u"ContextMenu"_s;
+    QTest::newRow("middle click") << u"SecondaryActivate"_s;
 }
 
 void TestTrayWayland::clicksShowTheWindowAndNoStrayOne()

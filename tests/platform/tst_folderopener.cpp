@@ -15,6 +15,8 @@ private Q_SLOTS:
     void cleanup();
     void fileManagerOnTheBusShowsIt();
     void withoutOneXdgOpenDoes();
+    void nothingToOpenItWithIsSaid_data();
+    void nothingToOpenItWithIsSaid();
 
 private:
     std::optional<bool> open();
@@ -53,7 +55,8 @@ std::optional<bool> TestFolderOpener::open()
 {
     std::optional<bool> opened;
     QObject context;
-    FolderOpener::open(m_folder, &context, [&](bool result) { opened = result; });
+    FolderOpener::open(m_folder, &context,
+                       [&](const FolderOpener::Outcome &result) { opened = result.opened(); });
     [[maybe_unused]] const bool done = QTest::qWaitFor([&] { return opened.has_value(); }, 30'000);
     return opened;
 }
@@ -85,6 +88,47 @@ void TestFolderOpener::withoutOneXdgOpenDoes()
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
     QTRY_COMPARE_WITH_TIMEOUT(arguments(), "1\n" + QUrl::fromLocalFile(m_folder).toEncoded() + '\n', 30'000);
+}
+
+void TestFolderOpener::nothingToOpenItWithIsSaid_data()
+{
+    QTest::addColumn<QByteArray>("xdgOpen");
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("xdg-open not installed")
+        << QByteArray() << int(FolderOpener::Outcome::Failure::noOpener) << QString();
+    // As xdg-open says it where no desktop's opener and no mime handler is found.
+    QTest::newRow("nothing set up for folders")
+        << "#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n"_ba
+        << int(FolderOpener::Outcome::Failure::openerFailed)
+        << u"xdg-open: no method available for opening"_s;
+}
+
+void TestFolderOpener::nothingToOpenItWithIsSaid()
+{
+    QFETCH(QByteArray, xdgOpen);
+    QFETCH(int, failure);
+    QFETCH(QString, detail);
+    QVERIFY2(
+        !QDBusConnection::sessionBus().interface()->isServiceRegistered(u"org.freedesktop.FileManager1"_s),
+        "this test needs a session without a file manager");
+    const QString bin = m_dir->filePath(u"bin"_s);
+    QFile script(bin + u"/xdg-open"_s);
+    if (xdgOpen.isEmpty()) {
+        QVERIFY(script.remove());
+    } else {
+        QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write(xdgOpen);
+        script.close();
+    }
+    // Only our folder on the path: the system's xdg-open, if any, is not found.
+    qputenv("PATH", QFile::encodeName(bin));
+    std::optional<FolderOpener::Outcome> outcome;
+    QObject context;
+    FolderOpener::open(m_folder, &context, [&](const FolderOpener::Outcome &result) { outcome = result; });
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 30'000);
+    QCOMPARE(int(outcome->failure), failure);
+    QVERIFY2(outcome->detail.startsWith(detail), qPrintable(outcome->detail));
 }
 
 QTEST_GUILESS_MAIN(TestFolderOpener)

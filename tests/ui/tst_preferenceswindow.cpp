@@ -22,7 +22,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -57,6 +61,7 @@ private Q_SLOTS:
     void deleteShare();
     void stateColumnAndShareButtons();
     void openFolder();
+    void folderNothingOpensIsExplained();
     void thirdColumn_data();
     void thirdColumn();
     void commandLineChangesShowAtOnce();
@@ -530,6 +535,35 @@ void TestPreferencesWindow::openFolder()
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
     QTRY_COMPARE(calls(), QUrl::fromLocalFile(stored[0].localMountPoint).toEncoded() + "\t\n");
+}
+
+// No file manager on the bus and no xdg-open: the line says why and where the path is, and
+// says it no longer once the share is unmounted.
+void TestPreferencesWindow::folderNothingOpensIsExplained()
+{
+    QVERIFY2(
+        !QDBusConnection::sessionBus().interface()->isServiceRegistered(u"org.freedesktop.FileManager1"_s),
+        "this test needs a session without a file manager");
+    QTemporaryDir emptyBin;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(emptyBin.path()));
+    const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+    const QList<SSHFSShare> stored = storeShares({makeShare(QStringLiteral("A"))});
+    writeMountTable(stored);
+    openWindow();
+    auto *open = control<QPushButton>("openFolderButton");
+    QTRY_VERIFY(open->isEnabled());
+    QTest::mouseClick(open, Qt::LeftButton);
+    auto *line = control<QLabel>("statusHintLabel");
+    QTRY_VERIFY(!line->text().isEmpty());
+    QCOMPARE(line->text(),
+             u"The folder %1 could not be opened: no file manager answered, and xdg-open (package "
+             u"xdg-utils) is not installed. Its path is on the clipboard."_s.arg(stored[0].localMountPoint));
+    QCOMPARE(QGuiApplication::clipboard()->text(), stored[0].localMountPoint);
+
+    writeMountTable({});
+    m_controller->refreshRunningProcesses();
+    QTRY_COMPARE(line->text(), QString());
 }
 
 void TestPreferencesWindow::thirdColumn_data()

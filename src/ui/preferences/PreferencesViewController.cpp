@@ -14,6 +14,7 @@
 #include "platform/LoginItems.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Setting.h"
+#include "ui/UnopenedFolder.h"
 #include "ui_PreferencesViewController.h"
 
 #include <QCoreApplication>
@@ -96,6 +97,12 @@ void PreferencesViewController::setUpTable()
     connect(&m_list, &ShareList::changed, this, &PreferencesViewController::reloadTable);
     connect(&m_controller.state(), &MountState::changed, this,
             &PreferencesViewController::updateShareButtons);
+    connect(&m_controller.state(), &MountState::changed, this, [this](const QUuid &id) {
+        // What was said of the folder of a mount holds no longer once it is unmounted.
+        if (m_statusIsFolder && id == m_statusShare &&
+            m_controller.state().connection(id) != MountState::Connection::connected)
+            showStatus(QString(), {});
+    });
     updateShareButtons();
 }
 
@@ -283,6 +290,7 @@ void PreferencesViewController::updateShareButtons()
 void PreferencesViewController::showStatus(const QString &text, const QUuid &shareId)
 {
     m_statusShare = shareId;
+    m_statusIsFolder = false;
     m_ui->statusHintLabel->setText(text);
     m_ui->statusHintLabel->setToolTip(text);
 }
@@ -622,8 +630,10 @@ void PreferencesViewController::openFolder()
 void PreferencesViewController::openFolderOf(const SSHFSShare &share)
 {
     FolderOpener::open(
-        share.localMountPoint, this, [this, folder = share.localMountPoint, id = share.id](bool opened) {
-            showStatus(opened ? QString() : tr("The folder %1 could not be opened.").arg(folder), id);
+        share.localMountPoint, this,
+        [this, folder = share.localMountPoint, id = share.id](const FolderOpener::Outcome &outcome) {
+            showStatus(outcome.opened() ? QString() : UnopenedFolder::report(folder, outcome), id);
+            m_statusIsFolder = !outcome.opened();
         });
 }
 

@@ -129,4 +129,6 @@ private:
     QPointer<ShareDetailWindowController> m_detailWindowController;
     QString m_launcherPath;
     QUuid m_statusShare;
+    // Whether the line says that the share's folder could not be opened.
+    bool m_statusIsFolder = false;
 };

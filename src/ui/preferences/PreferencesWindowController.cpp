@@ -4,6 +4,7 @@
 #include "platform/Setting.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -11,10 +12,21 @@ PreferencesWindowController::PreferencesWindowController(SSHFSController &contro
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMaximizeButtonHint)
     , m_viewController(new PreferencesViewController(controller, this))
+    , m_noTray(new QLabel(this))
 {
     setWindowTitle(tr("Hollowmere Preferences"));
+    m_noTray->setObjectName(QStringLiteral("noTrayLabel"));
+    m_noTray->setText(
+        tr("This desktop shows no tray icon, so Hollowmere is here in this window. On GNOME, "
+           "the AppIndicator extension (package gnome-shell-extension-appindicator) adds one."));
+    m_noTray->setAccessibleName(tr("No tray icon"));
+    m_noTray->setWordWrap(true);
+    m_noTray->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_noTray->setContentsMargins(8, 8, 8, 0);
+    m_noTray->hide();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
+    layout->addWidget(m_noTray);
     layout->addWidget(m_viewController);
     const QSize stored = Settings::preferencesWindowSize.value().toSize();
     resize(stored.isValid() && !stored.isEmpty() ? stored : QSize(600, 400));
@@ -37,6 +49,11 @@ void PreferencesWindowController::showWindow()
     show();
     raise();
     activateWindow();
+}
+
+void PreferencesWindowController::setTrayShown(bool shown)
+{
+    m_noTray->setVisible(!shown);
 }
 
 void PreferencesWindowController::editShare(const QUuid &id, const QString &field)

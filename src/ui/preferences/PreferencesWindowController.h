@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class PreferencesViewController;
+class QLabel;
 class SSHFSController;
 
 // The preferences window. The tray app creates one on first use and keeps it for the rest of
@@ -23,6 +24,8 @@ public:
     void addFromSshConfig();
     // Shows the window with the share's editor open, the control of that name in focus.
     void editShare(const QUuid &id, const QString &field);
+    // Without a tray icon, a line at the top says so and how to get one.
+    void setTrayShown(bool shown);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -32,4 +35,5 @@ private:
     void saveSize() const;
 
     PreferencesViewController *m_viewController;
+    QLabel *m_noTray;
 };

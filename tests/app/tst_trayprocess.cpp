@@ -212,10 +212,17 @@ bool TestTrayProcess::startDisplay()
             return false;
         }
     }
-    m_display = u":%1"_s.arg(90 + QCoreApplication::applicationPid() % 800);
+    // The server names the display it took: a number of our own choosing may be another test's.
     m_xvfb = std::make_unique<QProcess>();
-    m_xvfb->start(u"Xvfb"_s, {m_display, u"-screen"_s, u"0"_s, u"800x600x24"_s, u"-nolisten"_s, u"tcp"_s});
-    return m_xvfb->waitForStarted() &&
+    m_xvfb->start(u"Xvfb"_s,
+                  {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"800x600x24"_s, u"-nolisten"_s, u"tcp"_s});
+    if (!m_xvfb->waitForStarted() ||
+        !QTest::qWaitFor([&] { return m_xvfb->canReadLine() || m_xvfb->state() != QProcess::Running; },
+                         10'000) ||
+        !m_xvfb->canReadLine())
+        return false;
+    m_display = u':' + QString::fromLatin1(m_xvfb->readLine().trimmed());
+    return m_display.size() > 1 &&
            QTest::qWaitFor([&] { return x(u"xwininfo"_s, {u"-root"_s}).contains(u"Window id"_s); }, 10'000);
 }
 

@@ -349,9 +349,19 @@ QString TestTrayProcess::dockedIcon(QProcess &app)
     if (!startApp(app, displayEnvironment()) ||
         !QTest::qWaitFor([&] { return !(docked = ourWindows()).isEmpty(); }, 15'000))
         return QString();
-    // A slow start (sanitizers) may not have drawn the icon yet.
-    QTest::qWait(1000);
-    return ourWindows().value(0);
+    // A slow start (sanitizers) may show the icon's window before it has drawn the icon: one
+    // colour all over.
+    const auto drawn = [&] {
+        const QImage image = grab(ourWindows().value(0));
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != image.pixel(0, 0))
+                    return true;
+            }
+        }
+        return false;
+    };
+    return QTest::qWaitFor(drawn, 15'000) ? ourWindows().value(0) : QString();
 }
 
 QString TestTrayProcess::openMenu(const QString &icon)

@@ -219,10 +219,17 @@ bool TestTrayProcess::startDisplay()
             return false;
         }
     }
-    m_display = u":%1"_s.arg(90 + QCoreApplication::applicationPid() % 800);
+    // The server names the display it took: a number of our own choosing may be another test's.
     m_xvfb = std::make_unique<QProcess>();
-    m_xvfb->start(u"Xvfb"_s, {m_display, u"-screen"_s, u"0"_s, u"800x600x24"_s, u"-nolisten"_s, u"tcp"_s});
-    return m_xvfb->waitForStarted() &&
+    m_xvfb->start(u"Xvfb"_s,
+                  {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"800x600x24"_s, u"-nolisten"_s, u"tcp"_s});
+    if (!m_xvfb->waitForStarted() ||
+        !QTest::qWaitFor([&] { return m_xvfb->canReadLine() || m_xvfb->state() != QProcess::Running; },
+                         10'000) ||
+        !m_xvfb->canReadLine())
+        return false;
+    m_display = u':' + QString::fromLatin1(m_xvfb->readLine().trimmed());
+    return m_display.size() > 1 &&
            QTest::qWaitFor([&] { return x(u"xwininfo"_s, {u"-root"_s}).contains(u"Window id"_s); }, 10'000);
 }
 
@@ -335,9 +342,19 @@ QString TestTrayProcess::dockedIcon(QProcess &app)
     if (!startApp(app, displayEnvironment()) ||
         !QTest::qWaitFor([&] { return !(docked = ourWindows()).isEmpty(); }, 15'000))
         return QString();
-    // A slow start (sanitizers) may not have drawn the icon yet.
-    QTest::qWait(1000);
-    return ourWindows().value(0);
+    // A slow start (sanitizers) may show the icon's window before it has drawn the icon: one
+    // colour all over.
+    const auto drawn = [&] {
+        const QImage image = grab(ourWindows().value(0));
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != image.pixel(0, 0))
+                    return true;
+            }
+        }
+        return false;
+    };
+    return QTest::qWaitFor(drawn, 15'000) ? ourWindows().value(0) : QString();
 }
 
 QString TestTrayProcess::openMenu(const QString &icon)

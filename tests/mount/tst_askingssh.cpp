@@ -1,4 +1,6 @@
 #include "mount/ssh/SshPrompt.h"
+#include "platform/ProcessList.h"
+#include "platform/SystemProfile.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -61,7 +63,14 @@ qint64 TestAskingSsh::startAsking(const QString &parent, bool orphan, const QStr
     m_parent->start(program, QStringList{u"-c"_s, start + u"; read x"_s, parent} + parentArguments);
     if (!m_parent->waitForReadyRead(10'000))
         return 0;
-    return m_parent->readLine().trimmed().toLongLong();
+    const qint64 asking = m_parent->readLine().trimmed().toLongLong();
+    // The subshell prints the number before it ends; only then is the orphan another's child.
+    const SystemProfile &profile = SystemProfile::current();
+    const auto adopted = [&] {
+        const auto by = ProcessList::parent(profile, asking);
+        return by && ProcessList::session(profile, *by) != ProcessList::session(profile, asking);
+    };
+    return !orphan || QTest::qWaitFor(adopted, 10'000) ? asking : 0;
 }
 
 void TestAskingSsh::startedByRun_data()

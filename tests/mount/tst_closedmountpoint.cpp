@@ -228,10 +228,12 @@ void TestClosedMountPoint::mountGoneLeavesNoWindow()
     // and nothing may land in the folder below.
     std::atomic<bool> stop = false;
     std::atomic<int> written = 0;
+    std::atomic<int> tried = 0;
     std::thread writer([&, folder = share.localMountPoint] {
         for (int line = 0; !stop; ++line) {
             if (writeFile(folder + u"/line-%1"_s.arg(line)) == 0)
                 ++written;
+            ++tried;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     });
@@ -248,7 +250,9 @@ void TestClosedMountPoint::mountGoneLeavesNoWindow()
     QTRY_VERIFY_WITH_TIMEOUT(gone.has_value(), 30'000);
     QVERIFY(*gone);
     QVERIFY(!m_controller->isMounted(share));
-    QTest::qWait(200); // the writer goes on at the folder below
+    // The writer goes on at the folder below, a few times whatever the load.
+    const int triedSoFar = tried;
+    QTRY_VERIFY(tried > triedSoFar + 5);
     stop = true;
     writer.join();
     inUse.close();

@@ -172,7 +172,7 @@ void TestConnectionHealth::stoppedProcessIsNotResponding()
     const SSHFSShare share = mountedShare(u"stopped"_s);
     scan();
     QTRY_COMPARE(m_controller->health().condition(share), Condition::healthy);
-    QTest::qWait(200); // the first probe has answered
+    QTRY_VERIFY(!m_controller->health().isProbing()); // the first probe has answered
     const QList<qint64> pids = sshfsProcesses(share);
     QCOMPARE(pids.size(), 1);
     QCOMPARE(::kill(pid_t(pids.first()), SIGSTOP), 0);

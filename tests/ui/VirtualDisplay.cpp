@@ -69,8 +69,12 @@ bool VirtualDisplay::startWindowManager()
         },
         startTimeoutMs);
     if (!managing)
-        m_error = QStringLiteral("the window manager did not start: ") +
-                  QString::fromLocal8Bit(m_windowManager.readAll());
+        m_error = QStringLiteral("the window manager did not start on %1 (Xvfb %2): %3; Xvfb said: %4")
+                      .arg(m_name,
+                           m_server.state() == QProcess::Running ? QStringLiteral("running")
+                                                                 : QStringLiteral("ended"),
+                           QString::fromLocal8Bit(m_windowManager.readAll()),
+                           QString::fromLocal8Bit(m_server.readAllStandardError()));
     return managing;
 }
 

@@ -85,7 +85,12 @@ bool TestKeyboardWalk::waitForFocus(const AtSpiClient::Object &window, const QSt
 bool TestKeyboardWalk::moveFocus(const AtSpiClient::Object &window, const QString &key) const
 {
     const QString before = focusedName(window);
-    return m_display.key({key}) && QTest::qWaitFor([&] { return focusedName(window) != before; }, 10'000);
+    // On the way from one control to the next, a busy window may for a moment have none focused.
+    const auto moved = [&] {
+        const std::optional<AtSpiClient::Object> now = focused(window);
+        return now && m_atSpi.name(*now) != before;
+    };
+    return m_display.key({key}) && QTest::qWaitFor(moved, 10'000);
 }
 
 bool TestKeyboardWalk::moveFocusTo(const AtSpiClient::Object &window, const QString &name,

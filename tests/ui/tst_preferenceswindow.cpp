@@ -1,5 +1,6 @@
 #include "Screenshot.h"
 #include "cli/CliRun.h"
+#include "fixtures/Engine.h"
 #include "fixtures/LogRecorder.h"
 #include "fixtures/Shares.h"
 #include "fixtures/StoredShares.h"
@@ -11,7 +12,7 @@
 #include "model/SshConfigFile.h"
 #include "mount/SSHFSController.h"
 #include "platform/LoginItems.h"
-#include "platform/NotificationCenter.h"
+#include "platform/SettingChanges.h"
 #include "platform/UserSettings.h"
 #include "ui/editor/ShareDetailWindowController.h"
 #include "ui/preferences/PreferencesViewController.h"
@@ -34,6 +35,30 @@
 #include <QtTest>
 
 #include <limits>
+
+namespace {
+
+// Counts this process's writes of the connection interval, as the tray's check timer hears them.
+class IntervalWrites
+{
+public:
+    IntervalWrites()
+    {
+        m_connection = QObject::connect(&SettingChanges::instance(), &SettingChanges::changed,
+                                        [this](const Setting &setting) {
+                                            if (&setting == &Settings::connectionInterval)
+                                                ++m_count;
+                                        });
+    }
+    ~IntervalWrites() { QObject::disconnect(m_connection); }
+    int count() const { return m_count; }
+
+private:
+    QMetaObject::Connection m_connection;
+    int m_count = 0;
+};
+
+} // namespace
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -100,7 +125,7 @@ private:
     static QList<SSHFSShare> storeShares(const QList<SSHFSShare> &shares);
 
     std::unique_ptr<TestEnvironment> m_env;
-    std::unique_ptr<SSHFSController> m_controller;
+    std::unique_ptr<Engine> m_engine;
     std::unique_ptr<PreferencesWindowController> m_window;
     QString m_mountInfo;
 };
@@ -120,19 +145,19 @@ void TestPreferencesWindow::init()
     writeMountTable({});
     SystemProfile profile = SystemProfile::forLinux(SystemProfile::defaultResourceDir());
     profile.mountInfoPath = m_mountInfo;
-    m_controller = std::make_unique<SSHFSController>(profile, ShareList::shared());
+    m_engine = std::make_unique<Engine>(profile, ShareList::shared());
 }
 
 void TestPreferencesWindow::cleanup()
 {
     m_window.reset();
-    m_controller.reset();
+    m_engine.reset();
     m_env.reset();
 }
 
 PreferencesWindowController *TestPreferencesWindow::openWindow()
 {
-    m_window = std::make_unique<PreferencesWindowController>(*m_controller);
+    m_window = std::make_unique<PreferencesWindowController>(m_engine->controller, m_engine->state);
     m_window->showWindow();
     if (!QTest::qWaitForWindowExposed(m_window.get()))
         qFatal("the preferences window was not shown");
@@ -310,7 +335,7 @@ void TestPreferencesWindow::addThenLeave()
     QFETCH(QString, how);
     const QList<SSHFSShare> stored = storeShares({makeShare(u"A"_s)});
     openWindow();
-    QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
+    QSignalSpy posted(&ShareList::shared(), &ShareList::changed);
     for (int attempt = 0; attempt < 2; ++attempt) {
         QTest::mouseClick(control<QPushButton>("addButton"), Qt::LeftButton);
         ShareDetailWindowController *editor = waitForEditor();
@@ -390,7 +415,7 @@ void TestPreferencesWindow::addedSharesGetTheirOwnMountPoints()
 // What the tray's "Add Share…" calls, with the window closed.
 void TestPreferencesWindow::addShareOfTheWindow()
 {
-    m_window = std::make_unique<PreferencesWindowController>(*m_controller);
+    m_window = std::make_unique<PreferencesWindowController>(m_engine->controller, m_engine->state);
     m_window->addShare();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     ShareDetailWindowController *editor = waitForEditor();
@@ -420,7 +445,7 @@ void TestPreferencesWindow::deleteShare()
         storeShares({makeShare(QStringLiteral("A")), makeShare(QStringLiteral("B"))});
     KeychainService::storePassword(QStringLiteral("secret"), stored[1].keychainAccount());
     openWindow();
-    QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
+    QSignalSpy posted(&ShareList::shared(), &ShareList::changed);
 
     // The last row: deleting it leaves no selection behind.
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(1));
@@ -495,14 +520,14 @@ void TestPreferencesWindow::stateColumnAndShareButtons()
 
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(1));
     writeMountTable({stored[1]});
-    m_controller->refreshRunningProcesses();
+    m_engine->controller.refreshRunningProcesses();
     QTRY_COMPARE(stateText(1), QStringLiteral("Connection lost"));
     QCOMPARE(stateText(0), QStringLiteral("Not mounted"));
     QCOMPARE(mount->text(), QStringLiteral("&Unmount"));
 
     // Nothing mounted: nothing to unmount.
     writeMountTable({});
-    m_controller->refreshRunningProcesses();
+    m_engine->controller.refreshRunningProcesses();
     QTRY_VERIFY(!control<QPushButton>("unmountAllButton")->isEnabled());
 }
 
@@ -547,9 +572,9 @@ void TestPreferencesWindow::thirdColumn()
     QFETCH(SshfsDialect, dialect);
     QFETCH(QString, title);
     QFETCH(QString, text);
-    SystemProfile profile = m_controller->profile();
+    SystemProfile profile = m_engine->controller.profile();
     profile.dialect = dialect;
-    m_controller = std::make_unique<SSHFSController>(profile, ShareList::shared());
+    m_engine = std::make_unique<Engine>(profile, ShareList::shared());
     storeShares({makeShare(QStringLiteral("A"))});
     openWindow();
     QCOMPARE(table()->model()->headerData(2, Qt::Horizontal).toString(), title);
@@ -785,7 +810,7 @@ void TestPreferencesWindow::editSavesBackToSameRow()
     const QList<SSHFSShare> stored = storeShares(
         {makeShare(QStringLiteral("A")), makeShare(QStringLiteral("B")), makeShare(QStringLiteral("C"))});
     openWindow();
-    QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
+    QSignalSpy posted(&ShareList::shared(), &ShareList::changed);
 
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(1));
     QTest::mouseClick(control<QPushButton>("editButton"), Qt::LeftButton);
@@ -819,7 +844,7 @@ void TestPreferencesWindow::cancelAfterEditsTouchesNothing()
     KeychainService::storePassword(QStringLiteral("secret"), stored[0].keychainAccount());
     const QByteArray document = UserSettings::open()->value(ShareStore::key).toByteArray();
     openWindow();
-    QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
+    QSignalSpy posted(&ShareList::shared(), &ShareList::changed);
 
     doubleClick(rowCentre(0));
     ShareDetailWindowController *editor = m_window->viewController()->detailWindowController();
@@ -931,7 +956,7 @@ void TestPreferencesWindow::stepperUpdatesFieldOnce()
     auto *stepper = control<QSpinBox>("intervalStepper");
     QCOMPARE(field->text(), QStringLiteral("3"));
     QCOMPARE(stepper->value(), 3);
-    QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::intervalChanged);
+    const IntervalWrites posted;
 
     QTest::keyClick(stepper, Qt::Key_Up);
     QCOMPARE(field->text(), QStringLiteral("4"));
@@ -968,7 +993,7 @@ void TestPreferencesWindow::intervalField()
     auto *field = control<QLineEdit>("intervalTextField");
     auto *off = control<QLabel>("intervalOffLabel");
     QVERIFY(!off->isVisible());
-    QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::intervalChanged);
+    const IntervalWrites posted;
 
     field->setFocus();
     field->selectAll();

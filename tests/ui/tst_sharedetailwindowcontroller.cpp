@@ -3,8 +3,8 @@
 #include "fixtures/Shares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"
+#include "model/ShareList.h"
 #include "mount/trust/RefusedPassword.h"
-#include "platform/NotificationCenter.h"
 #include "ui/editor/ShareDetailWindowController.h"
 
 #include <QCheckBox>
@@ -506,7 +506,7 @@ void TestShareDetailWindowController::password()
 void TestShareDetailWindowController::onSaveGetsTheCompleteShare()
 {
     const SSHFSShare share = richShare();
-    QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
+    QSignalSpy posted(&ShareList::shared(), &ShareList::changed);
     openEditor(share);
     field("nameField")->setText(QStringLiteral("Edited"));
     save();

@@ -3,7 +3,7 @@
 #include <QObject>
 
 // The login launcher: starts the tray program unless it already runs, then quits.
-class AppDelegate : public QObject
+class LoginLauncher : public QObject
 {
     Q_OBJECT
 public:
@@ -11,7 +11,7 @@ public:
 
     using QObject::QObject;
 
-    void applicationDidFinishLaunching();
+    void launch();
 
 private:
     static bool mainProgramIsRunning();

@@ -22,7 +22,7 @@ void log(const QString &line)
 void LoginLauncher::launch()
 {
     if (!mainProgramIsRunning()) {
-        if (const auto entry = DesktopEntry::find(mainBundleIdentifier + QStringLiteral(".desktop")))
+        if (const auto entry = DesktopEntry::find(trayApplicationId + QStringLiteral(".desktop")))
             openMainProgram(*entry);
         else
             log(QStringLiteral("[Helper] Haupt-App nicht gefunden"));
@@ -34,7 +34,7 @@ bool LoginLauncher::mainProgramIsRunning()
 {
     // The running tray program owns this name on the session bus; bus names are case-sensitive.
     const QDBusConnection bus = QDBusConnection::sessionBus();
-    return bus.isConnected() && bus.interface()->isServiceRegistered(mainBundleIdentifier).value();
+    return bus.isConnected() && bus.interface()->isServiceRegistered(trayApplicationId).value();
 }
 
 void LoginLauncher::openMainProgram(const QString &entry)

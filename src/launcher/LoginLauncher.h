@@ -7,7 +7,8 @@ class LoginLauncher : public QObject
 {
     Q_OBJECT
 public:
-    static inline const QString mainBundleIdentifier = QStringLiteral("org.hollowmere.Hollowmere");
+    // The tray program's application id: it names its desktop entry and its name on the session bus.
+    static inline const QString trayApplicationId = QStringLiteral("org.hollowmere.Hollowmere");
 
     using QObject::QObject;
 

@@ -383,10 +383,9 @@ void AppDelegate::updateStatusIcon()
 {
     if (!m_statusItem)
         return;
-    const MountState &states = m_state;
     TrayImages::Mark mark = TrayImages::Mark::none;
     for (const QUuid &id : std::as_const(m_order)) {
-        const MountState::Entry state = states.entry(id);
+        const MountState::Entry state = m_state.entry(id);
         if (isBroken(state)) {
             mark = TrayImages::Mark::warning;
             break;
@@ -407,11 +406,10 @@ QString AppDelegate::statusSummary() const
 {
     if (m_order.isEmpty())
         return tr("Hollowmere: no shares yet", "Tooltip of the tray icon");
-    const MountState &states = m_state;
     int mounted = 0;
     QStringList broken;
     for (const QUuid &id : std::as_const(m_order)) {
-        const MountState::Entry state = states.entry(id);
+        const MountState::Entry state = m_state.entry(id);
         mounted += state.connection == SSHFSConnectionState::connected ? 1 : 0;
         if (isBroken(state))
             broken << tr("%1: %2", "Share name: its state")

@@ -11,6 +11,7 @@ CommandContext::CommandContext(CommandStreams streams)
     : m_streams(streams)
     , m_alerts(streams.err)
     , m_scans(SystemProfile::current())
+    , m_health(SystemProfile::current())
 {}
 
 CommandContext::~CommandContext() = default;
@@ -84,9 +85,8 @@ SSHFSController *CommandContext::controller()
         error(tr("sshfs was not found at %1").arg(profile.resourceDir + u'/' + profile.sshfsResource));
         return nullptr;
     }
-    m_health = std::make_unique<ConnectionHealth>(profile);
     m_controller =
-        std::make_unique<SSHFSController>(std::move(profile), ShareList::shared(), m_states, *m_health);
+        std::make_unique<SSHFSController>(std::move(profile), ShareList::shared(), m_states, m_health);
     m_controller->setAlertPresenter(&m_alerts);
     m_controller->setPromptPresenter(&m_prompts);
     return m_controller.get();

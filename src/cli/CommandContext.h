@@ -58,6 +58,6 @@ private:
     TerminalPromptPresenter m_prompts;
     MountScans m_scans;
     MountState m_states;
-    std::unique_ptr<ConnectionHealth> m_health;
+    ConnectionHealth m_health;
     std::unique_ptr<SSHFSController> m_controller;
 };

@@ -335,7 +335,7 @@ void TestPreferencesWindow::addThenLeave()
     QFETCH(QString, how);
     const QList<SSHFSShare> stored = storeShares({makeShare(u"A"_s)});
     openWindow();
-    QSignalSpy posted(&ShareList::shared(), &ShareList::changed);
+    QSignalSpy changes(&ShareList::shared(), &ShareList::changed);
     for (int attempt = 0; attempt < 2; ++attempt) {
         QTest::mouseClick(control<QPushButton>("addButton"), Qt::LeftButton);
         ShareDetailWindowController *editor = waitForEditor();
@@ -354,7 +354,7 @@ void TestPreferencesWindow::addThenLeave()
     QCoreApplication::sendPostedEvents();
     QCOMPARE(ShareStore::shared().loadShares(), stored);
     QCOMPARE(table()->model()->rowCount(), 1);
-    QCOMPARE(posted.count(), 0);
+    QCOMPARE(changes.count(), 0);
 }
 
 // Two shares added one after the other never share a mount point; a mount point follows the
@@ -445,7 +445,7 @@ void TestPreferencesWindow::deleteShare()
         storeShares({makeShare(QStringLiteral("A")), makeShare(QStringLiteral("B"))});
     KeychainService::storePassword(QStringLiteral("secret"), stored[1].keychainAccount());
     openWindow();
-    QSignalSpy posted(&ShareList::shared(), &ShareList::changed);
+    QSignalSpy changes(&ShareList::shared(), &ShareList::changed);
 
     // The last row: deleting it leaves no selection behind.
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(1));
@@ -473,7 +473,7 @@ void TestPreferencesWindow::deleteShare()
     QCOMPARE(table()->model()->rowCount(), int(remaining.size()));
     QCOMPARE(KeychainService::loadPassword(stored[1].keychainAccount()),
              deleted ? std::nullopt : std::optional(QStringLiteral("secret")));
-    QCOMPARE(posted.count(), deleted ? 1 : 0);
+    QCOMPARE(changes.count(), deleted ? 1 : 0);
     // With the last row gone nothing is selected, and there is nothing to edit or remove.
     QCOMPARE(control<QPushButton>("editButton")->isEnabled(), !deleted);
     QCOMPARE(control<QPushButton>("minusButton")->isEnabled(), !deleted);
@@ -810,7 +810,7 @@ void TestPreferencesWindow::editSavesBackToSameRow()
     const QList<SSHFSShare> stored = storeShares(
         {makeShare(QStringLiteral("A")), makeShare(QStringLiteral("B")), makeShare(QStringLiteral("C"))});
     openWindow();
-    QSignalSpy posted(&ShareList::shared(), &ShareList::changed);
+    QSignalSpy changes(&ShareList::shared(), &ShareList::changed);
 
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(1));
     QTest::mouseClick(control<QPushButton>("editButton"), Qt::LeftButton);
@@ -833,7 +833,7 @@ void TestPreferencesWindow::editSavesBackToSameRow()
     QCOMPARE(table()->model()->index(1, 0).data().toString(), QStringLiteral("Renamed"));
     // One from the list; the editor posts nothing itself.
     QTest::qWait(300);
-    QCOMPARE(posted.count(), 1);
+    QCOMPARE(changes.count(), 1);
     QVERIFY(!m_window->viewController()->detailWindowController());
     QTRY_VERIFY(!editor);
 }
@@ -844,7 +844,7 @@ void TestPreferencesWindow::cancelAfterEditsTouchesNothing()
     KeychainService::storePassword(QStringLiteral("secret"), stored[0].keychainAccount());
     const QByteArray document = UserSettings::open()->value(ShareStore::key).toByteArray();
     openWindow();
-    QSignalSpy posted(&ShareList::shared(), &ShareList::changed);
+    QSignalSpy changes(&ShareList::shared(), &ShareList::changed);
 
     doubleClick(rowCentre(0));
     ShareDetailWindowController *editor = m_window->viewController()->detailWindowController();
@@ -859,7 +859,7 @@ void TestPreferencesWindow::cancelAfterEditsTouchesNothing()
     QCOMPARE(UserSettings::open()->value(ShareStore::key).toByteArray(), document);
     QCOMPARE(m_window->viewController()->shares(), stored);
     QCOMPARE(KeychainService::loadPassword(stored[0].keychainAccount()), QStringLiteral("secret"));
-    QCOMPARE(posted.count(), 0);
+    QCOMPARE(changes.count(), 0);
 }
 
 // The list is changed before the password is stored: a share removed meanwhile leaves nothing
@@ -956,16 +956,16 @@ void TestPreferencesWindow::stepperUpdatesFieldOnce()
     auto *stepper = control<QSpinBox>("intervalStepper");
     QCOMPARE(field->text(), QStringLiteral("3"));
     QCOMPARE(stepper->value(), 3);
-    const IntervalWrites posted;
+    const IntervalWrites writes;
 
     QTest::keyClick(stepper, Qt::Key_Up);
     QCOMPARE(field->text(), QStringLiteral("4"));
     QCOMPARE(UserSettings::open()->value(QStringLiteral("connectionInterval")).toLongLong(), 4);
-    QCOMPARE(posted.count(), 1);
+    QCOMPARE(writes.count(), 1);
     // Passing through the field afterwards is no change of its own.
     field->setFocus();
     stepper->setFocus();
-    QCOMPARE(posted.count(), 1);
+    QCOMPARE(writes.count(), 1);
 }
 
 void TestPreferencesWindow::intervalField_data()
@@ -993,7 +993,7 @@ void TestPreferencesWindow::intervalField()
     auto *field = control<QLineEdit>("intervalTextField");
     auto *off = control<QLabel>("intervalOffLabel");
     QVERIFY(!off->isVisible());
-    const IntervalWrites posted;
+    const IntervalWrites writes;
 
     field->setFocus();
     field->selectAll();
@@ -1009,7 +1009,7 @@ void TestPreferencesWindow::intervalField()
     QCOMPARE(control<QSpinBox>("intervalStepper")->value(), shown.toInt());
     QCOMPARE(UserSettings::open()->value(QStringLiteral("connectionInterval")).toLongLong(),
              shown.toLongLong());
-    QCOMPARE(posted.count(), posts);
+    QCOMPARE(writes.count(), posts);
     QCOMPARE(off->isVisible(), shown == u"0"_s);
 }
 

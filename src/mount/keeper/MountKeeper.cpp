@@ -300,9 +300,8 @@ void MountKeeper::showWaiting(const QUuid &id, MountState::Waiting waiting, qint
 void MountKeeper::publish()
 {
     WaitingShares::Table table;
-    const MountState &state = m_state;
-    for (const QUuid &id : state.ids()) {
-        const MountState::Entry entry = state.entry(id);
+    for (const QUuid &id : m_state.ids()) {
+        const MountState::Entry entry = m_state.entry(id);
         // What a run does stands for its share's wait meanwhile, as in the tray's own views.
         if (entry.run != MountState::Run::none)
             table.insert(id, {MountState::Waiting::no, 0, entry.run});

@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/UpdaterController.h"
+#include "fixtures/Engine.h"
 #include "fixtures/Shares.h"
 #include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
@@ -68,7 +69,7 @@ SystemProfile profile()
 bool listedByMountProgram(const SSHFSShare &share)
 {
     const auto text = ListingProgram::run(u"/bin/cat"_s, {mountInfoPath()});
-    return text && SSHFSController::isListed(share, MountTable::parseMountInfo(text->toUtf8()));
+    return text && MountScans::isListed(share, MountTable::parseMountInfo(text->toUtf8()));
 }
 
 // The same menu, asking the mount program about each share on its own.
@@ -94,14 +95,14 @@ void referenceRebuild(AppDelegate &app)
 
 // What every tick did before the menu was changed in place: a whole new menu from the stored
 // list and one read of the mount table, the old one deleted.
-std::unique_ptr<QMenu> fullRebuild(AppDelegate &app, SSHFSController &controller)
+std::unique_ptr<QMenu> fullRebuild(AppDelegate &app, const MountScans &scans)
 {
     auto menu = std::make_unique<QMenu>();
     menu->setToolTipsVisible(true);
     const QList<SSHFSShare> shares = ShareStore::shared().loadShares();
-    const auto table = controller.mountTable();
+    const auto table = scans.mountTable();
     for (const SSHFSShare &share : shares) {
-        const bool listed = table && SSHFSController::isListed(share, *table);
+        const bool listed = table && MountScans::isListed(share, *table);
         QAction *item = menu->addAction(QString());
         app.updateMenuItem(item, share, {.connection = listed ? State::connected : State::disconnected});
         QObject::connect(item, &QAction::triggered, &app, [&app, item] { app.toggleShare(item); });
@@ -126,8 +127,9 @@ void rebuildMenu(benchmark::State &state)
 {
     const QList<SSHFSShare> shares = storeShares(int(state.range(0)));
     writeMountTable(shares, int(state.range(1)));
-    SSHFSController controller(profile(), ShareList::shared());
-    AppDelegate app(ShareList::shared(), controller);
+    Engine engine(profile(), ShareList::shared());
+    SSHFSController &controller = engine.controller;
+    AppDelegate app(ShareList::shared(), controller, engine.state);
     double appTotal = 0;
     double referenceTotal = 0;
     for (auto _ : state) {
@@ -152,9 +154,10 @@ void stateChange(benchmark::State &state)
 {
     const QList<SSHFSShare> shares = storeShares(int(state.range(0)));
     writeMountTable(shares, 0);
-    SSHFSController controller(profile(), ShareList::shared());
+    Engine engine(profile(), ShareList::shared());
+    SSHFSController &controller = engine.controller;
     UserSettings::setValue(u"connectionInterval"_s, 0); // no ticks of its own meanwhile
-    AppDelegate app(ShareList::shared(), controller);
+    AppDelegate app(ShareList::shared(), controller, engine.state);
     // Launched, so that the tray icon and its tooltip follow the change too.
     app.applicationDidFinishLaunching();
     QCoreApplication::processEvents();
@@ -167,12 +170,12 @@ void stateChange(benchmark::State &state)
         mounted = !mounted;
         QElapsedTimer timer;
         timer.start();
-        controller.state().setMounted(changing, mounted);
+        engine.state.setMounted(changing, mounted);
         const double seconds = secondsOf(timer);
         state.SetIterationTime(seconds);
         appTotal += seconds;
         timer.restart();
-        auto menu = fullRebuild(app, controller);
+        auto menu = fullRebuild(app, engine.scans);
         old.reset(); // the menu before goes, as the rebuild deleted it
         old = std::move(menu);
         referenceTotal += secondsOf(timer);

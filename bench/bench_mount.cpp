@@ -1,3 +1,4 @@
+#include "fixtures/Engine.h"
 #include "fixtures/MountGuard.h"
 #include "fixtures/SshServer.h"
 #include "fixtures/TestEnvironment.h"
@@ -121,7 +122,8 @@ std::optional<std::pair<double, double>> sideBySide(benchmark::State &state,
 
 void clickToMounted(benchmark::State &state)
 {
-    SSHFSController controller(SystemProfile::current(), ShareList::shared());
+    Engine engine(SystemProfile::current(), ShareList::shared());
+    SSHFSController &controller = engine.controller;
     const QString mountPoint = QDir(environment->root()).filePath(u"mnt"_s);
     const SSHFSShare share = server->share(SshServer::Login::Key, u"bench"_s, u"data"_s, mountPoint);
     MountGuard guard(mountPoint);
@@ -152,7 +154,8 @@ bool sshfsAlone(const SSHFSController &controller, const SSHFSShare &share)
 // From no connection: the mount through the engine against sshfs alone.
 void mountAgainstSshfsAlone(benchmark::State &state)
 {
-    SSHFSController controller(SystemProfile::current(), ShareList::shared());
+    Engine engine(SystemProfile::current(), ShareList::shared());
+    SSHFSController &controller = engine.controller;
     const QString mountPoint = QDir(environment->root()).filePath(u"alone"_s);
     const SSHFSShare share = server->share(SshServer::Login::Key, u"alone"_s, u"data"_s, mountPoint);
     MountGuard guard(mountPoint);
@@ -170,7 +173,8 @@ void mountAgainstSshfsAlone(benchmark::State &state)
 // Five shares of one server, one after the other from no connection, against one such share.
 void fiveSharesOfOneServer(benchmark::State &state)
 {
-    SSHFSController controller(SystemProfile::current(), ShareList::shared());
+    Engine engine(SystemProfile::current(), ShareList::shared());
+    SSHFSController &controller = engine.controller;
     QList<SSHFSShare> shares;
     std::vector<std::unique_ptr<MountGuard>> guards;
     for (int i = 0; i < 5; ++i) {
@@ -232,7 +236,8 @@ void mountAgainstGio(benchmark::State &state)
         state.SkipWithError("needs root for a password login and gio (tools/install-deps --bench)");
         return;
     }
-    SSHFSController controller(SystemProfile::current(), ShareList::shared());
+    Engine engine(SystemProfile::current(), ShareList::shared());
+    SSHFSController &controller = engine.controller;
     const QString mountPoint = QDir(environment->root()).filePath(u"gio"_s);
     const SSHFSShare share = server->share(SshServer::Login::Password, u"gio"_s, u"data"_s, mountPoint);
     KeychainService::storePassword(server->password(), share.keychainAccount());

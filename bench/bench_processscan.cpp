@@ -1,4 +1,5 @@
 #include "SleepingChildren.h"
+#include "fixtures/Engine.h"
 #include "fixtures/Shares.h"
 #include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
@@ -40,7 +41,8 @@ void processScan(benchmark::State &state)
         shares << makeShare(u"share"_s + QString::number(i));
     writeShares(shares);
     const SleepingChildren children(int(state.range(0)));
-    SSHFSController controller(SystemProfile::current(), ShareList::shared());
+    Engine engine(SystemProfile::current(), ShareList::shared());
+    SSHFSController &controller = engine.controller;
     double appTotal = 0;
     double referenceTotal = 0;
     for (auto _ : state) {

@@ -1,4 +1,5 @@
 #include "fixtures/DBusMock.h"
+#include "fixtures/Engine.h"
 #include "fixtures/MountGuard.h"
 #include "fixtures/ProcessTree.h"
 #include "fixtures/SshServer.h"
@@ -114,11 +115,12 @@ struct Scene {
         });
     }
 
-    SSHFSController controller{SystemProfile::current(), ShareList::shared()};
+    Engine engine{SystemProfile::current(), ShareList::shared()};
+    SSHFSController &controller = engine.controller;
     NetworkMonitor network;
     Login1Sleep sleep;
-    MountKeeper keeper{controller, ShareList::shared(), network};
-    SleepCoordinator coordinator{controller, ShareList::shared(), keeper, sleep};
+    MountKeeper keeper{controller, engine.state, ShareList::shared(), network};
+    SleepCoordinator coordinator{controller, engine.state, ShareList::shared(), keeper, sleep};
     QTimer scans;
     QList<SSHFSShare> shares;
     std::vector<std::unique_ptr<MountGuard>> guards;

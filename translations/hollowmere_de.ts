@@ -3,95 +3,95 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="120" />
+        <location filename="../src/app/AppDelegate.cpp" line="122" />
         <source>SSHFS</source>
         <comment>Accessible name of the tray icon and its menu</comment>
         <translation>SSHFS</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="242" />
+        <location filename="../src/app/AppDelegate.cpp" line="244" />
         <source>The Share List Cannot Be Read: Details…</source>
         <translation>Die Freigabeliste ist nicht lesbar: Details…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="245" />
+        <location filename="../src/app/AppDelegate.cpp" line="247" />
         <source>Add Share…</source>
         <comment>Menu item that opens the editor on a new share</comment>
         <translation>Freigabe hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="247" />
+        <location filename="../src/app/AppDelegate.cpp" line="249" />
         <source>Add from SSH Configuration…</source>
         <translation>Aus SSH-Konfiguration hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="252" />
+        <location filename="../src/app/AppDelegate.cpp" line="254" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation>Einstellungen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="257" />
-        <location filename="../src/app/AppDelegate.cpp" line="615" />
+        <location filename="../src/app/AppDelegate.cpp" line="259" />
+        <location filename="../src/app/AppDelegate.cpp" line="616" />
         <source>About Hollowmere</source>
         <translation>Über Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="258" />
-        <location filename="../src/app/AppDelegate.cpp" line="278" />
+        <location filename="../src/app/AppDelegate.cpp" line="260" />
+        <location filename="../src/app/AppDelegate.cpp" line="280" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="267" />
+        <location filename="../src/app/AppDelegate.cpp" line="269" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation>macFUSE fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="268" />
+        <location filename="../src/app/AppDelegate.cpp" line="270" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation>FUSE fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="271" />
+        <location filename="../src/app/AppDelegate.cpp" line="273" />
         <source>Install it with: sudo apt install fuse3</source>
         <translation>Installieren mit: sudo apt install fuse3</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="273" />
+        <location filename="../src/app/AppDelegate.cpp" line="275" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation>macFUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="274" />
+        <location filename="../src/app/AppDelegate.cpp" line="276" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation>FUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="286" />
+        <location filename="../src/app/AppDelegate.cpp" line="288" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation>Nach Updates suchen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="393" />
+        <location filename="../src/app/AppDelegate.cpp" line="395" />
         <source>Open “%1” Folder</source>
         <comment>Menu item of a mounted share</comment>
         <translation>Ordner von „%1“ öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="394" />
+        <location filename="../src/app/AppDelegate.cpp" line="396" />
         <source>Refresh “%1”</source>
         <comment>Menu item of a mounted share: mounts it again</comment>
         <translation>„%1“ aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="427" />
+        <location filename="../src/app/AppDelegate.cpp" line="429" />
         <source>%1 (%2)</source>
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation>%1 (%2)</translation>
@@ -106,13 +106,13 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="460" />
+        <location filename="../src/app/AppDelegate.cpp" line="461" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>Hollowmere: noch keine Freigaben</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="110" />
+        <location filename="../src/app/AppDelegate.cpp" line="112" />
         <source>More Shares</source>
         <comment>Submenu with the shares that do not fit in the tray menu</comment>
         <translation>Weitere Freigaben</translation>
@@ -124,17 +124,17 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="597" />
+        <location filename="../src/app/AppDelegate.cpp" line="598" />
         <source>Hollowmere</source>
         <translation>Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="614" />
+        <location filename="../src/app/AppDelegate.cpp" line="615" />
         <source>Made by the Hollowmere developers.</source>
         <translation>Von den Hollowmere-Entwicklern.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="618" />
+        <location filename="../src/app/AppDelegate.cpp" line="619" />
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -1041,7 +1041,7 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Alle Freigaben sollten jetzt ausgehängt sein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="700" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="694" />
         <source>Never</source>
         <translation>Nie</translation>
     </message>
@@ -1049,17 +1049,17 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
 <context>
     <name>PreferencesWindowController</name>
     <message>
-        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="17" />
+        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="18" />
         <source>Hollowmere Preferences</source>
         <translation>Hollowmere-Einstellungen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="20" />
+        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="21" />
         <source>This desktop shows no tray icon, so Hollowmere is here in this window. On GNOME, the AppIndicator extension (package gnome-shell-extension-appindicator) adds one.</source>
         <translation>Diese Arbeitsumgebung zeigt kein Symbol in der Taskleiste, darum ist Hollowmere hier in diesem Fenster. Unter GNOME fügt die Erweiterung AppIndicator (Paket gnome-shell-extension-appindicator) eines hinzu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="22" />
+        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="23" />
         <source>No tray icon</source>
         <translation>Kein Taskleistensymbol</translation>
     </message>
@@ -1364,121 +1364,121 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
 <context>
     <name>ShareNotices</name>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="131" />
+        <location filename="../src/app/ShareNotices.cpp" line="132" />
         <source>“%1” is mounted again</source>
         <translation>„%1“ ist wieder eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="132" />
-        <location filename="../src/app/ShareNotices.cpp" line="157" />
+        <location filename="../src/app/ShareNotices.cpp" line="133" />
+        <location filename="../src/app/ShareNotices.cpp" line="158" />
         <source>The connection to %1 is back.</source>
         <translation>Die Verbindung zu %1 steht wieder.</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="134" />
+        <location filename="../src/app/ShareNotices.cpp" line="135" />
         <source>“%1” is not mounted</source>
         <translation>„%1“ ist nicht eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="135" />
-        <location filename="../src/app/ShareNotices.cpp" line="160" />
+        <location filename="../src/app/ShareNotices.cpp" line="136" />
+        <location filename="../src/app/ShareNotices.cpp" line="161" />
         <source>%1
 Hollowmere keeps trying in the background.</source>
         <translation>%1
 Hollowmere versucht es im Hintergrund weiter.</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="115" />
+        <location filename="../src/app/ShareNotices.cpp" line="116" />
         <source>“%1” needs you</source>
         <translation>„%1“ braucht Sie</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="119" />
+        <location filename="../src/app/ShareNotices.cpp" line="120" />
         <source>It is not tried again until you change the share.</source>
         <translation>Es wird erst wieder versucht, wenn Sie die Freigabe ändern.</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="122" />
+        <location filename="../src/app/ShareNotices.cpp" line="123" />
         <source>%1
 It is not tried again until you mount it.</source>
         <translation>%1
 Es wird erst wieder versucht, wenn Sie es einhängen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="140" />
-        <location filename="../src/app/ShareNotices.cpp" line="146" />
+        <location filename="../src/app/ShareNotices.cpp" line="141" />
+        <location filename="../src/app/ShareNotices.cpp" line="147" />
         <source>Hollowmere</source>
         <translation>Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="141" />
+        <location filename="../src/app/ShareNotices.cpp" line="142" />
         <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
         <translation>Die Verbindung von %1 ist verloren. Im Menü auswählen, um neu zu verbinden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="146" />
+        <location filename="../src/app/ShareNotices.cpp" line="147" />
         <source>%1 is not responding. Choose it in the menu to reconnect.</source>
         <translation>%1 reagiert nicht. Im Menü auswählen, um neu zu verbinden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="156" />
+        <location filename="../src/app/ShareNotices.cpp" line="157" />
         <source>%1: %2 shares are back</source>
         <translation>%1: %2 Freigaben sind wieder da</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="159" />
+        <location filename="../src/app/ShareNotices.cpp" line="160" />
         <source>%1: %2 shares are away</source>
         <translation>%1: %2 Freigaben sind weg</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="163" />
+        <location filename="../src/app/ShareNotices.cpp" line="164" />
         <source>%1: %2 shares need you</source>
         <translation>%1: %2 Freigaben brauchen Sie</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="165" />
+        <location filename="../src/app/ShareNotices.cpp" line="166" />
         <source>%1
 They are not tried again until you mount them.</source>
         <translation>%1
 Sie werden erst wieder versucht, wenn Sie sie einhängen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="168" />
+        <location filename="../src/app/ShareNotices.cpp" line="169" />
         <source>%1: %2 shares lost their connection</source>
         <translation>%1: %2 Freigaben haben die Verbindung verloren</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="172" />
+        <location filename="../src/app/ShareNotices.cpp" line="173" />
         <source>%1: %2 shares are not responding</source>
         <translation>%1: %2 Freigaben reagieren nicht</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="179" />
+        <location filename="../src/app/ShareNotices.cpp" line="180" />
         <source>Try Now</source>
         <translation>Jetzt versuchen</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="179" />
+        <location filename="../src/app/ShareNotices.cpp" line="180" />
         <source>Mount…</source>
         <translation>Einhängen…</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="179" />
+        <location filename="../src/app/ShareNotices.cpp" line="180" />
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="179" />
+        <location filename="../src/app/ShareNotices.cpp" line="180" />
         <source>Edit Share…</source>
         <translation>Freigabe bearbeiten…</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="180" />
+        <location filename="../src/app/ShareNotices.cpp" line="181" />
         <source>Reconnect</source>
         <translation>Neu verbinden</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="187" />
+        <location filename="../src/app/ShareNotices.cpp" line="188" />
         <source>Enter Password…</source>
         <translation>Passwort eingeben…</translation>
     </message>

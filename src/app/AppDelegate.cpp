@@ -10,8 +10,8 @@
 #include "platform/ActivationPolicy.h"
 #include "platform/FolderOpener.h"
 #include "platform/Log.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Setting.h"
+#include "platform/SettingChanges.h"
 #include "ui/UnopenedFolder.h"
 #include "ui/preferences/PreferencesWindowController.h"
 #include "ui/preferences/StateDot.h"
@@ -100,10 +100,12 @@ static void registerResources()
     Q_INIT_RESOURCE(app);
 }
 
-AppDelegate::AppDelegate(ShareList &shareList, SSHFSController &sshfsController, QObject *parent)
+AppDelegate::AppDelegate(ShareList &shareList, SSHFSController &sshfsController, const MountState &state,
+                         QObject *parent)
     : QObject(parent)
     , m_shareList(shareList)
     , m_sshfsController(sshfsController)
+    , m_state(state)
     , m_updaterController(std::make_unique<UpdaterController>())
     , m_menu(std::make_unique<QMenu>())
     , m_moreShares(std::make_unique<QMenu>(
@@ -118,7 +120,7 @@ AppDelegate::AppDelegate(ShareList &shareList, SSHFSController &sshfsController,
                      TrayImages::statusIcon(TrayImages::Mark::warning)};
     m_menu->setToolTipsVisible(true);
     m_menu->setAccessibleName(tr("SSHFS", "Accessible name of the tray icon and its menu"));
-    connect(&m_sshfsController.state(), &MountState::changed, this, &AppDelegate::shareStateChanged);
+    connect(&m_state, &MountState::changed, this, &AppDelegate::shareStateChanged);
 }
 
 AppDelegate::~AppDelegate() = default;
@@ -133,8 +135,7 @@ void AppDelegate::applicationDidFinishLaunching()
     if (!Settings::connectionInterval.isStored())
         Settings::connectionInterval.setValue(Settings::connectionInterval.defaultValue);
     createStatusItem();
-    auto &center = NotificationCenter::defaultCenter();
-    connect(&center, &NotificationCenter::intervalChanged, this, &AppDelegate::connectionIntervalDidChange);
+    connect(&SettingChanges::instance(), &SettingChanges::changed, this, &AppDelegate::settingChanged);
     connect(&m_shareList, &ShareList::changed, this, &AppDelegate::sharesDidChange);
     rebuildMenu();
     // What is mounted already is known from the first scan on.
@@ -174,15 +175,16 @@ void AppDelegate::applicationWillTerminate()
 {
     if (m_connectionCheckTimer)
         m_connectionCheckTimer->stop();
-    NotificationCenter::defaultCenter().disconnect(this);
+    SettingChanges::instance().disconnect(this);
     m_shareList.disconnect(this);
     if (Settings::unmountOnQuit.value().toBool())
         m_sshfsController.unmountAllShares(SSHFSController::ChildLifetime::outlivesProgram);
 }
 
-void AppDelegate::connectionIntervalDidChange()
+void AppDelegate::settingChanged(const Setting &setting)
 {
-    startConnectionCheckTimer();
+    if (&setting == &Settings::connectionInterval)
+        startConnectionCheckTimer();
 }
 
 void AppDelegate::sharesDidChange()
@@ -192,7 +194,7 @@ void AppDelegate::sharesDidChange()
 
 void AppDelegate::rebuildMenu()
 {
-    const bool fuseAvailable = m_sshfsController.isMacFUSEAvailable();
+    const bool fuseAvailable = m_sshfsController.profile().isFuseAvailable();
     if (m_builtForFuse != fuseAvailable)
         buildFixedItems(fuseAvailable);
     if (fuseAvailable) {
@@ -272,7 +274,7 @@ void AppDelegate::addFuseMissingItems()
     m_menu->addSeparator();
     m_menu->addAction(macFuse ? tr("Download macFUSE…", "Download macFUSE menu item")
                               : tr("Download FUSE…", "Download FUSE menu item"),
-                      this, &AppDelegate::openMacFUSEDownload);
+                      this, &AppDelegate::openFuseDownload);
     m_menu->addSeparator();
     addUpdateItem();
     m_menu->addAction(tr("Quit", "Quit menu item"), this, &AppDelegate::quit)
@@ -301,7 +303,7 @@ void AppDelegate::syncShareItems(const QList<SSHFSShare> &shares)
         QAction *item = m_shareItems.take(share.id);
         if (!item)
             item = newShareItem();
-        updateMenuItem(item, share, m_sshfsController.state().entry(share.id));
+        updateMenuItem(item, share, m_state.entry(share.id));
         items.insert(share.id, item);
         folderItems.insert(share.id, m_folderItems.contains(share.id) ? m_folderItems.take(share.id)
                                                                       : newFolderItems(share.id));
@@ -411,7 +413,7 @@ QAction *AppDelegate::newShareItem()
 void AppDelegate::shareStateChanged(const QUuid &id)
 {
     if (QAction *item = m_shareItems.value(id)) {
-        updateMenuItem(item, item->data().value<SSHFSShare>(), m_sshfsController.state().entry(id));
+        updateMenuItem(item, item->data().value<SSHFSShare>(), m_state.entry(id));
         updateFolderItems(id);
         placeItems();
         updateStatusIcon();
@@ -434,10 +436,9 @@ void AppDelegate::updateStatusIcon()
 {
     if (!m_statusItem)
         return;
-    const MountState &states = m_sshfsController.state();
     TrayImages::Mark mark = TrayImages::Mark::none;
     for (const QUuid &id : std::as_const(m_order)) {
-        const MountState::Entry state = states.entry(id);
+        const MountState::Entry state = m_state.entry(id);
         if (isBroken(state)) {
             mark = TrayImages::Mark::warning;
             break;
@@ -458,11 +459,10 @@ QString AppDelegate::statusSummary() const
 {
     if (m_order.isEmpty())
         return tr("Hollowmere: no shares yet", "Tooltip of the tray icon");
-    const MountState &states = m_sshfsController.state();
     int mounted = 0;
     QStringList broken;
     for (const QUuid &id : std::as_const(m_order)) {
-        const MountState::Entry state = states.entry(id);
+        const MountState::Entry state = m_state.entry(id);
         mounted += state.connection == SSHFSConnectionState::connected ? 1 : 0;
         if (isBroken(state))
             broken << tr("%1: %2", "Share name: its state")
@@ -501,7 +501,7 @@ void AppDelegate::toggleShare(QAction *item)
             if (self && outcome.succeeded() && Settings::openFolderAfterMount.value().toBool())
                 self->openFolder(share);
         });
-    else if (m_sshfsController.state().condition(share.id) != ConnectionHealth::Condition::healthy)
+    else if (m_state.condition(share.id) != ConnectionHealth::Condition::healthy)
         m_sshfsController.recover(share, ignore);
     else
         m_sshfsController.unmount(share, ignore);
@@ -509,7 +509,7 @@ void AppDelegate::toggleShare(QAction *item)
 
 bool AppDelegate::isMounted(const SSHFSShare &share) const
 {
-    return m_sshfsController.state().connection(share.id) == MountState::Connection::connected;
+    return m_state.connection(share.id) == MountState::Connection::connected;
 }
 
 void AppDelegate::startConnectionCheckTimer()
@@ -533,7 +533,7 @@ void AppDelegate::checkShareConnections()
     // The scan updates the mount state, and the state the items; the menu changes only when
     // FUSE came or went.
     m_sshfsController.refreshRunningProcesses([self = QPointer<AppDelegate>(this)] {
-        if (self && self->m_builtForFuse != self->m_sshfsController.isMacFUSEAvailable())
+        if (self && self->m_builtForFuse != self->m_sshfsController.profile().isFuseAvailable())
             self->rebuildMenu();
     });
 }
@@ -566,7 +566,7 @@ void AppDelegate::autoMountEnabledShares()
     for (const SSHFSShare &share : m_shareList.shares()) {
         // A share marked for both was requested at start already; asking again only meets
         // its own mount point in use.
-        if (!share.autoMountOnLogin || share.autoMount || m_sshfsController.state().isBusy(share.id))
+        if (!share.autoMountOnLogin || share.autoMount || m_state.isBusy(share.id))
             continue;
         if (!isMounted(share))
             mountAtStart(share);
@@ -576,7 +576,8 @@ void AppDelegate::autoMountEnabledShares()
 void AppDelegate::openPreferences()
 {
     if (!m_preferencesWindowController)
-        m_preferencesWindowController = std::make_unique<PreferencesWindowController>(m_sshfsController);
+        m_preferencesWindowController =
+            std::make_unique<PreferencesWindowController>(m_sshfsController, m_state);
     // Before the tray program has made its icon, nothing is known of a tray.
     m_preferencesWindowController->setTrayShown(!m_statusItem || m_statusItem->isShown());
     m_preferencesWindowController->showWindow();
@@ -620,7 +621,7 @@ void AppDelegate::openAbout()
     about->open();
 }
 
-void AppDelegate::openMacFUSEDownload()
+void AppDelegate::openFuseDownload()
 {
     const QUrl page = m_sshfsController.profile().fuseDownloadPage;
     if (page.isValid())

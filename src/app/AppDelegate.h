@@ -21,6 +21,7 @@ class QMenu;
 class StatusItem;
 class QTimer;
 class ShareList;
+struct Setting;
 class SSHFSController;
 class UpdaterController;
 
@@ -34,7 +35,8 @@ class AppDelegate : public QObject
 public:
     using SSHFSConnectionState = MountState::Connection;
 
-    AppDelegate(ShareList &shareList, SSHFSController &sshfsController, QObject *parent = nullptr);
+    AppDelegate(ShareList &shareList, SSHFSController &sshfsController, const MountState &state,
+                QObject *parent = nullptr);
     ~AppDelegate() override;
 
     // Who mounts the start-up shares once the network allows and keeps them mounted; without one
@@ -44,7 +46,8 @@ public:
     void applicationDidFinishLaunching();
     void applicationWillTerminate();
 
-    void connectionIntervalDidChange();
+    // The check timer follows the connection interval as this process writes it.
+    void settingChanged(const Setting &setting);
     void startConnectionCheckTimer();
     void checkShareConnections();
     void mountSharesWithAutoMount();
@@ -64,7 +67,7 @@ public:
     // The preferences window with the share's editor open, the control of that name in focus.
     void editShare(const QUuid &id, const QString &field);
     void openAbout();
-    void openMacFUSEDownload();
+    void openFuseDownload();
     void quit();
 
     void updateMenuItem(QAction *item, const SSHFSShare &share, MountState::Entry state);
@@ -112,6 +115,7 @@ private:
 
     ShareList &m_shareList;
     SSHFSController &m_sshfsController;
+    const MountState &m_state;
     MountKeeper *m_keeper = nullptr;
     QTimer *m_connectionCheckTimer = nullptr;
     std::unique_ptr<PreferencesWindowController> m_preferencesWindowController;

@@ -46,11 +46,12 @@ QString commonFolder(const QList<SSHFSShare> &shares)
 }
 } // namespace
 
-ShareNotices::ShareNotices(MountKeeper &keeper, SSHFSController &controller, QDBusConnection bus,
-                           QObject *parent)
+ShareNotices::ShareNotices(MountKeeper &keeper, SSHFSController &controller, const MountState &state,
+                           QDBusConnection bus, QObject *parent)
     : QObject(parent)
     , m_keeper(keeper)
     , m_controller(controller)
+    , m_state(state)
     , m_notifications(bus)
 {
     // Naming the service makes QtDBus take the signal only from the notification server.
@@ -65,7 +66,7 @@ ShareNotices::ShareNotices(MountKeeper &keeper, SSHFSController &controller, QDB
             [this](const SSHFSShare &share, const MountOutcome &outcome) {
                 note(share, Event::needsUser, outcome);
             });
-    connect(&m_controller.state(), &MountState::becameUnhealthy, this,
+    connect(&m_state, &MountState::becameUnhealthy, this,
             [this](const SSHFSShare &share, ConnectionHealth::Condition condition) {
                 // The keeper mounts it again by itself, and says so if it stays away.
                 if (m_keeper.isKept(share.id) && Settings::reconnectAutomatically.value().toBool())
@@ -224,14 +225,14 @@ void ShareNotices::act(Action action, const QList<SSHFSShare> &shares, const QSt
     case Action::mount:
         // Started by the user: a refusal is shown in a box again.
         for (const SSHFSShare &share : shares) {
-            if (!m_controller.state().isBusy(share.id))
+            if (!m_state.isBusy(share.id))
                 m_controller.mount(share, ignore);
         }
         return;
     case Action::reconnect:
         for (const SSHFSShare &share : shares) {
-            if (!m_controller.state().isBusy(share.id) &&
-                m_controller.state().condition(share.id) != ConnectionHealth::Condition::healthy)
+            if (!m_state.isBusy(share.id) &&
+                m_state.condition(share.id) != ConnectionHealth::Condition::healthy)
                 m_controller.recover(share, ignore);
         }
         return;

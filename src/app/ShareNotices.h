@@ -14,6 +14,7 @@
 
 class MountKeeper;
 class QTimer;
+class MountState;
 class SSHFSController;
 
 // What happens to shares in the background, said in desktop notifications rather than boxes: a
@@ -27,7 +28,7 @@ class ShareNotices : public QObject
 public:
     using EditShare = std::function<void(const QUuid &share, const QString &field)>;
 
-    ShareNotices(MountKeeper &keeper, SSHFSController &controller,
+    ShareNotices(MountKeeper &keeper, SSHFSController &controller, const MountState &state,
                  QDBusConnection bus = QDBusConnection::sessionBus(), QObject *parent = nullptr);
     // Without it, a refused login offers a mount, which then asks.
     void setEditShare(EditShare editShare) { m_editShare = std::move(editShare); }
@@ -67,6 +68,7 @@ private:
 
     MountKeeper &m_keeper;
     SSHFSController &m_controller;
+    const MountState &m_state;
     DesktopNotifications m_notifications;
     EditShare m_editShare;
     QHash<QString, Group> m_groups;

@@ -9,6 +9,8 @@
 #include "mount/keeper/MountKeeper.h"
 #include "mount/keeper/SleepCoordinator.h"
 #include "mount/sidebar/SidebarFollower.h"
+#include "mount/state/ConnectionHealth.h"
+#include "mount/state/MountState.h"
 #include "platform/CoreDumps.h"
 #include "platform/Log.h"
 #include "platform/Login1Sleep.h"
@@ -98,20 +100,24 @@ int main(int argc, char *argv[])
 
     MessageBoxAlertPresenter alerts;
     DialogPromptPresenter prompts;
-    SSHFSController engine(SystemProfile::current(), ShareList::shared());
+    // The parts the views read are held here and handed to the engine, which feeds them.
+    const SystemProfile profile = SystemProfile::current();
+    MountState states;
+    ConnectionHealth health(profile);
+    SSHFSController engine(profile, ShareList::shared(), states, health);
     engine.setAlertPresenter(&alerts);
     engine.setPromptPresenter(&prompts);
-    AppDelegate delegate(ShareList::shared(), engine);
+    AppDelegate delegate(ShareList::shared(), engine, states);
     const auto editShare = [&delegate](const QUuid &id, const QString &field) {
         delegate.editShare(id, field);
     };
     alerts.setEditShare(editShare);
     NetworkMonitor network;
     Login1Sleep login1;
-    MountKeeper keeper(engine, ShareList::shared(), network);
+    MountKeeper keeper(engine, states, ShareList::shared(), network);
     delegate.setMountKeeper(&keeper);
-    SleepCoordinator sleepCoordinator(engine, ShareList::shared(), keeper, login1);
-    ShareNotices notices(keeper, engine);
+    SleepCoordinator sleepCoordinator(engine, states, ShareList::shared(), keeper, login1);
+    ShareNotices notices(keeper, engine, states);
     notices.setEditShare(editShare);
     notices.setBalloon([&delegate](const QString &title, const QString &text) {
         return delegate.statusItem() && delegate.statusItem()->showBalloon(title, text);
@@ -124,7 +130,7 @@ int main(int argc, char *argv[])
     QObject::connect(&instance, &SingleInstance::preferencesRequested, &delegate,
                      &AppDelegate::openPreferences);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
-    SidebarFollower sidebar(ShareList::shared(), engine.state());
+    SidebarFollower sidebar(ShareList::shared(), states);
     sidebar.start();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &sidebar, &SidebarFollower::stop);
     QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);

@@ -10,6 +10,8 @@
 CommandContext::CommandContext(CommandStreams streams)
     : m_streams(streams)
     , m_alerts(streams.err)
+    , m_scans(SystemProfile::current())
+    , m_health(SystemProfile::current())
 {}
 
 CommandContext::~CommandContext() = default;
@@ -42,13 +44,13 @@ std::optional<QList<SSHFSShare>> CommandContext::readShares()
 
 void CommandContext::unmountFirst(const SSHFSShare &share, std::function<void(bool)> next)
 {
-    const auto table = MountTable::read(SystemProfile::current());
+    const auto table = m_scans.mountTable();
     if (!table) {
         error(tr("the mount table cannot be read, so nothing was changed"));
         next(false);
         return;
     }
-    if (!SSHFSController::isListed(share, *table)) {
+    if (!MountScans::isListed(share, *table)) {
         SidebarBookmarks().hide(share.id);
         next(true);
         return;
@@ -83,7 +85,8 @@ SSHFSController *CommandContext::controller()
         error(tr("sshfs was not found at %1").arg(profile.resourceDir + u'/' + profile.sshfsResource));
         return nullptr;
     }
-    m_controller = std::make_unique<SSHFSController>(std::move(profile), ShareList::shared());
+    m_controller =
+        std::make_unique<SSHFSController>(std::move(profile), ShareList::shared(), m_states, m_health);
     m_controller->setAlertPresenter(&m_alerts);
     m_controller->setPromptPresenter(&m_prompts);
     return m_controller.get();
@@ -91,10 +94,9 @@ SSHFSController *CommandContext::controller()
 
 std::optional<QList<MountEntry>> CommandContext::mountTable()
 {
-    SSHFSController *engine = controller();
-    if (!engine)
+    if (!controller())
         return std::nullopt;
-    auto table = engine->mountTable();
+    auto table = m_scans.mountTable();
     if (!table)
         error(tr("the mount table cannot be read"));
     return table;

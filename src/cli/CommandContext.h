@@ -4,6 +4,9 @@
 #include "StreamAlertPresenter.h"
 #include "TerminalPromptPresenter.h"
 #include "model/SSHFSShare.h"
+#include "mount/state/ConnectionHealth.h"
+#include "mount/state/MountScans.h"
+#include "mount/state/MountState.h"
 #include "platform/MountTable.h"
 
 #include <QCoreApplication>
@@ -18,7 +21,7 @@ class KeychainError;
 class SSHFSController;
 
 // What the commands of one run share: the streams, the share store seen the way a command
-// must see it, and the mount engine, made on first use.
+// must see it, the mount engine, made on first use, and what it finds.
 class CommandContext
 {
     Q_DECLARE_TR_FUNCTIONS(CommandContext)
@@ -41,6 +44,10 @@ public:
 
     // nullptr, after an error line, when the installation has no sshfs.
     SSHFSController *controller();
+    // What the engine's runs and probes found, per share id.
+    MountState &states() { return m_states; }
+    // The mount and process tables, asked directly.
+    const MountScans &scans() const { return m_scans; }
     // nullopt, after an error line, without an engine or a readable mount table: callers must
     // not take that for "nothing mounted".
     std::optional<QList<MountEntry>> mountTable();
@@ -49,5 +56,8 @@ private:
     CommandStreams m_streams;
     StreamAlertPresenter m_alerts;
     TerminalPromptPresenter m_prompts;
+    MountScans m_scans;
+    MountState m_states;
+    ConnectionHealth m_health;
     std::unique_ptr<SSHFSController> m_controller;
 };

@@ -53,13 +53,13 @@ void MountCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> &,
         }
         finished(mounted ? success : failure);
     };
-    if (!SSHFSController::isListed(share, *table)) {
+    if (!MountScans::isListed(share, *table)) {
         controller->mount(share, report);
         return;
     }
     controller->conditionNow({share}, [&context, controller, share, report, finished] {
         // A broken mount is mended; a working one is what was asked for.
-        if (controller->state().condition(share.id) != ConnectionHealth::Condition::healthy) {
+        if (context.states().condition(share.id) != ConnectionHealth::Condition::healthy) {
             controller->recover(share, report);
             return;
         }

@@ -66,15 +66,15 @@ void StatusCommand::execute(const QCommandLineParser &parser, CommandContext &co
     }
     QList<SSHFSShare> mounted;
     std::copy_if(shares->cbegin(), shares->cend(), std::back_inserter(mounted),
-                 [&](const SSHFSShare &share) { return SSHFSController::isListed(share, *table); });
+                 [&](const SSHFSShare &share) { return MountScans::isListed(share, *table); });
     SSHFSController *controller = context.controller();
     const bool json = parser.isSet(QStringLiteral("json"));
     controller->conditionNow(mounted, [&context, controller, shares = *shares, json, finished] {
         // What the tray waits for with the shares it keeps mounted, and the runs it has under way.
         const WaitingShares::Table tray = WaitingShares::read();
         for (auto it = tray.cbegin(); it != tray.cend(); ++it) {
-            controller->state().setWaiting(it.key(), it.value().waiting, it.value().nextTryAt);
-            controller->state().setRun(it.key(), it.value().run);
+            context.states().setWaiting(it.key(), it.value().waiting, it.value().nextTryAt);
+            context.states().setRun(it.key(), it.value().run);
         }
         print(context, *controller, shares, json);
         finished(success);
@@ -86,12 +86,12 @@ void StatusCommand::print(CommandContext &context, const SSHFSController &contro
 {
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (const SSHFSShare &share : shares) {
-        const MountState::Entry state = controller.state().entry(share.id);
-        const bool running = controller.hasRunningProcess(share);
+        const MountState::Entry state = context.states().entry(share.id);
+        const bool running = context.scans().hasRunningProcess(share);
         // While the tray's run is under way its words stand, and the table tells the rest.
         const bool mounted = state.run == MountState::Run::none
                                  ? state.connection == MountState::Connection::connected
-                                 : controller.isMounted(share);
+                                 : context.scans().isMounted(share);
         const ReadAhead readAhead = mounted ? readAheadOf(controller.profile(), share) : ReadAhead{};
         if (json) {
             nlohmann::ordered_json object = ShareJson::object(share);

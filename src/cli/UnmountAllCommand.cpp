@@ -29,7 +29,7 @@ void UnmountAllCommand::execute(const QCommandLineParser &, CommandContext &cont
         return;
     }
     // Also the mounts of shares gone from the list, found by their process tag.
-    const QList<SSHFSShare> mounted = context.controller()->mountedShares(*shares, *table);
+    const QList<SSHFSShare> mounted = context.scans().mountedShares(*shares, *table);
     if (mounted.isEmpty()) {
         finished(success);
         return;

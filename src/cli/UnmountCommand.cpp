@@ -21,7 +21,7 @@ void UnmountCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> 
         finished(failure);
         return;
     }
-    if (!SSHFSController::isListed(share, *table)) {
+    if (!MountScans::isListed(share, *table)) {
         SidebarBookmarks().hide(share.id);
         context.print(tr("%1 is not mounted").arg(share.name));
         finished(success);

@@ -1,4 +1,4 @@
-#include "AppDelegate.h"
+#include "LoginLauncher.h"
 #include "ProgramVersion.h"
 
 #include <QCoreApplication>
@@ -11,8 +11,8 @@ int main(int argc, char *argv[])
         return 0;
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(HOLLOWMERE_VERSION));
-    AppDelegate delegate;
-    QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
+    LoginLauncher launcher;
+    QTimer::singleShot(0, &launcher, &LoginLauncher::launch);
     QCoreApplication::exec();
     return 0;
 }

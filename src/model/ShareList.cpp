@@ -3,7 +3,6 @@
 #include "KeychainService.h"
 #include "ShareStore.h"
 #include "platform/Log.h"
-#include "platform/NotificationCenter.h"
 #include "platform/PrivateFiles.h"
 #include "platform/ShareChangeBus.h"
 #include "platform/UserSettings.h"
@@ -159,7 +158,7 @@ void ShareList::checkForChange()
     if (line == m_lastSeen)
         return;
     m_lastSeen = line;
-    tell();
+    Q_EMIT changed();
 }
 
 void ShareList::announce()
@@ -167,12 +166,6 @@ void ShareList::announce()
     // Our own change comes back from the bus and the file watch: it is announced once, here.
     if (m_watcher)
         m_lastSeen = ShareStore::shared().storedLine();
-    tell();
-    ShareChangeBus::announce();
-}
-
-void ShareList::tell()
-{
     Q_EMIT changed();
-    NotificationCenter::defaultCenter().post(NotificationCenter::sshfsSharesDidChange);
+    ShareChangeBus::announce();
 }

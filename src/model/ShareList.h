@@ -46,15 +46,13 @@ public:
     void watch();
 
 Q_SIGNALS:
-    // Once per change of the stored list, made here or elsewhere, and each time posted as
-    // sshfsSharesDidChange right after. Only a change made here is told to other processes on
-    // the bus. Views follow this signal alone.
+    // Once per change of the stored list, made here or elsewhere. Only a change made here is told
+    // to other processes on the bus. Views follow this signal alone.
     void changed();
 
 private:
     explicit ShareList(QObject *parent = nullptr);
     void announce();
-    void tell();
     void followFile();
     void checkForChange();
 

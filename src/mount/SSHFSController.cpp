@@ -25,13 +25,15 @@ int runPatienceMs()
 
 } // namespace
 
-SSHFSController::SSHFSController(SystemProfile profile, const ShareList &shares, QObject *parent)
+SSHFSController::SSHFSController(SystemProfile profile, const ShareList &shares, MountState &state,
+                                 ConnectionHealth &health, QObject *parent)
     : QObject(parent)
     , m_profile(std::move(profile))
     , m_shares(shares)
     , m_sshfsPath(m_profile.resourcePath(m_profile.sshfsResource))
     , m_scans(m_profile)
-    , m_health(m_profile)
+    , m_state(state)
+    , m_health(health)
     , m_mountRun(m_profile, m_scans)
     , m_unmountRun(m_profile, m_scans)
     , m_forcedUnmount(m_profile)
@@ -191,7 +193,7 @@ SSHFSController::Completion SSHFSController::alerted(const SSHFSShare &share, Al
 
 void SSHFSController::forgetKeptHostKeyUnlessMounted(const SSHFSShare &share)
 {
-    if (!isMounted(share))
+    if (!m_scans.isMounted(share))
         ShareLeftovers::remove(share);
 }
 
@@ -227,13 +229,13 @@ void SSHFSController::recordUnmounted(const QUuid &id)
 
 void SSHFSController::unmountAllShares(ChildLifetime lifetime)
 {
-    const auto table = mountTable();
+    const auto table = m_scans.mountTable();
     if (!table) {
         logLine(LogCategory::mount(),
                 logPrefix() + QStringLiteral("The mount table cannot be read; nothing was unmounted."));
         return;
     }
-    for (const SSHFSShare &share : mountedShares(m_shares.shares(), *table)) {
+    for (const SSHFSShare &share : m_scans.mountedShares(m_shares.shares(), *table)) {
         if (lifetime == ChildLifetime::endsWithProgram)
             unmount(share, [](const MountOutcome &) {});
         else if (m_unmountRun.startDetached(share, *table))
@@ -248,9 +250,9 @@ void SSHFSController::refreshRunningProcesses(std::function<void()> completion)
         QList<SSHFSShare> mounted;
         const QList<SSHFSShare> shares = m_shares.shares();
         // What the table cannot tell is left as it was, not taken for "nothing mounted".
-        if (const auto table = mountTable()) {
+        if (const auto table = m_scans.mountTable()) {
             std::copy_if(shares.cbegin(), shares.cend(), std::back_inserter(mounted),
-                         [&](const SSHFSShare &share) { return isListed(share, *table); });
+                         [&](const SSHFSShare &share) { return MountScans::isListed(share, *table); });
             // Only a mounted share's process matters, so an idle tick reads no process table.
             if (mounted.isEmpty())
                 found = QSet<QString>();
@@ -297,47 +299,6 @@ void SSHFSController::updateState(const QList<SSHFSShare> &shares, const QList<S
         if (listed)
             m_state.setCondition(share.id, m_health.condition(share), m_health.detail(share));
     }
-}
-
-bool SSHFSController::isMounted(const SSHFSShare &share) const
-{
-    return m_scans.isMounted(share);
-}
-
-std::optional<QList<MountEntry>> SSHFSController::mountTable() const
-{
-    return m_scans.mountTable();
-}
-
-bool SSHFSController::isListed(const SSHFSShare &share, const QList<MountEntry> &table)
-{
-    return MountScans::isListed(share, table);
-}
-
-QString SSHFSController::canonicalMountPoint(const QString &path, const QList<MountEntry> &table)
-{
-    return MountScans::canonicalMountPoint(path, table);
-}
-
-QList<SSHFSShare> SSHFSController::mountedShares(const QList<SSHFSShare> &stored,
-                                                 const QList<MountEntry> &table) const
-{
-    return m_scans.mountedShares(stored, table);
-}
-
-bool SSHFSController::isMountPointInUse(const QString &path) const
-{
-    return m_scans.isMountPointInUse(path);
-}
-
-bool SSHFSController::hasRunningProcess(const SSHFSShare &share) const
-{
-    return m_scans.hasRunningProcess(share);
-}
-
-bool SSHFSController::isMacFUSEAvailable() const
-{
-    return m_profile.isFuseAvailable();
 }
 
 void SSHFSController::conditionNow(const QList<SSHFSShare> &mounted, std::function<void()> completion)

@@ -8,7 +8,6 @@
 #include "mount/state/ConnectionHealth.h"
 #include "mount/state/MountScans.h"
 #include "mount/state/MountState.h"
-#include "platform/MountTable.h"
 #include "platform/SystemProfile.h"
 
 #include <QHash>
@@ -22,10 +21,12 @@ class AlertPresenter;
 class PromptPresenter;
 class ShareList;
 
-// Everything done with outside programs: the SSH preflight, sshfs mounts, the mount-table and
-// process queries, and unmounts; the runs themselves are MountRun and UnmountRun, the queries
-// MountScans. Lives on the main thread; every completion is called exactly once, on the main
-// thread, and always later: never inside the call that was given it.
+// Everything done with outside programs: the SSH preflight, sshfs mounts, the process scan and
+// unmounts; the runs themselves are MountRun and UnmountRun. What it finds goes to the MountState
+// and ConnectionHealth its owner holds and hands to the views; the table and process queries
+// are MountScans, which callers ask themselves. Lives on the main thread; every completion is
+// called exactly once, on the main thread, and always later: never inside the call that was
+// given it.
 class SSHFSController : public QObject
 {
     Q_OBJECT
@@ -38,8 +39,10 @@ public:
     enum class Alerts { shown, onlyReported };
 
     // Stops the program when the profile's resource directory has no sshfs. The stored shares
-    // are read from shares, which must outlive the controller.
-    SSHFSController(SystemProfile profile, const ShareList &shares, QObject *parent = nullptr);
+    // are read from shares; what the runs and scans find is written to state, health is fed
+    // by each scan. All three must outlive the controller.
+    SSHFSController(SystemProfile profile, const ShareList &shares, MountState &state,
+                    ConnectionHealth &health, QObject *parent = nullptr);
     ~SSHFSController() override;
 
     const SystemProfile &profile() const { return m_profile; }
@@ -49,8 +52,6 @@ public:
     // Who answers what ssh asks a person (a one-time code, a new host key); without one such
     // questions are refused. Not owned.
     void setPromptPresenter(PromptPresenter *presenter) { m_mountRun.setPromptPresenter(presenter); }
-    // The setting "ConnectionTimeout": how long a check or an sshfs start may take, in seconds.
-    static int timeLimitSeconds() { return MountRun::timeLimitSeconds(); }
     void setRandomSource(RandomSource random) { m_mountRun.setRandomSource(std::move(random)); }
 
     QStringList sshfsArguments(const SSHFSShare &share) const;
@@ -65,36 +66,15 @@ public:
     // For a lost or unresponsive share: the stale mount cleaned (ForcedUnmount::stale), then the
     // usual mount run.
     void recover(const SSHFSShare &share, Completion completion, Alerts alerts = Alerts::shown);
-    ForcedUnmount &forcedUnmount() { return m_forcedUnmount; }
     // A mount taken down outside a run (before sleep): a scan that read the table earlier does not
     // bring it back.
     void recordUnmounted(const QUuid &id);
 
     void refreshRunningProcesses(std::function<void()> completion = {});
+    // The process tags of the mounted shares whose sshfs the last scan found.
     QSet<QString> runningTags() const { return m_runningTags; }
-    // Updated with each completed process scan; it feeds state(), which is what views read.
-    ConnectionHealth &health() { return m_health; }
-    const ConnectionHealth &health() const { return m_health; }
-    // What the scans, probes and runs found, per share id.
-    MountState &state() { return m_state; }
-    const MountState &state() const { return m_state; }
-
-    bool isMounted(const SSHFSShare &share) const;
-    // One read of the mount table for callers that ask about many shares at once.
-    std::optional<QList<MountEntry>> mountTable() const;
-    // Mount points are compared as the table writes them: see MountPointPath.
-    static bool isListed(const SSHFSShare &share, const QList<MountEntry> &table);
-    static QString canonicalMountPoint(const QString &path, const QList<MountEntry> &table);
-    // The stored shares the table lists, and stand-ins for the tagged mounts of shares gone from
-    // the list (or moved) whose sshfs runs as this user with this program's settings; the mounts
-    // of other users and of other settings (a second session, say) are theirs to keep.
-    QList<SSHFSShare> mountedShares(const QList<SSHFSShare> &stored, const QList<MountEntry> &table) const;
-    // Also true when the table cannot be read, so that nothing is mounted on top of a mount.
-    bool isMountPointInUse(const QString &path) const;
-    bool isMacFUSEAvailable() const;
-    bool hasRunningProcess(const SSHFSShare &share) const;
     // For callers without scans (the command line): probes the given mounted shares, all at
-    // once, and calls completion on the main thread once state() knows the condition of each,
+    // once, and calls completion on the main thread once the state knows the condition of each,
     // within one probe time limit however many are stuck.
     void conditionNow(const QList<SSHFSShare> &mounted, std::function<void()> completion);
 
@@ -128,8 +108,8 @@ private:
     AlertPresenter *m_alerts = nullptr;
     MountScans m_scans;
     QSet<QString> m_runningTags;
-    ConnectionHealth m_health;
-    MountState m_state;
+    MountState &m_state;
+    ConnectionHealth &m_health;
     // Counts finished mount and unmount runs, so a scan that read the table before a run ended
     // does not undo what the run found.
     quint64 m_runsEnded = 0;

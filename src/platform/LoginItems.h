@@ -7,7 +7,8 @@
 class LoginItems
 {
 public:
-    static inline const QString launcherBundleIdentifier = QStringLiteral("org.hollowmere.HollowmereHelper");
+    // The launcher's application id, which names its autostart entry.
+    static inline const QString launcherApplicationId = QStringLiteral("org.hollowmere.HollowmereHelper");
 
     // The launcher installed beside the running program.
     static QString defaultLauncherPath();

@@ -15,7 +15,7 @@ QString LoginItems::defaultLauncherPath()
 QString LoginItems::autostartEntryPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/autostart/") + launcherBundleIdentifier + QStringLiteral(".desktop");
+           QStringLiteral("/autostart/") + launcherApplicationId + QStringLiteral(".desktop");
 }
 
 QString LoginItems::quotedExec(const QString &path)

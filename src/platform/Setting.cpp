@@ -1,5 +1,6 @@
 #include "Setting.h"
 
+#include "SettingChanges.h"
 #include "UserSettings.h"
 
 QVariant Setting::value() const
@@ -9,7 +10,10 @@ QVariant Setting::value() const
 
 bool Setting::setValue(const QVariant &value) const
 {
-    return UserSettings::setValue(key, value);
+    if (!UserSettings::setValue(key, value))
+        return false;
+    Q_EMIT SettingChanges::instance().changed(*this);
+    return true;
 }
 
 bool Setting::isStored() const

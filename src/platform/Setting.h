@@ -10,7 +10,8 @@ struct Setting {
 
     // Fresh from the store, so a value another process wrote is seen.
     QVariant value() const;
-    // Stored and synced at once: the other programs read the same file. False with a log line.
+    // Stored and synced at once: the other programs read the same file; then SettingChanges tells
+    // this process. False with a log line.
     bool setValue(const QVariant &value) const;
     bool isStored() const;
 };

@@ -56,40 +56,6 @@ SystemProfile SystemProfile::forLinux(const QString &resourceDir)
     };
 }
 
-SystemProfile SystemProfile::forMacOS(const QString &resourceDir)
-{
-    return {
-        .resourceDir = resourceDir,
-        .sshfsResource = QStringLiteral("bin/sshfs"),
-        .askpassResource = QStringLiteral("bin/hollowmere-askpass"),
-        .sftpProgram = QStringLiteral("/usr/bin/sftp"),
-        .sshProgram = QStringLiteral("/usr/bin/ssh"),
-        .sshSystemConfig = QStringLiteral("/etc/ssh/ssh_config"),
-        .sshfsProcessMarker = QStringLiteral("Resources/bin/sshfs"),
-        .processTablePath = {},
-        .psProgram = QStringLiteral("/bin/ps"),
-        .psArguments = {QStringLiteral("ax"), QStringLiteral("-o"), QStringLiteral("command=")},
-        .mountTableFormat = MountTableFormat::mountCommandText,
-        .mountProgram = QStringLiteral("/sbin/mount"),
-        .mountInfoPath = {},
-        .backingDevicePath = {},
-        .unmountProgram = QStringLiteral("/usr/sbin/diskutil"),
-        .unmountArgumentsBefore = {QStringLiteral("unmount"), QStringLiteral("force")},
-        .tryUnmountArgumentsBefore = {QStringLiteral("unmount")},
-        .probeProgram = QStringLiteral("/bin/df"),
-        .probeArguments = {QStringLiteral("-P"), QStringLiteral("--")},
-        .fuseRequiredPaths = {},
-        .fuseAnyOfPaths = {QStringLiteral("/Library/Filesystems/macfuse.fs"),
-                           QStringLiteral("/Library/Filesystems/osxfusefs.fs"),
-                           QStringLiteral("/Library/Frameworks/OSXFUSE.framework")},
-        .dialect = SshfsDialect::macFuse,
-        .createsMissingMountPoint = false,
-        .checksForUpdates = true,
-        .fuseDownloadPage = QUrl(QStringLiteral("https://github.com/osxfuse/osxfuse/releases")),
-        .fuseName = QStringLiteral("macFUSE"),
-    };
-}
-
 SystemProfile SystemProfile::current()
 {
     return forLinux(defaultResourceDir());

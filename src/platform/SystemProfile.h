@@ -45,7 +45,6 @@ struct SystemProfile {
     QString fuseName;
 
     static SystemProfile forLinux(const QString &resourceDir);
-    static SystemProfile forMacOS(const QString &resourceDir);
     static SystemProfile current();
     static QString defaultResourceDir();
 

@@ -2,15 +2,17 @@
 #include "app/AppDelegate.h"
 #include "app/StatusItem.h"
 #include "cli/CliRun.h"
+#include "fixtures/Engine.h"
 #include "fixtures/FileManagerService.h"
 #include "fixtures/LogRecorder.h"
+#include "fixtures/MacOSProfile.h"
 #include "fixtures/Shares.h"
 #include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
-#include "platform/NotificationCenter.h"
+#include "platform/Setting.h"
 #include "platform/Translations.h"
 #include "platform/UserSettings.h"
 #include "ui/editor/ShareDetailWindowController.h"
@@ -154,8 +156,9 @@ QColor TestAppDelegate::dotColor(const QAction *action)
 
 void TestAppDelegate::menuWithoutShares()
 {
-    SSHFSController controller(profile(), ShareList::shared());
-    AppDelegate app(ShareList::shared(), controller);
+    Engine engine(profile(), ShareList::shared());
+    SSHFSController &controller = engine.controller;
+    AppDelegate app(ShareList::shared(), controller, engine.state);
     app.rebuildMenu();
     QCOMPARE(titles(app.menu()),
              (QStringList{u"Add Share…"_s, u"Add from SSH Configuration…"_s, u"Preferences…"_s, u"---"_s,
@@ -183,9 +186,10 @@ void TestAppDelegate::menuWithSharesShowsMountedOnesGreen()
     const QList<SSHFSShare> shares{makeShare(u"One"_s), makeShare(u"Two"_s), makeShare(u"Three"_s)};
     writeShares(shares);
     writeMountTable({shares[0]});
-    SSHFSController controller(profile(), ShareList::shared());
+    Engine engine(profile(), ShareList::shared());
+    SSHFSController &controller = engine.controller;
     scan(controller);
-    AppDelegate app(ShareList::shared(), controller);
+    AppDelegate app(ShareList::shared(), controller, engine.state);
     app.applicationDidFinishLaunching();
     QCOMPARE(titles(app.menu()),
              (QStringList{u"One (connection lost)"_s, u"Two (not mounted)"_s, u"Three (not mounted)"_s,
@@ -253,9 +257,10 @@ void TestAppDelegate::menuPerState()
         QVERIFY(UserSettings::setValue(ShareStore::key, QByteArray("[{\"id\": 7")));
     if (mounted)
         writeMountTable({work});
-    SSHFSController controller(profile(), ShareList::shared());
+    Engine engine(profile(), ShareList::shared());
+    SSHFSController &controller = engine.controller;
     scan(controller);
-    AppDelegate app(ShareList::shared(), controller);
+    AppDelegate app(ShareList::shared(), controller, engine.state);
     app.rebuildMenu();
     QCOMPARE(this->titles(app.menu()), titles);
 
@@ -285,9 +290,10 @@ void TestAppDelegate::folderNothingOpensIsExplained()
     const SSHFSShare work = makeShare(u"Work"_s);
     writeShares({work});
     writeMountTable({work});
-    SSHFSController controller(profile(), ShareList::shared());
+    Engine engine(profile(), ShareList::shared());
+    SSHFSController &controller = engine.controller;
     scan(controller);
-    AppDelegate app(ShareList::shared(), controller);
+    AppDelegate app(ShareList::shared(), controller, engine.state);
     app.rebuildMenu();
     const QList<QAction *> shown = visibleActions(app.menu());
     QCOMPARE(shown[2]->text(), u"Open “Work” Folder"_s);
@@ -312,8 +318,8 @@ void TestAppDelegate::folderNothingOpensIsExplained()
 // one; once a panel's watcher is on the bus, the line goes.
 void TestAppDelegate::withoutTrayTheWindowSaysSo()
 {
-    SSHFSController controller(profile(), ShareList::shared());
-    AppDelegate app(ShareList::shared(), controller);
+    Engine engine(profile(), ShareList::shared());
+    AppDelegate app(ShareList::shared(), engine.controller, engine.state);
     app.applicationDidFinishLaunching();
     QTRY_VERIFY_WITH_TIMEOUT(
         app.preferencesWindowController() && app.preferencesWindowController()->isVisible(), 10'000);
@@ -341,8 +347,9 @@ void TestAppDelegate::menuStaysOpenAcrossTicks()
     const SSHFSShare share = makeShare(u"One"_s);
     writeShares({share});
     UserSettings::setValue(u"connectionInterval"_s, 1);
-    SSHFSController controller(profile(), ShareList::shared());
-    AppDelegate app(ShareList::shared(), controller);
+    Engine engine(profile(), ShareList::shared());
+    SSHFSController &controller = engine.controller;
+    AppDelegate app(ShareList::shared(), controller, engine.state);
     // Not launched: offscreen there is no tray, and the window that opens for that would close the menu.
     app.rebuildMenu();
     app.startConnectionCheckTimer();
@@ -387,11 +394,12 @@ void TestAppDelegate::itemSaysItsState()
     QFETCH(QString, summary);
     const SSHFSShare share = makeShare(u"One"_s);
     writeShares({share});
-    SSHFSController controller(profile(), ShareList::shared());
-    AppDelegate app(ShareList::shared(), controller);
+    Engine engine(profile(), ShareList::shared());
+    SSHFSController &controller = engine.controller;
+    AppDelegate app(ShareList::shared(), controller, engine.state);
     app.applicationDidFinishLaunching();
     // The engine's own feed; set here for the states a test server will not produce on demand.
-    MountState &state = controller.state();
+    MountState &state = engine.state;
     state.setMounted(share.id, mounted);
     state.setCondition(share.id, condition);
     state.setRun(share.id, busy ? MountState::Run::mount : MountState::Run::none);
@@ -418,11 +426,12 @@ void TestAppDelegate::fuseMissing()
     QFETCH(QString, warning);
     QFETCH(QString, download);
     writeShares({makeShare()});
-    SystemProfile missing = macOS ? SystemProfile::forMacOS(SystemProfile::defaultResourceDir()) : profile();
+    SystemProfile missing = macOS ? macOSProfile(SystemProfile::defaultResourceDir()) : profile();
     missing.fuseRequiredPaths = {u"/nonexistent/fuse"_s};
     missing.mountInfoPath = m_mountInfo;
-    SSHFSController controller(missing, ShareList::shared());
-    AppDelegate app(ShareList::shared(), controller);
+    Engine engine(missing, ShareList::shared());
+    SSHFSController &controller = engine.controller;
+    AppDelegate app(ShareList::shared(), controller, engine.state);
     app.rebuildMenu();
     QCOMPARE(titles(app.menu()),
              (QStringList{warning, u"---"_s, download, u"---"_s} +
@@ -438,8 +447,9 @@ void TestAppDelegate::shareWithEmptyNameStillToggles()
     unnamed.host = u"127.0.0.1"_s;
     unnamed.port = 1; // nothing listens: the mount fails quickly
     writeShares({unnamed});
-    SSHFSController controller(profile(), ShareList::shared());
-    AppDelegate app(ShareList::shared(), controller);
+    Engine engine(profile(), ShareList::shared());
+    SSHFSController &controller = engine.controller;
+    AppDelegate app(ShareList::shared(), controller, engine.state);
     app.rebuildMenu();
     QAction *item = app.menu()->actions().first();
     QCOMPARE(titles(app.menu()).first(), u" (not mounted)"_s);
@@ -514,9 +524,10 @@ void TestAppDelegate::trayIconMarks()
 
 void TestAppDelegate::launchSettlesTheInterval()
 {
-    SSHFSController controller(profile(), ShareList::shared());
+    Engine engine(profile(), ShareList::shared());
+    SSHFSController &controller = engine.controller;
     {
-        AppDelegate app(ShareList::shared(), controller);
+        AppDelegate app(ShareList::shared(), controller, engine.state);
         app.applicationDidFinishLaunching();
         QCOMPARE(UserSettings::open()->value(u"connectionInterval"_s).toInt(), 3);
         QVERIFY(app.statusItem());
@@ -524,7 +535,7 @@ void TestAppDelegate::launchSettlesTheInterval()
         app.applicationWillTerminate();
     }
     UserSettings::setValue(u"connectionInterval"_s, 0);
-    AppDelegate app(ShareList::shared(), controller);
+    AppDelegate app(ShareList::shared(), controller, engine.state);
     app.applicationDidFinishLaunching();
     QCOMPARE(UserSettings::open()->value(u"connectionInterval"_s).toInt(), 0);
     QVERIFY(!app.connectionCheckTimer());
@@ -533,23 +544,22 @@ void TestAppDelegate::launchSettlesTheInterval()
 
 void TestAppDelegate::timerFollowsTheInterval()
 {
-    SSHFSController controller(profile(), ShareList::shared());
-    AppDelegate app(ShareList::shared(), controller);
+    Engine engine(profile(), ShareList::shared());
+    SSHFSController &controller = engine.controller;
+    AppDelegate app(ShareList::shared(), controller, engine.state);
     app.applicationDidFinishLaunching();
     QVERIFY(app.connectionCheckTimer());
     QCOMPARE(app.connectionCheckTimer()->interval(), 3000);
     QVERIFY(app.connectionCheckTimer()->isActive());
 
-    UserSettings::setValue(u"connectionInterval"_s, 10);
-    NotificationCenter::defaultCenter().post(NotificationCenter::connectionIntervalChanged);
+    QVERIFY(Settings::connectionInterval.setValue(10));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(app.connectionCheckTimer()->interval(), 10'000);
     const auto running = app.findChildren<QTimer *>();
     QCOMPARE(std::count_if(running.cbegin(), running.cend(), [](const QTimer *t) { return t->isActive(); }),
              1);
 
-    UserSettings::setValue(u"connectionInterval"_s, 0);
-    NotificationCenter::defaultCenter().post(NotificationCenter::connectionIntervalChanged);
+    QVERIFY(Settings::connectionInterval.setValue(0));
     QVERIFY(!app.connectionCheckTimer());
     app.applicationWillTerminate();
 }
@@ -561,8 +571,9 @@ void TestAppDelegate::autoMountSkipsMountedShares()
     SSHFSShare manual = makeShare(u"Manual"_s);
     writeShares({mounted, manual});
     writeMountTable({mounted});
-    SSHFSController controller(profile(), ShareList::shared());
-    AppDelegate app(ShareList::shared(), controller);
+    Engine engine(profile(), ShareList::shared());
+    SSHFSController &controller = engine.controller;
+    AppDelegate app(ShareList::shared(), controller, engine.state);
     bool scanned = false;
     controller.refreshRunningProcesses([&scanned] { scanned = true; });
     QTRY_VERIFY(scanned);
@@ -577,8 +588,9 @@ void TestAppDelegate::deletedShareIsIgnored()
 {
     const SSHFSShare share = makeShare();
     writeShares({share});
-    SSHFSController controller(profile(), ShareList::shared());
-    AppDelegate app(ShareList::shared(), controller);
+    Engine engine(profile(), ShareList::shared());
+    SSHFSController &controller = engine.controller;
+    AppDelegate app(ShareList::shared(), controller, engine.state);
     app.rebuildMenu();
     QAction *item = app.menu()->actions().first();
     writeShares({});
@@ -590,8 +602,9 @@ void TestAppDelegate::deletedShareIsIgnored()
 
 void TestAppDelegate::aboutShowsTheVersion()
 {
-    SSHFSController controller(profile(), ShareList::shared());
-    AppDelegate app(ShareList::shared(), controller);
+    Engine engine(profile(), ShareList::shared());
+    SSHFSController &controller = engine.controller;
+    AppDelegate app(ShareList::shared(), controller, engine.state);
     QCoreApplication::setApplicationVersion(u"2.7.1"_s);
     app.openAbout();
     QMessageBox *about = nullptr;
@@ -625,20 +638,20 @@ void TestAppDelegate::oneChangeReachesTheMenuOnce_data()
     });
 }
 
-// Whichever way a change comes, the tray hears of it once: one signal, one notification.
+// Whichever way a change comes, the tray hears of it once.
 void TestAppDelegate::oneChangeReachesTheMenuOnce()
 {
     QFETCH(Rename, rename);
     const SSHFSShare share = makeShare(u"One"_s);
     QVERIFY(ShareList::shared().add(share));
     ShareList::shared().watch();
-    SSHFSController controller(profile(), ShareList::shared());
-    AppDelegate app(ShareList::shared(), controller);
+    Engine engine(profile(), ShareList::shared());
+    SSHFSController &controller = engine.controller;
+    AppDelegate app(ShareList::shared(), controller, engine.state);
     app.applicationDidFinishLaunching();
     // The add's own echoes settle before counting.
     QTest::qWait(300);
     QSignalSpy changed(&ShareList::shared(), &ShareList::changed);
-    QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
 
     rename(app, share);
     if (QTest::currentTestFailed())
@@ -647,7 +660,6 @@ void TestAppDelegate::oneChangeReachesTheMenuOnce()
     // Echoes from the bus and the file watch arrive meanwhile.
     QTest::qWait(500);
     QCOMPARE(changed.size(), 1);
-    QCOMPARE(posted.size(), 1);
     app.applicationWillTerminate();
 }
 

@@ -1,6 +1,7 @@
 #include "app/ShareNotices.h"
 #include "cli/CliRun.h"
 #include "fixtures/DBusMock.h"
+#include "fixtures/Engine.h"
 #include "fixtures/MountGuard.h"
 #include "fixtures/ProcessTree.h"
 #include "fixtures/RecordingAlertPresenter.h"
@@ -68,7 +69,7 @@ private:
 
     DBusMock m_notify{DBusMock::Kind::session};
     SshServer m_frozen;
-    std::unique_ptr<SSHFSController> m_controller;
+    std::unique_ptr<Engine> m_engine;
     std::unique_ptr<NetworkMonitor> m_network;
     std::unique_ptr<MountKeeper> m_keeper;
     std::unique_ptr<ShareNotices> m_notices;
@@ -95,17 +96,19 @@ void TestShareNotices::init()
     // A try of a server that does not answer gives up soon.
     Settings::connectionTimeout.setValue(4);
     m_notify.mockCall(notifications, notificationsPath, u"ClearCalls"_s);
-    m_controller = std::make_unique<SSHFSController>(SystemProfile::current(), ShareList::shared());
-    m_controller->setAlertPresenter(&m_alerts);
+    m_engine = std::make_unique<Engine>(SystemProfile::current(), ShareList::shared());
+    m_engine->controller.setAlertPresenter(&m_alerts);
     m_alerts = {};
-    m_controller->health().setTimeLimit(2000);
+    m_engine->health.setTimeLimit(2000);
     m_network = std::make_unique<NetworkMonitor>();
-    m_keeper = std::make_unique<MountKeeper>(*m_controller, ShareList::shared(), *m_network);
-    m_notices = std::make_unique<ShareNotices>(*m_keeper, *m_controller, m_notify.connection());
+    m_keeper =
+        std::make_unique<MountKeeper>(m_engine->controller, m_engine->state, ShareList::shared(), *m_network);
+    m_notices = std::make_unique<ShareNotices>(*m_keeper, m_engine->controller, m_engine->state,
+                                               m_notify.connection());
     // As the tray's check timer does, every second ("ConnectionInterval").
     m_scans = std::make_unique<QTimer>();
-    connect(m_scans.get(), &QTimer::timeout, m_controller.get(),
-            [this] { m_controller->refreshRunningProcesses(); });
+    connect(m_scans.get(), &QTimer::timeout, &m_engine->controller,
+            [this] { m_engine->controller.refreshRunningProcesses(); });
     m_scans->start(1000);
 }
 
@@ -116,7 +119,7 @@ void TestShareNotices::cleanup()
     m_notices.reset();
     m_keeper.reset();
     m_network.reset();
-    m_controller.reset();
+    m_engine.reset();
     SshServer::endClientMasters();
     endTest();
 }
@@ -157,7 +160,7 @@ void TestShareNotices::thaw()
 
 QString TestShareNotices::trayWord(const ShareTableModel &model, const SSHFSShare &share) const
 {
-    const MountState::Entry entry = m_controller->state().entry(share.id);
+    const MountState::Entry entry = m_engine->state.entry(share.id);
     const QModelIndex cell = model.index(model.rowOf(share.id), model.columnCount() - 1);
     if (model.data(cell).toString() != MountStateText::text(entry, MountStateText::Form::inCell))
         return u"the window says "_s + model.data(cell).toString();
@@ -171,17 +174,17 @@ void TestShareNotices::refusedFirstMountSaysNothingOfHealth()
     if (!m_server.passwordLoginAvailable())
         QSKIP("password logins need the server's own account (root)");
     SlowPerson person;
-    m_controller->setPromptPresenter(&person);
+    m_engine->controller.setPromptPresenter(&person);
     const SSHFSShare share = m_server.share(SshServer::Login::Password, u"wrong"_s, u"data"_s,
                                             QDir(m_env->root()).filePath(u"wrong"_s));
     m_guards << std::make_shared<MountGuard>(share.localMountPoint);
     KeychainService::storePassword(m_server.password() + u"-not"_s, share.keychainAccount());
     writeShares({share});
-    QSignalSpy unhealthy(&m_controller->state(), &MountState::becameUnhealthy);
+    QSignalSpy unhealthy(&m_engine->state, &MountState::becameUnhealthy);
     m_scans->setInterval(200);
 
     std::optional<MountOutcome> outcome;
-    m_controller->mount(share, [&](const MountOutcome &result) { outcome = result; });
+    m_engine->controller.mount(share, [&](const MountOutcome &result) { outcome = result; });
     QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 60'000);
     QCOMPARE(outcome->reason(), MountOutcome::Reason::authenticationRefused);
     QCOMPARE(m_alerts.alerts.size(), 1);
@@ -190,9 +193,9 @@ void TestShareNotices::refusedFirstMountSaysNothingOfHealth()
     QTest::qWait(5000);
     QCOMPARE(unhealthy.size(), 0);
     QCOMPARE(notices().size(), 0);
-    QCOMPARE(MountStateText::text(m_controller->state().entry(share.id), MountStateText::Form::word),
+    QCOMPARE(MountStateText::text(m_engine->state.entry(share.id), MountStateText::Form::word),
              u"not mounted"_s);
-    m_controller->setPromptPresenter(nullptr);
+    m_engine->controller.setPromptPresenter(nullptr);
 }
 
 void TestShareNotices::oneServersOutageIsOneNoticePerEvent_data()
@@ -219,11 +222,12 @@ void TestShareNotices::oneServersOutageIsOneNoticePerEvent()
         shares << storedShare(m_frozen, name);
     for (const SSHFSShare &share : std::as_const(shares)) {
         std::optional<bool> mounted;
-        m_controller->mount(share, [&](const MountOutcome &outcome) { mounted = outcome.succeeded(); });
+        m_engine->controller.mount(share,
+                                   [&](const MountOutcome &outcome) { mounted = outcome.succeeded(); });
         QTRY_VERIFY_WITH_TIMEOUT(mounted.has_value(), 60'000);
         QVERIFY(*mounted);
     }
-    ShareTableModel model(m_controller->state(), SystemProfile::current().dialect);
+    ShareTableModel model(m_engine->state, SystemProfile::current().dialect);
     model.setShares(shares);
     const SSHFSShare &watched = shares.constFirst();
     QTRY_VERIFY_WITH_TIMEOUT(trayWord(model, watched) == u"mounted"_s && m_keeper->isKept(watched.id),
@@ -231,7 +235,7 @@ void TestShareNotices::oneServersOutageIsOneNoticePerEvent()
     for (const SSHFSShare &share : std::as_const(shares))
         QTRY_VERIFY(m_keeper->isKept(share.id));
     // Seen working: a scan's probes have answered.
-    QSignalSpy decided(&m_controller->health(), &ConnectionHealth::probesDecided);
+    QSignalSpy decided(&m_engine->health, &ConnectionHealth::probesDecided);
     QTRY_VERIFY_WITH_TIMEOUT(decided.size() >= 2, 10'000);
     QCOMPARE(trayWord(model, watched), u"mounted"_s);
 
@@ -242,7 +246,7 @@ void TestShareNotices::oneServersOutageIsOneNoticePerEvent()
         return trayWord(model, watched).replace(QRegularExpression(u"in \\d+ s"_s), u"in … s"_s);
     };
     QList<std::pair<qint64, QString>> said{{0, word()}};
-    connect(&m_controller->state(), &MountState::changed, this, [&] {
+    connect(&m_engine->state, &MountState::changed, this, [&] {
         if (said.constLast().second != word())
             said.append({outage.elapsed(), word()});
     });
@@ -286,7 +290,7 @@ void TestShareNotices::oneServersOutageIsOneNoticePerEvent()
     QTRY_VERIFY_WITH_TIMEOUT(trayWord(model, watched) == u"mounted"_s, 90'000);
     for (const SSHFSShare &share : std::as_const(shares))
         QTRY_VERIFY_WITH_TIMEOUT(
-            m_controller->state().entry(share.id).connection == MountState::Connection::connected, 60'000);
+            m_engine->state.entry(share.id).connection == MountState::Connection::connected, 60'000);
     QTRY_VERIFY_WITH_TIMEOUT(told(events.constLast()), 30'000);
 
     const QList<Notice> sent = notices();

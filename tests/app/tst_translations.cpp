@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "fixtures/Engine.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/ShareList.h"
 #include "model/ShareStore.h"
@@ -63,8 +64,9 @@ void TestTranslations::menuInGerman()
     QCoreApplication::installTranslator(translator.get());
     SystemProfile profile = SystemProfile::current();
     profile.fuseRequiredPaths = {};
-    SSHFSController controller(profile, ShareList::shared());
-    AppDelegate app(ShareList::shared(), controller);
+    Engine engine(profile, ShareList::shared());
+    SSHFSController &controller = engine.controller;
+    AppDelegate app(ShareList::shared(), controller, engine.state);
     app.rebuildMenu();
     QStringList titles;
     for (const QAction *action : app.menu()->actions()) {

@@ -2,6 +2,7 @@
 #include "app/AppDelegate.h"
 #include "app/MessageBoxAlertPresenter.h"
 #include "app/StatusItem.h"
+#include "fixtures/Engine.h"
 #include "fixtures/FileManagerService.h"
 #include "fixtures/MountGuard.h"
 #include "fixtures/RecordingAlertPresenter.h"
@@ -46,7 +47,7 @@ private:
     static QColor dotColor(const QAction *action);
     QAction *itemFor(const AppDelegate &app, const SSHFSShare &share) const;
 
-    std::unique_ptr<SSHFSController> m_controller;
+    std::unique_ptr<Engine> m_engine;
     RecordingAlertPresenter m_alerts;
     std::optional<FileManagerService> m_fileManager;
 };
@@ -61,14 +62,14 @@ void TestTrayMounts::init()
     beginTest();
     m_fileManager.emplace();
     QVERIFY(m_fileManager->start());
-    m_controller = std::make_unique<SSHFSController>(SystemProfile::current(), ShareList::shared());
-    m_controller->setAlertPresenter(&m_alerts);
+    m_engine = std::make_unique<Engine>(SystemProfile::current(), ShareList::shared());
+    m_engine->controller.setAlertPresenter(&m_alerts);
 }
 
 void TestTrayMounts::cleanup()
 {
     m_fileManager.reset();
-    m_controller.reset();
+    m_engine.reset();
     endTest();
 }
 
@@ -101,7 +102,7 @@ void TestTrayMounts::toggleMountsAndUnmounts()
     const SSHFSShare share = shareFor(u"toggled"_s);
     m_guards << std::make_shared<MountGuard>(share.localMountPoint);
     writeShares({share});
-    AppDelegate app(ShareList::shared(), *m_controller);
+    AppDelegate app(ShareList::shared(), m_engine->controller, m_engine->state);
     app.rebuildMenu();
     QAction *item = itemFor(app, share);
     QVERIFY(item);
@@ -109,7 +110,7 @@ void TestTrayMounts::toggleMountsAndUnmounts()
     item->trigger();
     QCOMPARE(dotColor(item), colorOf(State::connecting));
     QTRY_COMPARE_WITH_TIMEOUT(dotColor(item), colorOf(State::connected), 30'000);
-    QVERIFY(m_controller->isMounted(share));
+    QVERIFY(m_engine->scans.isMounted(share));
     // Mounted from the menu: its folder opens, as "Open the folder after mounting" is on.
     QTRY_COMPARE(m_fileManager->shown(), QList<QUrl>{QUrl::fromLocalFile(share.localMountPoint)});
 
@@ -122,7 +123,7 @@ void TestTrayMounts::toggleMountsAndUnmounts()
     (*refresh)->trigger();
     QCOMPARE(dotColor(item), colorOf(State::connecting));
     QTRY_COMPARE_WITH_TIMEOUT(dotColor(item), colorOf(State::connected), 30'000);
-    QVERIFY(m_controller->isMounted(share));
+    QVERIFY(m_engine->scans.isMounted(share));
     QCOMPARE(m_fileManager->shown().size(), 1);
 
     // The same item after a connection check, as the mount state says.
@@ -132,7 +133,7 @@ void TestTrayMounts::toggleMountsAndUnmounts()
     item->trigger();
     QCOMPARE(dotColor(item), colorOf(State::connecting));
     QTRY_COMPARE_WITH_TIMEOUT(dotColor(item), colorOf(State::disconnected), 30'000);
-    QVERIFY(!m_controller->isMounted(share));
+    QVERIFY(!m_engine->scans.isMounted(share));
     QVERIFY(m_alerts.messages.isEmpty());
 }
 
@@ -141,7 +142,7 @@ void TestTrayMounts::toggleUsesTheStoredRecord()
     SSHFSShare share = shareFor(u"edited"_s);
     m_guards << std::make_shared<MountGuard>(share.localMountPoint);
     writeShares({share});
-    AppDelegate app(ShareList::shared(), *m_controller);
+    AppDelegate app(ShareList::shared(), m_engine->controller, m_engine->state);
     app.rebuildMenu();
     QAction *item = itemFor(app, share);
     share.remotePath = m_server.remotePath(u"two"_s); // edited after the menu was built
@@ -159,7 +160,7 @@ void TestTrayMounts::appIndicatorHostSeesEveryChange()
     const SSHFSShare share = shareFor(u"gnome"_s);
     m_guards << std::make_shared<MountGuard>(share.localMountPoint);
     writeShares({share});
-    AppDelegate app(ShareList::shared(), *m_controller);
+    AppDelegate app(ShareList::shared(), m_engine->controller, m_engine->state);
     app.applicationDidFinishLaunching();
     AppIndicatorMenu host(QDBusConnection::sessionBus().baseService(), u"/MenuBar"_s);
     QVERIFY(host.start());
@@ -189,17 +190,17 @@ void TestTrayMounts::autoMountAtLaunch()
     for (const SSHFSShare &share : {atStart, afterScan, both, manual})
         m_guards << std::make_shared<MountGuard>(share.localMountPoint);
     writeShares({atStart, afterScan, both, manual});
-    AppDelegate app(ShareList::shared(), *m_controller);
+    AppDelegate app(ShareList::shared(), m_engine->controller, m_engine->state);
     app.applicationDidFinishLaunching();
-    QTRY_VERIFY_WITH_TIMEOUT(m_controller->isMounted(atStart) && m_controller->isMounted(afterScan) &&
-                                 m_controller->isMounted(both),
+    QTRY_VERIFY_WITH_TIMEOUT(m_engine->scans.isMounted(atStart) && m_engine->scans.isMounted(afterScan) &&
+                                 m_engine->scans.isMounted(both),
                              30'000);
     QTRY_COMPARE_WITH_TIMEOUT(dotColor(itemFor(app, afterScan)), colorOf(State::connected), 10'000);
     QTRY_COMPARE_WITH_TIMEOUT(dotColor(itemFor(app, both)), colorOf(State::connected), 10'000);
     // Requested once: a second request would meet its own mount point in use.
-    QTRY_VERIFY_WITH_TIMEOUT(!m_controller->state().isBusy(both.id), 10'000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_engine->state.isBusy(both.id), 10'000);
     QCOMPARE(m_alerts.messages, QStringList());
-    QVERIFY(!m_controller->isMounted(manual));
+    QVERIFY(!m_engine->scans.isMounted(manual));
     app.applicationWillTerminate();
 }
 
@@ -209,12 +210,12 @@ void TestTrayMounts::lostShareIsMarkedAndRecovered()
     m_guards << std::make_shared<MountGuard>(share.localMountPoint);
     writeShares({share});
     std::optional<bool> mounted;
-    m_controller->mount(share, [&](const MountOutcome &outcome) {
+    m_engine->controller.mount(share, [&](const MountOutcome &outcome) {
         const bool ok = outcome.succeeded();
         mounted = ok;
     });
     QTRY_VERIFY_WITH_TIMEOUT(mounted.has_value() && *mounted, 30'000);
-    AppDelegate app(ShareList::shared(), *m_controller);
+    AppDelegate app(ShareList::shared(), m_engine->controller, m_engine->state);
     app.applicationDidFinishLaunching();
     QProcess::execute(u"pkill"_s, {u"-KILL"_s, u"-f"_s, share.processTag()});
     app.checkShareConnections();
@@ -263,10 +264,10 @@ void TestTrayMounts::failureFromTheMenuIsShown()
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     writeShares({share});
-    AppDelegate app(ShareList::shared(), *m_controller);
+    AppDelegate app(ShareList::shared(), m_engine->controller, m_engine->state);
     MessageBoxAlertPresenter alerts;
     alerts.setEditShare([&app](const QUuid &id, const QString &at) { app.editShare(id, at); });
-    m_controller->setAlertPresenter(&alerts);
+    m_engine->controller.setAlertPresenter(&alerts);
     app.rebuildMenu();
     QAction *item = itemFor(app, share);
     QVERIFY(item);
@@ -301,8 +302,8 @@ void TestTrayMounts::failureFromTheMenuIsShown()
     QVERIFY(QTest::qWaitForWindowExposed(editor));
     QCOMPARE(editor->focusWidget()->objectName(), field);
     QCOMPARE(dotColor(item), colorOf(State::disconnected));
-    QVERIFY(!m_controller->isMounted(share));
-    m_controller->setAlertPresenter(&m_alerts);
+    QVERIFY(!m_engine->scans.isMounted(share));
+    m_engine->controller.setAlertPresenter(&m_alerts);
     app.applicationWillTerminate();
 }
 

@@ -1,6 +1,7 @@
 #include "IconContrast.h"
 #include "app/DBusImage.h"
 #include "app/TrayImages.h"
+#include "fixtures/Engine.h"
 #include "fixtures/MountGuard.h"
 #include "fixtures/Shares.h"
 #include "fixtures/SshMountTest.h"
@@ -162,7 +163,8 @@ void TestTrayProcess::quitUnmountsEverythingWhenAsked()
     MountGuard secondGuard(shares[1].localMountPoint);
     writeShares(shares);
     UserSettings::setValue(u"UnmountOnQuit"_s, true);
-    SSHFSController controller(SystemProfile::current(), ShareList::shared());
+    Engine engine(SystemProfile::current(), ShareList::shared());
+    SSHFSController &controller = engine.controller;
     for (const SSHFSShare &share : std::as_const(shares)) {
         std::optional<bool> mounted;
         controller.mount(share, [&](const MountOutcome &outcome) {
@@ -179,7 +181,8 @@ void TestTrayProcess::quitUnmountsEverythingWhenAsked()
     QVERIFY(app.waitForFinished(15'000));
     QVERIFY2(app.exitStatus() == QProcess::NormalExit, app.readAll().constData());
     // The unmounts were started at quit and finish after the program has gone.
-    QTRY_VERIFY_WITH_TIMEOUT(!controller.isMounted(shares[0]) && !controller.isMounted(shares[1]), 10'000);
+    QTRY_VERIFY_WITH_TIMEOUT(!engine.scans.isMounted(shares[0]) && !engine.scans.isMounted(shares[1]),
+                             10'000);
 }
 
 void TestTrayProcess::deeplyNestedListDoesNotStopTheStart()
@@ -407,7 +410,8 @@ void TestTrayProcess::menuStaysOpenWhileTheShareMounts()
     QVERIFY(pixelsNear(grab(menu), StateDot::color(MountState::Connection::disconnected)) > 0);
 
     // Mounted by the engine of another program while the menu is open.
-    SSHFSController controller(SystemProfile::current(), ShareList::shared());
+    Engine engine(SystemProfile::current(), ShareList::shared());
+    SSHFSController &controller = engine.controller;
     std::optional<bool> mounted;
     controller.mount(share, [&](const MountOutcome &outcome) { mounted = outcome.succeeded(); });
     QTRY_VERIFY_WITH_TIMEOUT(mounted.has_value(), 30'000);
@@ -670,9 +674,9 @@ void TestTrayProcess::withoutNotificationServiceTheIconSaysIt()
     MountGuard guard(share.localMountPoint);
     writeShares({share});
     UserSettings::setValue(u"connectionInterval"_s, 1);
-    SSHFSController controller(SystemProfile::current(), ShareList::shared());
+    Engine engine(SystemProfile::current(), ShareList::shared());
     std::optional<bool> mounted;
-    controller.mount(share, [&](const MountOutcome &outcome) { mounted = outcome.succeeded(); });
+    engine.controller.mount(share, [&](const MountOutcome &outcome) { mounted = outcome.succeeded(); });
     QTRY_VERIFY_WITH_TIMEOUT(mounted.has_value(), 30'000);
     QVERIFY(*mounted);
     QProcess app;

@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/DBusMenuExporter.h"
+#include "fixtures/Engine.h"
 #include "fixtures/Shares.h"
 #include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
@@ -100,9 +101,10 @@ void TestTraySmallScreen::sharesPastTheScreenGoToASubmenu()
     for (int number = 1; number <= 20; ++number)
         shares << makeShare(u"Share%1"_s.arg(number));
     writeShares(shares);
-    SSHFSController controller(profile(), ShareList::shared());
+    Engine engine(profile(), ShareList::shared());
+    SSHFSController &controller = engine.controller;
     mount({}, controller);
-    AppDelegate app(ShareList::shared(), controller);
+    AppDelegate app(ShareList::shared(), controller, engine.state);
     app.rebuildMenu();
     DBusMenuExporter exporter(*app.menu(), QDBusConnection(u"none"_s), u"/MenuBar"_s);
     const int screenHeight = QGuiApplication::primaryScreen()->availableGeometry().height();

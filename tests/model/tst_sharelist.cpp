@@ -4,7 +4,6 @@
 #include "model/KeychainService.h"
 #include "model/ShareList.h"
 #include "model/ShareStore.h"
-#include "platform/NotificationCenter.h"
 #include "platform/ShareChangeBus.h"
 #include "platform/UserSettings.h"
 
@@ -264,7 +263,6 @@ void TestShareList::eachChangeIsAnnouncedOnce()
     QFETCH(int, changes);
     QFETCH(int, onBus);
     QSignalSpy changed(&ShareList::shared(), &ShareList::changed);
-    QSignalSpy notified(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
     // Only the list's own changes go out on the bus, each once, never an echo of another's.
     ShareChangeBus bus;
     QVERIFY(bus.listen());
@@ -274,7 +272,6 @@ void TestShareList::eachChangeIsAnnouncedOnce()
     // Echoes from the bus and the file watch arrive meanwhile.
     QTest::qWait(500);
     QCOMPARE(changed.size(), changes);
-    QCOMPARE(notified.size(), changes);
     QCOMPARE(sent.size(), onBus);
     // A write of another key is no change of the list.
     changed.clear();

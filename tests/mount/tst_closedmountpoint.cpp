@@ -1,3 +1,4 @@
+#include "fixtures/Engine.h"
 #include "fixtures/MountGuard.h"
 #include "fixtures/RecordingAlertPresenter.h"
 #include "fixtures/SshMountTest.h"
@@ -79,7 +80,7 @@ private:
     bool unmount(const SSHFSShare &share);
     void verifyClosed(const QString &folder, mode_t mode);
 
-    std::unique_ptr<SSHFSController> m_controller;
+    std::unique_ptr<Engine> m_engine;
     RecordingAlertPresenter m_alerts;
     QByteArray m_previousDataHome;
 };
@@ -94,13 +95,13 @@ void TestClosedMountPoint::init()
     beginTest();
     m_previousDataHome = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QDir(m_env->root()).filePath(u"data"_s).toUtf8());
-    m_controller = std::make_unique<SSHFSController>(SystemProfile::current(), ShareList::shared());
-    m_controller->setAlertPresenter(&m_alerts);
+    m_engine = std::make_unique<Engine>(SystemProfile::current(), ShareList::shared());
+    m_engine->controller.setAlertPresenter(&m_alerts);
 }
 
 void TestClosedMountPoint::cleanup()
 {
-    m_controller.reset();
+    m_engine.reset();
     qputenv("XDG_DATA_HOME", m_previousDataHome);
     endTest();
 }
@@ -118,14 +119,14 @@ bool TestClosedMountPoint::mount(const SSHFSShare &share)
 {
     m_guards << std::make_shared<MountGuard>(share.localMountPoint);
     std::optional<bool> result;
-    m_controller->mount(share, [&](const MountOutcome &outcome) { result = outcome.succeeded(); });
+    m_engine->controller.mount(share, [&](const MountOutcome &outcome) { result = outcome.succeeded(); });
     return QTest::qWaitFor([&] { return result.has_value(); }, 60'000) && *result;
 }
 
 bool TestClosedMountPoint::unmount(const SSHFSShare &share)
 {
     std::optional<bool> result;
-    m_controller->unmount(share, [&](const MountOutcome &outcome) { result = outcome.succeeded(); });
+    m_engine->controller.unmount(share, [&](const MountOutcome &outcome) { result = outcome.succeeded(); });
     return QTest::qWaitFor([&] { return result.has_value(); }, 30'000) && *result;
 }
 
@@ -193,7 +194,7 @@ void TestClosedMountPoint::failedMountLeavesItClosed()
                                       QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
     for (const SSHFSShare &share : {made, existing}) {
         QVERIFY(!mount(share));
-        QVERIFY(!m_controller->isMounted(share));
+        QVERIFY(!m_engine->scans.isMounted(share));
         verifyClosed(share.localMountPoint, share.localMountPoint == made.localMountPoint ? 0700 : 0755);
         QVERIFY(ClosedMountPoint::release(share.localMountPoint, {}));
         QVERIFY(QDir(share.localMountPoint).isEmpty());
@@ -239,17 +240,18 @@ void TestClosedMountPoint::mountGoneLeavesNoWindow()
     });
     QTRY_VERIFY(written > 5);
     if (sshfsKilled) {
-        const QList<qint64> sshfs = ProcessList::ownProcesses(SystemProfile::current(),
-                                                              m_controller->sshfsPath(), share.processTag());
+        const QList<qint64> sshfs = ProcessList::ownProcesses(
+            SystemProfile::current(), m_engine->controller.sshfsPath(), share.processTag());
         QCOMPARE(sshfs.size(), 1);
         QCOMPARE(::kill(pid_t(sshfs.first()), SIGKILL), 0);
     }
     std::optional<bool> gone;
-    m_controller->forcedUnmount().run(share, sshfsKilled ? ForcedUnmount::stale : ForcedUnmount::beforeSleep,
-                                      5000, [&](bool taken) { gone = taken; });
+    ForcedUnmount forced(m_engine->controller.profile());
+    forced.run(share, sshfsKilled ? ForcedUnmount::stale : ForcedUnmount::beforeSleep, 5000,
+               [&](bool taken) { gone = taken; });
     QTRY_VERIFY_WITH_TIMEOUT(gone.has_value(), 30'000);
     QVERIFY(*gone);
-    QVERIFY(!m_controller->isMounted(share));
+    QVERIFY(!m_engine->scans.isMounted(share));
     // The writer goes on at the folder below, a few times whatever the load.
     const int triedSoFar = tried;
     QTRY_VERIFY(tried > triedSoFar + 5);

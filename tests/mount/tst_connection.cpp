@@ -1,3 +1,4 @@
+#include "fixtures/Engine.h"
 #include "fixtures/LogRecorder.h"
 #include "fixtures/MountGuard.h"
 #include "fixtures/ProcessTree.h"
@@ -128,7 +129,7 @@ private:
     QString local(const QString &name) const { return QDir(m_env->root()).filePath(name); }
 
     std::unique_ptr<TestEnvironment> m_env;
-    std::unique_ptr<SSHFSController> m_controller;
+    std::unique_ptr<Engine> m_engine;
     RecordingAlertPresenter m_alerts;
     ScriptedPromptPresenter m_prompts;
     QList<std::shared_ptr<MountGuard>> m_guards;
@@ -145,9 +146,9 @@ void TestConnection::initTestCase()
 void TestConnection::init()
 {
     m_env = std::make_unique<TestEnvironment>();
-    m_controller = std::make_unique<SSHFSController>(SystemProfile::current(), ShareList::shared());
-    m_controller->setAlertPresenter(&m_alerts);
-    m_controller->setPromptPresenter(&m_prompts);
+    m_engine = std::make_unique<Engine>(SystemProfile::current(), ShareList::shared());
+    m_engine->controller.setAlertPresenter(&m_alerts);
+    m_engine->controller.setPromptPresenter(&m_prompts);
     m_alerts.messages.clear();
     m_prompts.questions.clear();
     m_prompts.reply.reset();
@@ -157,7 +158,7 @@ void TestConnection::cleanup()
 {
     m_guards.clear();
     SshServer::endClientMasters();
-    m_controller.reset();
+    m_engine.reset();
     m_env.reset();
 }
 
@@ -177,7 +178,7 @@ MountOutcome TestConnection::mount(const SSHFSShare &share, SSHFSController::Ale
 {
     m_guards << std::make_shared<MountGuard>(share.localMountPoint);
     std::optional<MountOutcome> result;
-    m_controller->mount(
+    m_engine->controller.mount(
         share, [&](const MountOutcome &outcome) { result = outcome; }, alerts);
     // Ends within the time limit, whatever the server does.
     if (!QTest::qWaitFor([&] { return result.has_value(); }, 60'000))
@@ -659,11 +660,11 @@ void TestConnection::keyAcceptedOnceOutlivesReconnects()
     if (unmountedOutside) {
         QVERIFY(MountGuard(share.localMountPoint).unmount());
         bool scanned = false;
-        m_controller->refreshRunningProcesses([&] { scanned = true; });
+        m_engine->controller.refreshRunningProcesses([&] { scanned = true; });
         QTRY_VERIFY(scanned);
     } else {
         std::optional<MountOutcome> unmounted;
-        m_controller->unmount(share, [&](const MountOutcome &outcome) { unmounted = outcome; });
+        m_engine->controller.unmount(share, [&](const MountOutcome &outcome) { unmounted = outcome; });
         QTRY_VERIFY(unmounted.has_value());
         QCOMPARE(*unmounted, MountOutcome::success());
     }
@@ -716,7 +717,7 @@ void TestConnection::twentySharesAtOnce()
     }
     QList<MountOutcome> outcomes;
     for (const SSHFSShare &share : std::as_const(shares))
-        m_controller->mount(share, [&](const MountOutcome &outcome) { outcomes << outcome; });
+        m_engine->controller.mount(share, [&](const MountOutcome &outcome) { outcomes << outcome; });
     QVERIFY(QTest::qWaitFor([&] { return outcomes.size() == 20; }, 120'000));
     for (const MountOutcome &outcome : std::as_const(outcomes))
         QVERIFY2(outcome.succeeded(), qPrintable(outcome.description()));
@@ -729,15 +730,15 @@ void TestConnection::openAlertHoldsUpNoOtherShare()
     const auto server = startServer({});
     QVERIFY(server);
     HeldAlertPresenter held;
-    m_controller->setAlertPresenter(&held);
+    m_engine->controller.setAlertPresenter(&held);
     const SSHFSShare missing =
         server->share(SshServer::Login::Key, u"missing"_s, u"nowhere"_s, local(u"a"_s));
     const SSHFSShare fine = server->share(SshServer::Login::Key, u"fine"_s, u"data"_s, local(u"b"_s));
     m_guards << std::make_shared<MountGuard>(fine.localMountPoint);
     std::optional<MountOutcome> first;
     std::optional<MountOutcome> second;
-    m_controller->mount(missing, [&](const MountOutcome &outcome) { first = outcome; });
-    m_controller->mount(fine, [&](const MountOutcome &outcome) { second = outcome; });
+    m_engine->controller.mount(missing, [&](const MountOutcome &outcome) { first = outcome; });
+    m_engine->controller.mount(fine, [&](const MountOutcome &outcome) { second = outcome; });
     QTRY_VERIFY_WITH_TIMEOUT(second.has_value(), 30'000);
     QCOMPARE(*second, MountOutcome::success());
     QCOMPARE(held.open.size(), 1);
@@ -745,7 +746,7 @@ void TestConnection::openAlertHoldsUpNoOtherShare()
     held.open.takeFirst()();
     QTRY_VERIFY(first.has_value());
     QCOMPARE(first->reason(), Reason::remoteFolderMissing);
-    m_controller->setAlertPresenter(&m_alerts);
+    m_engine->controller.setAlertPresenter(&m_alerts);
 }
 
 QTEST_GUILESS_MAIN(TestConnection)

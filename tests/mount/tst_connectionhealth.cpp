@@ -1,4 +1,5 @@
 #include "cli/CliRun.h"
+#include "fixtures/Engine.h"
 #include "fixtures/MountGuard.h"
 #include "fixtures/ProcessTree.h"
 #include "fixtures/RecordingAlertPresenter.h"
@@ -45,7 +46,7 @@ private:
     void scan();
     static QList<qint64> sshfsProcesses(const SSHFSShare &share);
 
-    std::unique_ptr<SSHFSController> m_controller;
+    std::unique_ptr<Engine> m_engine;
     RecordingAlertPresenter m_alerts;
     QList<qint64> m_stopped;
 };
@@ -58,10 +59,10 @@ void TestConnectionHealth::initTestCase()
 void TestConnectionHealth::init()
 {
     beginTest();
-    m_controller = std::make_unique<SSHFSController>(SystemProfile::current(), ShareList::shared());
-    m_controller->setAlertPresenter(&m_alerts);
+    m_engine = std::make_unique<Engine>(SystemProfile::current(), ShareList::shared());
+    m_engine->controller.setAlertPresenter(&m_alerts);
     // An answer after half the limit counts as none: a second is room enough on a loaded machine.
-    m_controller->health().setTimeLimit(2000);
+    m_engine->health.setTimeLimit(2000);
     // Every scan probes, so a test needs no wait for the next probe.
 }
 
@@ -70,7 +71,7 @@ void TestConnectionHealth::cleanup()
     for (qint64 pid : std::as_const(m_stopped))
         ::kill(pid_t(pid), SIGCONT);
     m_stopped.clear();
-    m_controller.reset();
+    m_engine.reset();
     endTest();
 }
 
@@ -81,7 +82,7 @@ SSHFSShare TestConnectionHealth::mountedShare(const SshServer &server, const QSt
     writeShares(ShareStore::shared().loadShares() << share);
     m_guards << std::make_shared<MountGuard>(share.localMountPoint);
     std::optional<bool> mounted;
-    m_controller->mount(share, [&](const MountOutcome &outcome) {
+    m_engine->controller.mount(share, [&](const MountOutcome &outcome) {
         const bool ok = outcome.succeeded();
         mounted = ok;
     });
@@ -93,7 +94,7 @@ SSHFSShare TestConnectionHealth::mountedShare(const SshServer &server, const QSt
 void TestConnectionHealth::scan()
 {
     bool done = false;
-    m_controller->refreshRunningProcesses([&] { done = true; });
+    m_engine->controller.refreshRunningProcesses([&] { done = true; });
     QVERIFY(QTest::qWaitFor([&] { return done; }, 10'000));
 }
 
@@ -117,22 +118,22 @@ void TestConnectionHealth::killedProcessIsLostAndRecovers()
     const SSHFSShare share = mountedShare(u"killed"_s);
     scan();
     // Seen working: its probe has answered.
-    QTRY_VERIFY(!m_controller->health().isProbing());
-    QCOMPARE(m_controller->health().condition(share), Condition::healthy);
-    QSignalSpy unhealthy(&m_controller->health(), &ConnectionHealth::becameUnhealthy);
+    QTRY_VERIFY(!m_engine->health.isProbing());
+    QCOMPARE(m_engine->health.condition(share), Condition::healthy);
+    QSignalSpy unhealthy(&m_engine->health, &ConnectionHealth::becameUnhealthy);
     const QList<qint64> pids = sshfsProcesses(share);
     QCOMPARE(pids.size(), 1);
     QCOMPARE(::kill(pid_t(pids.first()), SIGKILL), 0);
     QTRY_VERIFY(sshfsProcesses(share).isEmpty());
 
     scan();
-    QCOMPARE(m_controller->health().condition(share), Condition::lost);
+    QCOMPARE(m_engine->health.condition(share), Condition::lost);
     scan(); // said once, not at every scan
     QCOMPARE(unhealthy.size(), 1);
     QCOMPARE(unhealthy.first().at(1).value<Condition>(), Condition::lost);
 
     std::optional<bool> recovered;
-    m_controller->recover(share, [&](const MountOutcome &outcome) {
+    m_engine->controller.recover(share, [&](const MountOutcome &outcome) {
         const bool ok = outcome.succeeded();
         recovered = ok;
     });
@@ -142,7 +143,7 @@ void TestConnectionHealth::killedProcessIsLostAndRecovers()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("still here"));
     scan();
-    QCOMPARE(m_controller->health().condition(share), Condition::healthy);
+    QCOMPARE(m_engine->health.condition(share), Condition::healthy);
 }
 
 // A mount a run is busy with is not judged; one that never answered a probe is found lost, but
@@ -150,20 +151,20 @@ void TestConnectionHealth::killedProcessIsLostAndRecovers()
 void TestConnectionHealth::mountNeverSeenWorkingIsNotSaidToBreak()
 {
     const SSHFSShare share = mountedShare(u"stillborn"_s);
-    QSignalSpy unhealthy(&m_controller->state(), &MountState::becameUnhealthy);
+    QSignalSpy unhealthy(&m_engine->state, &MountState::becameUnhealthy);
     const QList<qint64> pids = sshfsProcesses(share);
     QCOMPARE(pids.size(), 1);
     QCOMPARE(::kill(pid_t(pids.first()), SIGKILL), 0);
     QTRY_VERIFY(sshfsProcesses(share).isEmpty());
 
     // As while a mount run is still under way.
-    m_controller->state().setRun(share.id, MountState::Run::mount);
+    m_engine->state.setRun(share.id, MountState::Run::mount);
     scan();
-    QCOMPARE(m_controller->health().condition(share), Condition::healthy);
-    m_controller->state().setRun(share.id, MountState::Run::none);
+    QCOMPARE(m_engine->health.condition(share), Condition::healthy);
+    m_engine->state.setRun(share.id, MountState::Run::none);
     scan();
-    QCOMPARE(m_controller->health().condition(share), Condition::lost);
-    QCOMPARE(m_controller->state().condition(share.id), Condition::lost);
+    QCOMPARE(m_engine->health.condition(share), Condition::lost);
+    QCOMPARE(m_engine->state.condition(share.id), Condition::lost);
     QCOMPARE(unhealthy.size(), 0);
 }
 
@@ -171,8 +172,8 @@ void TestConnectionHealth::stoppedProcessIsNotResponding()
 {
     const SSHFSShare share = mountedShare(u"stopped"_s);
     scan();
-    QTRY_COMPARE(m_controller->health().condition(share), Condition::healthy);
-    QTRY_VERIFY(!m_controller->health().isProbing()); // the first probe has answered
+    QTRY_COMPARE(m_engine->health.condition(share), Condition::healthy);
+    QTRY_VERIFY(!m_engine->health.isProbing()); // the first probe has answered
     const QList<qint64> pids = sshfsProcesses(share);
     QCOMPARE(pids.size(), 1);
     QCOMPARE(::kill(pid_t(pids.first()), SIGSTOP), 0);
@@ -182,13 +183,13 @@ void TestConnectionHealth::stoppedProcessIsNotResponding()
     QElapsedTimer clock;
     qint64 longestStall = 0;
     clock.start();
-    while (m_controller->health().condition(share) != Condition::notResponding && clock.elapsed() < 15'000) {
+    while (m_engine->health.condition(share) != Condition::notResponding && clock.elapsed() < 15'000) {
         const qint64 before = clock.elapsed();
         scan();
         QTest::qWait(100);
         longestStall = std::max(longestStall, clock.elapsed() - before - 100);
     }
-    QCOMPARE(m_controller->health().condition(share), Condition::notResponding);
+    QCOMPARE(m_engine->health.condition(share), Condition::notResponding);
     qInfo("longest main-thread stall while the mount hung: %lld ms", longestStall);
 
     QCOMPARE(::kill(pid_t(pids.first()), SIGCONT), 0);
@@ -197,7 +198,7 @@ void TestConnectionHealth::stoppedProcessIsNotResponding()
     QVERIFY(QTest::qWaitFor(
         [&] {
             scan();
-            return m_controller->health().condition(share) == Condition::healthy;
+            return m_engine->health.condition(share) == Condition::healthy;
         },
         10'000));
 }
@@ -206,13 +207,13 @@ void TestConnectionHealth::unmountedShareHasNoCondition()
 {
     const SSHFSShare share = mountedShare(u"plain"_s);
     std::optional<bool> unmounted;
-    m_controller->unmount(share, [&](const MountOutcome &outcome) {
+    m_engine->controller.unmount(share, [&](const MountOutcome &outcome) {
         const bool ok = outcome.succeeded();
         unmounted = ok;
     });
     QTRY_VERIFY(unmounted.has_value());
     scan();
-    QCOMPARE(m_controller->health().condition(share), Condition::healthy);
+    QCOMPARE(m_engine->health.condition(share), Condition::healthy);
 }
 
 void TestConnectionHealth::stoppedServerIsNotResponding_data()
@@ -232,18 +233,18 @@ void TestConnectionHealth::stoppedServerIsNotResponding()
     for (int i = 0; i < shares; ++i)
         stuck << mountedShare(server, u"stuck%1"_s.arg(i));
     scan();
-    QTRY_VERIFY(!m_controller->health().isProbing());
+    QTRY_VERIFY(!m_engine->health.isProbing());
     stopServer(server);
 
     for (const SSHFSShare &share : std::as_const(stuck)) {
         QVERIFY(QTest::qWaitFor(
             [&] {
                 scan();
-                return m_controller->health().condition(share) == Condition::notResponding;
+                return m_engine->health.condition(share) == Condition::notResponding;
             },
             15'000));
         // Fed at once: the menu and the window read it there.
-        QCOMPARE(m_controller->state().condition(share.id), Condition::notResponding);
+        QCOMPARE(m_engine->state.condition(share.id), Condition::notResponding);
     }
 
     // The command line's probes hang in the kernel; it answers and ends all the same.
@@ -264,20 +265,20 @@ void TestConnectionHealth::goneServerIsNotHealthy()
     const SSHFSShare share = mountedShare(server, u"orphaned"_s);
     QVERIFY(share.reconnect); // so sshfs stays and its file system answers with errors
     scan();
-    QTRY_VERIFY(!m_controller->health().isProbing());
-    QCOMPARE(m_controller->health().condition(share), Condition::healthy);
+    QTRY_VERIFY(!m_engine->health.isProbing());
+    QCOMPARE(m_engine->health.condition(share), Condition::healthy);
     QVERIFY(ProcessTree::kill(server.processId()));
 
     QVERIFY(QTest::qWaitFor(
         [&] {
             scan();
-            return m_controller->health().condition(share) == Condition::notResponding;
+            return m_engine->health.condition(share) == Condition::notResponding;
         },
         20'000));
-    QVERIFY(m_controller->hasRunningProcess(share));
+    QVERIFY(m_engine->scans.hasRunningProcess(share));
     // The tooltip's words.
-    QVERIFY2(m_controller->state().detail(share.id).contains(u"Input/output error"_s),
-             qPrintable(m_controller->state().detail(share.id)));
+    QVERIFY2(m_engine->state.detail(share.id).contains(u"Input/output error"_s),
+             qPrintable(m_engine->state.detail(share.id)));
 }
 
 void TestConnectionHealth::statusDuringAStoppedServer_data()

@@ -1,3 +1,4 @@
+#include "fixtures/Engine.h"
 #include "fixtures/HostileJumpHost.h"
 #include "fixtures/MountGuard.h"
 #include "fixtures/RecordingAlertPresenter.h"
@@ -44,7 +45,7 @@ private:
 
     std::unique_ptr<SshServer> m_server;
     std::unique_ptr<TestEnvironment> m_env;
-    std::unique_ptr<SSHFSController> m_controller;
+    std::unique_ptr<Engine> m_engine;
     RecordingAlertPresenter m_alerts;
     ScriptedPromptPresenter m_prompts;
 };
@@ -69,9 +70,9 @@ void TestJumpHost::cleanupTestCase()
 void TestJumpHost::init()
 {
     m_env = std::make_unique<TestEnvironment>();
-    m_controller = std::make_unique<SSHFSController>(SystemProfile::current(), ShareList::shared());
-    m_controller->setAlertPresenter(&m_alerts);
-    m_controller->setPromptPresenter(&m_prompts);
+    m_engine = std::make_unique<Engine>(SystemProfile::current(), ShareList::shared());
+    m_engine->controller.setAlertPresenter(&m_alerts);
+    m_engine->controller.setPromptPresenter(&m_prompts);
     m_alerts.messages.clear();
     m_prompts.questions.clear();
     m_prompts.reply = u"what the user typed"_s;
@@ -81,7 +82,7 @@ void TestJumpHost::init()
 void TestJumpHost::cleanup()
 {
     SshServer::endClientMasters();
-    m_controller.reset();
+    m_engine.reset();
     m_env.reset();
 }
 
@@ -133,7 +134,7 @@ void TestJumpHost::storedSecretStaysWithTheShare()
     const auto passwordLogins = [&] { return m_server->log().count("Accepted password for"); };
     const qsizetype before = passwordLogins();
     std::optional<MountOutcome> outcome;
-    m_controller->mount(share, [&](const MountOutcome &result) { outcome = result; });
+    m_engine->controller.mount(share, [&](const MountOutcome &result) { outcome = result; });
     QVERIFY(QTest::qWaitFor([&] { return outcome.has_value(); }, 60'000));
 
     const QStringList answers = jump.answers();
@@ -189,7 +190,7 @@ void TestJumpHost::hopPlayingTheServerGetsNoSecret()
     m_prompts.refusesHostKeys = true;
     const MountGuard guard(share.localMountPoint);
     std::optional<MountOutcome> outcome;
-    m_controller->mount(
+    m_engine->controller.mount(
         share, [&](const MountOutcome &result) { outcome = result; }, alerts);
     QVERIFY(QTest::qWaitFor([&] { return outcome.has_value(); }, 60'000));
 
@@ -242,7 +243,7 @@ void TestJumpHost::unknownKeyOfTheServer()
     const auto passwordLogins = [&] { return m_server->log().count("Accepted password for"); };
     const qsizetype before = passwordLogins();
     std::optional<MountOutcome> outcome;
-    m_controller->mount(
+    m_engine->controller.mount(
         share, [&](const MountOutcome &result) { outcome = result; }, alerts);
     QVERIFY(QTest::qWaitFor([&] { return outcome.has_value(); }, 60'000));
 

@@ -1,3 +1,4 @@
+#include "fixtures/Engine.h"
 #include "fixtures/LogRecorder.h"
 #include "fixtures/Shares.h"
 #include "fixtures/StoredShares.h"
@@ -129,8 +130,7 @@ void TestMountQueries::isMounted()
     SystemProfile linux = profile();
     linux.mountInfoPath = writeFile(QStringLiteral("mountinfo"), "25 1 8:1 / / rw - ext4 /dev/vda1 rw\n" +
                                                                      mountinfoLine(source, mountPoint));
-    SSHFSController controller(linux, ShareList::shared());
-    QCOMPARE(controller.isMounted(share), mounted);
+    QCOMPARE(MountScans(linux).isMounted(share), mounted);
 }
 
 void TestMountQueries::mountPointInUse()
@@ -140,15 +140,15 @@ void TestMountQueries::mountPointInUse()
     linux.mountInfoPath =
         writeFile(QStringLiteral("mountinfo"),
                   mountinfoLine(QStringLiteral("tmpfs"), spaced) + "25 1 8:1 / / rw - ext4 /dev/vda1 rw\n");
-    SSHFSController controller(linux, ShareList::shared());
-    QVERIFY(controller.isMountPointInUse(spaced));
-    QVERIFY(controller.isMountPointInUse(QStringLiteral("/")));
+    const MountScans scans(linux);
+    QVERIFY(scans.isMountPointInUse(spaced));
+    QVERIFY(scans.isMountPointInUse(QStringLiteral("/")));
     // The part before the space is no mount point of its own.
-    QVERIFY(!controller.isMountPointInUse(QStringLiteral("/home/u/mnt")));
+    QVERIFY(!scans.isMountPointInUse(QStringLiteral("/home/u/mnt")));
     SSHFSShare share = makeShare();
     share.localMountPoint = spaced;
     share.user = QStringLiteral("someone-else");
-    QVERIFY(!controller.isMounted(share));
+    QVERIFY(!scans.isMounted(share));
 }
 
 void TestMountQueries::unreadableTableMeansNotMountedButInUse()
@@ -156,7 +156,7 @@ void TestMountQueries::unreadableTableMeansNotMountedButInUse()
     SystemProfile linux = profile();
     const SSHFSShare share = makeShare();
     linux.mountInfoPath = QStringLiteral("/nonexistent/mountinfo");
-    SSHFSController missing(linux, ShareList::shared());
+    const MountScans missing(linux);
     QVERIFY(!missing.isMounted(share));
     // Nothing is mounted on top of what may be mounted there.
     QVERIFY(missing.isMountPointInUse(share.localMountPoint));
@@ -179,7 +179,8 @@ void TestMountQueries::processScan()
     const SSHFSShare e = makeShare(QStringLiteral("E"));
     writeShares({a, b, c, d, e});
     SystemProfile linux = profile();
-    SSHFSController probe(linux, ShareList::shared());
+    Engine probeEngine(linux, ShareList::shared());
+    SSHFSController &probe = probeEngine.controller;
     const QByteArray sshfs = probe.sshfsPath().toUtf8();
     const auto tag = [](const SSHFSShare &share) { return share.processTag().toUtf8(); };
     linux.processTablePath = writeProcessTable({
@@ -191,14 +192,16 @@ void TestMountQueries::processScan()
         QByteArray(), // a kernel thread
     });
     // Nothing mounted: no process can matter, so none is looked for.
-    SSHFSController idle(linux, ShareList::shared());
+    Engine idleEngine(linux, ShareList::shared());
+    SSHFSController &idle = idleEngine.controller;
     bool scanned = false;
     idle.refreshRunningProcesses([&] { scanned = true; });
     QTRY_VERIFY(scanned);
     QVERIFY(idle.runningTags().isEmpty());
 
     linux.mountInfoPath = mountedAtTheirPoints({a, b, c, d, e});
-    SSHFSController controller(linux, ShareList::shared());
+    Engine engine(linux, ShareList::shared());
+    SSHFSController &controller = engine.controller;
     bool called = false;
     controller.refreshRunningProcesses([&] {
         QCOMPARE(QThread::currentThread(), qApp->thread());
@@ -209,7 +212,8 @@ void TestMountQueries::processScan()
 
     // Without a completion the set is replaced all the same: C's process has ended.
     linux.processTablePath = writeProcessTable({arguments({sshfs, tag(a)})});
-    SSHFSController later(linux, ShareList::shared());
+    Engine laterEngine(linux, ShareList::shared());
+    SSHFSController &later = laterEngine.controller;
     later.refreshRunningProcesses();
     QTRY_COMPARE(later.runningTags(), QSet<QString>{a.processTag()});
 }
@@ -219,11 +223,13 @@ void TestMountQueries::processScanKeepsTagsWhenTableIsGone()
     const SSHFSShare a = makeShare(QStringLiteral("A"));
     writeShares({a});
     SystemProfile linux = profile();
-    SSHFSController probe(linux, ShareList::shared());
+    Engine probeEngine(linux, ShareList::shared());
+    SSHFSController &probe = probeEngine.controller;
     linux.processTablePath =
         writeProcessTable({arguments({probe.sshfsPath().toUtf8(), a.processTag().toUtf8()})});
     linux.mountInfoPath = mountedAtTheirPoints({a});
-    SSHFSController controller(linux, ShareList::shared());
+    Engine engine(linux, ShareList::shared());
+    SSHFSController &controller = engine.controller;
     bool done = false;
     controller.refreshRunningProcesses([&] { done = true; });
     QTRY_VERIFY(done);
@@ -242,11 +248,11 @@ void TestMountQueries::hasRunningProcess()
     SystemProfile linux = profile();
     linux.processTablePath = writeProcessTable(
         {arguments({"/opt/x/share/hollowmere/bin/sshfs", "-o", "fsname=" + a.processTag().toUtf8()})});
-    SSHFSController controller(linux, ShareList::shared());
-    QVERIFY(controller.hasRunningProcess(a));
-    QVERIFY(!controller.hasRunningProcess(makeShare(QStringLiteral("B"))));
+    const MountScans scans(linux);
+    QVERIFY(scans.hasRunningProcess(a));
+    QVERIFY(!scans.hasRunningProcess(makeShare(QStringLiteral("B"))));
     linux.processTablePath = QStringLiteral("/nonexistent/proc");
-    QVERIFY(!SSHFSController(linux, ShareList::shared()).hasRunningProcess(a));
+    QVERIFY(!MountScans(linux).hasRunningProcess(a));
 }
 
 void TestMountQueries::processArguments()
@@ -295,7 +301,7 @@ void TestMountQueries::preflightArguments()
     share.identityFilePath = identity;
     share.strictHostKeyChecking = strict;
     share.remotePath = remotePath;
-    const QStringList arguments = SSHFSController(profile(), ShareList::shared()).preflightArguments(share);
+    const QStringList arguments = Engine(profile()).controller.preflightArguments(share);
     // BatchMode=no before "-b", which would turn every prompt off.
     QCOMPARE(arguments.mid(0, 6),
              (QStringList{u"-o"_s, u"BatchMode=no"_s, u"-b"_s, u"-"_s, u"-P"_s, u"2222"_s}));
@@ -305,7 +311,7 @@ void TestMountQueries::preflightArguments()
     QVERIFY(arguments.contains(u"ControlMaster=auto"_s));
     QVERIFY(arguments.filter(remotePath).isEmpty());
     // The login that opens the master runs no remote command: the same settings, ssh's port flag.
-    const QStringList login = SSHFSController(profile(), ShareList::shared()).loginArguments(share);
+    const QStringList login = Engine(profile()).controller.loginArguments(share);
     QCOMPARE(login.mid(0, 3), (QStringList{u"-N"_s, u"-p"_s, u"2222"_s}));
     QCOMPARE(login.mid(3), arguments.mid(6));
 }
@@ -335,7 +341,8 @@ void TestMountQueries::newHostKeysWithAStoredSecret()
     if (stored)
         KeychainService::storePassword(*stored, share.keychainAccount());
     const auto forget = qScopeGuard([&] { KeychainService::deletePassword(share.keychainAccount()); });
-    const SSHFSController controller(profile(), ShareList::shared());
+    Engine engine(profile(), ShareList::shared());
+    const SSHFSController &controller = engine.controller;
     const QString setting = u"StrictHostKeyChecking="_s + checking;
     QVERIFY(controller.loginArguments(share).contains(setting));
     QVERIFY(controller.preflightArguments(share).contains(setting));
@@ -345,12 +352,14 @@ void TestMountQueries::newHostKeysWithAStoredSecret()
 void TestMountQueries::preflightWithoutAskpassFailsAtOnce()
 {
     SystemProfile linux = profile();
-    SSHFSController controller(linux, ShareList::shared());
+    Engine engine(linux, ShareList::shared());
+    SSHFSController &controller = engine.controller;
     QTemporaryDir resources;
     QVERIFY(QDir().mkpath(resources.filePath(QStringLiteral("bin"))));
     QVERIFY(QFile::link(controller.sshfsPath(), resources.filePath(QStringLiteral("bin/sshfs"))));
     linux.resourceDir = resources.path();
-    SSHFSController noAskpass(linux, ShareList::shared());
+    Engine noAskpassEngine(linux, ShareList::shared());
+    SSHFSController &noAskpass = noAskpassEngine.controller;
     std::optional<bool> result;
     noAskpass.checkSSHConnectionAndRemoteDirectory(makeShare(), [&](const MountOutcome &outcome) {
         const bool ok = outcome.succeeded();
@@ -372,7 +381,7 @@ void TestMountQueries::unmountAllStartsOnlyForMountedShares()
     // Whose the tagged mounts are that the list does not name: their sshfs processes tell.
     const QByteArray home = "HOME=" + qgetenv("HOME");
     const QByteArray ours = arguments({home, "XDG_CONFIG_HOME=" + qgetenv("XDG_CONFIG_HOME")});
-    const QByteArray sshfs = SSHFSController(linux, ShareList::shared()).sshfsPath().toUtf8();
+    const QByteArray sshfs = Engine(linux).controller.sshfsPath().toUtf8();
     linux.processTablePath = writeProcessTable(
         {arguments({sshfs, "fsname=" + b.processTag().toUtf8()}),
          arguments({sshfs, "fsname=" + removed.processTag().toUtf8()}),
@@ -392,7 +401,8 @@ void TestMountQueries::unmountAllStartsOnlyForMountedShares()
             mountinfoLine(u"alice@elsewhere:/"_s, u"/mnt/z"_s));
     // echo prints the arguments it was given, so the log shows each unmount that was started.
     linux.unmountProgram = QStringLiteral("/bin/echo");
-    SSHFSController controller(linux, ShareList::shared());
+    Engine engine(linux, ShareList::shared());
+    SSHFSController &controller = engine.controller;
     LogRecorder log;
     controller.unmountAllShares();
     const auto started = [&] {

@@ -1,3 +1,4 @@
+#include "fixtures/Engine.h"
 #include "fixtures/Shares.h"
 #include "fixtures/StoredShares.h"
 #include "fixtures/TestEnvironment.h"
@@ -66,17 +67,17 @@ void TestMountState::removedShareIsForgotten()
     const SSHFSShare kept = makeShare(QStringLiteral("kept"));
     const SSHFSShare removed = makeShare(QStringLiteral("removed"));
     QVERIFY(writeShares({kept, removed}));
-    SSHFSController controller(SystemProfile::current(), ShareList::shared());
-    controller.state().setMounted(kept.id, true);
-    controller.state().setMounted(removed.id, true);
-    QSignalSpy changed(&controller.state(), &MountState::changed);
+    Engine engine(SystemProfile::current(), ShareList::shared());
+    engine.state.setMounted(kept.id, true);
+    engine.state.setMounted(removed.id, true);
+    QSignalSpy changed(&engine.state, &MountState::changed);
     // As the list says it when another program removed the share; through ShareList::remove it
     // would also go out on the session bus, where the other tests of the session listen.
     QVERIFY(writeShares({kept}));
     Q_EMIT ShareList::shared().changed();
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.first().first().value<QUuid>(), removed.id);
-    QCOMPARE(controller.state().ids(), QSet<QUuid>{kept.id});
+    QCOMPARE(engine.state.ids(), QSet<QUuid>{kept.id});
 }
 
 void TestMountState::waitingInWords_data()

@@ -1,3 +1,4 @@
+#include "fixtures/Engine.h"
 #include "fixtures/SshMountTest.h"
 #include "model/ShareList.h"
 #include "mount/SSHFSController.h"
@@ -100,7 +101,8 @@ bool TestReadAheadHelper::mountBySshfs(const QString &name, bool tagged)
     const SSHFSShare share = m_server.share(SshServer::Login::Key, name, u"data"_s, local(name));
     QDir().mkpath(share.localMountPoint);
     m_guards << std::make_shared<MountGuard>(share.localMountPoint);
-    const SSHFSController controller(SystemProfile::current(), ShareList::shared());
+    Engine engine(SystemProfile::current(), ShareList::shared());
+    const SSHFSController &controller = engine.controller;
     QStringList arguments = controller.sshfsArguments(share);
     if (!tagged)
         arguments.replaceInStrings(u"fsname="_s + share.processTag(), u"fsname=plain-sshfs"_s);

@@ -1,3 +1,4 @@
+#include "fixtures/Engine.h"
 #include "fixtures/ProcessTree.h"
 #include "fixtures/RecordingAlertPresenter.h"
 #include "fixtures/SshMountTest.h"
@@ -54,7 +55,8 @@ void TestSessionLimit::sharesPastTheLimitGoOnASecondMaster()
         m_guards << std::make_shared<MountGuard>(mountPoint);
     }
     QVERIFY(writeShares(shares));
-    SSHFSController controller(SystemProfile::current(), ShareList::shared());
+    Engine engine(SystemProfile::current(), ShareList::shared());
+    SSHFSController &controller = engine.controller;
     RecordingAlertPresenter alerts;
     controller.setAlertPresenter(&alerts);
 
@@ -82,11 +84,12 @@ void TestSessionLimit::sharesPastTheLimitGoOnASecondMaster()
     controller.unmountAllShares();
     QTRY_VERIFY_WITH_TIMEOUT(
         std::none_of(shares.cbegin(), shares.cend(),
-                     [&](const SSHFSShare &share) { return controller.isMounted(share); }),
+                     [&](const SSHFSShare &share) { return engine.scans.isMounted(share); }),
         30'000);
     // As before sleep: every master of the server ends at once, the second one too.
     bool closed = false;
-    controller.forcedUnmount().closeMasters(masters, 5000, [&] { closed = true; });
+    ForcedUnmount forced(controller.profile());
+    forced.closeMasters(masters, 5000, [&] { closed = true; });
     QTRY_VERIFY(closed);
     QTRY_VERIFY_WITH_TIMEOUT(ConnectionMaster::controlPaths(SshInvocation(shares.first())).isEmpty(), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(leftOver().isEmpty(), (SshInvocation::persistSeconds + 10) * 1000);

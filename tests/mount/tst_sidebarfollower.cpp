@@ -1,3 +1,4 @@
+#include "fixtures/Engine.h"
 #include "fixtures/MountGuard.h"
 #include "fixtures/RecordingAlertPresenter.h"
 #include "fixtures/SshMountTest.h"
@@ -55,7 +56,7 @@ private:
     bool listed(const SSHFSShare &share) const;
     bool untouched() const { return readFile(m_gtk) == usersGtk && readFile(m_kde) == usersKde; }
 
-    std::unique_ptr<SSHFSController> m_controller;
+    std::unique_ptr<Engine> m_engine;
     RecordingAlertPresenter m_alerts;
     QByteArray m_previousDataHome;
     QString m_gtk;
@@ -76,13 +77,13 @@ void TestSidebarFollower::init()
     m_kde = m_env->root() + u"/data/user-places.xbel"_s;
     writeFile(m_gtk, usersGtk);
     writeFile(m_kde, usersKde);
-    m_controller = std::make_unique<SSHFSController>(SystemProfile::current(), ShareList::shared());
-    m_controller->setAlertPresenter(&m_alerts);
+    m_engine = std::make_unique<Engine>(SystemProfile::current(), ShareList::shared());
+    m_engine->controller.setAlertPresenter(&m_alerts);
 }
 
 void TestSidebarFollower::cleanup()
 {
-    m_controller.reset();
+    m_engine.reset();
     qputenv("XDG_DATA_HOME", m_previousDataHome);
     endTest();
 }
@@ -100,14 +101,14 @@ bool TestSidebarFollower::mount(const SSHFSShare &share)
 {
     m_guards << std::make_shared<MountGuard>(share.localMountPoint);
     std::optional<bool> result;
-    m_controller->mount(share, [&](const MountOutcome &outcome) { result = outcome.succeeded(); });
+    m_engine->controller.mount(share, [&](const MountOutcome &outcome) { result = outcome.succeeded(); });
     return QTest::qWaitFor([&] { return result.has_value(); }, 60'000) && *result;
 }
 
 bool TestSidebarFollower::unmount(const SSHFSShare &share)
 {
     std::optional<bool> result;
-    m_controller->unmount(share, [&](const MountOutcome &outcome) { result = outcome.succeeded(); });
+    m_engine->controller.unmount(share, [&](const MountOutcome &outcome) { result = outcome.succeeded(); });
     return QTest::qWaitFor([&] { return result.has_value(); }, 30'000) && *result;
 }
 
@@ -125,7 +126,7 @@ void TestSidebarFollower::placeWhileMounted()
     if (!SshMountTest::requireFuse())
         return;
     const SSHFSShare share = storedShare(u"photos"_s);
-    SidebarFollower follower(ShareList::shared(), m_controller->state());
+    SidebarFollower follower(ShareList::shared(), m_engine->state);
     follower.start();
     QVERIFY(untouched());
     QVERIFY(mount(share));
@@ -146,11 +147,11 @@ void TestSidebarFollower::switchNameAndRemovalAreFollowed()
         return;
     SSHFSShare share = storedShare(u"papers"_s);
     QVERIFY(ShareList::shared().modify(share.id, [](SSHFSShare &s) { s.showInFileManager = false; }));
-    SidebarFollower follower(ShareList::shared(), m_controller->state());
+    SidebarFollower follower(ShareList::shared(), m_engine->state);
     follower.start();
     QVERIFY(mount(share));
     // The follower acts on the state's change, which came before the mount's completion.
-    QCOMPARE(m_controller->state().connection(share.id), MountState::Connection::connected);
+    QCOMPARE(m_engine->state.connection(share.id), MountState::Connection::connected);
     QVERIFY(untouched());
 
     QVERIFY(ShareList::shared().modify(share.id, [](SSHFSShare &s) { s.showInFileManager = true; }));
@@ -170,7 +171,7 @@ void TestSidebarFollower::startAfterACrashTakesOutWhatWasLeft()
     const SSHFSShare share = storedShare(u"music"_s);
     {
         // The tray program killed: nothing of it runs to take its places out.
-        SidebarFollower crashed(ShareList::shared(), m_controller->state());
+        SidebarFollower crashed(ShareList::shared(), m_engine->state);
         crashed.start();
         QVERIFY(mount(share));
         QTRY_VERIFY(listed(share));
@@ -178,7 +179,7 @@ void TestSidebarFollower::startAfterACrashTakesOutWhatWasLeft()
     QVERIFY(unmount(share));
     QVERIFY(listed(share));
 
-    SidebarFollower next(ShareList::shared(), m_controller->state());
+    SidebarFollower next(ShareList::shared(), m_engine->state);
     next.start();
     QVERIFY(untouched());
 }

@@ -1,6 +1,7 @@
 #include "ShareNotices.h"
 #include "cli/CliRun.h"
 #include "fixtures/DBusMock.h"
+#include "fixtures/Engine.h"
 #include "fixtures/HostileJumpHost.h"
 #include "fixtures/MountGuard.h"
 #include "fixtures/ProcessTree.h"
@@ -76,7 +77,7 @@ private:
     DBusMock m_system{DBusMock::Kind::system};
     DBusMock m_notify{DBusMock::Kind::session};
     SshServer m_other;
-    std::unique_ptr<SSHFSController> m_controller;
+    std::unique_ptr<Engine> m_engine;
     std::unique_ptr<NetworkMonitor> m_network;
     std::unique_ptr<Login1Sleep> m_sleep;
     std::unique_ptr<MountKeeper> m_keeper;
@@ -116,27 +117,29 @@ void TestSleepWake::init()
     setNetwork(networkGlobal);
     m_notify.mockCall(notifications, notificationsPath, u"ClearCalls"_s);
     m_runs.clear();
-    m_controller = std::make_unique<SSHFSController>(SystemProfile::current(), ShareList::shared());
-    m_controller->setPromptPresenter(&m_prompts);
+    m_engine = std::make_unique<Engine>(SystemProfile::current(), ShareList::shared());
+    m_engine->controller.setPromptPresenter(&m_prompts);
     m_prompts.questions.clear();
     m_prompts.reply = u"yes"_s;
-    m_controller->health().setTimeLimit(1000);
-    connect(&m_controller->state(), &MountState::changed, this, [this](const QUuid &id) {
-        if (m_controller->state().connection(id) == MountState::Connection::connecting)
+    m_engine->health.setTimeLimit(1000);
+    connect(&m_engine->state, &MountState::changed, this, [this](const QUuid &id) {
+        if (m_engine->state.connection(id) == MountState::Connection::connecting)
             ++m_runs[id];
     });
     m_network = std::make_unique<NetworkMonitor>();
     m_sleep = std::make_unique<Login1Sleep>();
-    m_keeper = std::make_unique<MountKeeper>(*m_controller, ShareList::shared(), *m_network);
-    m_coordinator =
-        std::make_unique<SleepCoordinator>(*m_controller, ShareList::shared(), *m_keeper, *m_sleep);
-    m_notices = std::make_unique<ShareNotices>(*m_keeper, *m_controller, m_notify.connection());
+    m_keeper =
+        std::make_unique<MountKeeper>(m_engine->controller, m_engine->state, ShareList::shared(), *m_network);
+    m_coordinator = std::make_unique<SleepCoordinator>(m_engine->controller, m_engine->state,
+                                                       ShareList::shared(), *m_keeper, *m_sleep);
+    m_notices = std::make_unique<ShareNotices>(*m_keeper, m_engine->controller, m_engine->state,
+                                               m_notify.connection());
     m_edits.clear();
     m_notices->setEditShare([this](const QUuid &id, const QString &field) { m_edits.append({id, field}); });
     // As the tray's check timer does.
     m_scans = std::make_unique<QTimer>();
-    connect(m_scans.get(), &QTimer::timeout, m_controller.get(),
-            [this] { m_controller->refreshRunningProcesses(); });
+    connect(m_scans.get(), &QTimer::timeout, &m_engine->controller,
+            [this] { m_engine->controller.refreshRunningProcesses(); });
     m_scans->start(300);
 }
 
@@ -151,7 +154,7 @@ void TestSleepWake::cleanup()
     m_keeper.reset();
     m_sleep.reset();
     m_network.reset();
-    m_controller.reset();
+    m_engine.reset();
     m_jump.reset();
     SshServer::endClientMasters();
     endTest();
@@ -170,7 +173,7 @@ SSHFSShare TestSleepWake::mountedShare(const SshServer &server, const QString &n
 {
     const SSHFSShare share = storedShare(server, name);
     std::optional<bool> mounted;
-    m_controller->mount(share, [&](const MountOutcome &outcome) { mounted = outcome.succeeded(); });
+    m_engine->controller.mount(share, [&](const MountOutcome &outcome) { mounted = outcome.succeeded(); });
     if (!QTest::qWaitFor([&] { return mounted.has_value(); }, 60'000) || !*mounted)
         qWarning("the share did not mount");
     return share;
@@ -178,9 +181,9 @@ SSHFSShare TestSleepWake::mountedShare(const SshServer &server, const QString &n
 
 bool TestSleepWake::working(const SSHFSShare &share) const
 {
-    const MountState::Entry entry = m_controller->state().entry(share.id);
+    const MountState::Entry entry = m_engine->state.entry(share.id);
     if (entry.connection != MountState::Connection::connected ||
-        entry.condition != ConnectionHealth::Condition::healthy || !m_controller->isMounted(share))
+        entry.condition != ConnectionHealth::Condition::healthy || !m_engine->scans.isMounted(share))
         return false;
     QFile file(share.localMountPoint + u"/file.txt"_s);
     return file.open(QIODevice::ReadOnly) && file.readAll() == "hello";
@@ -258,7 +261,7 @@ void TestSleepWake::sleepTakesEveryMountDownAndWakeBringsThemBack()
     QTRY_COMPARE_WITH_TIMEOUT(inhibitors(), 0, 5000);
     QCOMPARE(ready.size(), 1);
     for (const SSHFSShare &share : shares) {
-        QVERIFY2(!m_controller->isMounted(share), qPrintable(share.name));
+        QVERIFY2(!m_engine->scans.isMounted(share), qPrintable(share.name));
         QTRY_VERIFY2_WITH_TIMEOUT(leftOver(share).isEmpty(), qPrintable(share.name), 10'000);
     }
 
@@ -281,10 +284,10 @@ void TestSleepWake::aMountSeenUpDuringSleepComesBackOnWaking()
     QSignalSpy ready(m_coordinator.get(), &SleepCoordinator::readyForSleep);
     prepareForSleep(true);
     QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, 5000);
-    QVERIFY(!m_controller->isMounted(share));
+    QVERIFY(!m_engine->scans.isMounted(share));
     // As a scan that read the table before the unmount would show it, then the next one.
-    m_controller->state().setMounted(share.id, true);
-    m_controller->state().setMounted(share.id, false);
+    m_engine->state.setMounted(share.id, true);
+    m_engine->state.setMounted(share.id, false);
     m_runs.clear();
     prepareForSleep(false);
     QTRY_VERIFY_WITH_TIMEOUT(working(share), 60'000);
@@ -300,8 +303,7 @@ void TestSleepWake::networkDownThenUpMountsOnceAgain()
     setNetwork(networkDisconnected);
     QTRY_VERIFY(!m_network->isOnline());
     loseMount(share);
-    QTRY_COMPARE_WITH_TIMEOUT(m_controller->state().entry(share.id).waiting, MountState::Waiting::network,
-                              15'000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_engine->state.entry(share.id).waiting, MountState::Waiting::network, 15'000);
     // Longer than the first wait between tries: nothing is tried while the network is down.
     QTest::qWait(3000);
     QCOMPARE(m_runs.value(share.id), 0);
@@ -310,13 +312,13 @@ void TestSleepWake::networkDownThenUpMountsOnceAgain()
     QTRY_VERIFY_WITH_TIMEOUT(working(share), 60'000);
     QCOMPARE(m_runs.value(share.id), 1);
     QTRY_COMPARE(notificationsSent(), 1);
-    QCOMPARE(m_controller->state().entry(share.id).waiting, MountState::Waiting::no);
+    QCOMPARE(m_engine->state.entry(share.id).waiting, MountState::Waiting::no);
 }
 
 void TestSleepWake::loseMount(const SSHFSShare &share)
 {
-    const QList<qint64> sshfs =
-        ProcessList::ownProcesses(SystemProfile::current(), m_controller->sshfsPath(), share.processTag());
+    const QList<qint64> sshfs = ProcessList::ownProcesses(
+        SystemProfile::current(), m_engine->controller.sshfsPath(), share.processTag());
     QCOMPARE(sshfs.size(), 1);
     QCOMPARE(::kill(pid_t(sshfs.first()), SIGKILL), 0);
 }
@@ -365,7 +367,8 @@ void TestSleepWake::refusedLoginWaitsForTheUser()
     writeShares({share});
     if (lost) {
         std::optional<bool> mounted;
-        m_controller->mount(share, [&](const MountOutcome &outcome) { mounted = outcome.succeeded(); });
+        m_engine->controller.mount(share,
+                                   [&](const MountOutcome &outcome) { mounted = outcome.succeeded(); });
         QTRY_VERIFY_WITH_TIMEOUT(mounted.has_value(), 60'000);
         QVERIFY(*mounted);
         QTRY_VERIFY_WITH_TIMEOUT(working(share) && m_keeper->isKept(share.id), 30'000);
@@ -402,9 +405,8 @@ void TestSleepWake::refusedLoginWaitsForTheUser()
     } else {
         m_keeper->keep(share);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(m_controller->state().entry(share.id).waiting, MountState::Waiting::user,
-                              60'000);
-    QCOMPARE(MountStateText::text(m_controller->state().entry(share.id), MountStateText::Form::word),
+    QTRY_COMPARE_WITH_TIMEOUT(m_engine->state.entry(share.id).waiting, MountState::Waiting::user, 60'000);
+    QCOMPARE(MountStateText::text(m_engine->state.entry(share.id), MountStateText::Form::word),
              u"needs you"_s);
     // Nothing was put to the user: in the tray, that is no dialog.
     QVERIFY(m_prompts.questions.isEmpty());
@@ -444,12 +446,12 @@ void TestSleepWake::refusedLoginWaitsForTheUser()
 
     // The user's own mount asks, and the answer settles it.
     std::optional<MountOutcome> outcome;
-    m_controller->mount(share, [&](const MountOutcome &result) { outcome = result; });
+    m_engine->controller.mount(share, [&](const MountOutcome &result) { outcome = result; });
     QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 60'000);
     QVERIFY2(outcome->succeeded(), qPrintable(outcome->description()));
     QCOMPARE(m_prompts.questions.size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(working(share), 30'000);
-    QTRY_COMPARE(m_controller->state().entry(share.id).waiting, MountState::Waiting::no);
+    QTRY_COMPARE(m_engine->state.entry(share.id).waiting, MountState::Waiting::no);
 }
 
 void TestSleepWake::serverBackAfterFortySecondsIsMountedAgain()
@@ -462,8 +464,7 @@ void TestSleepWake::serverBackAfterFortySecondsIsMountedAgain()
     // Until it is back, the share says when it is tried next.
     const QRegularExpression reconnecting(u"^reconnecting \\(next try in \\d+ s\\)$"_s);
     QTRY_VERIFY_WITH_TIMEOUT(
-        reconnecting
-            .match(MountStateText::text(m_controller->state().entry(share.id), MountStateText::Form::word))
+        reconnecting.match(MountStateText::text(m_engine->state.entry(share.id), MountStateText::Form::word))
             .hasMatch(),
         30'000);
     // The command line tells it too.

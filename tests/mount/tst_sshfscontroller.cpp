@@ -1,3 +1,4 @@
+#include "fixtures/Engine.h"
 #include "fixtures/LogRecorder.h"
 #include "fixtures/MountGuard.h"
 #include "fixtures/ProcessTree.h"
@@ -53,7 +54,7 @@ private:
     void requirePassword();
     QString local(const QString &relative) const;
 
-    std::unique_ptr<SSHFSController> m_controller;
+    std::unique_ptr<Engine> m_engine;
     RecordingAlertPresenter m_alerts;
 };
 
@@ -65,8 +66,8 @@ void TestSSHFSController::initTestCase()
 void TestSSHFSController::init()
 {
     beginTest();
-    m_controller = std::make_unique<SSHFSController>(SystemProfile::current(), ShareList::shared());
-    m_controller->setAlertPresenter(&m_alerts);
+    m_engine = std::make_unique<Engine>(SystemProfile::current(), ShareList::shared());
+    m_engine->controller.setAlertPresenter(&m_alerts);
     m_alerts.messages.clear();
     m_alerts.reasons.clear();
     m_alerts.alerts.clear();
@@ -74,7 +75,7 @@ void TestSSHFSController::init()
 
 void TestSSHFSController::cleanup()
 {
-    m_controller.reset();
+    m_engine.reset();
     endTest();
 }
 
@@ -92,7 +93,7 @@ std::optional<bool> TestSSHFSController::mount(const SSHFSShare &share)
 {
     m_guards << std::make_shared<MountGuard>(share.localMountPoint);
     std::optional<bool> result;
-    m_controller->mount(share, [&](const MountOutcome &outcome) {
+    m_engine->controller.mount(share, [&](const MountOutcome &outcome) {
         const bool ok = outcome.succeeded();
         [&] { QCOMPARE(QThread::currentThread(), qApp->thread()); }();
         QVERIFY2(!result, "completion called twice");
@@ -106,7 +107,7 @@ std::optional<bool> TestSSHFSController::mount(const SSHFSShare &share)
 std::optional<bool> TestSSHFSController::unmount(const SSHFSShare &share)
 {
     std::optional<bool> result;
-    m_controller->unmount(share, [&](const MountOutcome &outcome) {
+    m_engine->controller.unmount(share, [&](const MountOutcome &outcome) {
         const bool ok = outcome.succeeded();
         result = ok;
     });
@@ -151,19 +152,19 @@ void TestSSHFSController::passwordMountLeaksNoPassword()
     QCOMPARE(mount(share), std::optional<bool>(true));
     watcher.stop();
 
-    QVERIFY(m_controller->isMounted(share));
-    QVERIFY(m_controller->hasRunningProcess(share));
+    QVERIFY(m_engine->scans.isMounted(share));
+    QVERIFY(m_engine->scans.hasRunningProcess(share));
     QFile hello(share.localMountPoint + u"/hello.txt"_s);
     QVERIFY(hello.open(QIODevice::ReadOnly));
     QCOMPARE(hello.readAll(), QByteArray("hello from the server\n"));
     bool scanned = false;
-    m_controller->refreshRunningProcesses([&] { scanned = true; });
+    m_engine->controller.refreshRunningProcesses([&] { scanned = true; });
     QTRY_VERIFY(scanned);
-    QVERIFY(m_controller->runningTags().contains(share.processTag()));
+    QVERIFY(m_engine->controller.runningTags().contains(share.processTag()));
 
     const QStringList running = log.linesStartingWith(u"Running: "_s);
     QCOMPARE(running.size(), 1);
-    QVERIFY(running.first().startsWith(u"Running: "_s + m_controller->sshfsPath() + u" -p "_s));
+    QVERIFY(running.first().startsWith(u"Running: "_s + m_engine->controller.sshfsPath() + u" -p "_s));
     QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(u' ')));
     QVERIFY(log.contains(u"Mount result for pw: SUCCESS"_s));
     QVERIFY(!log.contains(password));
@@ -296,7 +297,7 @@ void TestSSHFSController::mountingTwiceFindsItMounted()
     QCOMPARE(mount(share), std::optional<bool>(true));
     QVERIFY(m_alerts.messages.isEmpty());
     QVERIFY(log.linesStartingWith(u"Running: "_s).isEmpty());
-    QVERIFY(m_controller->isMounted(share));
+    QVERIFY(m_engine->scans.isMounted(share));
     QCOMPARE(unmount(share), std::optional<bool>(true));
 }
 
@@ -314,10 +315,10 @@ void TestSSHFSController::recoveryWaitsForAnotherRun()
                       [&](RunLock::Held held, bool) { other = std::move(held); });
     QTRY_VERIFY(other);
     std::optional<MountOutcome> recovered;
-    m_controller->recover(share, [&](const MountOutcome &outcome) { recovered = outcome; });
+    m_engine->controller.recover(share, [&](const MountOutcome &outcome) { recovered = outcome; });
     QTest::qWait(500);
     QVERIFY(!recovered);
-    QCOMPARE(m_controller->state().connection(share.id), MountState::Connection::connecting);
+    QCOMPARE(m_engine->state.connection(share.id), MountState::Connection::connecting);
     other->release();
 
     // What that run left answers, so nothing of it is ended.
@@ -336,15 +337,15 @@ void TestSSHFSController::scanOlderThanARecordedUnmountIsIgnored()
     QCOMPARE(mount(share), std::optional<bool>(true));
     bool scanned = false;
     // This scan may read the table before the unmount recorded next, as one does before sleep.
-    m_controller->refreshRunningProcesses([&] { scanned = true; });
-    m_controller->recordUnmounted(share.id);
+    m_engine->controller.refreshRunningProcesses([&] { scanned = true; });
+    m_engine->controller.recordUnmounted(share.id);
     QTRY_VERIFY(scanned);
-    QCOMPARE(m_controller->state().connection(share.id), MountState::Connection::disconnected);
+    QCOMPARE(m_engine->state.connection(share.id), MountState::Connection::disconnected);
     // A later scan tells what is there.
     scanned = false;
-    m_controller->refreshRunningProcesses([&] { scanned = true; });
+    m_engine->controller.refreshRunningProcesses([&] { scanned = true; });
     QTRY_VERIFY(scanned);
-    QCOMPARE(m_controller->state().connection(share.id), MountState::Connection::connected);
+    QCOMPARE(m_engine->state.connection(share.id), MountState::Connection::connected);
     QCOMPARE(unmount(share), std::optional<bool>(true));
 }
 
@@ -386,7 +387,7 @@ void TestSSHFSController::spacesQuotesAndHardPasswords()
     LogRecorder log;
     QCOMPARE(mount(share), std::optional<bool>(true));
     QVERIFY(QFile::exists(share.localMountPoint + u"/x.txt"_s));
-    QVERIFY(m_controller->isMounted(share));
+    QVERIFY(m_engine->scans.isMounted(share));
     QVERIFY(!log.contains(password));
     QCOMPARE(unmount(share), std::optional<bool>(true));
 }
@@ -435,9 +436,9 @@ void TestSSHFSController::unmountWithAFileOpen()
     QVERIFY(fd >= 0);
     QCOMPARE(unmount(share), std::optional<bool>(true));
     ::close(fd);
-    QVERIFY(!m_controller->isMounted(share));
+    QVERIFY(!m_engine->scans.isMounted(share));
     // The sshfs process ends by itself once the last file is closed.
-    QTRY_VERIFY_WITH_TIMEOUT(!m_controller->hasRunningProcess(share), 10'000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_engine->scans.hasRunningProcess(share), 10'000);
 }
 
 void TestSSHFSController::hostileFieldsRunNothing()

@@ -1,3 +1,4 @@
+#include "fixtures/Engine.h"
 #include "fixtures/MountGuard.h"
 #include "fixtures/ProcessTree.h"
 #include "fixtures/Shares.h"
@@ -107,7 +108,8 @@ void TestTrayIdle::quitsWithAStuckShare()
     MountGuard guard(share.localMountPoint);
     writeShares({share});
     {
-        SSHFSController controller(SystemProfile::current(), ShareList::shared());
+        Engine engine(SystemProfile::current(), ShareList::shared());
+        SSHFSController &controller = engine.controller;
         std::optional<bool> mounted;
         controller.mount(share, [&](const MountOutcome &outcome) { mounted = outcome.succeeded(); });
         QTRY_VERIFY_WITH_TIMEOUT(mounted.has_value(), 30'000);

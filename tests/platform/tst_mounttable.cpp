@@ -1,3 +1,4 @@
+#include "fixtures/MacOSProfile.h"
 #include "platform/MountTable.h"
 
 #include <QFile>
@@ -47,7 +48,7 @@ QString writeFile(const QTemporaryDir &dir, const QByteArray &content)
 
 SystemProfile macProfileRunning(const QString &program)
 {
-    SystemProfile profile = SystemProfile::forMacOS(QString());
+    SystemProfile profile = macOSProfile(QString());
     profile.mountProgram = program;
     return profile;
 }

@@ -1,3 +1,4 @@
+#include "fixtures/MacOSProfile.h"
 #include "platform/SystemProfile.h"
 
 #include <QDir>
@@ -85,8 +86,7 @@ void TestSystemProfile::linuxProfile()
 
 void TestSystemProfile::macOSProfile()
 {
-    const SystemProfile profile =
-        SystemProfile::forMacOS(u"/Applications/Hollowmere.app/Contents/Resources"_s);
+    const SystemProfile profile = ::macOSProfile(u"/Applications/Hollowmere.app/Contents/Resources"_s);
     QCOMPARE(profile.resourceDir, u"/Applications/Hollowmere.app/Contents/Resources"_s);
     QCOMPARE(profile.sshfsResource, u"bin/sshfs"_s);
     QCOMPARE(profile.askpassResource, u"bin/hollowmere-askpass"_s);

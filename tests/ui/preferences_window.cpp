@@ -1,5 +1,7 @@
 #include "model/ShareList.h"
 #include "mount/SSHFSController.h"
+#include "mount/state/ConnectionHealth.h"
+#include "mount/state/MountState.h"
 #include "ui/preferences/PreferencesWindowController.h"
 
 #include <QApplication>
@@ -11,8 +13,11 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hollowmere"));
-    SSHFSController controller(SystemProfile::current(), ShareList::shared());
-    PreferencesWindowController window(controller);
+    const SystemProfile profile = SystemProfile::current();
+    MountState states;
+    ConnectionHealth health(profile);
+    SSHFSController controller(profile, ShareList::shared(), states, health);
+    PreferencesWindowController window(controller, states);
     window.showWindow();
     return QApplication::exec();
 }

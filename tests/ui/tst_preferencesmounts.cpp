@@ -1,3 +1,4 @@
+#include "fixtures/Engine.h"
 #include "fixtures/FileManagerService.h"
 #include "fixtures/MountGuard.h"
 #include "fixtures/RecordingAlertPresenter.h"
@@ -60,7 +61,7 @@ private:
     static QMessageBox *waitForAlert();
     static void clickButton(QMessageBox *alert, const QString &text);
 
-    std::unique_ptr<SSHFSController> m_controller;
+    std::unique_ptr<Engine> m_engine;
     std::unique_ptr<PreferencesWindowController> m_window;
     RecordingAlertPresenter m_alerts;
     std::optional<FileManagerService> m_fileManager;
@@ -76,15 +77,15 @@ void TestPreferencesMounts::init()
     beginTest();
     m_fileManager.emplace();
     QVERIFY(m_fileManager->start());
-    m_controller = std::make_unique<SSHFSController>(SystemProfile::current(), ShareList::shared());
-    m_controller->setAlertPresenter(&m_alerts);
+    m_engine = std::make_unique<Engine>(SystemProfile::current(), ShareList::shared());
+    m_engine->controller.setAlertPresenter(&m_alerts);
 }
 
 void TestPreferencesMounts::cleanup()
 {
     m_fileManager.reset();
     m_window.reset();
-    m_controller.reset();
+    m_engine.reset();
     endTest();
 }
 
@@ -102,14 +103,14 @@ SSHFSShare TestPreferencesMounts::storedShare(const QString &name, const QString
 bool TestPreferencesMounts::mountNow(const SSHFSShare &share)
 {
     std::optional<bool> mounted;
-    m_controller->mount(share, [&](const MountOutcome &outcome) { mounted = outcome.succeeded(); });
+    m_engine->controller.mount(share, [&](const MountOutcome &outcome) { mounted = outcome.succeeded(); });
     return QTest::qWaitFor([&] { return mounted.has_value(); }, 30'000) && *mounted &&
            MountGuard::isMounted(share.localMountPoint);
 }
 
 void TestPreferencesMounts::openWindowOnRow(int row)
 {
-    m_window = std::make_unique<PreferencesWindowController>(*m_controller);
+    m_window = std::make_unique<PreferencesWindowController>(m_engine->controller, m_engine->state);
     m_window->showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     const QPoint centre = table()->visualRect(table()->model()->index(row, 0)).center();

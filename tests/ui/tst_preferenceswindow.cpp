@@ -1,5 +1,6 @@
 #include "Screenshot.h"
 #include "cli/CliRun.h"
+#include "fixtures/Engine.h"
 #include "fixtures/LogRecorder.h"
 #include "fixtures/Shares.h"
 #include "fixtures/StoredShares.h"
@@ -11,7 +12,7 @@
 #include "model/SshConfigFile.h"
 #include "mount/SSHFSController.h"
 #include "platform/LoginItems.h"
-#include "platform/NotificationCenter.h"
+#include "platform/SettingChanges.h"
 #include "platform/UserSettings.h"
 #include "ui/editor/ShareDetailWindowController.h"
 #include "ui/preferences/PreferencesViewController.h"
@@ -38,6 +39,30 @@
 #include <QtTest>
 
 #include <limits>
+
+namespace {
+
+// Counts this process's writes of the connection interval, as the tray's check timer hears them.
+class IntervalWrites
+{
+public:
+    IntervalWrites()
+    {
+        m_connection = QObject::connect(&SettingChanges::instance(), &SettingChanges::changed,
+                                        [this](const Setting &setting) {
+                                            if (&setting == &Settings::connectionInterval)
+                                                ++m_count;
+                                        });
+    }
+    ~IntervalWrites() { QObject::disconnect(m_connection); }
+    int count() const { return m_count; }
+
+private:
+    QMetaObject::Connection m_connection;
+    int m_count = 0;
+};
+
+} // namespace
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -105,7 +130,7 @@ private:
     static QList<SSHFSShare> storeShares(const QList<SSHFSShare> &shares);
 
     std::unique_ptr<TestEnvironment> m_env;
-    std::unique_ptr<SSHFSController> m_controller;
+    std::unique_ptr<Engine> m_engine;
     std::unique_ptr<PreferencesWindowController> m_window;
     QString m_mountInfo;
 };
@@ -125,19 +150,19 @@ void TestPreferencesWindow::init()
     writeMountTable({});
     SystemProfile profile = SystemProfile::forLinux(SystemProfile::defaultResourceDir());
     profile.mountInfoPath = m_mountInfo;
-    m_controller = std::make_unique<SSHFSController>(profile, ShareList::shared());
+    m_engine = std::make_unique<Engine>(profile, ShareList::shared());
 }
 
 void TestPreferencesWindow::cleanup()
 {
     m_window.reset();
-    m_controller.reset();
+    m_engine.reset();
     m_env.reset();
 }
 
 PreferencesWindowController *TestPreferencesWindow::openWindow()
 {
-    m_window = std::make_unique<PreferencesWindowController>(*m_controller);
+    m_window = std::make_unique<PreferencesWindowController>(m_engine->controller, m_engine->state);
     m_window->showWindow();
     if (!QTest::qWaitForWindowExposed(m_window.get()))
         qFatal("the preferences window was not shown");
@@ -315,7 +340,7 @@ void TestPreferencesWindow::addThenLeave()
     QFETCH(QString, how);
     const QList<SSHFSShare> stored = storeShares({makeShare(u"A"_s)});
     openWindow();
-    QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
+    QSignalSpy changes(&ShareList::shared(), &ShareList::changed);
     for (int attempt = 0; attempt < 2; ++attempt) {
         QTest::mouseClick(control<QPushButton>("addButton"), Qt::LeftButton);
         ShareDetailWindowController *editor = waitForEditor();
@@ -334,7 +359,7 @@ void TestPreferencesWindow::addThenLeave()
     QCoreApplication::sendPostedEvents();
     QCOMPARE(ShareStore::shared().loadShares(), stored);
     QCOMPARE(table()->model()->rowCount(), 1);
-    QCOMPARE(posted.count(), 0);
+    QCOMPARE(changes.count(), 0);
 }
 
 // Two shares added one after the other never share a mount point; a mount point follows the
@@ -395,7 +420,7 @@ void TestPreferencesWindow::addedSharesGetTheirOwnMountPoints()
 // What the tray's "Add Share…" calls, with the window closed.
 void TestPreferencesWindow::addShareOfTheWindow()
 {
-    m_window = std::make_unique<PreferencesWindowController>(*m_controller);
+    m_window = std::make_unique<PreferencesWindowController>(m_engine->controller, m_engine->state);
     m_window->addShare();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     ShareDetailWindowController *editor = waitForEditor();
@@ -425,7 +450,7 @@ void TestPreferencesWindow::deleteShare()
         storeShares({makeShare(QStringLiteral("A")), makeShare(QStringLiteral("B"))});
     KeychainService::storePassword(QStringLiteral("secret"), stored[1].keychainAccount());
     openWindow();
-    QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
+    QSignalSpy changes(&ShareList::shared(), &ShareList::changed);
 
     // The last row: deleting it leaves no selection behind.
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(1));
@@ -453,7 +478,7 @@ void TestPreferencesWindow::deleteShare()
     QCOMPARE(table()->model()->rowCount(), int(remaining.size()));
     QCOMPARE(KeychainService::loadPassword(stored[1].keychainAccount()),
              deleted ? std::nullopt : std::optional(QStringLiteral("secret")));
-    QCOMPARE(posted.count(), deleted ? 1 : 0);
+    QCOMPARE(changes.count(), deleted ? 1 : 0);
     // With the last row gone nothing is selected, and there is nothing to edit or remove.
     QCOMPARE(control<QPushButton>("editButton")->isEnabled(), !deleted);
     QCOMPARE(control<QPushButton>("minusButton")->isEnabled(), !deleted);
@@ -500,14 +525,14 @@ void TestPreferencesWindow::stateColumnAndShareButtons()
 
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(1));
     writeMountTable({stored[1]});
-    m_controller->refreshRunningProcesses();
+    m_engine->controller.refreshRunningProcesses();
     QTRY_COMPARE(stateText(1), QStringLiteral("Connection lost"));
     QCOMPARE(stateText(0), QStringLiteral("Not mounted"));
     QCOMPARE(mount->text(), QStringLiteral("&Unmount"));
 
     // Nothing mounted: nothing to unmount.
     writeMountTable({});
-    m_controller->refreshRunningProcesses();
+    m_engine->controller.refreshRunningProcesses();
     QTRY_VERIFY(!control<QPushButton>("unmountAllButton")->isEnabled());
 }
 
@@ -562,7 +587,7 @@ void TestPreferencesWindow::folderNothingOpensIsExplained()
     QCOMPARE(QGuiApplication::clipboard()->text(), stored[0].localMountPoint);
 
     writeMountTable({});
-    m_controller->refreshRunningProcesses();
+    m_engine->controller.refreshRunningProcesses();
     QTRY_COMPARE(line->text(), QString());
 }
 
@@ -581,9 +606,9 @@ void TestPreferencesWindow::thirdColumn()
     QFETCH(SshfsDialect, dialect);
     QFETCH(QString, title);
     QFETCH(QString, text);
-    SystemProfile profile = m_controller->profile();
+    SystemProfile profile = m_engine->controller.profile();
     profile.dialect = dialect;
-    m_controller = std::make_unique<SSHFSController>(profile, ShareList::shared());
+    m_engine = std::make_unique<Engine>(profile, ShareList::shared());
     storeShares({makeShare(QStringLiteral("A"))});
     openWindow();
     QCOMPARE(table()->model()->headerData(2, Qt::Horizontal).toString(), title);
@@ -819,7 +844,7 @@ void TestPreferencesWindow::editSavesBackToSameRow()
     const QList<SSHFSShare> stored = storeShares(
         {makeShare(QStringLiteral("A")), makeShare(QStringLiteral("B")), makeShare(QStringLiteral("C"))});
     openWindow();
-    QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
+    QSignalSpy changes(&ShareList::shared(), &ShareList::changed);
 
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(1));
     QTest::mouseClick(control<QPushButton>("editButton"), Qt::LeftButton);
@@ -842,7 +867,7 @@ void TestPreferencesWindow::editSavesBackToSameRow()
     QCOMPARE(table()->model()->index(1, 0).data().toString(), QStringLiteral("Renamed"));
     // One from the list; the editor posts nothing itself.
     QTest::qWait(300);
-    QCOMPARE(posted.count(), 1);
+    QCOMPARE(changes.count(), 1);
     QVERIFY(!m_window->viewController()->detailWindowController());
     QTRY_VERIFY(!editor);
 }
@@ -853,7 +878,7 @@ void TestPreferencesWindow::cancelAfterEditsTouchesNothing()
     KeychainService::storePassword(QStringLiteral("secret"), stored[0].keychainAccount());
     const QByteArray document = UserSettings::open()->value(ShareStore::key).toByteArray();
     openWindow();
-    QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
+    QSignalSpy changes(&ShareList::shared(), &ShareList::changed);
 
     doubleClick(rowCentre(0));
     ShareDetailWindowController *editor = m_window->viewController()->detailWindowController();
@@ -868,7 +893,7 @@ void TestPreferencesWindow::cancelAfterEditsTouchesNothing()
     QCOMPARE(UserSettings::open()->value(ShareStore::key).toByteArray(), document);
     QCOMPARE(m_window->viewController()->shares(), stored);
     QCOMPARE(KeychainService::loadPassword(stored[0].keychainAccount()), QStringLiteral("secret"));
-    QCOMPARE(posted.count(), 0);
+    QCOMPARE(changes.count(), 0);
 }
 
 // The list is changed before the password is stored: a share removed meanwhile leaves nothing
@@ -965,16 +990,16 @@ void TestPreferencesWindow::stepperUpdatesFieldOnce()
     auto *stepper = control<QSpinBox>("intervalStepper");
     QCOMPARE(field->text(), QStringLiteral("3"));
     QCOMPARE(stepper->value(), 3);
-    QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::intervalChanged);
+    const IntervalWrites writes;
 
     QTest::keyClick(stepper, Qt::Key_Up);
     QCOMPARE(field->text(), QStringLiteral("4"));
     QCOMPARE(UserSettings::open()->value(QStringLiteral("connectionInterval")).toLongLong(), 4);
-    QCOMPARE(posted.count(), 1);
+    QCOMPARE(writes.count(), 1);
     // Passing through the field afterwards is no change of its own.
     field->setFocus();
     stepper->setFocus();
-    QCOMPARE(posted.count(), 1);
+    QCOMPARE(writes.count(), 1);
 }
 
 void TestPreferencesWindow::intervalField_data()
@@ -1002,7 +1027,7 @@ void TestPreferencesWindow::intervalField()
     auto *field = control<QLineEdit>("intervalTextField");
     auto *off = control<QLabel>("intervalOffLabel");
     QVERIFY(!off->isVisible());
-    QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::intervalChanged);
+    const IntervalWrites writes;
 
     field->setFocus();
     field->selectAll();
@@ -1018,7 +1043,7 @@ void TestPreferencesWindow::intervalField()
     QCOMPARE(control<QSpinBox>("intervalStepper")->value(), shown.toInt());
     QCOMPARE(UserSettings::open()->value(QStringLiteral("connectionInterval")).toLongLong(),
              shown.toLongLong());
-    QCOMPARE(posted.count(), posts);
+    QCOMPARE(writes.count(), posts);
     QCOMPARE(off->isVisible(), shown == u"0"_s);
 }
 

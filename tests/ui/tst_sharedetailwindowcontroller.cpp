@@ -3,8 +3,8 @@
 #include "fixtures/Shares.h"
 #include "fixtures/TestEnvironment.h"
 #include "model/KeychainService.h"
+#include "model/ShareList.h"
 #include "mount/trust/RefusedPassword.h"
-#include "platform/NotificationCenter.h"
 #include "ui/editor/ShareDetailWindowController.h"
 
 #include <QCheckBox>
@@ -506,7 +506,7 @@ void TestShareDetailWindowController::password()
 void TestShareDetailWindowController::onSaveGetsTheCompleteShare()
 {
     const SSHFSShare share = richShare();
-    QSignalSpy posted(&NotificationCenter::defaultCenter(), &NotificationCenter::sharesDidChange);
+    QSignalSpy changes(&ShareList::shared(), &ShareList::changed);
     openEditor(share);
     field("nameField")->setText(QStringLiteral("Edited"));
     save();
@@ -517,7 +517,7 @@ void TestShareDetailWindowController::onSaveGetsTheCompleteShare()
     // id, password, options, authMethod and autoMountOnLogin have no control and come back as given.
     QCOMPARE(m_saved.first(), expected);
     // The list announces what is stored; the editor itself stores and posts nothing.
-    QCOMPARE(posted.count(), 0);
+    QCOMPARE(changes.count(), 0);
     QCOMPARE(m_editor->share(), std::optional(share));
     QCOMPARE(m_editor->result(), int(QDialog::Accepted));
     QVERIFY(!m_editor->isVisible());

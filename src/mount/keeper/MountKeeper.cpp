@@ -22,10 +22,12 @@ bool reconnects()
 }
 } // namespace
 
-MountKeeper::MountKeeper(SSHFSController &controller, ShareList &shares, NetworkMonitor &network,
-                         QObject *parent)
+MountKeeper::MountKeeper(SSHFSController &controller, MountState &state, ShareList &shares,
+                         NetworkMonitor &network, QObject *parent)
     : QObject(parent)
     , m_controller(controller)
+    , m_state(state)
+    , m_scans(controller.profile())
     , m_shares(shares)
     , m_network(network)
     , m_countdown(new QTimer(this))
@@ -33,9 +35,9 @@ MountKeeper::MountKeeper(SSHFSController &controller, ShareList &shares, Network
     m_countdown->setInterval(1000);
     connect(m_countdown, &QTimer::timeout, this, [this] {
         for (const QUuid &id : m_kept.keys())
-            m_controller.state().countDown(id);
+            m_state.countDown(id);
     });
-    connect(&m_controller.state(), &MountState::changed, this, &MountKeeper::stateChanged);
+    connect(&m_state, &MountState::changed, this, &MountKeeper::stateChanged);
     connect(&m_controller, &SSHFSController::unmountRequested, this,
             [this](const SSHFSShare &share) { forget(share.id); });
     connect(&m_shares, &ShareList::changed, this, &MountKeeper::forgetRemoved);
@@ -106,7 +108,7 @@ void MountKeeper::keep(const SSHFSShare &share)
 
 void MountKeeper::stateChanged(const QUuid &id)
 {
-    const MountState::Entry entry = m_controller.state().entry(id);
+    const MountState::Entry entry = m_state.entry(id);
     if (entry.run != m_published.value(id).run)
         publish();
     if (entry.connection == MountState::Connection::connecting)
@@ -175,7 +177,7 @@ void MountKeeper::attempt(const QUuid &id)
     found->trying = true;
     showWaiting(id, MountState::Waiting::no);
     const auto done = [this, id](const MountOutcome &outcome) { tried(id, outcome); };
-    if (m_controller.state().connection(id) == MountState::Connection::connected)
+    if (m_state.connection(id) == MountState::Connection::connected)
         m_controller.recover(*share, done, SSHFSController::Alerts::onlyReported);
     else
         m_controller.mount(*share, done, SSHFSController::Alerts::onlyReported);
@@ -265,13 +267,13 @@ void MountKeeper::resume()
 {
     m_suspended = false;
     m_schedule.reset();
-    const auto table = m_controller.mountTable();
+    const auto table = m_scans.mountTable();
     for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
-        const MountState::Entry entry = m_controller.state().entry(it.key());
+        const MountState::Entry entry = m_state.entry(it.key());
         const std::optional<SSHFSShare> share = m_shares.share(it.key());
         // Left mounted (a mount that would not go). The table, not the state: a mount taken down
         // after the sleep's time limit is still shown until the next scan.
-        if (it->away && !it->waitsForUser && share && table && SSHFSController::isListed(*share, *table) &&
+        if (it->away && !it->waitsForUser && share && table && MountScans::isListed(*share, *table) &&
             entry.connection == MountState::Connection::connected &&
             entry.condition == ConnectionHealth::Condition::healthy)
             it->away = false;
@@ -291,16 +293,15 @@ void MountKeeper::tryNow(const QUuid &id)
 
 void MountKeeper::showWaiting(const QUuid &id, MountState::Waiting waiting, qint64 at)
 {
-    m_controller.state().setWaiting(id, waiting, at);
+    m_state.setWaiting(id, waiting, at);
     publish();
 }
 
 void MountKeeper::publish()
 {
     WaitingShares::Table table;
-    const MountState &state = m_controller.state();
-    for (const QUuid &id : state.ids()) {
-        const MountState::Entry entry = state.entry(id);
+    for (const QUuid &id : m_state.ids()) {
+        const MountState::Entry entry = m_state.entry(id);
         // What a run does stands for its share's wait meanwhile, as in the tray's own views.
         if (entry.run != MountState::Run::none)
             table.insert(id, {MountState::Waiting::no, 0, entry.run});

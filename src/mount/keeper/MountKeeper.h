@@ -3,6 +3,7 @@
 #include "model/SSHFSShare.h"
 #include "mount/keeper/ReconnectSchedule.h"
 #include "mount/outcome/MountOutcome.h"
+#include "mount/state/MountScans.h"
 #include "mount/state/MountState.h"
 #include "mount/state/WaitingShares.h"
 
@@ -26,7 +27,7 @@ class MountKeeper : public QObject
 {
     Q_OBJECT
 public:
-    MountKeeper(SSHFSController &controller, ShareList &shares, NetworkMonitor &network,
+    MountKeeper(SSHFSController &controller, MountState &state, ShareList &shares, NetworkMonitor &network,
                 QObject *parent = nullptr);
     ~MountKeeper() override;
 
@@ -78,6 +79,8 @@ private:
     void publish();
 
     SSHFSController &m_controller;
+    MountState &m_state;
+    MountScans m_scans;
     ShareList &m_shares;
     NetworkMonitor &m_network;
     ReconnectSchedule m_schedule;

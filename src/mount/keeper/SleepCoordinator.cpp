@@ -24,15 +24,18 @@ bool unmountsBeforeSleep()
 }
 } // namespace
 
-SleepCoordinator::SleepCoordinator(SSHFSController &controller, ShareList &shares, MountKeeper &keeper,
-                                   Login1Sleep &sleep, QObject *parent)
+SleepCoordinator::SleepCoordinator(SSHFSController &controller, const MountState &state, ShareList &shares,
+                                   MountKeeper &keeper, Login1Sleep &sleep, QObject *parent)
     : QObject(parent)
     , m_controller(controller)
+    , m_state(state)
+    , m_scans(controller.profile())
+    , m_forcedUnmount(controller.profile())
     , m_shares(shares)
     , m_keeper(keeper)
     , m_sleep(sleep)
 {
-    connect(&m_controller.state(), &MountState::changed, this, &SleepCoordinator::updateLock);
+    connect(&m_state, &MountState::changed, this, &SleepCoordinator::updateLock);
     connect(&m_sleep, &Login1Sleep::goingToSleep, this, &SleepCoordinator::goingToSleep);
     connect(&m_sleep, &Login1Sleep::wokeUp, this, &SleepCoordinator::wokeUp);
     updateLock();
@@ -40,10 +43,9 @@ SleepCoordinator::SleepCoordinator(SSHFSController &controller, ShareList &share
 
 bool SleepCoordinator::anythingMounted() const
 {
-    const MountState &state = m_controller.state();
-    const QSet<QUuid> ids = state.ids();
+    const QSet<QUuid> ids = m_state.ids();
     return std::any_of(ids.cbegin(), ids.cend(), [&](const QUuid &id) {
-        return state.connection(id) != MountState::Connection::disconnected;
+        return m_state.connection(id) != MountState::Connection::disconnected;
     });
 }
 
@@ -66,9 +68,9 @@ void SleepCoordinator::goingToSleep()
     m_sleeping = true;
     const quint64 round = ++m_round;
     m_keeper.suspend();
-    const auto table = m_controller.mountTable();
+    const auto table = m_scans.mountTable();
     const QList<SSHFSShare> mounted =
-        table ? m_controller.mountedShares(m_shares.shares(), *table) : QList<SSHFSShare>();
+        table ? m_scans.mountedShares(m_shares.shares(), *table) : QList<SSHFSShare>();
     logLine(LogCategory::mount(),
             logPrefix + QStringLiteral("Going to sleep; unmounting %1 share(s).").arg(mounted.size()));
     // Whatever hangs, the lock goes in time.
@@ -88,22 +90,22 @@ void SleepCoordinator::goingToSleep()
             if (!m_masters.contains(master))
                 m_masters << master;
         }
-        m_controller.forcedUnmount().run(share, ForcedUnmount::beforeSleep, unmountStepMs,
-                                         [this, round, share](bool gone) {
-                                             if (round != m_round)
-                                                 return;
-                                             if (gone)
-                                                 m_controller.recordUnmounted(share.id);
-                                             if (--m_left == 0)
-                                                 unmountedAll();
-                                         });
+        m_forcedUnmount.run(share, ForcedUnmount::beforeSleep, unmountStepMs,
+                            [this, round, share](bool gone) {
+                                if (round != m_round)
+                                    return;
+                                if (gone)
+                                    m_controller.recordUnmounted(share.id);
+                                if (--m_left == 0)
+                                    unmountedAll();
+                            });
     }
 }
 
 void SleepCoordinator::unmountedAll()
 {
     const quint64 round = m_round;
-    m_controller.forcedUnmount().closeMasters(m_masters, mastersMs, [this, round] {
+    m_forcedUnmount.closeMasters(m_masters, mastersMs, [this, round] {
         if (round == m_round)
             finish();
     });

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "mount/runs/ForcedUnmount.h"
+#include "mount/state/MountScans.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QUuid>
 
 class Login1Sleep;
 class MountKeeper;
+class MountState;
 class SSHFSController;
 class ShareList;
 
@@ -21,8 +25,8 @@ public:
     // Within logind's default limit of 5 s, with room to spare.
     static constexpr int sleepLimitMs = 1800;
 
-    SleepCoordinator(SSHFSController &controller, ShareList &shares, MountKeeper &keeper, Login1Sleep &sleep,
-                     QObject *parent = nullptr);
+    SleepCoordinator(SSHFSController &controller, const MountState &state, ShareList &shares,
+                     MountKeeper &keeper, Login1Sleep &sleep, QObject *parent = nullptr);
 
     // Takes or drops the lock by what is mounted and the setting; called on changes.
     void updateLock();
@@ -39,6 +43,9 @@ private:
     bool anythingMounted() const;
 
     SSHFSController &m_controller;
+    const MountState &m_state;
+    MountScans m_scans;
+    ForcedUnmount m_forcedUnmount;
     ShareList &m_shares;
     MountKeeper &m_keeper;
     Login1Sleep &m_sleep;

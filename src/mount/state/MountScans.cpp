@@ -9,8 +9,6 @@
 
 namespace {
 
-const QString logPrefix = QStringLiteral("[SSHFSController] ");
-
 const QString tagPrefix = QStringLiteral("Hollowmere-");
 
 // The id in a process tag, written exactly as processTag() writes it; null for any other source.
@@ -126,7 +124,7 @@ bool MountScans::isMountPointInUse(const QString &path) const
     // Without a table nothing may be mounted on top of what may already be there.
     if (!table) {
         logLine(LogCategory::mount(),
-                logPrefix + QStringLiteral("The mount table cannot be read; %1 counts as in use.").arg(path));
+                QStringLiteral("The mount table cannot be read; %1 counts as in use.").arg(path));
         return true;
     }
     const QString mountPoint = canonicalMountPoint(path, *table);

@@ -12,7 +12,6 @@
 #include "platform/FolderOpener.h"
 #include "platform/Log.h"
 #include "platform/LoginItems.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Setting.h"
 #include "ui/UnopenedFolder.h"
 #include "ui_PreferencesViewController.h"
@@ -46,12 +45,14 @@ QString mediumDateShortTime(const QDateTime &dateTime, const QLocale &locale)
 
 } // namespace
 
-PreferencesViewController::PreferencesViewController(SSHFSController &controller, QWidget *parent)
+PreferencesViewController::PreferencesViewController(SSHFSController &controller, const MountState &state,
+                                                     QWidget *parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::PreferencesViewController>())
     , m_controller(controller)
+    , m_state(state)
     , m_list(ShareList::shared())
-    , m_model(new ShareTableModel(controller.state(), controller.profile().dialect, this))
+    , m_model(new ShareTableModel(state, controller.profile().dialect, this))
     , m_contextMenu(new QMenu(this))
     , m_launcherPath(LoginItems::defaultLauncherPath())
 {
@@ -95,12 +96,11 @@ void PreferencesViewController::setUpTable()
             &PreferencesViewController::showContextMenu);
     m_contextMenu->addActions({m_ui->editEntryAction, m_ui->deleteEntryAction, m_ui->refreshAction});
     connect(&m_list, &ShareList::changed, this, &PreferencesViewController::reloadTable);
-    connect(&m_controller.state(), &MountState::changed, this,
-            &PreferencesViewController::updateShareButtons);
-    connect(&m_controller.state(), &MountState::changed, this, [this](const QUuid &id) {
+    connect(&m_state, &MountState::changed, this, &PreferencesViewController::updateShareButtons);
+    connect(&m_state, &MountState::changed, this, [this](const QUuid &id) {
         // What was said of the folder of a mount holds no longer once it is unmounted.
         if (m_statusIsFolder && id == m_statusShare &&
-            m_controller.state().connection(id) != MountState::Connection::connected)
+            m_state.connection(id) != MountState::Connection::connected)
             showStatus(QString(), {});
     });
     updateShareButtons();
@@ -271,7 +271,7 @@ void PreferencesViewController::updateShareButtons()
 {
     const std::optional<SSHFSShare> share = selectedShare();
     const MountState::Connection connection =
-        share ? m_controller.state().connection(share->id) : MountState::Connection::disconnected;
+        share ? m_state.connection(share->id) : MountState::Connection::disconnected;
     const bool mounted = connection == MountState::Connection::connected;
     m_ui->editButton->setEnabled(bool(share));
     m_ui->minusButton->setEnabled(bool(share));
@@ -279,7 +279,7 @@ void PreferencesViewController::updateShareButtons()
     const QList<SSHFSShare> &shares = m_model->shares();
     m_ui->unmountAllButton->setEnabled(
         std::any_of(shares.cbegin(), shares.cend(), [this](const SSHFSShare &each) {
-            return m_controller.state().connection(each.id) == MountState::Connection::connected;
+            return m_state.connection(each.id) == MountState::Connection::connected;
         }));
     m_ui->mountButton->setText(mounted ? tr("&Unmount") : tr("&Mount"));
     m_ui->mountButton->setAccessibleName(mounted ? tr("Unmount Share") : tr("Mount Share"));
@@ -406,7 +406,7 @@ void PreferencesViewController::deleteShare()
     const std::optional<SSHFSShare> share = selectedShare();
     if (!share)
         return;
-    const bool mounted = m_controller.state().connection(share->id) == MountState::Connection::connected;
+    const bool mounted = m_state.connection(share->id) == MountState::Connection::connected;
     const QString information =
         mounted ? tr("“%1” is mounted at %2 and is unmounted first. This action cannot be undone.")
                       .arg(share->name, share->localMountPoint)
@@ -504,7 +504,7 @@ void PreferencesViewController::checkRemount(const SSHFSShare &edited,
 {
     const std::optional<SSHFSShare> stored = m_list.share(edited.id);
     if (!stored || !ShareFields::needRemount(*stored, edited) ||
-        m_controller.state().connection(stored->id) != MountState::Connection::connected) {
+        m_state.connection(stored->id) != MountState::Connection::connected) {
         proceed(true);
         return;
     }
@@ -593,7 +593,7 @@ void PreferencesViewController::toggleMount()
     const std::optional<SSHFSShare> share = shown ? m_list.share(shown->id) : std::nullopt;
     if (!share)
         return;
-    if (m_controller.state().connection(share->id) == MountState::Connection::connected) {
+    if (m_state.connection(share->id) == MountState::Connection::connected) {
         unmountThen(*share, [] {});
         return;
     }
@@ -672,18 +672,12 @@ void PreferencesViewController::storeInterval(qint64 seconds)
 {
     Settings::connectionInterval.setValue(seconds);
     showIntervalOff(seconds);
-    notifyIntervalChange();
 }
 
 void PreferencesViewController::showIntervalOff(qint64 seconds)
 {
     // The tray checks nothing below one second.
     m_ui->intervalOffLabel->setVisible(seconds < 1);
-}
-
-void PreferencesViewController::notifyIntervalChange()
-{
-    NotificationCenter::defaultCenter().post(NotificationCenter::connectionIntervalChanged);
 }
 
 void PreferencesViewController::dockCheckboxToggled()

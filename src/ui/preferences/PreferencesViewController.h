@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class MountState;
 class QCheckBox;
 class QMenu;
 class QModelIndex;
@@ -33,7 +34,8 @@ class PreferencesViewController : public QWidget
 {
     Q_OBJECT
 public:
-    explicit PreferencesViewController(SSHFSController &controller, QWidget *parent = nullptr);
+    PreferencesViewController(SSHFSController &controller, const MountState &state,
+                              QWidget *parent = nullptr);
     ~PreferencesViewController() override;
 
     // What the table shows now.
@@ -85,7 +87,6 @@ private:
     void intervalFieldChanged();
     void storeInterval(qint64 seconds);
     void showIntervalOff(qint64 seconds);
-    void notifyIntervalChange();
     void dockCheckboxToggled();
     void loginItemCheckboxToggled();
     void updateLastUpdateCheckField();
@@ -123,6 +124,7 @@ private:
 
     std::unique_ptr<Ui::PreferencesViewController> m_ui;
     SSHFSController &m_controller;
+    const MountState &m_state;
     ShareList &m_list;
     ShareTableModel *m_model;
     QMenu *m_contextMenu;

@@ -8,10 +8,11 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-PreferencesWindowController::PreferencesWindowController(SSHFSController &controller, QWidget *parent)
+PreferencesWindowController::PreferencesWindowController(SSHFSController &controller, const MountState &state,
+                                                         QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMaximizeButtonHint)
-    , m_viewController(new PreferencesViewController(controller, this))
+    , m_viewController(new PreferencesViewController(controller, state, this))
     , m_noTray(new QLabel(this))
 {
     setWindowTitle(tr("Hollowmere Preferences"));

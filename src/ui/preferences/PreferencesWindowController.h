@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class MountState;
 class PreferencesViewController;
 class QLabel;
 class SSHFSController;
@@ -12,7 +13,8 @@ class PreferencesWindowController : public QWidget
 {
     Q_OBJECT
 public:
-    explicit PreferencesWindowController(SSHFSController &controller, QWidget *parent = nullptr);
+    PreferencesWindowController(SSHFSController &controller, const MountState &state,
+                                QWidget *parent = nullptr);
     ~PreferencesWindowController() override;
 
     PreferencesViewController *viewController() const { return m_viewController; }

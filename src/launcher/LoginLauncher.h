@@ -3,15 +3,16 @@
 #include <QObject>
 
 // The login launcher: starts the tray program unless it already runs, then quits.
-class AppDelegate : public QObject
+class LoginLauncher : public QObject
 {
     Q_OBJECT
 public:
-    static inline const QString mainBundleIdentifier = QStringLiteral("org.hollowmere.Hollowmere");
+    // The tray program's application id: it names its desktop entry and its name on the session bus.
+    static inline const QString trayApplicationId = QStringLiteral("org.hollowmere.Hollowmere");
 
     using QObject::QObject;
 
-    void applicationDidFinishLaunching();
+    void launch();
 
 private:
     static bool mainProgramIsRunning();

@@ -1,4 +1,4 @@
-#include "AppDelegate.h"
+#include "LoginLauncher.h"
 
 #include "DesktopEntry.h"
 
@@ -19,10 +19,10 @@ void log(const QString &line)
 
 } // namespace
 
-void AppDelegate::applicationDidFinishLaunching()
+void LoginLauncher::launch()
 {
     if (!mainProgramIsRunning()) {
-        if (const auto entry = DesktopEntry::find(mainBundleIdentifier + QStringLiteral(".desktop")))
+        if (const auto entry = DesktopEntry::find(trayApplicationId + QStringLiteral(".desktop")))
             openMainProgram(*entry);
         else
             log(QStringLiteral("[Helper] Haupt-App nicht gefunden"));
@@ -30,14 +30,14 @@ void AppDelegate::applicationDidFinishLaunching()
     QCoreApplication::quit();
 }
 
-bool AppDelegate::mainProgramIsRunning()
+bool LoginLauncher::mainProgramIsRunning()
 {
     // The running tray program owns this name on the session bus; bus names are case-sensitive.
     const QDBusConnection bus = QDBusConnection::sessionBus();
-    return bus.isConnected() && bus.interface()->isServiceRegistered(mainBundleIdentifier).value();
+    return bus.isConnected() && bus.interface()->isServiceRegistered(trayApplicationId).value();
 }
 
-void AppDelegate::openMainProgram(const QString &entry)
+void LoginLauncher::openMainProgram(const QString &entry)
 {
     const QStringList command =
         DesktopEntry::execArguments(DesktopEntry::execValue(entry).value_or(QString()));

@@ -1,0 +1,7 @@
+#include "SettingChanges.h"
+
+SettingChanges &SettingChanges::instance()
+{
+    static SettingChanges changes;
+    return changes;
+}

@@ -9,107 +9,107 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="186" />
+        <location filename="../src/app/AppDelegate.cpp" line="189" />
         <source>The Share List Cannot Be Read: Details…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="189" />
+        <location filename="../src/app/AppDelegate.cpp" line="192" />
         <source>Add Share…</source>
         <comment>Menu item that opens the editor on a new share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="191" />
+        <location filename="../src/app/AppDelegate.cpp" line="194" />
         <source>Add from SSH Configuration…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="196" />
+        <location filename="../src/app/AppDelegate.cpp" line="199" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="201" />
-        <location filename="../src/app/AppDelegate.cpp" line="554" />
+        <location filename="../src/app/AppDelegate.cpp" line="204" />
+        <location filename="../src/app/AppDelegate.cpp" line="557" />
         <source>About Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="202" />
-        <location filename="../src/app/AppDelegate.cpp" line="221" />
+        <location filename="../src/app/AppDelegate.cpp" line="205" />
+        <location filename="../src/app/AppDelegate.cpp" line="224" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="210" />
+        <location filename="../src/app/AppDelegate.cpp" line="213" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="211" />
+        <location filename="../src/app/AppDelegate.cpp" line="214" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="214" />
+        <location filename="../src/app/AppDelegate.cpp" line="217" />
         <source>Install it with: sudo apt install fuse3</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="216" />
+        <location filename="../src/app/AppDelegate.cpp" line="219" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="217" />
+        <location filename="../src/app/AppDelegate.cpp" line="220" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="229" />
+        <location filename="../src/app/AppDelegate.cpp" line="232" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="307" />
+        <location filename="../src/app/AppDelegate.cpp" line="310" />
         <source>Open “%1” Folder</source>
         <comment>Menu item of a mounted share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="308" />
+        <location filename="../src/app/AppDelegate.cpp" line="311" />
         <source>Refresh “%1”</source>
         <comment>Menu item of a mounted share: mounts it again</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="374" />
+        <location filename="../src/app/AppDelegate.cpp" line="377" />
         <source>%1 (%2)</source>
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="407" />
+        <location filename="../src/app/AppDelegate.cpp" line="410" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="415" />
+        <location filename="../src/app/AppDelegate.cpp" line="418" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation type="unfinished" />
     </message>
     <message numerus="yes">
-        <location filename="../src/app/AppDelegate.cpp" line="420" />
+        <location filename="../src/app/AppDelegate.cpp" line="423" />
         <source>Hollowmere: %1 of %n share(s) mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>
@@ -118,12 +118,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="553" />
+        <location filename="../src/app/AppDelegate.cpp" line="556" />
         <source>Made by the Hollowmere developers.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="557" />
+        <location filename="../src/app/AppDelegate.cpp" line="560" />
         <source>Version %1</source>
         <translation type="unfinished" />
     </message>
@@ -647,7 +647,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="107" />
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="411" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="437" />
         <source>&amp;Edit…</source>
         <translation type="unfinished" />
     </message>
@@ -663,7 +663,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="120" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="277" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="284" />
         <source>&amp;Mount</source>
         <translation type="unfinished" />
     </message>
@@ -698,107 +698,139 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="192" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="174" />
+        <source>Write your shares to a file, without passwords</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="177" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="437" />
+        <source>Export Shares</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="180" />
+        <source>E&amp;xport…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="187" />
+        <source>Add the shares of an exported file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="190" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="455" />
+        <source>Import Shares</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="193" />
+        <source>&amp;Import…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="218" />
         <source>Status</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="205" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="231" />
         <source>Check co&amp;nnections every:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="265" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="291" />
         <source>(0: connections are not checked)</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="287" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="313" />
         <source>Hide the &amp;Dock icon</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="323" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="349" />
         <source>Unmount all shares on &amp;quit</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="296" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="322" />
         <source>Open the &amp;folder after mounting</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="303" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="329" />
         <source>Unmount shares before sleep</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="306" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="332" />
         <source>Unmount shares before &amp;sleep</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="313" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="339" />
         <source>Reconnect automatically</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="316" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="342" />
         <source>Reconnect au&amp;tomatically</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="330" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="356" />
         <source>Start Hollowmere at lo&amp;gin</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="339" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="365" />
         <source>Read ahead on &amp;big files:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="349" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="375" />
         <source>How far ahead Hollowmere's mounts read a file; more makes big files come faster over a slow link. Takes effect at the next mount, where the system allows it.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="352" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="378" />
         <source>Read-ahead window</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="358" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="384" />
         <source>the kernel's</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="361" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="387" />
         <source> MiB</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="398" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="424" />
         <source>Version</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="416" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="442" />
         <source>&amp;Delete…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="421" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="447" />
         <source>&amp;Refresh</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="424" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="450" />
         <source>Mount the selected share again, so that changes on the server show at once</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="427" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="453" />
         <source>F5</source>
         <translation type="unfinished" />
     </message>
@@ -823,217 +855,252 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="199" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="225" />
         <source>General</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="242" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="268" />
         <source>Interval stepper</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="258" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="284" />
         <source>seconds</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="374" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="400" />
         <source>Last update check:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="381" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="407" />
         <source>Last update check</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="391" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="417" />
         <source>Version:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="407" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="418" />
         <source>Delete</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="435" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="461" />
         <source>Save Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="438" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="464" />
         <source>Ctrl+S</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="405" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="416" />
         <source>Do you really want to delete the selected share? This action cannot be undone.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="323" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="330" />
         <source>Cancel</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="277" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="284" />
         <source>&amp;Unmount</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="278" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="285" />
         <source>Unmount Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="278" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="285" />
         <source>Mount Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="524" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="588" />
         <source>The new share could not be added.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="403" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="414" />
         <source>“%1” is mounted at %2 and is unmounted first. This action cannot be undone.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="229" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="232" />
         <source>Shares cannot be shown: %1.
 
 The file is kept as it is, and nothing is written over it until it can be read again.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="383" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="390" />
         <source>“%1” could not be added.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="392" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="399" />
         <source>Already in the list: %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="393" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="400" />
         <source>A share of these hosts exists; edit it, or add another by hand.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="406" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="409" />
+        <source>“%1” cannot be deleted.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="417" />
         <source>Delete the share “%1”?</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="407" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="418" />
         <source>Unmount and Delete</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="427" />
-        <source>“%1” could not be deleted.</source>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="429" />
+        <source>Share lists (*.json)</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="433" />
-        <source>Unmounting “%1”…</source>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="429" />
+        <source>All files (*)</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="437" />
-        <source>“%1” could not be unmounted: %2</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="449" />
-        <source>No selection</source>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="448" />
+        <source>Your shares were exported to %1, without passwords.</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="450" />
+        <source>The shares could not be exported.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="466" />
+        <source>Imported from %1: %2 added, %3 skipped as already there.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="472" />
+        <source>No shares were imported.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="491" />
+        <source>“%1” could not be deleted.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="497" />
+        <source>Unmounting “%1”…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="501" />
+        <source>“%1” could not be unmounted: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="513" />
+        <source>No selection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="514" />
         <source>Please add or select a share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="507" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="571" />
         <source>“%1” is mounted at %2. It is unmounted before the changed connection is saved.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="511" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="575" />
         <source>Unmount “%1”?</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="505" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="569" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="511" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="575" />
         <source>Unmount and Save</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="538" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="579" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="602" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="643" />
         <source>“%1” could not be saved.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="539" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="603" />
         <source>It is no longer in the share list.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="592" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="656" />
         <source>Mounting “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="596" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="660" />
         <source>“%1” could not be mounted: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="608" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="672" />
         <source>Refreshing “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="612" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="676" />
         <source>“%1” could not be refreshed: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="626" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="690" />
         <source>The folder %1 could not be opened.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="299" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="451" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="635" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="306" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="515" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="699" />
         <source>OK</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="633" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="697" />
         <source>Unmounting done</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="634" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="698" />
         <source>All shares should be unmounted now.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="690" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="754" />
         <source>Never</source>
         <translation type="unfinished" />
     </message>
@@ -1322,22 +1389,32 @@ The file is kept as it is, and nothing is written over it until it can be read a
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="78" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="80" />
         <source>Sa&amp;ve</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="96" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="98" />
         <source>Cache listings for %1 s: changes on the server show up to %1 s late</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="177" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="179" />
         <source>New Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="261" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="234" />
+        <source>Only its password is yours to set.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="236" />
+        <source>Managed Share</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="282" />
         <source>Ordner auswählen</source>
         <comment>Titel des Open Panels</comment>
         <translation>Choose Folder</translation>
@@ -1465,28 +1542,33 @@ They are not tried again until you mount them.</source>
 <context>
     <name>ShareTableModel</name>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="91" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="94" />
         <source>Name</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="93" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="96" />
         <source>Server</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="95" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="98" />
         <source>Volume Name</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="97" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="100" />
         <source>Mount Point</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="98" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="101" />
         <source>State</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="107" />
+        <source>%1 (managed)</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -1,6 +1,9 @@
 #include "ShareImport.h"
 
 #include <QDir>
+#include <QSet>
+
+#include <algorithm>
 
 namespace {
 

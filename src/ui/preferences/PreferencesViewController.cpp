@@ -640,7 +640,8 @@ void PreferencesViewController::saveShare()
     // Written back as stored now, never as shown: the list may have changed since.
     const std::optional<SSHFSShare> stored = shown ? m_list.share(shown->id) : std::nullopt;
     QString error;
-    if (stored && !m_list.update(*stored, &error))
+    // A managed share has nothing of the user's to write back.
+    if (stored && !stored->isManaged() && !m_list.update(*stored, &error))
         showListFailure(tr("“%1” could not be saved.").arg(stored->name), error);
 }
 

@@ -7,6 +7,22 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 GERMAN = {
+    "Write your shares to a file, without passwords": "Ihre Freigaben in eine Datei schreiben, ohne Passwörter",
+    "Export Shares": "Freigaben exportieren",
+    "E&xport…": "E&xportieren…",
+    "Add the shares of an exported file": "Die Freigaben einer exportierten Datei hinzufügen",
+    "Import Shares": "Freigaben importieren",
+    "&Import…": "&Importieren…",
+    "“%1” cannot be deleted.": "„%1“ kann nicht gelöscht werden.",
+    "Share lists (*.json)": "Freigabelisten (*.json)",
+    "All files (*)": "Alle Dateien (*)",
+    "Your shares were exported to %1, without passwords.": "Ihre Freigaben wurden nach %1 exportiert, ohne Passwörter.",
+    "The shares could not be exported.": "Die Freigaben konnten nicht exportiert werden.",
+    "Imported from %1: %2 added, %3 skipped as already there.": "Aus %1 importiert: %2 hinzugefügt, %3 übersprungen, da schon vorhanden.",
+    "No shares were imported.": "Es wurden keine Freigaben importiert.",
+    "Only its password is yours to set.": "Nur ihr Passwort legen Sie selbst fest.",
+    "Managed Share": "Verwaltete Freigabe",
+    "%1 (managed)": "%1 (verwaltet)",
     "sshfs ended while the share was being mounted": "sshfs endete, während die Freigabe eingehängt wurde",
     "another mount or unmount of the share did not end in time": "ein anderes Ein- oder Aushängen der Freigabe endete nicht rechtzeitig",
     "The Share List Cannot Be Read: Details…": "Die Freigabeliste ist nicht lesbar: Details…",

@@ -15,107 +15,107 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="244" />
+        <location filename="../src/app/AppDelegate.cpp" line="247" />
         <source>The Share List Cannot Be Read: Details…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="247" />
+        <location filename="../src/app/AppDelegate.cpp" line="250" />
         <source>Add Share…</source>
         <comment>Menu item that opens the editor on a new share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="249" />
+        <location filename="../src/app/AppDelegate.cpp" line="252" />
         <source>Add from SSH Configuration…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="254" />
+        <location filename="../src/app/AppDelegate.cpp" line="257" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="259" />
-        <location filename="../src/app/AppDelegate.cpp" line="616" />
+        <location filename="../src/app/AppDelegate.cpp" line="262" />
+        <location filename="../src/app/AppDelegate.cpp" line="619" />
         <source>About Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="260" />
-        <location filename="../src/app/AppDelegate.cpp" line="280" />
+        <location filename="../src/app/AppDelegate.cpp" line="263" />
+        <location filename="../src/app/AppDelegate.cpp" line="283" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="269" />
+        <location filename="../src/app/AppDelegate.cpp" line="272" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="270" />
+        <location filename="../src/app/AppDelegate.cpp" line="273" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="273" />
+        <location filename="../src/app/AppDelegate.cpp" line="276" />
         <source>Install it with: sudo apt install fuse3</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="275" />
+        <location filename="../src/app/AppDelegate.cpp" line="278" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="276" />
+        <location filename="../src/app/AppDelegate.cpp" line="279" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="288" />
+        <location filename="../src/app/AppDelegate.cpp" line="291" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="395" />
+        <location filename="../src/app/AppDelegate.cpp" line="398" />
         <source>Open “%1” Folder</source>
         <comment>Menu item of a mounted share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="396" />
+        <location filename="../src/app/AppDelegate.cpp" line="399" />
         <source>Refresh “%1”</source>
         <comment>Menu item of a mounted share: mounts it again</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="429" />
+        <location filename="../src/app/AppDelegate.cpp" line="432" />
         <source>%1 (%2)</source>
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="461" />
+        <location filename="../src/app/AppDelegate.cpp" line="464" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="468" />
+        <location filename="../src/app/AppDelegate.cpp" line="471" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation type="unfinished" />
     </message>
     <message numerus="yes">
-        <location filename="../src/app/AppDelegate.cpp" line="473" />
+        <location filename="../src/app/AppDelegate.cpp" line="476" />
         <source>Hollowmere: %1 of %n share(s) mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>
@@ -124,17 +124,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="598" />
+        <location filename="../src/app/AppDelegate.cpp" line="601" />
         <source>Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="615" />
+        <location filename="../src/app/AppDelegate.cpp" line="618" />
         <source>Made by the Hollowmere developers.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="619" />
+        <location filename="../src/app/AppDelegate.cpp" line="622" />
         <source>Version %1</source>
         <translation type="unfinished" />
     </message>
@@ -658,7 +658,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="107" />
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="411" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="437" />
         <source>&amp;Edit…</source>
         <translation type="unfinished" />
     </message>
@@ -674,7 +674,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="120" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="284" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="292" />
         <source>&amp;Mount</source>
         <translation type="unfinished" />
     </message>
@@ -709,107 +709,139 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="192" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="174" />
+        <source>Write your shares to a file, without passwords</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="177" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="446" />
+        <source>Export Shares</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="180" />
+        <source>E&amp;xport…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="187" />
+        <source>Add the shares of an exported file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="190" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="464" />
+        <source>Import Shares</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="193" />
+        <source>&amp;Import…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="218" />
         <source>Status</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="205" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="231" />
         <source>Check co&amp;nnections every:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="265" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="291" />
         <source>(0: connections are not checked)</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="287" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="313" />
         <source>Hide the &amp;Dock icon</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="323" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="349" />
         <source>Unmount all shares on &amp;quit</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="296" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="322" />
         <source>Open the &amp;folder after mounting</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="303" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="329" />
         <source>Unmount shares before sleep</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="306" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="332" />
         <source>Unmount shares before &amp;sleep</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="313" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="339" />
         <source>Reconnect automatically</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="316" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="342" />
         <source>Reconnect au&amp;tomatically</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="330" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="356" />
         <source>Start Hollowmere at lo&amp;gin</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="339" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="365" />
         <source>Read ahead on &amp;big files:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="349" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="375" />
         <source>How far ahead Hollowmere's mounts read a file; more makes big files come faster over a slow link. Takes effect at the next mount, where the system allows it.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="352" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="378" />
         <source>Read-ahead window</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="358" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="384" />
         <source>the kernel's</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="361" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="387" />
         <source> MiB</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="398" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="424" />
         <source>Version</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="416" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="442" />
         <source>&amp;Delete…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="421" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="447" />
         <source>&amp;Refresh</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="424" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="450" />
         <source>Mount the selected share again, so that changes on the server show at once</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="427" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="453" />
         <source>F5</source>
         <translation type="unfinished" />
     </message>
@@ -834,212 +866,247 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="199" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="225" />
         <source>General</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="242" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="268" />
         <source>Interval stepper</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="258" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="284" />
         <source>seconds</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="374" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="400" />
         <source>Last update check:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="381" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="407" />
         <source>Last update check</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="391" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="417" />
         <source>Version:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="415" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="427" />
         <source>Delete</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="435" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="461" />
         <source>Save Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="438" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="464" />
         <source>Ctrl+S</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="413" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="425" />
         <source>Do you really want to delete the selected share? This action cannot be undone.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="331" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="339" />
         <source>Cancel</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="284" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="292" />
         <source>&amp;Unmount</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="285" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="293" />
         <source>Unmount Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="285" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="293" />
         <source>Mount Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="532" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="597" />
         <source>The new share could not be added.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="411" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="423" />
         <source>“%1” is mounted at %2 and is unmounted first. This action cannot be undone.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="236" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="240" />
         <source>Shares cannot be shown: %1.
 
 The file is kept as it is, and nothing is written over it until it can be read again.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="391" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="399" />
         <source>“%1” could not be added.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="400" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="408" />
         <source>Already in the list: %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="401" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="409" />
         <source>A share of these hosts exists; edit it, or add another by hand.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="414" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="418" />
+        <source>“%1” cannot be deleted.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="426" />
         <source>Delete the share “%1”?</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="415" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="427" />
         <source>Unmount and Delete</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="435" />
-        <source>“%1” could not be deleted.</source>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="438" />
+        <source>Share lists (*.json)</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="441" />
-        <source>Unmounting “%1”…</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="445" />
-        <source>“%1” could not be unmounted: %2</source>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="438" />
+        <source>All files (*)</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="457" />
+        <source>Your shares were exported to %1, without passwords.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="459" />
+        <source>The shares could not be exported.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="475" />
+        <source>Imported from %1: %2 added, %3 skipped as already there.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="481" />
+        <source>No shares were imported.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="500" />
+        <source>“%1” could not be deleted.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="506" />
+        <source>Unmounting “%1”…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="510" />
+        <source>“%1” could not be unmounted: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="522" />
         <source>No selection</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="458" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="523" />
         <source>Please add or select a share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="515" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="580" />
         <source>“%1” is mounted at %2. It is unmounted before the changed connection is saved.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="519" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="584" />
         <source>Unmount “%1”?</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="513" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="578" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="519" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="584" />
         <source>Unmount and Save</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="546" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="587" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="611" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="653" />
         <source>“%1” could not be saved.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="547" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="612" />
         <source>It is no longer in the share list.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="600" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="666" />
         <source>Mounting “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="604" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="670" />
         <source>“%1” could not be mounted: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="616" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="682" />
         <source>Refreshing “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="620" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="686" />
         <source>“%1” could not be refreshed: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="307" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="459" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="645" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="315" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="524" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="711" />
         <source>OK</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="643" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="709" />
         <source>Unmounting done</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="644" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="710" />
         <source>All shares should be unmounted now.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="694" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="760" />
         <source>Never</source>
         <translation type="unfinished" />
     </message>
@@ -1338,22 +1405,32 @@ The file is kept as it is, and nothing is written over it until it can be read a
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="78" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="80" />
         <source>Sa&amp;ve</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="96" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="98" />
         <source>Cache listings for %1 s: changes on the server show up to %1 s late</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="177" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="179" />
         <source>New Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="261" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="235" />
+        <source>Only its password is yours to set.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="237" />
+        <source>Managed Share</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="283" />
         <source>Ordner auswählen</source>
         <comment>Titel des Open Panels</comment>
         <translation>Choose Folder</translation>
@@ -1481,28 +1558,33 @@ They are not tried again until you mount them.</source>
 <context>
     <name>ShareTableModel</name>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="91" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="94" />
         <source>Name</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="93" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="96" />
         <source>Server</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="95" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="98" />
         <source>Volume Name</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="97" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="100" />
         <source>Mount Point</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="98" />
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="101" />
         <source>State</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/ShareTableModel.cpp" line="107" />
+        <source>%1 (managed)</source>
         <translation type="unfinished" />
     </message>
 </context>

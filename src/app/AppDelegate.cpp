@@ -199,10 +199,13 @@ void AppDelegate::rebuildMenu()
         buildFixedItems(fuseAvailable);
     if (fuseAvailable) {
         QString error;
-        const std::optional<QList<SSHFSShare>> shares = m_shareList.read(&error);
+        QStringList unreadable;
+        const std::optional<QList<SSHFSShare>> shares = m_shareList.read(&error, &unreadable);
+        if (!shares)
+            unreadable.prepend(error);
         // Not shown as an empty list: the window tells what is wrong with it.
-        m_listProblemItem->setVisible(!shares);
-        m_listProblemItem->setToolTip(error);
+        m_listProblemItem->setVisible(!unreadable.isEmpty());
+        m_listProblemItem->setToolTip(unreadable.join(u'\n'));
         syncShareItems(shares.value_or(QList<SSHFSShare>()));
     }
     updateStatusIcon();

@@ -2,7 +2,9 @@
 
 #include "AddCommand.h"
 #include "EditCommand.h"
+#include "ExportCommand.h"
 #include "HostsCommand.h"
+#include "ImportCommand.h"
 #include "ListCommand.h"
 #include "MountCommand.h"
 #include "PasswordCommand.h"
@@ -28,6 +30,8 @@ Cli::Cli(CommandStreams streams)
     m_commands.push_back(std::make_unique<RemoveCommand>());
     m_commands.push_back(std::make_unique<PasswordCommand>());
     m_commands.push_back(std::make_unique<TrustCommand>());
+    m_commands.push_back(std::make_unique<ExportCommand>());
+    m_commands.push_back(std::make_unique<ImportCommand>());
 }
 
 Cli::~Cli() = default;

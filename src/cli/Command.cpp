@@ -6,6 +6,7 @@
 namespace {
 
 const QString shareArgument = QStringLiteral("SHARE");
+const QString fileArgument = QStringLiteral("FILE");
 
 } // namespace
 
@@ -31,6 +32,8 @@ void Command::run(const QStringList &arguments, CommandContext &context, Finishe
     addOptions(parser);
     if (takesShare())
         parser.addPositionalArgument(shareArgument, tr("The share's id, or a name no other share has."));
+    if (takesFile() != FileArgument::none)
+        parser.addPositionalArgument(fileArgument, tr("The file; see below."), positionalUsage());
     // The parser takes its first argument for the program's name.
     if (!parser.parse(QStringList{m_name} + arguments)) {
         context.error(
@@ -60,12 +63,29 @@ QString Command::withoutFullStop(const QString &sentence)
 
 QString Command::positionalError(const QStringList &given) const
 {
-    const qsizetype wanted = takesShare() ? 1 : 0;
+    const qsizetype wanted = takesShare() || takesFile() == FileArgument::required ? 1 : 0;
+    const qsizetype allowed = takesShare() || takesFile() != FileArgument::none ? 1 : 0;
     if (given.size() < wanted)
-        return tr("missing %1; see hollowmere-cli %2 --help").arg(shareArgument, m_name);
+        return tr("missing %1; see hollowmere-cli %2 --help")
+            .arg(takesShare() ? shareArgument : fileArgument, m_name);
     // The surplus is not repeated: it may be a password typed where it does not belong.
-    if (given.size() > wanted)
+    if (given.size() > allowed)
         return tr("too many arguments; see hollowmere-cli %1 --help").arg(m_name);
+    return {};
+}
+
+QString Command::positionalUsage() const
+{
+    if (takesShare())
+        return shareArgument;
+    switch (takesFile()) {
+    case FileArgument::none:
+        break;
+    case FileArgument::optional:
+        return u'[' + fileArgument + u']';
+    case FileArgument::required:
+        return fileArgument;
+    }
     return {};
 }
 
@@ -74,8 +94,8 @@ QString Command::helpText(const QCommandLineParser &parser) const
     // Qt's usage line names the program by the path it was started with; ours names the command.
     QString text = parser.helpText();
     QString usage = tr("Usage: hollowmere-cli %1 [options]").arg(m_name);
-    if (takesShare())
-        usage += u' ' + shareArgument;
+    if (const QString positional = positionalUsage(); !positional.isEmpty())
+        usage += u' ' + positional;
     text.replace(0, text.indexOf(u'\n'), usage);
     if (const QString more = details(); !more.isEmpty())
         text += u'\n' + more + u'\n';

@@ -35,8 +35,12 @@ public:
     static QString withoutFullStop(const QString &sentence);
 
 protected:
+    enum class FileArgument { none, optional, required };
+
     // Whether the command names one share (SHARE), its only positional argument.
     virtual bool takesShare() const { return false; }
+    // Whether it takes a file's path (FILE) instead.
+    virtual FileArgument takesFile() const { return FileArgument::none; }
     virtual void addOptions(QCommandLineParser &parser) const;
     // More text for --help, after the options.
     virtual QString details() const { return {}; }
@@ -45,6 +49,8 @@ protected:
 private:
     QString helpText(const QCommandLineParser &parser) const;
     QString positionalError(const QStringList &given) const;
+    // SHARE, FILE, [FILE] or nothing.
+    QString positionalUsage() const;
 
     QString m_name;
     QString m_summary;

@@ -36,9 +36,12 @@ void CommandContext::keychainError(const KeychainError &failure)
 std::optional<QList<SSHFSShare>> CommandContext::readShares()
 {
     QString reason;
-    auto shares = ShareList::shared().read(&reason);
+    QStringList unreadable;
+    auto shares = ShareList::shared().read(&reason, &unreadable);
     if (!shares)
         error(reason);
+    for (const QString &line : std::as_const(unreadable))
+        error(line);
     return shares;
 }
 

@@ -57,6 +57,11 @@ QString EditCommand::details() const
 void EditCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> &,
                             const QCommandLineParser &parser, CommandContext &context, Finished finished)
 {
+    if (share.isManaged()) {
+        context.error(tr("edit: %1").arg(ShareList::shared().managedReason(share)));
+        finished(failure);
+        return;
+    }
     if (!ShareFieldOptions::anyGiven(parser)) {
         context.error(tr("edit: no field to change was given; see hollowmere-cli edit --help"));
         finished(usageError);

@@ -27,9 +27,10 @@ void ListCommand::addOptions(QCommandLineParser &parser) const
 
 QString ListCommand::details() const
 {
-    return tr("One line per share in stored order: name, user@host:remote path, mount point, id and\n"
-              "the port as ssh will use it (\"22 → 2222 from SSH configuration\" when the SSH\n"
-              "configuration decides it), separated by tabs. Tabs, line breaks, other control characters\n"
+    return tr("One line per share, your own in stored order, then those of the system's managed lists:\n"
+              "name, user@host:remote path, mount point, id and the port as ssh will use it (\"22 → 2222\n"
+              "from SSH configuration\" when the SSH configuration decides it), separated by tabs, and\n"
+              "\"managed\" after a share of a managed list. Tabs, line breaks, other control characters\n"
               "and backslashes in them are shown as \\t, \\n, \\xHH and \\\\.\n\n") +
            ShareJson::description();
 }
@@ -52,7 +53,8 @@ void ListCommand::execute(const QCommandLineParser &parser, CommandContext &cont
             const QString source = share.user + u'@' + share.host + u':' + share.remotePath;
             context.print(QStringList{escapedText(share.name), escapedText(source),
                                       escapedText(share.localMountPoint), share.idText(), portInUse(share)}
-                              .join(u'\t'));
+                              .join(u'\t') +
+                          (share.isManaged() ? QStringLiteral("\tmanaged") : QString()));
         }
     }
     finished(success);

@@ -18,6 +18,11 @@ QString RemoveCommand::details() const
 void RemoveCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> &, const QCommandLineParser &,
                               CommandContext &context, Finished finished)
 {
+    if (share.isManaged()) {
+        context.error(tr("remove: %1").arg(ShareList::shared().managedReason(share)));
+        finished(failure);
+        return;
+    }
     // The password goes only after the list, but a keychain that cannot be reached would keep
     // it for good: then nothing is changed.
     try {

@@ -16,6 +16,8 @@ nlohmann::ordered_json ShareJson::object(const SSHFSShare &share)
     // What a newer version stored is not ours to describe.
     for (const auto &[key, value] : share.unknown.members.items())
         object.erase(key);
+    if (share.isManaged())
+        object["managed"] = true;
     return object;
 }
 
@@ -73,6 +75,7 @@ QString ShareJson::description()
               "  strings   %1\n"
               "  integers  %2\n"
               "  booleans  %3\n"
+              "A share of the system's managed lists also has managed, true.\n"
               "status adds four booleans: mounted (the mount table lists the share), processRunning\n"
               "(its sshfs process runs), lost (mounted, but its sshfs has died) and notResponding\n"
               "(mounted, but its file system does not answer).")

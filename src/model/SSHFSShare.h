@@ -48,10 +48,13 @@ struct SSHFSShare {
     bool autoMountOnLogin = false;
     bool showInFileManager = true;
     UnknownMembers unknown = {};
+    // Never stored: the system's list the share comes from, empty for the user's own.
+    QString managedBy = {};
 
     QString idText() const;
     QString keychainAccount() const;
     QString processTag() const;
+    bool isManaged() const { return !managedBy.isEmpty(); }
 
     bool operator==(const SSHFSShare &other) const = default;
 

@@ -1,6 +1,7 @@
 #include "ShareList.h"
 
 #include "KeychainService.h"
+#include "ManagedShares.h"
 #include "ShareStore.h"
 #include "platform/Log.h"
 #include "platform/PrivateFiles.h"
@@ -23,7 +24,32 @@ ShareList::ShareList(QObject *parent)
 
 QList<SSHFSShare> ShareList::shares() const
 {
-    return ShareStore::shared().loadShares();
+    return withManaged(ShareStore::shared().loadShares(), nullptr);
+}
+
+QList<SSHFSShare> ShareList::withManaged(QList<SSHFSShare> own, QStringList *unreadable) const
+{
+    const ManagedShares::Lists managed = ManagedShares::read();
+    if (unreadable)
+        *unreadable = managed.unreadable;
+    QSet<QUuid> ownIds;
+    for (const SSHFSShare &share : std::as_const(own))
+        ownIds.insert(share.id);
+    for (const SSHFSShare &share : managed.shares) {
+        if (!ownIds.contains(share.id)) {
+            own.append(share);
+            continue;
+        }
+        const QString line = QStringLiteral("The managed share %1 in %2 has the id of one of the user's "
+                                            "shares; the user's is used")
+                                 .arg(share.idText(), share.managedBy);
+        const QMutexLocker lock(&m_hiddenMutex);
+        if (!m_hiddenLogged.contains(line)) {
+            m_hiddenLogged.insert(line);
+            logLine(LogCategory::model(), line);
+        }
+    }
+    return own;
 }
 
 std::optional<SSHFSShare> ShareList::share(const QUuid &id) const
@@ -35,7 +61,15 @@ std::optional<SSHFSShare> ShareList::share(const QUuid &id) const
     return std::nullopt;
 }
 
-std::optional<QList<SSHFSShare>> ShareList::read(QString *error) const
+std::optional<QList<SSHFSShare>> ShareList::read(QString *error, QStringList *unreadable) const
+{
+    auto own = readOwn(error);
+    if (!own)
+        return std::nullopt;
+    return withManaged(*own, unreadable);
+}
+
+std::optional<QList<SSHFSShare>> ShareList::readOwn(QString *error) const
 {
     QString reason;
     auto shares = ShareStore::shared().readShares(&reason);
@@ -80,7 +114,7 @@ bool ShareList::modify(const QUuid &id, const std::function<void(SSHFSShare &)> 
                                             [&](const SSHFSShare &stored) { return stored.id == id; });
             if (found == shares.end()) {
                 if (reason)
-                    *reason = tr("no share has the id %1 any more").arg(uuidText(id));
+                    *reason = notThere(id);
                 return false;
             }
             change(*found);
@@ -104,7 +138,7 @@ bool ShareList::remove(const QUuid &id, QString *error)
             if (shares.removeIf([&](const SSHFSShare &stored) { return stored.id == id; }) > 0)
                 return true;
             if (reason)
-                *reason = tr("no share has the id %1 any more").arg(uuidText(id));
+                *reason = notThere(id);
             return false;
         },
         error);
@@ -119,11 +153,50 @@ bool ShareList::remove(const QUuid &id, QString *error)
     return true;
 }
 
+bool ShareList::import(const QList<SSHFSShare> &incoming, ShareImport::Counts *counts, QString *error)
+{
+    const QList<SSHFSShare> managed = ManagedShares::read().shares;
+    ShareImport::Counts made;
+    const bool imported = ShareStore::shared().transact(
+        [&](QList<SSHFSShare> &shares, QString *) {
+            made = ShareImport::merge(shares, managed, incoming, NewShareDefaults::current());
+            return true;
+        },
+        error);
+    if (!imported)
+        return false;
+    if (counts)
+        *counts = made;
+    if (made.added > 0)
+        announce();
+    return true;
+}
+
+QString ShareList::managedReason(const SSHFSShare &share)
+{
+    return tr("%1 is one of the system's managed shares, from %2: it cannot be changed or removed here")
+        .arg(share.name, share.managedBy);
+}
+
+QString ShareList::notThere(const QUuid &id) const
+{
+    for (const SSHFSShare &managed : ManagedShares::read().shares) {
+        if (managed.id == id)
+            return managedReason(managed);
+    }
+    return tr("no share has the id %1 any more").arg(uuidText(id));
+}
+
+QByteArray ShareList::seenNow() const
+{
+    return ShareStore::shared().storedLine() + '\n' + ManagedShares::contents();
+}
+
 void ShareList::watch()
 {
     if (m_watcher)
         return;
-    m_lastSeen = ShareStore::shared().storedLine();
+    m_lastSeen = seenNow();
     // Bus announcements, file events and our own changes come in bursts: one look after each.
     m_check = new QTimer(this);
     m_check->setSingleShot(true);
@@ -149,12 +222,20 @@ void ShareList::followFile()
         m_watcher->addPath(folder);
     if (QFileInfo::exists(file) && !m_watcher->files().contains(file))
         m_watcher->addPath(file);
+    // The system's lists change rarely, and only where they already are.
+    for (const QString &managed : ManagedShares::files()) {
+        const QString managedFolder = QFileInfo(managed).absolutePath();
+        if (QFileInfo::exists(managedFolder) && !m_watcher->directories().contains(managedFolder))
+            m_watcher->addPath(managedFolder);
+        if (QFileInfo::exists(managed) && !m_watcher->files().contains(managed))
+            m_watcher->addPath(managed);
+    }
 }
 
 void ShareList::checkForChange()
 {
     followFile();
-    const QByteArray line = ShareStore::shared().storedLine();
+    const QByteArray line = seenNow();
     if (line == m_lastSeen)
         return;
     m_lastSeen = line;
@@ -165,7 +246,7 @@ void ShareList::announce()
 {
     // Our own change comes back from the bus and the file watch: it is announced once, here.
     if (m_watcher)
-        m_lastSeen = ShareStore::shared().storedLine();
+        m_lastSeen = seenNow();
     Q_EMIT changed();
     ShareChangeBus::announce();
 }

@@ -3,6 +3,7 @@
 #include "model/KeychainService.h"
 #include "model/ShareFieldRules.h"
 #include "model/ShareFields.h"
+#include "model/ShareList.h"
 #include "mount/ssh/SshResolution.h"
 #include "mount/trust/RefusedPassword.h"
 #include "platform/Log.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
@@ -215,6 +217,26 @@ void ShareDetailWindowController::windowDidLoad()
         // Shown as empty, without a message; savePassword() then keeps the stored one.
         m_storedPasswordUnreadable = true;
     }
+    if (m_share->isManaged())
+        showManaged();
+}
+
+void ShareDetailWindowController::showManaged()
+{
+    for (auto *field : findChildren<QLineEdit *>()) {
+        if (field != m_ui->passwordField)
+            field->setReadOnly(true);
+    }
+    for (auto *control : findChildren<QAbstractButton *>()) {
+        if (!m_ui->buttonBox->isAncestorOf(control))
+            control->setEnabled(false);
+    }
+    auto *note = new QLabel(
+        ShareList::managedReason(*m_share) + u' ' + tr("Only its password is yours to set."), this);
+    note->setObjectName(QStringLiteral("managedLabel"));
+    note->setAccessibleName(tr("Managed Share"));
+    note->setWordWrap(true);
+    m_ui->mainLayout->insertWidget(0, note);
 }
 
 void ShareDetailWindowController::focusField()
@@ -339,7 +361,8 @@ void ShareDetailWindowController::save()
 
 void ShareDetailWindowController::finishSave(const SSHFSShare &share)
 {
-    if (!m_onSave || m_onSave(share))
+    // Nothing of a managed share is stored in the user's list.
+    if (share.isManaged() || !m_onSave || m_onSave(share))
         savePassword(share.keychainAccount());
     accept();
 }

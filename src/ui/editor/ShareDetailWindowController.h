@@ -90,6 +90,8 @@ private:
     void finishSave(const SSHFSShare &share);
     void savePassword(const QString &account) const;
     void followName(const QString &name);
+    // A share of the system's managed lists: shown as it is; only its password is the user's.
+    void showManaged();
 
     std::unique_ptr<Ui::ShareDetailWindowController> m_ui;
     QList<ShareFieldBinding<QLineEdit, QString>> m_textFields;

@@ -2,6 +2,7 @@
 
 #include "ShareTableModel.h"
 #include "SshHostsDialog.h"
+#include "model/ExportedShares.h"
 #include "model/NewShareDefaults.h"
 #include "model/ShareFields.h"
 #include "model/ShareList.h"
@@ -18,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -112,6 +114,8 @@ void PreferencesViewController::connectListActions()
     connect(m_ui->addFromSshConfigButton, &QPushButton::clicked, this,
             &PreferencesViewController::addFromSshConfig);
     connect(m_ui->minusButton, &QPushButton::clicked, this, &PreferencesViewController::deleteShare);
+    connect(m_ui->exportButton, &QPushButton::clicked, this, &PreferencesViewController::exportShares);
+    connect(m_ui->importButton, &QPushButton::clicked, this, &PreferencesViewController::importShares);
     connect(m_ui->editButton, &QPushButton::clicked, this, &PreferencesViewController::editSelectedShare);
     connect(m_ui->mountButton, &QPushButton::clicked, this, &PreferencesViewController::toggleMount);
     connect(m_ui->openFolderButton, &QPushButton::clicked, this, &PreferencesViewController::openFolder);
@@ -227,17 +231,20 @@ void PreferencesViewController::reloadTable()
 void PreferencesViewController::showShares()
 {
     QString error;
-    const std::optional<QList<SSHFSShare>> shares = m_list.read(&error);
+    QStringList unreadable;
+    const std::optional<QList<SSHFSShare>> shares = m_list.read(&error, &unreadable);
     m_model->setShares(shares.value_or(QList<SSHFSShare>()));
     // The store never writes over a list it cannot read: the file stays as it is for the user.
-    m_ui->listProblemLabel->setText(
-        shares
-            ? QString()
-            : tr("Shares cannot be shown: %1.\n\nThe file is kept as it is, and nothing is written over it "
-                 "until it can be read again.")
-                  .arg(error));
-    m_ui->listProblemLabel->setVisible(!shares);
+    if (!shares)
+        unreadable.prepend(
+            tr("Shares cannot be shown: %1.\n\nThe file is kept as it is, and nothing is written "
+               "over it until it can be read again.")
+                .arg(error));
+    m_ui->listProblemLabel->setText(unreadable.join(u'\n'));
+    m_ui->listProblemLabel->setVisible(!unreadable.isEmpty());
     m_ui->addButton->setEnabled(bool(shares));
+    m_ui->importButton->setEnabled(bool(shares));
+    m_ui->exportButton->setEnabled(bool(shares));
 }
 
 void PreferencesViewController::followInEditor()
@@ -274,7 +281,8 @@ void PreferencesViewController::updateShareButtons()
         share ? m_state.connection(share->id) : MountState::Connection::disconnected;
     const bool mounted = connection == MountState::Connection::connected;
     m_ui->editButton->setEnabled(bool(share));
-    m_ui->minusButton->setEnabled(bool(share));
+    // The system's shares are shown in the editor, read-only, but never removed.
+    m_ui->minusButton->setEnabled(share && !share->isManaged());
     m_ui->refreshAction->setEnabled(mounted);
     const QList<SSHFSShare> &shares = m_model->shares();
     m_ui->unmountAllButton->setEnabled(
@@ -406,6 +414,10 @@ void PreferencesViewController::deleteShare()
     const std::optional<SSHFSShare> share = selectedShare();
     if (!share)
         return;
+    if (share->isManaged()) {
+        showListFailure(tr("“%1” cannot be deleted.").arg(share->name), ShareList::managedReason(*share));
+        return;
+    }
     const bool mounted = m_state.connection(share->id) == MountState::Connection::connected;
     const QString information =
         mounted ? tr("“%1” is mounted at %2 and is unmounted first. This action cannot be undone.")
@@ -414,6 +426,59 @@ void PreferencesViewController::deleteShare()
     ask(window(), tr("Delete the share “%1”?").arg(share->name), information,
         mounted ? tr("Unmount and Delete") : tr("Delete"),
         [this, share = *share, mounted] { removeShare(share, mounted); });
+}
+
+QFileDialog *PreferencesViewController::newFileDialog(const QString &title, QFileDialog::AcceptMode mode)
+{
+    auto *dialog = new QFileDialog(window(), title, QDir::homePath());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setNameFilters({tr("Share lists (*.json)"), tr("All files (*)")});
+    dialog->setDefaultSuffix(QStringLiteral("json"));
+    dialog->setWindowModality(Qt::WindowModal);
+    return dialog;
+}
+
+void PreferencesViewController::exportShares()
+{
+    QFileDialog *dialog = newFileDialog(tr("Export Shares"), QFileDialog::AcceptSave);
+    dialog->selectFile(QStringLiteral("hollowmere-shares.json"));
+    connect(dialog, &QFileDialog::fileSelected, this, &PreferencesViewController::exportTo);
+    dialog->open();
+}
+
+void PreferencesViewController::exportTo(const QString &path)
+{
+    QString error;
+    const std::optional<QList<SSHFSShare>> shares = m_list.readOwn(&error);
+    if (shares && ExportedShares::write(path, *shares, &error))
+        showStatus(tr("Your shares were exported to %1, without passwords.").arg(path), {});
+    else
+        showListFailure(tr("The shares could not be exported."), error);
+}
+
+void PreferencesViewController::importShares()
+{
+    QFileDialog *dialog = newFileDialog(tr("Import Shares"), QFileDialog::AcceptOpen);
+    connect(dialog, &QFileDialog::fileSelected, this, &PreferencesViewController::importFrom);
+    dialog->open();
+}
+
+void PreferencesViewController::importFrom(const QString &path)
+{
+    QString error;
+    const std::optional<QList<SSHFSShare>> shares = ExportedShares::read(path, &error);
+    ShareImport::Counts counts;
+    if (shares && m_list.import(*shares, &counts, &error))
+        showStatus(tr("Imported from %1: %2 added, %3 skipped as already there.")
+                       .arg(path)
+                       .arg(counts.added)
+                       .arg(counts.skipped),
+                   {});
+    else
+        showListFailure(tr("No shares were imported."), error);
 }
 
 void PreferencesViewController::removeShare(const SSHFSShare &share, bool mounted)
@@ -583,7 +648,8 @@ void PreferencesViewController::saveShare()
     // Written back as stored now, never as shown: the list may have changed since.
     const std::optional<SSHFSShare> stored = shown ? m_list.share(shown->id) : std::nullopt;
     QString error;
-    if (stored && !m_list.update(*stored, &error))
+    // A managed share has nothing of the user's to write back.
+    if (stored && !stored->isManaged() && !m_list.update(*stored, &error))
         showListFailure(tr("“%1” could not be saved.").arg(stored->name), error);
 }
 

@@ -5,6 +5,7 @@
 #include "mount/ssh/SshConfigShares.h"
 #include "ui/editor/ShareDetailWindowController.h"
 
+#include <QFileDialog>
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
@@ -51,6 +52,8 @@ public Q_SLOTS:
     // Opens the list of the SSH configuration's hosts; the chosen ones become shares.
     void addFromSshConfig();
     void deleteShare();
+    void exportShares();
+    void importShares();
     void editSelectedShare();
     // Selects the share and opens the editor on it, the control of that name in focus.
     void editShare(const QUuid &id, const QString &field);
@@ -116,6 +119,10 @@ private:
     void showStatus(const QString &text, const QUuid &shareId);
     void showOutcome(const QString &text, const SSHFSShare &share, const MountOutcome &outcome);
     void showListFailure(const QString &message, const QString &error);
+    // A file dialog of our own (keyboard and screen readers reach it the same on every desktop).
+    QFileDialog *newFileDialog(const QString &title, QFileDialog::AcceptMode mode);
+    void exportTo(const QString &path);
+    void importFrom(const QString &path);
     QMessageBox *newAlert(QMessageBox::Icon icon, const QString &message, const QString &information,
                           Qt::WindowModality modality, QWidget *parent = nullptr);
     // A question whose Cancel is the default; calls confirmed when the other button is chosen.

@@ -1,6 +1,7 @@
 #include "ShareTableModel.h"
 
 #include "StateDot.h"
+#include "model/ShareList.h"
 #include "mount/ssh/SshResolution.h"
 #include "mount/state/MountStateText.h"
 
@@ -75,6 +76,8 @@ QVariant ShareTableModel::data(const QModelIndex &index, int role) const
     // A long mount point is shown shortened.
     if (role == Qt::ToolTipRole && column == mountPointColumn)
         return share.localMountPoint;
+    if (role == Qt::ToolTipRole && column == nameColumn && share.isManaged())
+        return ShareList::managedReason(share);
     if (role != Qt::DisplayRole)
         return {};
     return cellText(share, column);
@@ -101,7 +104,7 @@ QVariant ShareTableModel::headerData(int section, Qt::Orientation orientation, i
 QString ShareTableModel::cellText(const SSHFSShare &share, const QString &columnIdentifier) const
 {
     if (columnIdentifier == nameColumn)
-        return share.name;
+        return share.isManaged() ? tr("%1 (managed)").arg(share.name) : share.name;
     if (columnIdentifier == hostColumn)
         // "alias → server:port, via jump", as ssh's configuration resolves it.
         return SshResolution::of(share).summary(share.port);

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """A slow link on loopback: a TCP proxy that holds every byte DELAY_MS in each direction (the
-round trip is twice that) and, if RATE_MBIT is given, lets no direction send faster than that.
+round trip is twice that) and, if RATE_MBIT is given, lets no direction send faster than that:
+all connections share that rate, one queue a direction, as they would share a real line.
 
 usage: linkdelay.py LISTEN_PORT TARGET_PORT DELAY_MS [RATE_MBIT]
 
@@ -15,17 +16,32 @@ import time
 CHUNK = 64 * 1024
 
 
+class Line:
+    """One way of the link, shared by every connection: when it is free to send again."""
+
+    def __init__(self, rate):
+        self.rate = rate
+        self.free_at = 0.0
+        self.lock = threading.Lock()
+
+    def due(self, arrived, size):
+        # The link sends one chunk after the other, in the order they came, at its rate.
+        with self.lock:
+            self.free_at = max(self.free_at, arrived) + size / self.rate
+            return self.free_at
+
+
 class Direction:
     """One way of one connection: a reader that stamps what arrives, a writer that lets it out
     when its time has come and the link is free."""
 
-    def __init__(self, source, sink, delay, rate, done):
+    def __init__(self, source, sink, delay, line, done):
         self.source, self.sink = source, sink
         self.done = done
-        self.delay, self.rate = delay, rate
+        self.delay, self.line = delay, line
         self.queue = collections.deque()
         self.ready = threading.Condition()
-        self.link_free_at = 0.0
+        self.last_due = 0.0
 
     def start(self):
         threading.Thread(target=self.read, daemon=True).start()
@@ -44,12 +60,12 @@ class Direction:
 
     def push(self, data):
         arrived = time.monotonic()
-        if self.rate and data:
-            # The link sends one chunk after the other at its rate; the delay comes on top.
-            self.link_free_at = max(self.link_free_at, arrived) + len(data) / self.rate
-            due = self.link_free_at + self.delay
+        if self.line and data:
+            # The delay comes on top of the wait for the line.
+            due = self.line.due(arrived, len(data)) + self.delay
         else:
-            due = max(arrived, self.link_free_at) + self.delay
+            due = max(arrived + self.delay, self.last_due)
+        self.last_due = due
         with self.ready:
             self.queue.append((due, data))
             self.ready.notify()
@@ -92,6 +108,7 @@ def closer(*ends):
 
 
 def serve(listen_port, target_port, delay, rate):
+    up, down = (Line(rate), Line(rate)) if rate else (None, None)
     listener = socket.create_server(("127.0.0.1", listen_port), reuse_port=False)
     while True:
         client, _ = listener.accept()
@@ -103,8 +120,8 @@ def serve(listen_port, target_port, delay, rate):
         for end in (client, server):
             end.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         done = closer(client, server)
-        Direction(client, server, delay, rate, done).start()
-        Direction(server, client, delay, rate, done).start()
+        Direction(client, server, delay, up, done).start()
+        Direction(server, client, delay, down, done).start()
 
 
 def main(argv):

@@ -8,7 +8,8 @@ server takes to show in a listing, new-share defaults against plain sshfs.
 usage: wan.py BUILD_DIR RESULT_JSON [shares]   (inside tests/fixtures/session, as tools/bench --wan
 runs it; "shares", as tools/bench --shares runs it, measures only the 50 shares over a 20 ms link)
 HOLLOWMERE_WAN_RUNS (3), HOLLOWMERE_WAN_READ_MIB (200), HOLLOWMERE_WAN_WRITE_MIB (100) and
-HOLLOWMERE_WAN_LINKS ("0,20,80,80@100": round trips in ms, @ a rate in Mbit/s) make it shorter.
+HOLLOWMERE_WAN_LINKS ("0,20,80,80@100": round trips in ms, @ a rate in Mbit/s; "0,20,80" for
+"listing") make it shorter.
 """
 import json
 import os
@@ -19,16 +20,31 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RUNS = int(os.environ.get("HOLLOWMERE_WAN_RUNS", "3"))
 READ_MIB = int(os.environ.get("HOLLOWMERE_WAN_READ_MIB", "200"))
 WRITE_MIB = int(os.environ.get("HOLLOWMERE_WAN_WRITE_MIB", "100"))
-LINKS = os.environ.get("HOLLOWMERE_WAN_LINKS", "0,20,80,80@100").split(",")
 FILES = 2000
 SHARES = 50
 MIB = 1024 * 1024
+# The listing measurement's ways to mount: how (plain sshfs; plain sshfs over one ssh connection
+# master, as Hollowmere's mounts are, so that its connections are channels of one TCP stream; a
+# Hollowmere share with new-share defaults) and the options added, as after sshfs's -o.
+LISTING_SETS = {
+    "sshfs": ("sshfs", []),
+    "max_conns=2": ("sshfs", ["max_conns=2"]),
+    "max_conns=4": ("sshfs", ["max_conns=4"]),
+    "sync_readdir": ("sshfs", ["sync_readdir"]),
+    "no_readahead": ("sshfs", ["no_readahead"]),
+    "max_read=16384": ("sshfs", ["max_read=16384"]),
+    "master": ("master", []),
+    "master+max_conns=2": ("master", ["max_conns=2"]),
+    "hollowmere": ("hollowmere", []),
+    "hollowmere+max_conns=2": ("hollowmere", ["max_conns=2"]),
+}
 
 
 def free_port():
@@ -63,7 +79,7 @@ def mounted_points():
 class Server:
     """A throw-away sshd for the current user with a folder of small files and a big one."""
 
-    def __init__(self, root):
+    def __init__(self, root, folders=("many",)):
         self.root = root
         self.port = free_port()
         self.key = os.path.join(root, "id_ed25519")
@@ -85,10 +101,11 @@ class Server:
         wait_port(self.port)
         with open(host_key + ".pub") as public:
             self.host_key = " ".join(public.read().split()[:2])
-        os.makedirs(os.path.join(self.data, "many"))
-        for i in range(FILES):
-            with open(os.path.join(self.data, "many", f"file{i:04}.txt"), "w") as out:
-                out.write("x\n")
+        for folder in folders:
+            os.makedirs(os.path.join(self.data, folder))
+            for i in range(FILES):
+                with open(os.path.join(self.data, folder, f"file{i:04}.txt"), "w") as out:
+                    out.write("x\n")
         with open(os.path.join(self.data, "big"), "wb") as out:
             for _ in range(READ_MIB):
                 out.write(os.urandom(MIB))
@@ -164,11 +181,7 @@ class Bench:
 
     def workload(self, mount_point):
         listing = timed(["ls", "-l", os.path.join(mount_point, "many")])
-        start = time.monotonic()
-        with open(os.path.join(mount_point, "big"), "rb", buffering=0) as big:
-            while big.read(MIB):
-                pass
-        read = READ_MIB / (time.monotonic() - start)
+        read = read_rate(mount_point)
         start = time.monotonic()
         with open(self.server.upload, "rb") as source, \
                 open(os.path.join(mount_point, "written"), "wb") as out:
@@ -187,11 +200,19 @@ class Bench:
         return (mount, *results)
 
     def sshfs(self, port, mount_point):
+        mount = self.plain_mount(port, mount_point)
+        results = self.workload(mount_point)
+        subprocess.run(["fusermount3", "-u", mount_point], check=True)
+        return (mount, *results)
+
+    def plain_mount(self, port, mount_point, options=()):
+        """Seconds plain sshfs takes to mount, with these words after its own."""
         os.makedirs(mount_point, exist_ok=True)
+        argv = ["sshfs", "-p", str(port), f"127.0.0.1:{self.server.data}", mount_point, *self.ssh, *options]
         mount = None
         for _ in range(3):  # on a loaded machine sshd now and then drops a new connection
             try:
-                mount = timed(["sshfs", "-p", str(port), f"127.0.0.1:{self.server.data}", mount_point, *self.ssh])
+                mount = timed(argv)
                 break
             except subprocess.CalledProcessError:
                 print("plain sshfs failed to mount; once more", file=sys.stderr, flush=True)
@@ -199,9 +220,7 @@ class Bench:
             with open(self.server.log) as log:
                 sys.stderr.write("".join(log.readlines()[-20:]))
             raise RuntimeError("plain sshfs does not mount")
-        results = self.workload(mount_point)
-        subprocess.run(["fusermount3", "-u", mount_point], check=True)
-        return (mount, *results)
+        return mount
 
     def references(self, port):
         start = time.monotonic()
@@ -286,6 +305,83 @@ class Bench:
         subprocess.run(["fusermount3", "-u", plain_point], check=True)
         return ours, plain
 
+    def listing_set(self, link, name):
+        """Medians of the runs of one listing set over one link: cold mount, idle listing, the
+        first and the second listing during a read (the first may wait for a connection that sshfs
+        opens only when it is needed), find + du, read rate; and whether every read outlasted its
+        listing."""
+        way, options = LISTING_SETS[name]
+        share = None
+        if way == "hollowmere":
+            known = f"UserKnownHostsFile={self.server.plain_known_hosts}"
+            share = self.add_share(f"listing{time.monotonic_ns()}", link.port,
+                                   options=",".join([known, *options]))
+        runs = [self.listing_run(way, options, link.port, share) for _ in range(RUNS)]
+        medians = [statistics.median(column) for column in zip(*(run[:-1] for run in runs))]
+        return medians, all(run[-1] for run in runs)
+
+    def listing_run(self, way, options, port, share):
+        point = os.path.join(self.root, "mnt", "plain")
+        master = os.path.join(self.root, "master.sock")
+        words = [word for option in options for word in ("-o", option)]
+        if way == "hollowmere":
+            share, point = share
+            self.end_masters()
+            mount = timed([self.cli, "mount", share])
+        elif way == "master":
+            words += ["-o", "ControlMaster=auto", "-o", f"ControlPath={master}", "-o", "ControlPersist=60"]
+            mount = self.plain_mount(port, point, words)
+        else:
+            mount = self.plain_mount(port, point, words)
+        try:
+            idle = timed(["ls", "-l", os.path.join(point, "many")])
+            walk = timed(["find", os.path.join(point, "walk")]) + timed(["du", "-s", os.path.join(point, "walk")])
+            first, overlapped = busy_listing(point, "busy")
+            second, again = busy_listing(point, "busy2")
+            rate = read_rate(point)
+        finally:
+            if way == "hollowmere":
+                self.run_cli("unmount", share)
+            else:
+                subprocess.run(["fusermount3", "-u", point], check=True)
+            if way == "master":
+                subprocess.run(["ssh", "-o", f"ControlPath={master}", "-O", "exit", "master"],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return mount, idle, first, second, walk, rate, overlapped and again
+
+
+def read_rate(mount_point):
+    """MiB/s of reading the big file whole."""
+    start = time.monotonic()
+    read_big(mount_point, threading.Event(), [0])
+    return READ_MIB / (time.monotonic() - start)
+
+
+def read_big(mount_point, stop, got):
+    """Reads the big file until its end or until stop is set, counting MiB in got[0]."""
+    with open(os.path.join(mount_point, "big"), "rb", buffering=0) as big:
+        # What an earlier read left in the page cache would spare this one the link.
+        os.posix_fadvise(big.fileno(), 0, 0, os.POSIX_FADV_DONTNEED)
+        while not stop.is_set() and big.read(MIB):
+            got[0] += 1
+
+
+def busy_listing(mount_point, folder):
+    """Seconds of `ls -l` of a folder of 2000 files while the big file is read from the same
+    mount, and whether the read still ran when the listing was done."""
+    stop, got = threading.Event(), [0]
+    reader = threading.Thread(target=read_big, args=(mount_point, stop, got))
+    reader.start()
+    try:
+        # Past the read's start, so that the listing meets it at its full pace.
+        while got[0] < READ_MIB // 10 and reader.is_alive():
+            time.sleep(0.005)
+        listing = timed(["ls", "-l", os.path.join(mount_point, folder)])
+        return listing, reader.is_alive()
+    finally:
+        stop.set()
+        reader.join()
+
 
 def set_window(settings, kib):
     lines = []
@@ -297,6 +393,10 @@ def set_window(settings, kib):
     lines.insert(lines.index("[General]") + 1, f"ReadAheadKiB={kib}")
     with open(settings, "w") as out:
         out.write("\n".join(lines) + "\n")
+
+
+def links(default):
+    return os.environ.get("HOLLOWMERE_WAN_LINKS", default).split(",")
 
 
 def ratio(a, b):
@@ -315,8 +415,54 @@ def shares_only(bench, server):
              "target": "<= 3 s, all mounted", "met": elapsed <= 3 and done == SHARES}]
 
 
+def listing_only(bench, server):
+    """Rows of the listing measurement, and the medians behind them by link and set."""
+    names = os.environ.get("HOLLOWMERE_WAN_SETS", ",".join(LISTING_SETS)).split(",")
+    rows, raw = [], {}
+    for text in links("0,20,80"):
+        link = Link(text, server.port)
+        try:
+            server.trust_port(link.port)
+            raw[link.name] = {name: bench.listing_set(link, name) for name in names}
+        finally:
+            link.stop()
+        print(json.dumps(raw[link.name]), flush=True)
+        base = raw[link.name].get("sshfs", (None, None))[0]
+        for name, ((mount, idle, first, second, walk, rate), overlapped) in raw[link.name].items():
+            walk_ratio = ratio(walk, base[4]) if base else None
+            busy = max(first, second)
+            rows.append({"measurement": f"{name}, {link.name}", "mount": round(mount, 3),
+                         "idle listing": round(idle, 3), "busy listing": round(first, 3),
+                         "busy again": round(second, 3), "busy/idle": ratio(busy, idle),
+                         "find+du": round(walk, 3), "find+du/sshfs": walk_ratio,
+                         "read MiB/s": round(rate, 1), "read/sshfs": ratio(rate, base[5]) if base else None,
+                         "read outlasted listing": overlapped,
+                         "met": busy <= 2 * idle and (walk_ratio is None or walk_ratio <= 1.05)})
+    return rows, raw
+
+
+def print_listing(rows):
+    columns = ["mount", "idle listing", "busy listing", "busy again", "busy/idle", "find+du", "find+du/sshfs",
+               "read MiB/s", "read/sshfs", "met"]
+    print(f"{'set, link':<32}" + "".join(f"{column:>15}" for column in columns))
+    for row in rows:
+        print(f"{row['measurement']:<32}" + "".join(f"{str(row[column]):>15}" for column in columns))
+
+
 def main(argv):
     build, result = argv[1], argv[2]
+    if argv[3:] == ["listing"]:
+        root = tempfile.mkdtemp(prefix="hollowmere-listing-")
+        server = Server(root, folders=("many", "busy", "busy2", "walk"))
+        try:
+            rows, raw = listing_only(Bench(build, root, server), server)
+        finally:
+            server.stop()
+            shutil.rmtree(root, ignore_errors=True)
+        with open(result, "w") as out:
+            json.dump({"runs": RUNS, "read_mib": READ_MIB, "raw": raw, "rows": rows}, out, indent=2)
+        print_listing(rows)
+        return
     if argv[3:] == ["shares"]:
         root = tempfile.mkdtemp(prefix="hollowmere-shares-")
         server = Server(root)
@@ -336,7 +482,7 @@ def main(argv):
     rows, raw = [], {}
     links = []
     try:
-        for text in LINKS:
+        for text in links("0,20,80,80@100"):
             link = Link(text, server.port)
             links.append(link)
             server.trust_port(link.port)

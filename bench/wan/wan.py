@@ -8,8 +8,9 @@ server takes to show in a listing, new-share defaults against plain sshfs.
 usage: wan.py BUILD_DIR RESULT_JSON [shares]   (inside tests/fixtures/session, as tools/bench --wan
 runs it; "shares", as tools/bench --shares runs it, measures only the 50 shares over a 20 ms link)
 HOLLOWMERE_WAN_RUNS (3), HOLLOWMERE_WAN_READ_MIB (200), HOLLOWMERE_WAN_WRITE_MIB (100) and
-HOLLOWMERE_WAN_LINKS ("0,20,80,80@100": round trips in ms, @ a rate in Mbit/s; "0,20,80" for
-"listing") make it shorter.
+HOLLOWMERE_WAN_LINKS ("0,20,80,80@100": round trips in ms, @ a rate in Mbit/s, /fair for a line
+whose connections take turns rather than queue one behind the other; "listing" defaults to
+"0,20,80,0@100,20@100,80@100,20@100/fair,80@100/fair") make it shorter.
 """
 import json
 import os
@@ -125,11 +126,12 @@ class Server:
 
 class Link:
     def __init__(self, text, target):
+        text, _, queue = text.partition("/")
         rtt, _, rate = text.partition("@")
-        self.name = f"{rtt} ms" + (f", {rate} Mbit/s" if rate else "")
+        self.name = f"{rtt} ms" + (f", {rate} Mbit/s" if rate else "") + (f", {queue}" if queue else "")
         self.port = free_port()
         argv = [sys.executable, os.path.join(HERE, "linkdelay.py"), str(self.port), str(target),
-                str(float(rtt) / 2)] + ([rate] if rate else [])
+                str(float(rtt) / 2)] + ([rate] if rate else []) + ([queue] if queue else [])
         self.proxy = subprocess.Popen(argv)
         wait_port(self.port)
 
@@ -305,20 +307,25 @@ class Bench:
         subprocess.run(["fusermount3", "-u", plain_point], check=True)
         return ours, plain
 
-    def listing_set(self, link, name):
-        """Medians of the runs of one listing set over one link: cold mount, idle listing, the
-        first and the second listing during a read (the first may wait for a connection that sshfs
-        opens only when it is needed), find + du, read rate; and whether every read outlasted its
-        listing."""
-        way, options = LISTING_SETS[name]
-        share = None
-        if way == "hollowmere":
-            known = f"UserKnownHostsFile={self.server.plain_known_hosts}"
-            share = self.add_share(f"listing{time.monotonic_ns()}", link.port,
-                                   options=",".join([known, *options]))
-        runs = [self.listing_run(way, options, link.port, share) for _ in range(RUNS)]
-        medians = [statistics.median(column) for column in zip(*(run[:-1] for run in runs))]
-        return medians, all(run[-1] for run in runs)
+    def listing_sets(self, link, names):
+        """Medians by set of the runs over one link: cold mount, idle listing, the first and the
+        second listing during a read, the first and the second find + du (a first may wait for a
+        connection that sshfs opens only when it is needed), read rate; and whether every read
+        outlasted its listing. The sets take turns, so that a change in the machine's load meets
+        them all."""
+        shares = {}
+        for name in names:
+            way, options = LISTING_SETS[name]
+            if way == "hollowmere":
+                known = f"UserKnownHostsFile={self.server.plain_known_hosts}"
+                shares[name] = self.add_share(f"listing{len(shares)}", link.port,
+                                              options=",".join([known, *options]))
+        runs = {name: [] for name in names}
+        for _ in range(RUNS):
+            for name in names:
+                runs[name].append(self.listing_run(*LISTING_SETS[name], link.port, shares.get(name)))
+        return {name: ([statistics.median(column) for column in zip(*(run[:-1] for run in done))],
+                       all(run[-1] for run in done)) for name, done in runs.items()}
 
     def listing_run(self, way, options, port, share):
         point = os.path.join(self.root, "mnt", "plain")
@@ -335,7 +342,8 @@ class Bench:
             mount = self.plain_mount(port, point, words)
         try:
             idle = timed(["ls", "-l", os.path.join(point, "many")])
-            walk = timed(["find", os.path.join(point, "walk")]) + timed(["du", "-s", os.path.join(point, "walk")])
+            walk = walk_tree(point, "walk")
+            walk_again = walk_tree(point, "walk2")
             first, overlapped = busy_listing(point, "busy")
             second, again = busy_listing(point, "busy2")
             rate = read_rate(point)
@@ -347,7 +355,7 @@ class Bench:
             if way == "master":
                 subprocess.run(["ssh", "-o", f"ControlPath={master}", "-O", "exit", "master"],
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        return mount, idle, first, second, walk, rate, overlapped and again
+        return mount, idle, first, second, walk, walk_again, rate, overlapped and again
 
 
 def read_rate(mount_point):
@@ -364,6 +372,12 @@ def read_big(mount_point, stop, got):
         os.posix_fadvise(big.fileno(), 0, 0, os.POSIX_FADV_DONTNEED)
         while not stop.is_set() and big.read(MIB):
             got[0] += 1
+
+
+def walk_tree(mount_point, folder):
+    """Seconds of `find` and then `du -s` of a folder."""
+    tree = os.path.join(mount_point, folder)
+    return timed(["find", tree]) + timed(["du", "-s", tree])
 
 
 def busy_listing(mount_point, folder):
@@ -419,41 +433,42 @@ def listing_only(bench, server):
     """Rows of the listing measurement, and the medians behind them by link and set."""
     names = os.environ.get("HOLLOWMERE_WAN_SETS", ",".join(LISTING_SETS)).split(",")
     rows, raw = [], {}
-    for text in links("0,20,80"):
+    for text in links("0,20,80,0@100,20@100,80@100,20@100/fair,80@100/fair"):
         link = Link(text, server.port)
         try:
             server.trust_port(link.port)
-            raw[link.name] = {name: bench.listing_set(link, name) for name in names}
+            raw[link.name] = bench.listing_sets(link, names)
         finally:
             link.stop()
         print(json.dumps(raw[link.name]), flush=True)
         base = raw[link.name].get("sshfs", (None, None))[0]
-        for name, ((mount, idle, first, second, walk, rate), overlapped) in raw[link.name].items():
-            walk_ratio = ratio(walk, base[4]) if base else None
+        for name, ((mount, idle, first, second, walk, walk_again, rate), overlapped) in raw[link.name].items():
+            walk_ratio = max(ratio(walk, base[4]), ratio(walk_again, base[5])) if base else None
             busy = max(first, second)
             rows.append({"measurement": f"{name}, {link.name}", "mount": round(mount, 3),
                          "idle listing": round(idle, 3), "busy listing": round(first, 3),
                          "busy again": round(second, 3), "busy/idle": ratio(busy, idle),
-                         "find+du": round(walk, 3), "find+du/sshfs": walk_ratio,
-                         "read MiB/s": round(rate, 1), "read/sshfs": ratio(rate, base[5]) if base else None,
+                         "find+du": round(walk, 3), "find+du again": round(walk_again, 3),
+                         "find+du/sshfs": walk_ratio,
+                         "read MiB/s": round(rate, 1), "read/sshfs": ratio(rate, base[6]) if base else None,
                          "read outlasted listing": overlapped,
                          "met": busy <= 2 * idle and (walk_ratio is None or walk_ratio <= 1.05)})
     return rows, raw
 
 
 def print_listing(rows):
-    columns = ["mount", "idle listing", "busy listing", "busy again", "busy/idle", "find+du", "find+du/sshfs",
-               "read MiB/s", "read/sshfs", "met"]
-    print(f"{'set, link':<32}" + "".join(f"{column:>15}" for column in columns))
+    columns = ["mount", "idle listing", "busy listing", "busy again", "busy/idle", "find+du",
+               "find+du again", "find+du/sshfs", "read MiB/s", "read/sshfs", "met"]
+    print(f"{'set, link':<48}" + "".join(f"{column:>14}" for column in columns))
     for row in rows:
-        print(f"{row['measurement']:<32}" + "".join(f"{str(row[column]):>15}" for column in columns))
+        print(f"{row['measurement']:<48}" + "".join(f"{str(row[column]):>14}" for column in columns))
 
 
 def main(argv):
     build, result = argv[1], argv[2]
     if argv[3:] == ["listing"]:
         root = tempfile.mkdtemp(prefix="hollowmere-listing-")
-        server = Server(root, folders=("many", "busy", "busy2", "walk"))
+        server = Server(root, folders=("many", "busy", "busy2", "walk", "walk2"))
         try:
             rows, raw = listing_only(Bench(build, root, server), server)
         finally:

@@ -33,18 +33,24 @@ SHARES = 50
 MIB = 1024 * 1024
 # The listing measurement's ways to mount: how (plain sshfs; plain sshfs over one ssh connection
 # master, as Hollowmere's mounts are, so that its connections are channels of one TCP stream; a
-# Hollowmere share with new-share defaults) and the options added, as after sshfs's -o.
+# Hollowmere share with new-share defaults), the options added, as after sshfs's -o, and the
+# kernel's read-ahead window in KiB set on the mount (None leaves it: 128 for sshfs, Hollowmere's
+# ReadAheadKiB for its own).
 LISTING_SETS = {
-    "sshfs": ("sshfs", []),
-    "max_conns=2": ("sshfs", ["max_conns=2"]),
-    "max_conns=4": ("sshfs", ["max_conns=4"]),
-    "sync_readdir": ("sshfs", ["sync_readdir"]),
-    "no_readahead": ("sshfs", ["no_readahead"]),
-    "max_read=16384": ("sshfs", ["max_read=16384"]),
-    "master": ("master", []),
-    "master+max_conns=2": ("master", ["max_conns=2"]),
-    "hollowmere": ("hollowmere", []),
-    "hollowmere+max_conns=2": ("hollowmere", ["max_conns=2"]),
+    "sshfs": ("sshfs", [], None),
+    "max_conns=2": ("sshfs", ["max_conns=2"], None),
+    "max_conns=4": ("sshfs", ["max_conns=4"], None),
+    "sync_readdir": ("sshfs", ["sync_readdir"], None),
+    "no_readahead": ("sshfs", ["no_readahead"], None),
+    "max_read=16384": ("sshfs", ["max_read=16384"], None),
+    "master": ("master", [], None),
+    "master+max_conns=2": ("master", ["max_conns=2"], None),
+    "hollowmere": ("hollowmere", [], None),
+    "hollowmere+max_conns=2": ("hollowmere", ["max_conns=2"], None),
+    "window=1024": ("sshfs", [], 1024),
+    "window=4096": ("sshfs", [], 4096),
+    "hollowmere+window=128": ("hollowmere", [], 128),
+    "hollowmere+window=1024": ("hollowmere", [], 1024),
 }
 
 
@@ -315,7 +321,7 @@ class Bench:
         them all."""
         shares = {}
         for name in names:
-            way, options = LISTING_SETS[name]
+            way, options, _ = LISTING_SETS[name]
             if way == "hollowmere":
                 known = f"UserKnownHostsFile={self.server.plain_known_hosts}"
                 shares[name] = self.add_share(f"listing{len(shares)}", link.port,
@@ -327,7 +333,7 @@ class Bench:
         return {name: ([statistics.median(column) for column in zip(*(run[:-1] for run in done))],
                        all(run[-1] for run in done)) for name, done in runs.items()}
 
-    def listing_run(self, way, options, port, share):
+    def listing_run(self, way, options, window, port, share):
         point = os.path.join(self.root, "mnt", "plain")
         master = os.path.join(self.root, "master.sock")
         words = [word for option in options for word in ("-o", option)]
@@ -341,6 +347,8 @@ class Bench:
         else:
             mount = self.plain_mount(port, point, words)
         try:
+            if window is not None:
+                set_mount_window(point, window)
             idle = timed(["ls", "-l", os.path.join(point, "many")])
             walk = walk_tree(point, "walk")
             walk_again = walk_tree(point, "walk2")
@@ -372,6 +380,16 @@ def read_big(mount_point, stop, got):
         os.posix_fadvise(big.fileno(), 0, 0, os.POSIX_FADV_DONTNEED)
         while not stop.is_set() and big.read(MIB):
             got[0] += 1
+
+
+def set_mount_window(mount_point, kib):
+    """Sets the kernel's read-ahead window of a mount (root may)."""
+    # sshfs's answer to FUSE's first request sets the window; a request of ours waits for it.
+    os.stat(mount_point)
+    with open("/proc/self/mountinfo") as table:
+        device = next(line.split()[2] for line in table if line.split()[4] == mount_point)
+    with open(f"/sys/class/bdi/{device}/read_ahead_kb", "w") as window:
+        window.write(str(kib))
 
 
 def walk_tree(mount_point, folder):

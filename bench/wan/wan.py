@@ -5,8 +5,12 @@ same simulated link (linkdelay.py): mount from cold, `ls -l` of 2000 files, a 20
 ratios. Then 50 shares of one server mounted at the tray's start, and how long a new file on the
 server takes to show in a listing, new-share defaults against plain sshfs.
 
-usage: wan.py BUILD_DIR RESULT_JSON [shares]   (inside tests/fixtures/session, as tools/bench --wan
-runs it; "shares", as tools/bench --shares runs it, measures only the 50 shares over a 20 ms link)
+usage: wan.py BUILD_DIR RESULT_JSON [shares|listing]   (inside tests/fixtures/session, as
+tools/bench --wan runs it; "shares", as tools/bench --shares runs it, measures only the 50 shares
+over a 20 ms link; "listing", as tools/bench --listing runs it, only how long `ls -l` of 2000
+files takes while a big file is read from the same mount, against the same listing idle, for
+each way of LISTING_SETS, each also with its cold mount, `find` + `du` of 2000 files and its read
+rate: HOLLOWMERE_WAN_SETS picks some of them by name, comma-separated)
 HOLLOWMERE_WAN_RUNS (3), HOLLOWMERE_WAN_READ_MIB (200), HOLLOWMERE_WAN_WRITE_MIB (100) and
 HOLLOWMERE_WAN_LINKS ("0,20,80,80@100": round trips in ms, @ a rate in Mbit/s, /fair for a line
 whose connections take turns rather than queue one behind the other; "listing" defaults to
@@ -470,7 +474,7 @@ def listing_only(bench, server):
                          "find+du/sshfs": walk_ratio,
                          "read MiB/s": round(rate, 1), "read/sshfs": ratio(rate, base[6]) if base else None,
                          "read outlasted listing": overlapped,
-                         "met": busy <= 2 * idle and (walk_ratio is None or walk_ratio <= 1.05)})
+                         "met": overlapped and busy <= 2 * idle and (walk_ratio is None or walk_ratio <= 1.05)})
     return rows, raw
 
 
@@ -513,13 +517,13 @@ def main(argv):
     server = Server(root)
     bench = Bench(build, root, server)
     rows, raw = [], {}
-    links = []
+    opened = []
     try:
         for text in links("0,20,80,80@100"):
             link = Link(text, server.port)
-            links.append(link)
+            opened.append(link)
             server.trust_port(link.port)
-            share, point = bench.add_share(f"wan{len(links)}", link.port)
+            share, point = bench.add_share(f"wan{len(opened)}", link.port)
             kernel = None
             kernel_point = None
             if text == "20":
@@ -543,7 +547,7 @@ def main(argv):
                              "value": f"{k[2]:.1f} MiB/s", "reference": f"ssh cat {ssh[0]:.1f} MiB/s",
                              "ratio": ratio(k[2], ssh[0])})
             print(json.dumps(raw[link.name]), flush=True)
-        twenty = next((l for l in links if l.name == "20 ms"), links[0])
+        twenty = next((l for l in opened if l.name == "20 ms"), opened[0])
         elapsed, done = bench.many_shares(twenty.port)
         rows.append({"measurement": f"{SHARES} shares of one server at start, {twenty.name}",
                      "value": f"{elapsed:.2f} s, {done} mounted", "reference": "-", "ratio": None})
@@ -554,7 +558,7 @@ def main(argv):
                      "reference": f"sshfs {plain:.1f} s" if plain is not None else "> 600 s",
                      "ratio": ratio(ours, plain) if ours and plain else None})
     finally:
-        for link in links:
+        for link in opened:
             link.stop()
         server.stop()
         shutil.rmtree(root, ignore_errors=True)

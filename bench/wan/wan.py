@@ -55,6 +55,7 @@ LISTING_SETS = {
     "window=4096": ("sshfs", [], 4096),
     "hollowmere+window=128": ("hollowmere", [], 128),
     "hollowmere+window=1024": ("hollowmere", [], 1024),
+    "hollowmere+max_conns=2+window=1024": ("hollowmere", ["max_conns=2"], 1024),
 }
 
 

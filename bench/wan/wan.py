@@ -5,10 +5,16 @@ same simulated link (linkdelay.py): mount from cold, `ls -l` of 2000 files, a 20
 ratios. Then 50 shares of one server mounted at the tray's start, and how long a new file on the
 server takes to show in a listing, new-share defaults against plain sshfs.
 
-usage: wan.py BUILD_DIR RESULT_JSON [shares]   (inside tests/fixtures/session, as tools/bench --wan
-runs it; "shares", as tools/bench --shares runs it, measures only the 50 shares over a 20 ms link)
+usage: wan.py BUILD_DIR RESULT_JSON [shares|listing]   (inside tests/fixtures/session, as
+tools/bench --wan runs it; "shares", as tools/bench --shares runs it, measures only the 50 shares
+over a 20 ms link; "listing", as tools/bench --listing runs it, only how long `ls -l` of 2000
+files takes while a big file is read from the same mount, against the same listing idle, for
+each way of LISTING_SETS, each also with its cold mount, `find` + `du` of 2000 files and its read
+rate: HOLLOWMERE_WAN_SETS picks some of them by name, comma-separated)
 HOLLOWMERE_WAN_RUNS (3), HOLLOWMERE_WAN_READ_MIB (200), HOLLOWMERE_WAN_WRITE_MIB (100) and
-HOLLOWMERE_WAN_LINKS ("0,20,80,80@100": round trips in ms, @ a rate in Mbit/s) make it shorter.
+HOLLOWMERE_WAN_LINKS ("0,20,80,80@100": round trips in ms, @ a rate in Mbit/s, /fair for a line
+whose connections take turns rather than queue one behind the other; "listing" defaults to
+"0,20,80,0@100,20@100,80@100,20@100/fair,80@100/fair") make it shorter.
 """
 import json
 import os
@@ -19,16 +25,38 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RUNS = int(os.environ.get("HOLLOWMERE_WAN_RUNS", "3"))
 READ_MIB = int(os.environ.get("HOLLOWMERE_WAN_READ_MIB", "200"))
 WRITE_MIB = int(os.environ.get("HOLLOWMERE_WAN_WRITE_MIB", "100"))
-LINKS = os.environ.get("HOLLOWMERE_WAN_LINKS", "0,20,80,80@100").split(",")
 FILES = 2000
 SHARES = 50
 MIB = 1024 * 1024
+# The listing measurement's ways to mount: how (plain sshfs; plain sshfs over one ssh connection
+# master, as Hollowmere's mounts are, so that its connections are channels of one TCP stream; a
+# Hollowmere share with new-share defaults), the options added, as after sshfs's -o, and the
+# kernel's read-ahead window in KiB set on the mount (None leaves it: 128 for sshfs, Hollowmere's
+# ReadAheadKiB for its own).
+LISTING_SETS = {
+    "sshfs": ("sshfs", [], None),
+    "max_conns=2": ("sshfs", ["max_conns=2"], None),
+    "max_conns=4": ("sshfs", ["max_conns=4"], None),
+    "sync_readdir": ("sshfs", ["sync_readdir"], None),
+    "no_readahead": ("sshfs", ["no_readahead"], None),
+    "max_read=16384": ("sshfs", ["max_read=16384"], None),
+    "master": ("master", [], None),
+    "master+max_conns=2": ("master", ["max_conns=2"], None),
+    "hollowmere": ("hollowmere", [], None),
+    "hollowmere+max_conns=2": ("hollowmere", ["max_conns=2"], None),
+    "window=1024": ("sshfs", [], 1024),
+    "window=4096": ("sshfs", [], 4096),
+    "hollowmere+window=128": ("hollowmere", [], 128),
+    "hollowmere+window=1024": ("hollowmere", [], 1024),
+    "hollowmere+max_conns=2+window=1024": ("hollowmere", ["max_conns=2"], 1024),
+}
 
 
 def free_port():
@@ -63,7 +91,7 @@ def mounted_points():
 class Server:
     """A throw-away sshd for the current user with a folder of small files and a big one."""
 
-    def __init__(self, root):
+    def __init__(self, root, folders=("many",)):
         self.root = root
         self.port = free_port()
         self.key = os.path.join(root, "id_ed25519")
@@ -85,10 +113,11 @@ class Server:
         wait_port(self.port)
         with open(host_key + ".pub") as public:
             self.host_key = " ".join(public.read().split()[:2])
-        os.makedirs(os.path.join(self.data, "many"))
-        for i in range(FILES):
-            with open(os.path.join(self.data, "many", f"file{i:04}.txt"), "w") as out:
-                out.write("x\n")
+        for folder in folders:
+            os.makedirs(os.path.join(self.data, folder))
+            for i in range(FILES):
+                with open(os.path.join(self.data, folder, f"file{i:04}.txt"), "w") as out:
+                    out.write("x\n")
         with open(os.path.join(self.data, "big"), "wb") as out:
             for _ in range(READ_MIB):
                 out.write(os.urandom(MIB))
@@ -108,11 +137,12 @@ class Server:
 
 class Link:
     def __init__(self, text, target):
+        text, _, queue = text.partition("/")
         rtt, _, rate = text.partition("@")
-        self.name = f"{rtt} ms" + (f", {rate} Mbit/s" if rate else "")
+        self.name = f"{rtt} ms" + (f", {rate} Mbit/s" if rate else "") + (f", {queue}" if queue else "")
         self.port = free_port()
         argv = [sys.executable, os.path.join(HERE, "linkdelay.py"), str(self.port), str(target),
-                str(float(rtt) / 2)] + ([rate] if rate else [])
+                str(float(rtt) / 2)] + ([rate] if rate else []) + ([queue] if queue else [])
         self.proxy = subprocess.Popen(argv)
         wait_port(self.port)
 
@@ -164,11 +194,7 @@ class Bench:
 
     def workload(self, mount_point):
         listing = timed(["ls", "-l", os.path.join(mount_point, "many")])
-        start = time.monotonic()
-        with open(os.path.join(mount_point, "big"), "rb", buffering=0) as big:
-            while big.read(MIB):
-                pass
-        read = READ_MIB / (time.monotonic() - start)
+        read = read_rate(mount_point)
         start = time.monotonic()
         with open(self.server.upload, "rb") as source, \
                 open(os.path.join(mount_point, "written"), "wb") as out:
@@ -187,11 +213,19 @@ class Bench:
         return (mount, *results)
 
     def sshfs(self, port, mount_point):
+        mount = self.plain_mount(port, mount_point)
+        results = self.workload(mount_point)
+        subprocess.run(["fusermount3", "-u", mount_point], check=True)
+        return (mount, *results)
+
+    def plain_mount(self, port, mount_point, options=()):
+        """Seconds plain sshfs takes to mount, with these words after its own."""
         os.makedirs(mount_point, exist_ok=True)
+        argv = ["sshfs", "-p", str(port), f"127.0.0.1:{self.server.data}", mount_point, *self.ssh, *options]
         mount = None
         for _ in range(3):  # on a loaded machine sshd now and then drops a new connection
             try:
-                mount = timed(["sshfs", "-p", str(port), f"127.0.0.1:{self.server.data}", mount_point, *self.ssh])
+                mount = timed(argv)
                 break
             except subprocess.CalledProcessError:
                 print("plain sshfs failed to mount; once more", file=sys.stderr, flush=True)
@@ -199,9 +233,7 @@ class Bench:
             with open(self.server.log) as log:
                 sys.stderr.write("".join(log.readlines()[-20:]))
             raise RuntimeError("plain sshfs does not mount")
-        results = self.workload(mount_point)
-        subprocess.run(["fusermount3", "-u", mount_point], check=True)
-        return (mount, *results)
+        return mount
 
     def references(self, port):
         start = time.monotonic()
@@ -286,6 +318,107 @@ class Bench:
         subprocess.run(["fusermount3", "-u", plain_point], check=True)
         return ours, plain
 
+    def listing_sets(self, link, names):
+        """Medians by set of the runs over one link: cold mount, idle listing, the first and the
+        second listing during a read, the first and the second find + du (a first may wait for a
+        connection that sshfs opens only when it is needed), read rate; and whether every read
+        outlasted its listing. The sets take turns, so that a change in the machine's load meets
+        them all."""
+        shares = {}
+        for name in names:
+            way, options, _ = LISTING_SETS[name]
+            if way == "hollowmere":
+                known = f"UserKnownHostsFile={self.server.plain_known_hosts}"
+                shares[name] = self.add_share(f"listing{len(shares)}", link.port,
+                                              options=",".join([known, *options]))
+        runs = {name: [] for name in names}
+        for _ in range(RUNS):
+            for name in names:
+                runs[name].append(self.listing_run(*LISTING_SETS[name], link.port, shares.get(name)))
+        return {name: ([statistics.median(column) for column in zip(*(run[:-1] for run in done))],
+                       all(run[-1] for run in done)) for name, done in runs.items()}
+
+    def listing_run(self, way, options, window, port, share):
+        point = os.path.join(self.root, "mnt", "plain")
+        master = os.path.join(self.root, "master.sock")
+        words = [word for option in options for word in ("-o", option)]
+        if way == "hollowmere":
+            share, point = share
+            self.end_masters()
+            mount = timed([self.cli, "mount", share])
+        elif way == "master":
+            words += ["-o", "ControlMaster=auto", "-o", f"ControlPath={master}", "-o", "ControlPersist=60"]
+            mount = self.plain_mount(port, point, words)
+        else:
+            mount = self.plain_mount(port, point, words)
+        try:
+            if window is not None:
+                set_mount_window(point, window)
+            idle = timed(["ls", "-l", os.path.join(point, "many")])
+            walk = walk_tree(point, "walk")
+            walk_again = walk_tree(point, "walk2")
+            first, overlapped = busy_listing(point, "busy")
+            second, again = busy_listing(point, "busy2")
+            rate = read_rate(point)
+        finally:
+            if way == "hollowmere":
+                self.run_cli("unmount", share)
+            else:
+                subprocess.run(["fusermount3", "-u", point], check=True)
+            if way == "master":
+                subprocess.run(["ssh", "-o", f"ControlPath={master}", "-O", "exit", "master"],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return mount, idle, first, second, walk, walk_again, rate, overlapped and again
+
+
+def read_rate(mount_point):
+    """MiB/s of reading the big file whole."""
+    start = time.monotonic()
+    read_big(mount_point, threading.Event(), [0])
+    return READ_MIB / (time.monotonic() - start)
+
+
+def read_big(mount_point, stop, got):
+    """Reads the big file until its end or until stop is set, counting MiB in got[0]."""
+    with open(os.path.join(mount_point, "big"), "rb", buffering=0) as big:
+        # What an earlier read left in the page cache would spare this one the link.
+        os.posix_fadvise(big.fileno(), 0, 0, os.POSIX_FADV_DONTNEED)
+        while not stop.is_set() and big.read(MIB):
+            got[0] += 1
+
+
+def set_mount_window(mount_point, kib):
+    """Sets the kernel's read-ahead window of a mount (root may)."""
+    # sshfs's answer to FUSE's first request sets the window; a request of ours waits for it.
+    os.stat(mount_point)
+    with open("/proc/self/mountinfo") as table:
+        device = next(line.split()[2] for line in table if line.split()[4] == mount_point)
+    with open(f"/sys/class/bdi/{device}/read_ahead_kb", "w") as window:
+        window.write(str(kib))
+
+
+def walk_tree(mount_point, folder):
+    """Seconds of `find` and then `du -s` of a folder."""
+    tree = os.path.join(mount_point, folder)
+    return timed(["find", tree]) + timed(["du", "-s", tree])
+
+
+def busy_listing(mount_point, folder):
+    """Seconds of `ls -l` of a folder of 2000 files while the big file is read from the same
+    mount, and whether the read still ran when the listing was done."""
+    stop, got = threading.Event(), [0]
+    reader = threading.Thread(target=read_big, args=(mount_point, stop, got))
+    reader.start()
+    try:
+        # Past the read's start, so that the listing meets it at its full pace.
+        while got[0] < READ_MIB // 10 and reader.is_alive():
+            time.sleep(0.005)
+        listing = timed(["ls", "-l", os.path.join(mount_point, folder)])
+        return listing, reader.is_alive()
+    finally:
+        stop.set()
+        reader.join()
+
 
 def set_window(settings, kib):
     lines = []
@@ -297,6 +430,10 @@ def set_window(settings, kib):
     lines.insert(lines.index("[General]") + 1, f"ReadAheadKiB={kib}")
     with open(settings, "w") as out:
         out.write("\n".join(lines) + "\n")
+
+
+def links(default):
+    return os.environ.get("HOLLOWMERE_WAN_LINKS", default).split(",")
 
 
 def ratio(a, b):
@@ -315,8 +452,55 @@ def shares_only(bench, server):
              "target": "<= 3 s, all mounted", "met": elapsed <= 3 and done == SHARES}]
 
 
+def listing_only(bench, server):
+    """Rows of the listing measurement, and the medians behind them by link and set."""
+    names = os.environ.get("HOLLOWMERE_WAN_SETS", ",".join(LISTING_SETS)).split(",")
+    rows, raw = [], {}
+    for text in links("0,20,80,0@100,20@100,80@100,20@100/fair,80@100/fair"):
+        link = Link(text, server.port)
+        try:
+            server.trust_port(link.port)
+            raw[link.name] = bench.listing_sets(link, names)
+        finally:
+            link.stop()
+        print(json.dumps(raw[link.name]), flush=True)
+        base = raw[link.name].get("sshfs", (None, None))[0]
+        for name, ((mount, idle, first, second, walk, walk_again, rate), overlapped) in raw[link.name].items():
+            walk_ratio = max(ratio(walk, base[4]), ratio(walk_again, base[5])) if base else None
+            busy = max(first, second)
+            rows.append({"measurement": f"{name}, {link.name}", "mount": round(mount, 3),
+                         "idle listing": round(idle, 3), "busy listing": round(first, 3),
+                         "busy again": round(second, 3), "busy/idle": ratio(busy, idle),
+                         "find+du": round(walk, 3), "find+du again": round(walk_again, 3),
+                         "find+du/sshfs": walk_ratio,
+                         "read MiB/s": round(rate, 1), "read/sshfs": ratio(rate, base[6]) if base else None,
+                         "read outlasted listing": overlapped,
+                         "met": overlapped and busy <= 2 * idle and (walk_ratio is None or walk_ratio <= 1.05)})
+    return rows, raw
+
+
+def print_listing(rows):
+    columns = ["mount", "idle listing", "busy listing", "busy again", "busy/idle", "find+du",
+               "find+du again", "find+du/sshfs", "read MiB/s", "read/sshfs", "met"]
+    print(f"{'set, link':<48}" + "".join(f"{column:>14}" for column in columns))
+    for row in rows:
+        print(f"{row['measurement']:<48}" + "".join(f"{str(row[column]):>14}" for column in columns))
+
+
 def main(argv):
     build, result = argv[1], argv[2]
+    if argv[3:] == ["listing"]:
+        root = tempfile.mkdtemp(prefix="hollowmere-listing-")
+        server = Server(root, folders=("many", "busy", "busy2", "walk", "walk2"))
+        try:
+            rows, raw = listing_only(Bench(build, root, server), server)
+        finally:
+            server.stop()
+            shutil.rmtree(root, ignore_errors=True)
+        with open(result, "w") as out:
+            json.dump({"runs": RUNS, "read_mib": READ_MIB, "raw": raw, "rows": rows}, out, indent=2)
+        print_listing(rows)
+        return
     if argv[3:] == ["shares"]:
         root = tempfile.mkdtemp(prefix="hollowmere-shares-")
         server = Server(root)
@@ -334,13 +518,13 @@ def main(argv):
     server = Server(root)
     bench = Bench(build, root, server)
     rows, raw = [], {}
-    links = []
+    opened = []
     try:
-        for text in LINKS:
+        for text in links("0,20,80,80@100"):
             link = Link(text, server.port)
-            links.append(link)
+            opened.append(link)
             server.trust_port(link.port)
-            share, point = bench.add_share(f"wan{len(links)}", link.port)
+            share, point = bench.add_share(f"wan{len(opened)}", link.port)
             kernel = None
             kernel_point = None
             if text == "20":
@@ -364,7 +548,7 @@ def main(argv):
                              "value": f"{k[2]:.1f} MiB/s", "reference": f"ssh cat {ssh[0]:.1f} MiB/s",
                              "ratio": ratio(k[2], ssh[0])})
             print(json.dumps(raw[link.name]), flush=True)
-        twenty = next((l for l in links if l.name == "20 ms"), links[0])
+        twenty = next((l for l in opened if l.name == "20 ms"), opened[0])
         elapsed, done = bench.many_shares(twenty.port)
         rows.append({"measurement": f"{SHARES} shares of one server at start, {twenty.name}",
                      "value": f"{elapsed:.2f} s, {done} mounted", "reference": "-", "ratio": None})
@@ -375,7 +559,7 @@ def main(argv):
                      "reference": f"sshfs {plain:.1f} s" if plain is not None else "> 600 s",
                      "ratio": ratio(ours, plain) if ours and plain else None})
     finally:
-        for link in links:
+        for link in opened:
             link.stop()
         server.stop()
         shutil.rmtree(root, ignore_errors=True)

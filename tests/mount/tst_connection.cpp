@@ -738,6 +738,8 @@ void TestConnection::openAlertHoldsUpNoOtherShare()
     std::optional<MountOutcome> first;
     std::optional<MountOutcome> second;
     m_engine->controller.mount(missing, [&](const MountOutcome &outcome) { first = outcome; });
+    // The other share is asked for while the alert is open, so it must not wait behind it.
+    QTRY_COMPARE_WITH_TIMEOUT(held.open.size(), 1, 30'000);
     m_engine->controller.mount(fine, [&](const MountOutcome &outcome) { second = outcome; });
     QTRY_VERIFY_WITH_TIMEOUT(second.has_value(), 30'000);
     QCOMPARE(*second, MountOutcome::success());

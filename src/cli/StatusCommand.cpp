@@ -15,13 +15,24 @@ namespace {
 struct ReadAhead {
     std::optional<qint64> kib;
     bool kernels = true;
+    // Whether the udev helper hands a mount's window over, so that ours can be set.
+    bool helper = false;
 };
 
 ReadAhead readAheadOf(const SystemProfile &profile, const SSHFSShare &share)
 {
     const auto kib = ReadAheadWindow::read(profile, share.localMountPoint);
     const qint64 ours = Settings::readAheadKiB.value().toLongLong();
-    return {kib, !kib || ours <= 0 || *kib != ours};
+    return {kib, !kib || ours <= 0 || *kib != ours, ReadAheadWindow::helperWillCome(profile)};
+}
+
+QString readAheadText(const ReadAhead &readAhead)
+{
+    if (!readAhead.kernels)
+        return StatusCommand::tr("read-ahead %1 KiB").arg(*readAhead.kib);
+    return (readAhead.helper ? StatusCommand::tr("read-ahead %1 KiB, the kernel's")
+                             : StatusCommand::tr("read-ahead %1 KiB, the kernel's (no udev helper)"))
+        .arg(*readAhead.kib);
 }
 
 } // namespace
@@ -47,7 +58,8 @@ QString StatusCommand::details() const
               "unmounts or reconnects a share, \"connecting\" or \"reconnecting\" says so. All shares are\n"
               "probed at once, so the answer comes within those seconds however many are stuck.\n"
               "A mounted share adds its read-ahead window, \"read-ahead N KiB\", with \", the kernel's\"\n"
-              "where the system did not let Hollowmere set its own (ReadAheadKiB in the settings).\n\n") +
+              "where the system did not let Hollowmere set its own (ReadAheadKiB in the settings), and\n"
+              "\" (no udev helper)\" where no installed udev helper hands the window over.\n\n") +
            ShareJson::description();
 }
 
@@ -102,15 +114,14 @@ void StatusCommand::print(CommandContext &context, const SSHFSController &contro
             object["state"] = MountStateText::text(state, MountStateText::Form::word).toStdString();
             object["readAheadKiB"] = readAhead.kib ? nlohmann::ordered_json(*readAhead.kib) : nullptr;
             object["readAheadIsKernels"] = readAhead.kernels;
+            object["readAheadHelper"] = readAhead.helper;
             array.push_back(std::move(object));
         } else {
             QStringList columns{escapedText(share.name),
                                 MountStateText::text(state, MountStateText::Form::word),
                                 running ? tr("running") : tr("not running"), share.idText()};
             if (readAhead.kib)
-                columns << (readAhead.kernels ? tr("read-ahead %1 KiB, the kernel's")
-                                              : tr("read-ahead %1 KiB"))
-                               .arg(*readAhead.kib);
+                columns << readAheadText(readAhead);
             context.print(columns.join(u'\t'));
         }
     }

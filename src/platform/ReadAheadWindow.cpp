@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 QString ReadAheadWindow::windowFile(const SystemProfile &profile, const QString &mountPoint)
 {
     if (profile.backingDevicePath.isEmpty())
@@ -38,6 +40,13 @@ bool ReadAheadWindow::mayWrite(const SystemProfile &profile, const QString &moun
 {
     const QString file = windowFile(profile, mountPoint);
     return !file.isEmpty() && QFileInfo(file).isWritable();
+}
+
+bool ReadAheadWindow::helperWillCome(const SystemProfile &profile)
+{
+    const auto installed = std::any_of(profile.readAheadRulePaths.cbegin(), profile.readAheadRulePaths.cend(),
+                                       [](const QString &rule) { return QFileInfo::exists(rule); });
+    return installed && QFileInfo::exists(profile.udevControlPath);
 }
 
 bool ReadAheadWindow::write(const SystemProfile &profile, const QString &mountPoint, qint64 kib)

@@ -16,6 +16,8 @@ public:
     static std::optional<qint64> read(const SystemProfile &profile, const QString &mountPoint);
     // Whether write may succeed now: the udev helper hands the window over a moment after the mount.
     static bool mayWrite(const SystemProfile &profile, const QString &mountPoint);
+    // Whether the udev helper will hand a new mount's window over: its rule installed, udev running.
+    static bool helperWillCome(const SystemProfile &profile);
     // False with a log line where it cannot be set, such as without the udev helper.
     static bool write(const SystemProfile &profile, const QString &mountPoint, qint64 kib);
 

@@ -28,6 +28,9 @@ struct SystemProfile {
     QString mountInfoPath;
     // Where a mount's backing device keeps its read-ahead window; none where there is no such file.
     QString backingDevicePath;
+    // Where udev finds the rule that runs our helper, and the socket of a udev that runs.
+    QStringList readAheadRulePaths;
+    QString udevControlPath;
     QString unmountProgram;
     QStringList unmountArgumentsBefore;
     // An unmount that fails while the mount is in use, rather than detaching it.

@@ -185,8 +185,10 @@ void TestCliMount::passwordShareFromAddToRemove()
     const bool root = geteuid() == 0;
     QCOMPARE(status.value("readAheadKiB", 0), root ? 4096 : 128);
     QCOMPARE(status.value("readAheadIsKernels", root), !root);
+    QCOMPARE(status.value("readAheadHelper", true), false);
     const CliRun text = runCli({u"status"_s});
-    const QByteArray window = root ? "read-ahead 4096 KiB" : "read-ahead 128 KiB, the kernel's";
+    const QByteArray window =
+        root ? "read-ahead 4096 KiB" : "read-ahead 128 KiB, the kernel's (no udev helper)";
     QVERIFY2(text.out.contains("pw\tmounted\trunning\t" + id.toUtf8() + '\t' + window + '\n'),
              text.out.constData());
     // Asked for "mounted", and it already is.

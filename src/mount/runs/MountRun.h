@@ -134,9 +134,9 @@ private:
     void verdict(const SSHFSShare &share, Completion completion);
     // Called on the background threads. error is set for a mount that does not answer.
     Served served(const SSHFSShare &share, QString *error = nullptr) const;
-    // On the background threads; a second try after a moment, for the udev helper that hands the
-    // window over just after the mount shows. Without the helper the kernel's window stays.
-    void setReadAheadWindow(const QString &mountPoint, qint64 kib, bool lastTry);
+    // On the background threads, before the run's end: where the udev helper will hand the window
+    // over, it waits a moment for it; without the helper the kernel's window stays, at once.
+    void setReadAheadWindow(const QString &mountPoint, qint64 kib);
 
     const SystemProfile &m_profile;
     const MountScans &m_scans;

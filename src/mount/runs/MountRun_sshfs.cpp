@@ -13,8 +13,9 @@
 #include "platform/ReadAheadWindow.h"
 #include "platform/Setting.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
-#include <QTimer>
+#include <QThread>
 
 #include <cerrno>
 
@@ -24,8 +25,10 @@ using RunSteps::finishLater;
 
 namespace {
 
-// The udev helper hands a new mount's read-ahead window to its owner within this time.
-constexpr int readAheadRetryMs = 500;
+// How long a mount's end waits for the udev helper to hand its read-ahead window over; a
+// loaded machine runs the helper late, and a command line that has ended sets nothing.
+constexpr int readAheadHandOverMs = 1000;
+constexpr int readAheadPollMs = 20;
 
 } // namespace
 
@@ -171,7 +174,7 @@ void MountRun::verdict(const SSHFSShare &share, Completion completion)
         QString error;
         const Served found = served(share, &error);
         if (found == Served::yes && window > 0)
-            setReadAheadWindow(share.localMountPoint, window, false);
+            setReadAheadWindow(share.localMountPoint, window);
         logLine(LogCategory::mount(), QStringLiteral("Mount result for %1: %2")
                                           .arg(share.name, found == Served::yes ? QStringLiteral("SUCCESS")
                                                                                 : QStringLiteral("FAILED")));
@@ -222,15 +225,19 @@ MountRun::Served MountRun::served(const SSHFSShare &share, QString *error) const
     return Served::yes;
 }
 
-void MountRun::setReadAheadWindow(const QString &mountPoint, qint64 kib, bool lastTry)
+void MountRun::setReadAheadWindow(const QString &mountPoint, qint64 kib)
 {
-    if (!lastTry && !ReadAheadWindow::mayWrite(m_profile, mountPoint)) {
-        QMetaObject::invokeMethod(this, [this, mountPoint, kib] {
-            QTimer::singleShot(readAheadRetryMs, this, [this, mountPoint, kib] {
-                m_background.start([this, mountPoint, kib] { setReadAheadWindow(mountPoint, kib, true); });
-            });
-        });
-        return;
+    if (!ReadAheadWindow::mayWrite(m_profile, mountPoint)) {
+        if (!ReadAheadWindow::helperWillCome(m_profile)) {
+            logLine(LogCategory::mount(),
+                    QStringLiteral("The read-ahead window of %1 stays the kernel's: no udev helper "
+                                   "hands it over")
+                        .arg(mountPoint));
+            return;
+        }
+        const QDeadlineTimer deadline(readAheadHandOverMs);
+        while (!ReadAheadWindow::mayWrite(m_profile, mountPoint) && !deadline.hasExpired())
+            QThread::msleep(readAheadPollMs);
     }
     if (ReadAheadWindow::write(m_profile, mountPoint, kib))
         logLine(LogCategory::mount(),

@@ -10,8 +10,6 @@
 
 #include <cstdio>
 
-using RunSteps::logPrefix;
-
 namespace {
 
 // Once its sshfs has ended, a stale mount's unmount has nothing left to wait for.
@@ -125,7 +123,7 @@ void SSHFSController::mountServed(const SSHFSShare &share, Alerts alerts, MountR
 {
     switch (served) {
     case MountRun::Served::yes:
-        logLine(LogCategory::mount(), logPrefix() + QStringLiteral("%1 is mounted already.").arg(share.name));
+        logLine(LogCategory::mount(), QStringLiteral("%1 is mounted already.").arg(share.name));
         locked(MountOutcome::alreadyDone());
         return;
     case MountRun::Served::broken:
@@ -175,8 +173,7 @@ SSHFSController::Completion SSHFSController::alerted(const SSHFSShare &share, Al
         const AlertPresenter::Alert alert{text.message, text.information,      share.id,
                                           share.name,   outcome.description(), text.field};
         if (!m_alerts || alerts == Alerts::onlyReported) {
-            logLine(LogCategory::mount(),
-                    logPrefix() + alert.messageText + QLatin1Char(' ') + alert.informativeText);
+            logLine(LogCategory::mount(), alert.messageText + QLatin1Char(' ') + alert.informativeText);
             completion(outcome);
             return;
         }
@@ -232,7 +229,7 @@ void SSHFSController::unmountAllShares(ChildLifetime lifetime)
     const auto table = m_scans.mountTable();
     if (!table) {
         logLine(LogCategory::mount(),
-                logPrefix() + QStringLiteral("The mount table cannot be read; nothing was unmounted."));
+                QStringLiteral("The mount table cannot be read; nothing was unmounted."));
         return;
     }
     for (const SSHFSShare &share : m_scans.mountedShares(m_shares.shares(), *table)) {

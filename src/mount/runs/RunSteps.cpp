@@ -4,11 +4,6 @@
 
 #include <QObject>
 
-QString RunSteps::logPrefix()
-{
-    return QStringLiteral("[SSHFSController] ");
-}
-
 ChildProcess *RunSteps::startChild(QObject *owner, ChildProcess::Command command, const QString &failureLog,
                                    Completion completion, ChildDone done)
 {

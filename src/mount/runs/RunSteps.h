@@ -15,8 +15,6 @@ namespace RunSteps {
 using Completion = std::function<void(const MountOutcome &)>;
 using ChildDone = std::function<void(const ChildProcess::Result &)>;
 
-// Every engine line starts with it, so one search finds them all.
-QString logPrefix();
 // Starts the command as a child of owner, relayed to the mount log; done gets what it left once
 // it ended. When it cannot start, logs failureLog (if any) with the reason and completes false
 // instead.

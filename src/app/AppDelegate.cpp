@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMessageBox>
@@ -210,12 +211,19 @@ void AppDelegate::addFuseMissingItems()
     QAction *warning = m_menu->addAction(macFuse ? tr("macFUSE is missing", "Warning when macFUSE is missing")
                                                  : tr("FUSE is missing", "Warning when FUSE is missing"));
     warning->setEnabled(false);
-    if (!macFuse)
-        warning->setToolTip(tr("Install it with: sudo apt install fuse3"));
     m_menu->addSeparator();
-    m_menu->addAction(macFuse ? tr("Download macFUSE…", "Download macFUSE menu item")
-                              : tr("Download FUSE…", "Download FUSE menu item"),
-                      this, &AppDelegate::openMacFUSEDownload);
+    // Where a package manager installs it, the item says how, and copies the command.
+    const QString command = m_sshfsController.profile().fuseInstallCommand;
+    if (!command.isEmpty()) {
+        QAction *install = m_menu->addAction(tr("Install FUSE: %1").arg(command), this, [command] {
+            QGuiApplication::clipboard()->setText(command);
+        });
+        install->setToolTip(tr("Copies the command: run it in a terminal, and the shares appear here."));
+    } else {
+        m_menu->addAction(macFuse ? tr("Download macFUSE…", "Download macFUSE menu item")
+                                  : tr("Download FUSE…", "Download FUSE menu item"),
+                          this, &AppDelegate::openMacFUSEDownload);
+    }
     m_menu->addSeparator();
     addUpdateItem();
     m_menu->addAction(tr("Quit", "Quit menu item"), this, &AppDelegate::quit)

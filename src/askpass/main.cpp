@@ -74,7 +74,7 @@ int answerFromKeyring(const QString &account, qint64 ssh, const QString &prompt)
         return notAnswered("the keyring could not be read");
     }
     if (!password || password->isEmpty())
-        return notAnswered("no password is stored for this share");
+        return notAnswered(SshPrompt::noPasswordStored);
     RefusedPassword::answered(account, asker);
     return give(*password);
 }

@@ -18,6 +18,7 @@
 #include "ui/preferences/StateDot.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -340,19 +341,26 @@ void TestAppDelegate::fuseMissing_data()
 {
     QTest::addColumn<bool>("macOS");
     QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("download");
-    QTest::newRow("Linux") << false << u"FUSE is missing"_s << u"Download FUSE…"_s;
-    QTest::newRow("macOS") << true << u"macFUSE is missing"_s << u"Download macFUSE…"_s;
+    // The package manager's command, named and copied; the download page only without one.
+    QTest::newRow("Linux with apt") << false << u"FUSE is missing"_s << u"sudo apt install fuse3"_s
+                                    << u"Install FUSE: sudo apt install fuse3"_s;
+    QTest::newRow("Linux, no package manager known")
+        << false << u"FUSE is missing"_s << QString() << u"Download FUSE…"_s;
+    QTest::newRow("macOS") << true << u"macFUSE is missing"_s << QString() << u"Download macFUSE…"_s;
 }
 
 void TestAppDelegate::fuseMissing()
 {
     QFETCH(bool, macOS);
     QFETCH(QString, warning);
+    QFETCH(QString, command);
     QFETCH(QString, download);
     writeShares({makeShare()});
     SystemProfile missing = macOS ? SystemProfile::forMacOS(SystemProfile::defaultResourceDir()) : profile();
     missing.fuseRequiredPaths = {u"/nonexistent/fuse"_s};
+    missing.fuseInstallCommand = command;
     missing.mountInfoPath = m_mountInfo;
     SSHFSController controller(missing, ShareList::shared());
     AppDelegate app(ShareList::shared(), controller);
@@ -363,6 +371,10 @@ void TestAppDelegate::fuseMissing()
               (macOS ? QStringList{u"Check for Updates…"_s} : QStringList{}) + QStringList{u"Quit"_s}));
     QVERIFY(!app.menu()->actions()[0]->isEnabled());
     QVERIFY(app.menu()->actions()[2]->isEnabled());
+    if (!command.isEmpty()) {
+        app.menu()->actions()[2]->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), command);
+    }
 }
 
 void TestAppDelegate::shareWithEmptyNameStillToggles()

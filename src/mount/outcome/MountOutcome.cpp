@@ -27,6 +27,8 @@ QString MountOutcome::reasonText(Reason reason)
         return tr("succeeded");
     case Reason::authenticationRefused:
         return tr("authentication refused");
+    case Reason::passwordMissing:
+        return tr("no password is stored");
     case Reason::connectionRefused:
         return tr("connection refused");
     case Reason::noAnswer:
@@ -41,12 +43,16 @@ QString MountOutcome::reasonText(Reason reason)
         return tr("host key changed");
     case Reason::remoteFolderMissing:
         return tr("remote folder missing");
+    case Reason::remotePathNotFolder:
+        return tr("the remote path is a file, not a folder");
     case Reason::remotePathUnsendable:
         return tr("a line break cannot be sent to the server's file service");
     case Reason::mountPointInUse:
         return tr("mount point in use");
     case Reason::mountPointUnusable:
         return tr("mount point not usable");
+    case Reason::mountPointParentMissing:
+        return tr("the mount point's folder is missing");
     case Reason::optionRefused:
         return tr("option refused");
     case Reason::programMissing:
@@ -77,17 +83,10 @@ QString MountOutcome::description() const
 
 namespace {
 
-// The sentence that has always ended the alert of a failed check of the server.
-QString checkSentence()
+// What happened, what to do, and the field to do it in.
+MountOutcome::Alert alertOn(QString message, QString next, const char *field)
 {
-    return MountOutcome::tr("Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. "
-                            "Bitte überprüfe die Einstellungen.",
-                            "SSH Preflight Problem");
-}
-
-MountOutcome::Alert afterCheck(QString message, const QString &next, const char *field)
-{
-    return {std::move(message), next + QStringLiteral("\n\n") + checkSentence(), QLatin1String(field)};
+    return {std::move(message), std::move(next), QLatin1String(field)};
 }
 
 } // namespace
@@ -99,18 +98,24 @@ MountOutcome::Alert MountOutcome::alert(const SSHFSShare &share) const
     switch (m_reason) {
     case Reason::authenticationRefused:
         if (share.identityFilePath)
-            return afterCheck(tr("%1 did not let %2 in with the key file").arg(host, share.user),
+            return alertOn(tr("%1 did not let %2 in with the key file").arg(host, share.user),
                               tr("Check the share's key file, or enter the password of %1.").arg(share.user),
                               "identityFilePathField");
-        return afterCheck(tr("Wrong password for %1 on %2").arg(share.user, host),
+        return alertOn(tr("Wrong password for %1 on %2").arg(share.user, host),
                           tr("Enter the password of %1 on %2 again.").arg(share.user, host), "passwordField");
+    case Reason::passwordMissing:
+        return alertOn(tr("No password is stored for %1 on %2").arg(share.user, host),
+                          tr("The server asks for the password of %1, and none was sent. Enter it, or give "
+                             "the share a key file.")
+                              .arg(share.user),
+                          "passwordField");
     case Reason::connectionRefused:
-        return afterCheck(
+        return alertOn(
             tr("%1 refused the connection on port %2").arg(host, port),
             tr("Check that the server runs SSH on port %1, or change the share's port.").arg(port),
             "portField");
     case Reason::noAnswer:
-        return afterCheck(tr("%1 did not answer").arg(host),
+        return alertOn(tr("%1 did not answer").arg(host),
                           m_detail.isEmpty()
                               ? tr("Check the server's name and your network, or try again later.")
                               : tr("No answer came within %1. Check the server's name and your network, or "
@@ -118,25 +123,29 @@ MountOutcome::Alert MountOutcome::alert(const SSHFSShare &share) const
                                     .arg(m_detail),
                           "hostField");
     case Reason::connectionDropped:
-        return afterCheck(tr("%1 closed the connection").arg(host),
+        return alertOn(tr("%1 closed the connection").arg(host),
                           tr("The server ended the connection before the share was mounted. Try again in a "
                              "moment."),
                           "");
     case Reason::hostUnknown:
-        return afterCheck(tr("The server %1 was not found").arg(host),
+        return alertOn(tr("The server %1 was not found").arg(host),
                           tr("Check the spelling of the server's name, and your network."), "hostField");
     case Reason::hostKeyUnknown:
         return {tr("The host key of %1 is not known").arg(host),
                 tr("Nobody confirmed the key of the server, so nothing was mounted. Mount the share from the "
-                   "tray to be asked, or confirm the key with hollowmere-cli trust."),
+                   "tray to be asked, or confirm the key with hollowmere-cli trust %1.")
+                    .arg(share.idText()),
                 QString()};
     case Reason::remoteFolderMissing:
-        return afterCheck(tr("The folder %1 does not exist on %2")
+        return alertOn(tr("The folder %1 does not exist on %2")
                               .arg(share.remotePath.isEmpty() ? QStringLiteral("~") : share.remotePath, host),
                           tr("Check the share's remote folder, or create the folder on the server."),
                           "remotePathField");
+    case Reason::remotePathNotFolder:
+        return alertOn(tr("%1 on %2 is a file, not a folder").arg(share.remotePath, host),
+                       tr("Choose a folder as the share's remote folder."), "remotePathField");
     case Reason::checkFailed:
-        return afterCheck(tr("%1 could not be reached").arg(host), m_detail, "");
+        return alertOn(tr("%1 could not be reached").arg(host), m_detail, "");
     case Reason::hostKeyChanged:
         return {tr("The host key of %1 has changed").arg(host),
                 tr("The server sent a key other than the one remembered for it, so nothing was mounted. "
@@ -166,10 +175,15 @@ MountOutcome::Alert MountOutcome::alert(const SSHFSShare &share) const
         return {tr("The mount point %1 cannot be used").arg(share.localMountPoint),
                 tr("Choose a folder of your own as the share's mount point, or clear the way to this one."),
                 QStringLiteral("localPathField")};
+    case Reason::mountPointParentMissing:
+        return {tr("The folder %1 does not exist").arg(m_detail),
+                tr("The mount point %1 is to be made in it. Create the folder, or choose another mount point.")
+                    .arg(share.localMountPoint),
+                QStringLiteral("localPathField")};
     case Reason::programMissing:
         return {tr("A program Hollowmere needs is missing"),
-                tr("Install the program named below again (Debian and Ubuntu: sudo apt install hollowmere "
-                   "sshfs), then try again."),
+                tr("Install Hollowmere and sshfs again (Debian and Ubuntu: sudo apt install hollowmere sshfs), "
+                   "then try again. The details name the missing program."),
                 QString()};
     case Reason::sshfsFailed:
     case Reason::sshfsEnded:

@@ -56,8 +56,7 @@ MountOutcome MountPointFolder::prepare(const QString &path, const QString &paren
             LogCategory::mount(),
             QStringLiteral("[SSHFSController] Mount point %1 cannot be used: its folder %2 does not exist")
                 .arg(path, parent));
-        return MountOutcome::failure(MountOutcome::Reason::mountPointUnusable,
-                                     tr("the folder %1 does not exist").arg(parent));
+        return MountOutcome::failure(MountOutcome::Reason::mountPointParentMissing, parent);
     }
     for (const QString &directory : std::as_const(missing)) {
         if (::mkdir(QFile::encodeName(directory).constData(), 0700) != 0 && errno != EEXIST)

@@ -1,6 +1,7 @@
 #include "ShareDetailWindowController.h"
 
 #include "model/KeychainService.h"
+#include "model/NewShareDefaults.h"
 #include "model/ShareFieldRules.h"
 #include "model/ShareFields.h"
 #include "mount/ssh/SshResolution.h"
@@ -175,8 +176,22 @@ void ShareDetailWindowController::setNewShare(std::function<QString(const QStrin
 {
     m_mountPointFor = std::move(mountPointFor);
     setWindowTitle(tr("New Share"));
-    connect(m_ui->nameField, &QLineEdit::textEdited, this, &ShareDetailWindowController::followName);
+    connect(m_ui->nameField, &QLineEdit::textEdited, this, [this](const QString &name) {
+        m_nameSet = true;
+        followName(name);
+    });
+    connect(m_ui->hostField, &QLineEdit::textEdited, this, &ShareDetailWindowController::followHost);
     connect(m_ui->localPathField, &QLineEdit::textEdited, this, [this] { m_mountPointSet = true; });
+}
+
+void ShareDetailWindowController::followHost(const QString &host)
+{
+    // A name the user typed stays; until then the share is called after its server.
+    if (m_nameSet)
+        return;
+    const QString name = NewShareDefaults::nameFor(host);
+    m_ui->nameField->setText(name);
+    followName(name);
 }
 
 void ShareDetailWindowController::followName(const QString &name)

@@ -47,8 +47,8 @@ public:
     // The share as stored now, changed elsewhere while the editor is open: every control the
     // user has not changed takes the new value, so saving keeps both changes.
     void followStoredShare(const SSHFSShare &current);
-    // Makes this the editor of a share not stored yet: its title says so, and its mount point
-    // follows its name through mountPointFor until the user sets one.
+    // Makes this the editor of a share not stored yet: its title says so, its name follows its
+    // server and its mount point its name (through mountPointFor), each until the user sets it.
     void setNewShare(std::function<QString(const QString &name)> mountPointFor);
     bool isNewShare() const { return bool(m_mountPointFor); }
     void setOnSave(SaveCallback onSave) { m_onSave = std::move(onSave); }
@@ -90,6 +90,7 @@ private:
     void finishSave(const SSHFSShare &share);
     void savePassword(const QString &account) const;
     void followName(const QString &name);
+    void followHost(const QString &host);
 
     std::unique_ptr<Ui::ShareDetailWindowController> m_ui;
     QList<ShareFieldBinding<QLineEdit, QString>> m_textFields;
@@ -104,5 +105,6 @@ private:
     bool m_storedPasswordUnreadable = false;
     bool m_checking = false;
     bool m_mountPointSet = false;
+    bool m_nameSet = false;
     QString m_focusField;
 };

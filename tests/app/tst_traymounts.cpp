@@ -214,7 +214,7 @@ void TestTrayMounts::failureFromTheMenuIsShown_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("field");
     QTest::newRow("mount point is a file")
-        << true << QString() << u"The mount point %1 cannot be used"_s << u"localPathField"_s;
+        << true << QString() << u"The mount point %1 cannot be used: not a folder"_s << u"localPathField"_s;
     // As typed, never as the check sent it to the server.
     QTest::newRow("remote folder missing")
         << false << u"~/nowhere"_s << u"The folder ~/nowhere does not exist on 127.0.0.1"_s
@@ -254,7 +254,7 @@ void TestTrayMounts::failureFromTheMenuIsShown()
     for (const QAbstractButton *button : box->buttons())
         buttons << button->text();
     buttons.sort();
-    QCOMPARE(buttons, (QStringList{u"Close"_s, u"Edit Share…"_s, u"Try Again"_s}));
+    QCOMPARE(buttons, (QStringList{u"Close"_s, u"Edit Share…"_s, u"Show Details..."_s, u"Try Again"_s}));
     QCOMPARE(dotColor(item), colorOf(State::disconnected));
 
     // Try Again runs the mount once more, which fails the same way.

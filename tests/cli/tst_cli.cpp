@@ -640,6 +640,9 @@ void TestCli::unreadableListIsLeftAlone()
     const QString line = run.errLines().constFirst();
     QVERIFY2(line.contains(u"cannot be read"_s), qPrintable(line));
     QVERIFY2(line.contains(u"Failed to decode shares: "_s + reason), qPrintable(line));
+    // A read changes nothing, so it says nothing of changes.
+    if (arguments.first() == u"list"_s || arguments.first() == u"status"_s)
+        QVERIFY2(!line.contains(u"changed"_s), qPrintable(line));
     QVERIFY(line.contains(m_env->settingsFile()));
 }
 

@@ -214,14 +214,13 @@ void TestCliMount::refusedMountIsReported()
     const CliRun run = runCli({u"mount"_s, id});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QByteArray());
-    // The engine's alert, then what became of the share: a line each.
+    // The engine's alert alone: one report per failed mount, its headline a sentence of its own.
     const QStringList lines = run.errLines();
-    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.size(), 1);
     // In English under every locale but German, as in the tray program.
     QVERIFY2(lines.at(0).startsWith(u"hollowmere-cli: The folder "_s + m_server.remotePath(u"missing"_s) +
-                                    u" does not exist on 127.0.0.1 "_s),
+                                    u" does not exist on 127.0.0.1. Check "_s),
              qPrintable(lines.at(0)));
-    QVERIFY2(lines.at(1).contains(u"nowhere was not mounted"_s), qPrintable(lines.at(1)));
     QVERIFY(!MountGuard::isMounted(mountPoint(u"nowhere"_s)));
     QCOMPARE(statusOf(id).value("mounted", true), false);
 }
@@ -234,9 +233,11 @@ void TestCliMount::missingPasswordIsNamed()
     QVERIFY(!id.isEmpty());
     const CliRun run = runCli({u"mount"_s, id});
     QCOMPARE(run.exitCode, 1);
-    // askpass's own words reach the alert, though sshfs's ssh logs in and sshfs keeps ssh's
-    // standard error to itself.
-    QVERIFY2(run.err.contains("no password is stored for this share"), run.err.constData());
+    // askpass's own words reach the diagnosis, though sshfs's ssh logs in and sshfs keeps ssh's
+    // standard error to itself: no password was sent, so none was wrong.
+    QVERIFY2(run.err.contains("No password is stored for " + m_server.user().toUtf8() + " on 127.0.0.1."),
+             run.err.constData());
+    QVERIFY2(!run.err.contains("Wrong password"), run.err.constData());
     QVERIFY(!MountGuard::isMounted(mountPoint(u"nopw"_s)));
 }
 

@@ -565,7 +565,7 @@ void TestPreferencesWindow::commandLineChangesShowAtOnce()
     openWindow();
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(1));
 
-    QCOMPARE(runCli({u"add"_s, u"--name"_s, u"From CLI"_s}).exitCode, 0);
+    QCOMPARE(runCli({u"add"_s, u"--host"_s, u"h"_s, u"--name"_s, u"From CLI"_s}).exitCode, 0);
     QTRY_COMPARE_WITH_TIMEOUT(table()->model()->rowCount(), 3, 1000);
     QCOMPARE(table()->model()->index(2, 0).data().toString(), QStringLiteral("From CLI"));
     // The first row goes: the selection stays with B, now one row up.

@@ -172,7 +172,8 @@ MountOutcome::Alert MountOutcome::alert(const SSHFSShare &share) const
                    "Message when trying to mount a share to a local path that is already used"),
                 QStringLiteral("localPathField")};
     case Reason::mountPointUnusable:
-        return {tr("The mount point %1 cannot be used").arg(share.localMountPoint),
+        return {m_detail.isEmpty() ? tr("The mount point %1 cannot be used").arg(share.localMountPoint)
+                                   : tr("The mount point %1 cannot be used: %2").arg(share.localMountPoint, m_detail),
                 tr("Choose a folder of your own as the share's mount point, or clear the way to this one."),
                 QStringLiteral("localPathField")};
     case Reason::mountPointParentMissing:

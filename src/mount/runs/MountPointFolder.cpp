@@ -19,8 +19,8 @@ MountOutcome unusable(const QString &path, const QString &why)
 {
     logLine(LogCategory::mount(),
             QStringLiteral("[SSHFSController] Mount point %1 cannot be used: %2").arg(path, why));
-    return MountOutcome::failure(MountOutcome::Reason::mountPointUnusable,
-                                 MountPointFolder::tr("%1 (%2)").arg(why, path));
+    // The alert names the path; the detail is the cause alone.
+    return MountOutcome::failure(MountOutcome::Reason::mountPointUnusable, why);
 }
 
 bool isInside(const QString &path, const QString &folder)

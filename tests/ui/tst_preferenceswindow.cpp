@@ -376,6 +376,32 @@ void TestPreferencesWindow::addedSharesGetTheirOwnMountPoints()
     QTest::keyClick(editor, Qt::Key_Escape);
     QTRY_VERIFY(!m_window->viewController()->detailWindowController());
 
+    // Nothing to undo: the name follows the server until one is typed, the mount point the
+    // name, and the remote path is the login's home.
+    QTest::mouseClick(control<QPushButton>("addButton"), Qt::LeftButton);
+    editor = waitForEditor();
+    QVERIFY(editor);
+    nameField = editor->findChild<QLineEdit *>(u"nameField"_s);
+    auto *hostField = editor->findChild<QLineEdit *>(u"hostField"_s);
+    auto *mountPoint = editor->findChild<QLineEdit *>(u"localPathField"_s);
+    QCOMPARE(editor->findChild<QLineEdit *>(u"remotePathField"_s)->text(), u"~"_s);
+    QTest::keyClicks(hostField, u"one.test"_s);
+    QCOMPARE(nameField->text(), u"one.test"_s);
+    // Taken by the first share's server? No: the mount point is unique by path, not by server.
+    QCOMPARE(mountPoint->text(), remote + u"one.test"_s);
+    QTest::keyClick(hostField, Qt::Key_Backspace);
+    QCOMPARE(nameField->text(), u"one.tes"_s);
+    hostField->clear();
+    QTest::keyClicks(hostField, u" "_s);
+    QCOMPARE(nameField->text(), u"New Share"_s);
+    nameField->selectAll();
+    QTest::keyClicks(nameField, u"Mine"_s);
+    QTest::keyClicks(hostField, u"box.test"_s);
+    QCOMPARE(nameField->text(), u"Mine"_s);
+    QCOMPARE(mountPoint->text(), remote + u"Mine"_s);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!m_window->viewController()->detailWindowController());
+
     const QList<SSHFSShare> shares = ShareStore::shared().loadShares();
     QCOMPARE(shares.size(), 2);
     QCOMPARE(shares[0].localMountPoint, remote + u"Files"_s);

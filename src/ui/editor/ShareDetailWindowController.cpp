@@ -54,6 +54,16 @@ void follow(QCheckBox *checkBox, bool before, bool now)
         checkBox->setChecked(now);
 }
 
+// Tinted, not framed: a frame of a style sheet changes the field's height, and the form below
+// it would move as the problem comes and goes.
+void markProblem(QLineEdit *field, bool problem)
+{
+    QPalette palette = field->parentWidget() ? field->parentWidget()->palette() : QPalette();
+    if (problem)
+        palette.setColor(QPalette::Base, QColor(0xfd, 0xe2, 0xe1));
+    field->setPalette(palette);
+}
+
 // The first of ~/.sshfs and ~/.ssh that exists; empty leaves the dialog's own default.
 QString identityFileFolder()
 {
@@ -144,8 +154,7 @@ void ShareDetailWindowController::checkFields()
     for (const FieldCheck &check : fieldChecks()) {
         check.field->setToolTip(check.problem);
         check.field->setAccessibleDescription(check.problem);
-        check.field->setStyleSheet(
-            check.problem.isEmpty() ? QString() : QStringLiteral("QLineEdit { border: 1px solid #d0312d; }"));
+        markProblem(check.field, !check.problem.isEmpty());
         if (!check.problem.isEmpty())
             // The .ui names each field as the list of problems does.
             problems << check.field->property("fieldName").toString() + QStringLiteral(": ") + check.problem;

@@ -15,6 +15,7 @@
 #include "ui/preferences/PreferencesWindowController.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -275,6 +276,21 @@ void TestTrayMounts::failureFromTheMenuIsShown()
     QCOMPARE(editor->focusWidget()->objectName(), field);
     QCOMPARE(dotColor(item), colorOf(State::disconnected));
     QVERIFY(!m_controller->isMounted(share));
+
+    // Mended and saved: it mounts at once, with no second trip to the menu.
+    const QString mended = mountPointIsFile ? share.localMountPoint + u"-folder"_s : m_server.remotePath(u"one"_s);
+    if (mountPointIsFile)
+        m_guards << std::make_shared<MountGuard>(mended);
+    auto *fieldAtFault = qobject_cast<QLineEdit *>(editor->focusWidget());
+    QVERIFY(fieldAtFault);
+    fieldAtFault->selectAll();
+    QTest::keyClicks(fieldAtFault, mended);
+    QTest::keyClick(fieldAtFault, Qt::Key_Return);
+    QTRY_VERIFY(!app.preferencesWindowController()->viewController()->detailWindowController());
+    const std::optional<SSHFSShare> stored = ShareList::shared().share(share.id);
+    QVERIFY(stored);
+    QTRY_VERIFY_WITH_TIMEOUT(m_controller->isMounted(*stored), 30'000);
+    QVERIFY(!alerts.shownFor(share.id));
     m_controller->setAlertPresenter(&m_alerts);
     app.applicationWillTerminate();
 }

@@ -104,6 +104,11 @@ MountOutcome::Alert MountOutcome::alert(const SSHFSShare &share) const
         return alertOn(tr("Wrong password for %1 on %2").arg(share.user, host),
                           tr("Enter the password of %1 on %2 again.").arg(share.user, host), "passwordField");
     case Reason::passwordMissing:
+        if (share.identityFilePath)
+            return alertOn(tr("No passphrase is stored for the key file %1").arg(*share.identityFilePath),
+                           tr("The key file asks for its passphrase, and none was sent. Enter it as the "
+                              "share's password."),
+                           "passwordField");
         return alertOn(tr("No password is stored for %1 on %2").arg(share.user, host),
                           tr("The server asks for the password of %1, and none was sent. Enter it, or give "
                              "the share a key file.")

@@ -10,6 +10,7 @@
 #include "mount/ssh/SshDiagnosis.h"
 #include "mount/ssh/SshPrompt.h"
 #include "mount/state/MountScans.h"
+#include "mount/trust/GivenPasswords.h"
 #include "mount/trust/OnceKnownHost.h"
 #include "mount/trust/RefusedPassword.h"
 #include "mount/trust/StoredSecret.h"
@@ -164,6 +165,7 @@ void MountRun::followQuestions(ChildProcess *child, const SSHFSShare &share)
 MountRun::Completion MountRun::endingAsRefusedQuestion(const SSHFSShare &share, Completion completion)
 {
     return [this, account = share.keychainAccount(), completion](const MountOutcome &outcome) {
+        GivenPasswords::settle(account, m_prompts.takeGivenPassword(account), outcome);
         const QStringList refused = m_prompts.takeRefused(account);
         if (refused.isEmpty() || outcome.succeeded()) {
             completion(outcome);

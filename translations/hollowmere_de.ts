@@ -3,101 +3,100 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="83" />
+        <location filename="../src/app/AppDelegate.cpp" line="84" />
         <source>SSHFS</source>
         <comment>Accessible name of the tray icon and its menu</comment>
         <translation>SSHFS</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="186" />
+        <location filename="../src/app/AppDelegate.cpp" line="187" />
         <source>The Share List Cannot Be Read: Details…</source>
         <translation>Die Freigabeliste ist nicht lesbar: Details…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="189" />
+        <location filename="../src/app/AppDelegate.cpp" line="190" />
         <source>Add Share…</source>
         <comment>Menu item that opens the editor on a new share</comment>
         <translation>Freigabe hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="191" />
+        <location filename="../src/app/AppDelegate.cpp" line="192" />
         <source>Add from SSH Configuration…</source>
         <translation>Aus SSH-Konfiguration hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="196" />
+        <location filename="../src/app/AppDelegate.cpp" line="197" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation>Einstellungen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="201" />
-        <location filename="../src/app/AppDelegate.cpp" line="554" />
+        <location filename="../src/app/AppDelegate.cpp" line="202" />
+        <location filename="../src/app/AppDelegate.cpp" line="562" />
         <source>About Hollowmere</source>
         <translation>Über Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="202" />
-        <location filename="../src/app/AppDelegate.cpp" line="221" />
+        <location filename="../src/app/AppDelegate.cpp" line="203" />
+        <location filename="../src/app/AppDelegate.cpp" line="229" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="210" />
+        <location filename="../src/app/AppDelegate.cpp" line="211" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation>macFUSE fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="211" />
+        <location filename="../src/app/AppDelegate.cpp" line="212" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation>FUSE fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="214" />
         <source>Install it with: sudo apt install fuse3</source>
         <translation>Installieren mit: sudo apt install fuse3</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="216" />
+        <location filename="../src/app/AppDelegate.cpp" line="223" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation>macFUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="217" />
+        <location filename="../src/app/AppDelegate.cpp" line="224" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation>FUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="229" />
+        <location filename="../src/app/AppDelegate.cpp" line="237" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation>Nach Updates suchen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="307" />
+        <location filename="../src/app/AppDelegate.cpp" line="315" />
         <source>Open “%1” Folder</source>
         <comment>Menu item of a mounted share</comment>
         <translation>Ordner von „%1“ öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="308" />
+        <location filename="../src/app/AppDelegate.cpp" line="316" />
         <source>Refresh “%1”</source>
         <comment>Menu item of a mounted share: mounts it again</comment>
         <translation>„%1“ aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="374" />
+        <location filename="../src/app/AppDelegate.cpp" line="382" />
         <source>%1 (%2)</source>
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/AppDelegate.cpp" line="420" />
+        <location filename="../src/app/AppDelegate.cpp" line="428" />
         <source>Hollowmere: %1 of %n share(s) mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>
@@ -106,13 +105,23 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="407" />
+        <location filename="../src/app/AppDelegate.cpp" line="415" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>Hollowmere: noch keine Freigaben</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="415" />
+        <location filename="../src/app/AppDelegate.cpp" line="218" />
+        <source>Install FUSE: %1</source>
+        <translation>FUSE installieren: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="221" />
+        <source>Copies the command: run it in a terminal, and the shares appear here.</source>
+        <translation>Kopiert den Befehl: führe ihn in einem Terminal aus, dann erscheinen die Freigaben hier.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="423" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation>%1: %2</translation>
@@ -130,12 +139,12 @@
         <translation>Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="553" />
+        <location filename="../src/app/AppDelegate.cpp" line="561" />
         <source>Made by the Hollowmere developers.</source>
         <translation>Von den Hollowmere-Entwicklern.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="557" />
+        <location filename="../src/app/AppDelegate.cpp" line="565" />
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -155,37 +164,37 @@
 <context>
     <name>MessageBoxAlertPresenter</name>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="10" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="12" />
         <source>Share: %1</source>
         <translation>Freigabe: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="12" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="15" />
         <source>Reason: %1</source>
         <translation>Grund: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="22" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="10" />
         <source>Hollowmere</source>
         <translation>Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="28" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="19" />
         <source>Enter Password…</source>
         <translation>Passwort eingeben…</translation>
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="29" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="20" />
         <source>Edit Share…</source>
         <translation>Freigabe bearbeiten…</translation>
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="32" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="23" />
         <source>Try Again</source>
         <translation>Erneut versuchen</translation>
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="33" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="24" />
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -212,263 +221,330 @@
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="31" />
+        <source>no password is stored</source>
+        <translation>kein Passwort gespeichert</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="33" />
         <source>connection refused</source>
         <translation>Verbindung abgelehnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="33" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="35" />
         <source>no answer</source>
         <translation>keine Antwort</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="35" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="37" />
         <source>connection dropped by the server</source>
         <translation>Verbindung vom Server getrennt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="37" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="39" />
         <source>host unknown</source>
         <translation>Host unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="39" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="41" />
         <source>host key not known</source>
         <translation>Host-Schlüssel unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="41" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="43" />
         <source>host key changed</source>
         <translation>Host-Schlüssel geändert</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="43" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="45" />
         <source>remote folder missing</source>
         <translation>entfernter Ordner fehlt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="45" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="47" />
+        <source>the remote path is a file, not a folder</source>
+        <translation>der entfernte Pfad ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="49" />
         <source>a line break cannot be sent to the server's file service</source>
         <translation>ein Zeilenumbruch kann nicht an den Dateidienst des Servers gesendet werden</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="47" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="51" />
         <source>mount point in use</source>
         <translation>Einhängepunkt belegt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="49" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="53" />
         <source>mount point not usable</source>
         <translation>Einhängepunkt nicht nutzbar</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="51" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="55" />
+        <source>the mount point's folder is missing</source>
+        <translation>der Ordner des Einhängepunkts fehlt</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="57" />
         <source>option refused</source>
         <translation>Option abgelehnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="53" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="59" />
         <source>program missing</source>
         <translation>Programm fehlt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="55" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="61" />
         <source>the check of the server failed</source>
         <translation>die Prüfung des Servers ist fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="57" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="63" />
         <source>sshfs failed</source>
         <translation>sshfs fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="59" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="65" />
         <source>unmount failed</source>
         <translation>Aushängen fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="61" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="67" />
         <source>cancelled</source>
         <translation>abgebrochen</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="63" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="69" />
         <source>sshfs ended while the share was being mounted</source>
         <translation>sshfs endete, während die Freigabe eingehängt wurde</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="65" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="71" />
         <source>another mount or unmount of the share did not end in time</source>
         <translation>ein anderes Ein- oder Aushängen der Freigabe endete nicht rechtzeitig</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="74" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="80" />
         <source>no answer within %1</source>
         <translation>keine Antwort innerhalb von %1</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="75" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="81" />
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="102" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="101" />
         <source>%1 did not let %2 in with the key file</source>
         <translation>%1 hat %2 mit der Schlüsseldatei nicht eingelassen</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="103" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="102" />
         <source>Check the share's key file, or enter the password of %1.</source>
         <translation>Prüfe die Schlüsseldatei der Freigabe, oder gib das Passwort von %1 ein.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="105" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="104" />
         <source>Wrong password for %1 on %2</source>
         <translation>Falsches Passwort für %1 auf %2</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="106" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="105" />
         <source>Enter the password of %1 on %2 again.</source>
         <translation>Gib das Passwort von %1 auf %2 noch einmal ein.</translation>
     </message>
     <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="108" />
+        <source>No passphrase is stored for the key file %1</source>
+        <translation>Für die Schlüsseldatei %1 ist keine Passphrase gespeichert</translation>
+    </message>
+    <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="109" />
+        <source>The key file asks for its passphrase, and none was sent. Enter it as the share's password.</source>
+        <translation>Die Schlüsseldatei fragt nach ihrer Passphrase, und es wurde keine gesendet. Gib sie als Passwort der Freigabe ein.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="112" />
+        <source>No password is stored for %1 on %2</source>
+        <translation>Für %1 auf %2 ist kein Passwort gespeichert</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="113" />
+        <source>The server asks for the password of %1, and none was sent. Enter it, or give the share a key file.</source>
+        <translation>Der Server fragt nach dem Passwort von %1, und es wurde keines gesendet. Gib es ein, oder gib der Freigabe eine Schlüsseldatei.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="119" />
         <source>%1 refused the connection on port %2</source>
         <translation>%1 hat die Verbindung auf Port %2 abgelehnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="110" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="120" />
         <source>Check that the server runs SSH on port %1, or change the share's port.</source>
         <translation>Prüfe, ob auf dem Server SSH an Port %1 läuft, oder ändere den Port der Freigabe.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="113" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="123" />
         <source>%1 did not answer</source>
         <translation>%1 hat nicht geantwortet</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="115" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="125" />
         <source>Check the server's name and your network, or try again later.</source>
         <translation>Prüfe den Namen des Servers und dein Netzwerk, oder versuche es später noch einmal.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="116" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="126" />
         <source>No answer came within %1. Check the server's name and your network, or try again later.</source>
         <translation>Innerhalb von %1 kam keine Antwort. Prüfe den Namen des Servers und dein Netzwerk, oder versuche es später noch einmal.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="121" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="131" />
         <source>%1 closed the connection</source>
         <translation>%1 hat die Verbindung geschlossen</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="122" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="132" />
         <source>The server ended the connection before the share was mounted. Try again in a moment.</source>
         <translation>Der Server hat die Verbindung beendet, bevor die Freigabe eingehängt war. Versuche es gleich noch einmal.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="126" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="136" />
         <source>The server %1 was not found</source>
         <translation>Der Server %1 wurde nicht gefunden</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="127" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="137" />
         <source>Check the spelling of the server's name, and your network.</source>
         <translation>Prüfe die Schreibweise des Servernamens und dein Netzwerk.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="129" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="139" />
         <source>The host key of %1 is not known</source>
         <translation>Der Hostschlüssel von %1 ist nicht bekannt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="130" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="191" />
+        <source>Install Hollowmere and sshfs again (Debian and Ubuntu: sudo apt install hollowmere sshfs), then try again. The details name the missing program.</source>
+        <translation>Installiere Hollowmere und sshfs neu (Debian und Ubuntu: sudo apt install hollowmere sshfs) und versuche es dann noch einmal. Die Details nennen das fehlende Programm.</translation>
+    </message>
+    <message>
         <source>Nobody confirmed the key of the server, so nothing was mounted. Mount the share from the tray to be asked, or confirm the key with hollowmere-cli trust.</source>
         <translation>Niemand hat den Schlüssel des Servers bestätigt, daher wurde nichts eingehängt. Hänge die Freigabe über das Menü ein, um gefragt zu werden, oder bestätige den Schlüssel mit hollowmere-cli trust.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="134" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="145" />
         <source>The folder %1 does not exist on %2</source>
         <translation>Der Ordner %1 existiert nicht auf %2</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="136" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="147" />
         <source>Check the share's remote folder, or create the folder on the server.</source>
         <translation>Prüfe den entfernten Ordner der Freigabe, oder lege den Ordner auf dem Server an.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="139" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="150" />
+        <source>%1 on %2 is a file, not a folder</source>
+        <translation>%1 auf %2 ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="151" />
+        <source>Choose a folder as the share's remote folder.</source>
+        <translation>Wähle einen Ordner als entfernten Ordner der Freigabe.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="153" />
         <source>%1 could not be reached</source>
         <translation>%1 ist nicht erreichbar</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="141" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="155" />
         <source>The host key of %1 has changed</source>
         <translation>Der Host-Schlüssel von %1 hat sich geändert</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="142" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="156" />
         <source>The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1</source>
         <translation>Der Server hat einen anderen Schlüssel gesendet als den für ihn gespeicherten, daher wurde nichts eingehängt. Möglicherweise hört jemand die Verbindung ab. Wenn der Schlüssel des Servers wirklich ersetzt wurde, den alten Schlüssel entfernen und erneut verbinden. %1</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="166" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="180" />
         <source>The mount point %1 cannot be used</source>
         <translation>Der Einhängepunkt %1 ist nicht verwendbar</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="167" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="181" />
+        <source>The mount point %1 cannot be used: %2</source>
+        <translation>Der Einhängepunkt %1 ist nicht verwendbar: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="182" />
         <source>Choose a folder of your own as the share's mount point, or clear the way to this one.</source>
         <translation>Wähle einen eigenen Ordner als Einhängepunkt der Freigabe, oder mache diesen frei.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="170" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="185" />
+        <source>The folder %1 does not exist</source>
+        <translation>Den Ordner %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="186" />
+        <source>The mount point %1 is to be made in it. Create the folder, or choose another mount point.</source>
+        <translation>Darin soll der Einhängepunkt %1 entstehen. Lege den Ordner an, oder wähle einen anderen Einhängepunkt.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="190" />
         <source>A program Hollowmere needs is missing</source>
         <translation>Ein Programm, das Hollowmere braucht, fehlt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="171" />
         <source>Install the program named below again (Debian and Ubuntu: sudo apt install hollowmere sshfs), then try again.</source>
         <translation>Installiere das unten genannte Programm erneut (Debian und Ubuntu: sudo apt install hollowmere sshfs) und versuche es dann noch einmal.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="182" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="202" />
         <source>%1 could not be mounted</source>
         <translation>%1 konnte nicht eingehängt werden</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="148" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="162" />
         <source>The remote folder's name holds a line break</source>
         <translation>Der Name des entfernten Ordners enthält einen Zeilenumbruch</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="149" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="140" />
+        <source>Nobody confirmed the key of the server, so nothing was mounted. Mount the share from the tray to be asked, or confirm the key with hollowmere-cli trust %1.</source>
+        <translation>Niemand hat den Schlüssel des Servers bestätigt, daher wurde nichts eingehängt. Hänge die Freigabe über die Taskleiste ein, um gefragt zu werden, oder bestätige den Schlüssel mit hollowmere-cli trust %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="163" />
         <source>A line break cannot be sent to the server's file service, so nothing was mounted. Rename the folder on the server, or choose another one.</source>
         <translation>Ein Zeilenumbruch kann nicht an den Dateidienst des Servers gesendet werden, daher wurde nichts eingehängt. Bitte den Ordner auf dem Server umbenennen oder einen anderen wählen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="153" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="167" />
         <source>Options refused</source>
         <translation>Optionen abgelehnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="154" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="168" />
         <source>The share's options %1 would keep sshfs running in the foreground, so the mount would never finish. Remove them from the share's options.</source>
         <translation>Die Optionen %1 der Freigabe würden sshfs im Vordergrund laufen lassen, sodass das Einhängen nie abgeschlossen würde. Bitte sie aus den Optionen der Freigabe entfernen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="159" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="173" />
         <source>Mount point already in use</source>
         <comment>Title when trying to mount a share to a local path that is already used</comment>
         <translation>Einhängepunkt bereits belegt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="161" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="175" />
         <source>Another share is already mounted at this local path. Please choose a different mount point.</source>
         <comment>Message when trying to mount a share to a local path that is already used</comment>
         <translation>An diesem lokalen Pfad ist bereits eine andere Freigabe eingehängt. Bitte einen anderen Einhängepunkt wählen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="83" />
         <source>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</source>
         <comment>SSH Preflight Problem</comment>
         <translation>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</translation>
@@ -479,7 +555,7 @@
         <translation>%1, neuer Schlüssel %2, alter Schlüssel in %3</translation>
     </message>
     <message>
-        <location filename="../src/mount/ssh/SshDiagnosis.cpp" line="136" />
+        <location filename="../src/mount/ssh/SshDiagnosis.cpp" line="139" />
         <source>exit code %1</source>
         <translation>Exit-Code %1</translation>
     </message>
@@ -487,13 +563,12 @@
 <context>
     <name>MountPointFolder</name>
     <message>
-        <location filename="../src/mount/runs/MountPointFolder.cpp" line="23" />
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
         <location filename="../src/mount/runs/MountPointFolder.cpp" line="45" />
-        <location filename="../src/mount/runs/MountPointFolder.cpp" line="66" />
+        <location filename="../src/mount/runs/MountPointFolder.cpp" line="65" />
         <source>not a folder</source>
         <translation>kein Ordner</translation>
     </message>
@@ -503,7 +578,6 @@
         <translation>kein absoluter Pfad</translation>
     </message>
     <message>
-        <location filename="../src/mount/runs/MountPointFolder.cpp" line="60" />
         <source>the folder %1 does not exist</source>
         <translation>den Ordner %1 gibt es nicht</translation>
     </message>
@@ -511,22 +585,22 @@
 <context>
     <name>MountRun</name>
     <message>
-        <location filename="../src/mount/runs/MountRun.cpp" line="174" />
+        <location filename="../src/mount/runs/MountRun.cpp" line="176" />
         <source>the server's key needs your answer</source>
         <translation>der Schlüssel des Servers braucht Ihre Antwort</translation>
     </message>
     <message>
-        <location filename="../src/mount/runs/MountRun.cpp" line="176" />
+        <location filename="../src/mount/runs/MountRun.cpp" line="178" />
         <source>the server asks a question only you can answer</source>
         <translation>der Server stellt eine Frage, die nur Sie beantworten können</translation>
     </message>
     <message>
-        <location filename="../src/mount/runs/MountRun.cpp" line="542" />
+        <location filename="../src/mount/runs/MountRun.cpp" line="544" />
         <source>a login or host that starts with "-"</source>
         <translation>ein Login oder Host, der mit "-" beginnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/runs/MountRun.cpp" line="571" />
+        <location filename="../src/mount/runs/MountRun.cpp" line="573" />
         <source>the mount table does not list %1</source>
         <translation>%1 steht nicht in der Einhängetabelle</translation>
     </message>
@@ -909,7 +983,7 @@
         <translation>Freigabe einhängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="524" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="529" />
         <source>The new share could not be added.</source>
         <translation>Die neue Freigabe konnte nicht hinzugefügt werden.</translation>
     </message>
@@ -978,80 +1052,80 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Bitte eine Freigabe hinzufügen oder auswählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="507" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="512" />
         <source>“%1” is mounted at %2. It is unmounted before the changed connection is saved.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor die geänderte Verbindung gesichert wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="511" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="516" />
         <source>Unmount “%1”?</source>
         <translation>“%1” aushängen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="505" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="510" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor %3 ihr Einhängepunkt wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="511" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="516" />
         <source>Unmount and Save</source>
         <translation>Aushängen und sichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="538" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="579" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="543" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="584" />
         <source>“%1” could not be saved.</source>
         <translation>“%1” konnte nicht gesichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="539" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="544" />
         <source>It is no longer in the share list.</source>
         <translation>Die Freigabe ist nicht mehr in der Liste der Freigaben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="592" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="602" />
         <source>Mounting “%1”…</source>
         <translation>“%1” wird eingehängt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="596" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="606" />
         <source>“%1” could not be mounted: %2</source>
         <translation>“%1” konnte nicht eingehängt werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="608" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="618" />
         <source>Refreshing “%1”…</source>
         <translation>„%1“ wird aktualisiert…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="612" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="622" />
         <source>“%1” could not be refreshed: %2</source>
         <translation>„%1“ konnte nicht aktualisiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="626" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="636" />
         <source>The folder %1 could not be opened.</source>
         <translation>Der Ordner %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="299" />
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="451" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="635" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="645" />
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="633" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="643" />
         <source>Unmounting done</source>
         <translation>Aushängen erledigt</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="634" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="644" />
         <source>All shares should be unmounted now.</source>
         <translation>Alle Freigaben sollten jetzt ausgehängt sein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="690" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="700" />
         <source>Never</source>
         <translation>Nie</translation>
     </message>
@@ -1067,25 +1141,46 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
 <context>
     <name>QInputDialog</name>
     <message>
-        <location filename="../src/app/DialogPromptPresenter.cpp" line="39" />
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="43" />
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="61" />
         <source>%1 asks</source>
         <translation>%1 fragt</translation>
+    </message>
+    <message>
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="66" />
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="68" />
+        <source>&amp;Remember in the keyring</source>
+        <translation>Im Schlüsselbund &amp;merken</translation>
+    </message>
+    <message>
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="70" />
+        <source>Remember in the keyring</source>
+        <translation>Im Schlüsselbund merken</translation>
+    </message>
+    <message>
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="72" />
+        <source>Kept once the server has taken it, so the next mount asks nothing</source>
+        <translation>Wird gespeichert, sobald der Server es angenommen hat, damit das nächste Einhängen nicht fragt</translation>
     </message>
 </context>
 <context>
     <name>QMessageBox</name>
     <message>
-        <location filename="../src/app/DialogPromptPresenter.cpp" line="14" />
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="18" />
         <source>New server for %1</source>
         <translation>Neuer Server für %1</translation>
     </message>
     <message>
-        <location filename="../src/app/DialogPromptPresenter.cpp" line="17" />
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="21" />
         <source>Accept and Remember</source>
         <translation>Annehmen und merken</translation>
     </message>
     <message>
-        <location filename="../src/app/DialogPromptPresenter.cpp" line="18" />
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="22" />
         <source>Accept Once</source>
         <translation>Einmal annehmen</translation>
     </message>
@@ -1340,22 +1435,22 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Cache-Zeitlimit</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="78" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="89" />
         <source>Sa&amp;ve</source>
         <translation>Si&amp;chern</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="96" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="107" />
         <source>Cache listings for %1 s: changes on the server show up to %1 s late</source>
         <translation>Ordnerinhalte %1 s zwischenspeichern: Änderungen auf dem Server erscheinen bis zu %1 s später</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="177" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="187" />
         <source>New Share</source>
         <translation>Neue Freigabe</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="261" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="285" />
         <source>Ordner auswählen</source>
         <comment>Titel des Open Panels</comment>
         <translation>Ordner auswählen</translation>
@@ -1364,24 +1459,24 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
 <context>
     <name>ShareNotices</name>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="131" />
+        <location filename="../src/app/ShareNotices.cpp" line="132" />
         <source>“%1” is mounted again</source>
         <translation>„%1“ ist wieder eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="132" />
-        <location filename="../src/app/ShareNotices.cpp" line="157" />
+        <location filename="../src/app/ShareNotices.cpp" line="133" />
+        <location filename="../src/app/ShareNotices.cpp" line="158" />
         <source>The connection to %1 is back.</source>
         <translation>Die Verbindung zu %1 steht wieder.</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="134" />
+        <location filename="../src/app/ShareNotices.cpp" line="135" />
         <source>“%1” is not mounted</source>
         <translation>„%1“ ist nicht eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="135" />
-        <location filename="../src/app/ShareNotices.cpp" line="160" />
+        <location filename="../src/app/ShareNotices.cpp" line="136" />
+        <location filename="../src/app/ShareNotices.cpp" line="161" />
         <source>%1
 Hollowmere keeps trying in the background.</source>
         <translation>%1
@@ -1393,92 +1488,92 @@ Hollowmere versucht es im Hintergrund weiter.</translation>
         <translation>„%1“ braucht Sie</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="119" />
+        <location filename="../src/app/ShareNotices.cpp" line="120" />
         <source>It is not tried again until you change the share.</source>
         <translation>Es wird erst wieder versucht, wenn Sie die Freigabe ändern.</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="122" />
+        <location filename="../src/app/ShareNotices.cpp" line="123" />
         <source>%1
 It is not tried again until you mount it.</source>
         <translation>%1
 Es wird erst wieder versucht, wenn Sie es einhängen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="140" />
-        <location filename="../src/app/ShareNotices.cpp" line="146" />
+        <location filename="../src/app/ShareNotices.cpp" line="141" />
+        <location filename="../src/app/ShareNotices.cpp" line="147" />
         <source>Hollowmere</source>
         <translation>Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="141" />
+        <location filename="../src/app/ShareNotices.cpp" line="142" />
         <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
         <translation>Die Verbindung von %1 ist verloren. Im Menü auswählen, um neu zu verbinden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="146" />
+        <location filename="../src/app/ShareNotices.cpp" line="147" />
         <source>%1 is not responding. Choose it in the menu to reconnect.</source>
         <translation>%1 reagiert nicht. Im Menü auswählen, um neu zu verbinden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="156" />
+        <location filename="../src/app/ShareNotices.cpp" line="157" />
         <source>%1: %2 shares are back</source>
         <translation>%1: %2 Freigaben sind wieder da</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="159" />
+        <location filename="../src/app/ShareNotices.cpp" line="160" />
         <source>%1: %2 shares are away</source>
         <translation>%1: %2 Freigaben sind weg</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="163" />
+        <location filename="../src/app/ShareNotices.cpp" line="164" />
         <source>%1: %2 shares need you</source>
         <translation>%1: %2 Freigaben brauchen Sie</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="165" />
+        <location filename="../src/app/ShareNotices.cpp" line="166" />
         <source>%1
 They are not tried again until you mount them.</source>
         <translation>%1
 Sie werden erst wieder versucht, wenn Sie sie einhängen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="168" />
+        <location filename="../src/app/ShareNotices.cpp" line="169" />
         <source>%1: %2 shares lost their connection</source>
         <translation>%1: %2 Freigaben haben die Verbindung verloren</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="172" />
+        <location filename="../src/app/ShareNotices.cpp" line="173" />
         <source>%1: %2 shares are not responding</source>
         <translation>%1: %2 Freigaben reagieren nicht</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="179" />
+        <location filename="../src/app/ShareNotices.cpp" line="180" />
         <source>Try Now</source>
         <translation>Jetzt versuchen</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="179" />
+        <location filename="../src/app/ShareNotices.cpp" line="180" />
         <source>Mount…</source>
         <translation>Einhängen…</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="179" />
+        <location filename="../src/app/ShareNotices.cpp" line="180" />
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="179" />
+        <location filename="../src/app/ShareNotices.cpp" line="180" />
         <source>Edit Share…</source>
         <translation>Freigabe bearbeiten…</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="180" />
+        <location filename="../src/app/ShareNotices.cpp" line="181" />
         <source>Reconnect</source>
         <translation>Neu verbinden</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="187" />
+        <location filename="../src/app/ShareNotices.cpp" line="188" />
         <source>Enter Password…</source>
         <translation>Passwort eingeben…</translation>
     </message>
@@ -1625,12 +1720,12 @@ Sie werden erst wieder versucht, wenn Sie sie einhängen.</translation>
         <translation>Optionen:</translation>
     </message>
     <message>
-        <location filename="../src/app/TrayCommandLine.cpp" line="64" />
+        <location filename="../src/app/TrayCommandLine.cpp" line="96" />
         <source>Unexpected argument '%1'.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
-        <location filename="../src/app/TrayCommandLine.cpp" line="67" />
+        <location filename="../src/app/TrayCommandLine.cpp" line="99" />
         <source>Try '%1 --help' for the options.</source>
         <translation>„%1 --help“ zeigt die Optionen.</translation>
     </message>

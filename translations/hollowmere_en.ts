@@ -3,113 +3,118 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="83" />
+        <location filename="../src/app/AppDelegate.cpp" line="84" />
         <source>SSHFS</source>
         <comment>Accessible name of the tray icon and its menu</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="186" />
+        <location filename="../src/app/AppDelegate.cpp" line="187" />
         <source>The Share List Cannot Be Read: Details…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="189" />
+        <location filename="../src/app/AppDelegate.cpp" line="190" />
         <source>Add Share…</source>
         <comment>Menu item that opens the editor on a new share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="191" />
+        <location filename="../src/app/AppDelegate.cpp" line="192" />
         <source>Add from SSH Configuration…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="196" />
+        <location filename="../src/app/AppDelegate.cpp" line="197" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="201" />
-        <location filename="../src/app/AppDelegate.cpp" line="554" />
+        <location filename="../src/app/AppDelegate.cpp" line="202" />
+        <location filename="../src/app/AppDelegate.cpp" line="562" />
         <source>About Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="202" />
-        <location filename="../src/app/AppDelegate.cpp" line="221" />
+        <location filename="../src/app/AppDelegate.cpp" line="203" />
+        <location filename="../src/app/AppDelegate.cpp" line="229" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="210" />
+        <location filename="../src/app/AppDelegate.cpp" line="211" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="211" />
+        <location filename="../src/app/AppDelegate.cpp" line="212" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="214" />
-        <source>Install it with: sudo apt install fuse3</source>
+        <location filename="../src/app/AppDelegate.cpp" line="218" />
+        <source>Install FUSE: %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="216" />
+        <location filename="../src/app/AppDelegate.cpp" line="221" />
+        <source>Copies the command: run it in a terminal, and the shares appear here.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="223" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="217" />
+        <location filename="../src/app/AppDelegate.cpp" line="224" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="229" />
+        <location filename="../src/app/AppDelegate.cpp" line="237" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="307" />
+        <location filename="../src/app/AppDelegate.cpp" line="315" />
         <source>Open “%1” Folder</source>
         <comment>Menu item of a mounted share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="308" />
+        <location filename="../src/app/AppDelegate.cpp" line="316" />
         <source>Refresh “%1”</source>
         <comment>Menu item of a mounted share: mounts it again</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="374" />
+        <location filename="../src/app/AppDelegate.cpp" line="382" />
         <source>%1 (%2)</source>
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="407" />
+        <location filename="../src/app/AppDelegate.cpp" line="415" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="415" />
+        <location filename="../src/app/AppDelegate.cpp" line="423" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation type="unfinished" />
     </message>
     <message numerus="yes">
-        <location filename="../src/app/AppDelegate.cpp" line="420" />
+        <location filename="../src/app/AppDelegate.cpp" line="428" />
         <source>Hollowmere: %1 of %n share(s) mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>
@@ -118,12 +123,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="553" />
+        <location filename="../src/app/AppDelegate.cpp" line="561" />
         <source>Made by the Hollowmere developers.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="557" />
+        <location filename="../src/app/AppDelegate.cpp" line="565" />
         <source>Version %1</source>
         <translation type="unfinished" />
     </message>
@@ -139,37 +144,37 @@
 <context>
     <name>MessageBoxAlertPresenter</name>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="10" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="12" />
         <source>Share: %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="12" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="15" />
         <source>Reason: %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="22" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="10" />
         <source>Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="28" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="19" />
         <source>Enter Password…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="29" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="20" />
         <source>Edit Share…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="32" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="23" />
         <source>Try Again</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="33" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="24" />
         <source>Close</source>
         <translation type="unfinished" />
     </message>
@@ -196,263 +201,322 @@
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="31" />
-        <source>connection refused</source>
+        <source>no password is stored</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="33" />
-        <source>no answer</source>
+        <source>connection refused</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="35" />
-        <source>connection dropped by the server</source>
+        <source>no answer</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="37" />
-        <source>host unknown</source>
+        <source>connection dropped by the server</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="39" />
-        <source>host key not known</source>
+        <source>host unknown</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="41" />
-        <source>host key changed</source>
+        <source>host key not known</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="43" />
-        <source>remote folder missing</source>
+        <source>host key changed</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="45" />
-        <source>a line break cannot be sent to the server's file service</source>
+        <source>remote folder missing</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="47" />
-        <source>mount point in use</source>
+        <source>the remote path is a file, not a folder</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="49" />
-        <source>mount point not usable</source>
+        <source>a line break cannot be sent to the server's file service</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="51" />
-        <source>option refused</source>
+        <source>mount point in use</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="53" />
-        <source>program missing</source>
+        <source>mount point not usable</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="55" />
-        <source>the check of the server failed</source>
+        <source>the mount point's folder is missing</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="57" />
-        <source>sshfs failed</source>
+        <source>option refused</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="59" />
-        <source>unmount failed</source>
+        <source>program missing</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="61" />
-        <source>cancelled</source>
+        <source>the check of the server failed</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="63" />
-        <source>sshfs ended while the share was being mounted</source>
+        <source>sshfs failed</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="65" />
+        <source>unmount failed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="67" />
+        <source>cancelled</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="69" />
+        <source>sshfs ended while the share was being mounted</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="71" />
         <source>another mount or unmount of the share did not end in time</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="74" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="80" />
         <source>no answer within %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="75" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="81" />
         <source>%1: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="102" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="101" />
         <source>%1 did not let %2 in with the key file</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="103" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="102" />
         <source>Check the share's key file, or enter the password of %1.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="105" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="104" />
         <source>Wrong password for %1 on %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="106" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="105" />
         <source>Enter the password of %1 on %2 again.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="109" />
-        <source>%1 refused the connection on port %2</source>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="108" />
+        <source>No passphrase is stored for the key file %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="110" />
-        <source>Check that the server runs SSH on port %1, or change the share's port.</source>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="109" />
+        <source>The key file asks for its passphrase, and none was sent. Enter it as the share's password.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="112" />
+        <source>No password is stored for %1 on %2</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="113" />
+        <source>The server asks for the password of %1, and none was sent. Enter it, or give the share a key file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="119" />
+        <source>%1 refused the connection on port %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="120" />
+        <source>Check that the server runs SSH on port %1, or change the share's port.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="123" />
         <source>%1 did not answer</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="115" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="125" />
         <source>Check the server's name and your network, or try again later.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="116" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="126" />
         <source>No answer came within %1. Check the server's name and your network, or try again later.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="121" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="131" />
         <source>%1 closed the connection</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="122" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="132" />
         <source>The server ended the connection before the share was mounted. Try again in a moment.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="126" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="136" />
         <source>The server %1 was not found</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="127" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="137" />
         <source>Check the spelling of the server's name, and your network.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="129" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="139" />
         <source>The host key of %1 is not known</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="130" />
-        <source>Nobody confirmed the key of the server, so nothing was mounted. Mount the share from the tray to be asked, or confirm the key with hollowmere-cli trust.</source>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="191" />
+        <source>Install Hollowmere and sshfs again (Debian and Ubuntu: sudo apt install hollowmere sshfs), then try again. The details name the missing program.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="134" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="145" />
         <source>The folder %1 does not exist on %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="136" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="147" />
         <source>Check the share's remote folder, or create the folder on the server.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="139" />
-        <source>%1 could not be reached</source>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="150" />
+        <source>%1 on %2 is a file, not a folder</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="141" />
-        <source>The host key of %1 has changed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="142" />
-        <source>The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="166" />
-        <source>The mount point %1 cannot be used</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="167" />
-        <source>Choose a folder of your own as the share's mount point, or clear the way to this one.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="170" />
-        <source>A program Hollowmere needs is missing</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="171" />
-        <source>Install the program named below again (Debian and Ubuntu: sudo apt install hollowmere sshfs), then try again.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="182" />
-        <source>%1 could not be mounted</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="148" />
-        <source>The remote folder's name holds a line break</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="149" />
-        <source>A line break cannot be sent to the server's file service, so nothing was mounted. Rename the folder on the server, or choose another one.</source>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="151" />
+        <source>Choose a folder as the share's remote folder.</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="153" />
+        <source>%1 could not be reached</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="155" />
+        <source>The host key of %1 has changed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="156" />
+        <source>The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="180" />
+        <source>The mount point %1 cannot be used</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="181" />
+        <source>The mount point %1 cannot be used: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="182" />
+        <source>Choose a folder of your own as the share's mount point, or clear the way to this one.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="185" />
+        <source>The folder %1 does not exist</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="186" />
+        <source>The mount point %1 is to be made in it. Create the folder, or choose another mount point.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="190" />
+        <source>A program Hollowmere needs is missing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="202" />
+        <source>%1 could not be mounted</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="162" />
+        <source>The remote folder's name holds a line break</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="140" />
+        <source>Nobody confirmed the key of the server, so nothing was mounted. Mount the share from the tray to be asked, or confirm the key with hollowmere-cli trust %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="163" />
+        <source>A line break cannot be sent to the server's file service, so nothing was mounted. Rename the folder on the server, or choose another one.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="167" />
         <source>Options refused</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="154" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="168" />
         <source>The share's options %1 would keep sshfs running in the foreground, so the mount would never finish. Remove them from the share's options.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="159" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="173" />
         <source>Mount point already in use</source>
         <comment>Title when trying to mount a share to a local path that is already used</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="161" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="175" />
         <source>Another share is already mounted at this local path. Please choose a different mount point.</source>
         <comment>Message when trying to mount a share to a local path that is already used</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="83" />
         <source>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</source>
         <comment>SSH Preflight Problem</comment>
         <translation>The remote host or the directory cannot be reached or does not exist. Please check the settings.</translation>
@@ -463,7 +527,7 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/ssh/SshDiagnosis.cpp" line="136" />
+        <location filename="../src/mount/ssh/SshDiagnosis.cpp" line="139" />
         <source>exit code %1</source>
         <translation type="unfinished" />
     </message>
@@ -471,13 +535,8 @@
 <context>
     <name>MountPointFolder</name>
     <message>
-        <location filename="../src/mount/runs/MountPointFolder.cpp" line="23" />
-        <source>%1 (%2)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <location filename="../src/mount/runs/MountPointFolder.cpp" line="45" />
-        <location filename="../src/mount/runs/MountPointFolder.cpp" line="66" />
+        <location filename="../src/mount/runs/MountPointFolder.cpp" line="65" />
         <source>not a folder</source>
         <translation type="unfinished" />
     </message>
@@ -486,31 +545,26 @@
         <source>not an absolute path</source>
         <translation type="unfinished" />
     </message>
-    <message>
-        <location filename="../src/mount/runs/MountPointFolder.cpp" line="60" />
-        <source>the folder %1 does not exist</source>
-        <translation type="unfinished" />
-    </message>
 </context>
 <context>
     <name>MountRun</name>
     <message>
-        <location filename="../src/mount/runs/MountRun.cpp" line="174" />
+        <location filename="../src/mount/runs/MountRun.cpp" line="176" />
         <source>the server's key needs your answer</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/runs/MountRun.cpp" line="176" />
+        <location filename="../src/mount/runs/MountRun.cpp" line="178" />
         <source>the server asks a question only you can answer</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/runs/MountRun.cpp" line="542" />
+        <location filename="../src/mount/runs/MountRun.cpp" line="544" />
         <source>a login or host that starts with "-"</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/runs/MountRun.cpp" line="571" />
+        <location filename="../src/mount/runs/MountRun.cpp" line="573" />
         <source>the mount table does not list %1</source>
         <translation type="unfinished" />
     </message>
@@ -893,7 +947,7 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="524" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="529" />
         <source>The new share could not be added.</source>
         <translation type="unfinished" />
     </message>
@@ -960,80 +1014,80 @@ The file is kept as it is, and nothing is written over it until it can be read a
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="507" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="512" />
         <source>“%1” is mounted at %2. It is unmounted before the changed connection is saved.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="511" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="516" />
         <source>Unmount “%1”?</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="505" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="510" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="511" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="516" />
         <source>Unmount and Save</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="538" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="579" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="543" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="584" />
         <source>“%1” could not be saved.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="539" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="544" />
         <source>It is no longer in the share list.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="592" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="602" />
         <source>Mounting “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="596" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="606" />
         <source>“%1” could not be mounted: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="608" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="618" />
         <source>Refreshing “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="612" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="622" />
         <source>“%1” could not be refreshed: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="626" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="636" />
         <source>The folder %1 could not be opened.</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="299" />
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="451" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="635" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="645" />
         <source>OK</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="633" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="643" />
         <source>Unmounting done</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="634" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="644" />
         <source>All shares should be unmounted now.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="690" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="700" />
         <source>Never</source>
         <translation type="unfinished" />
     </message>
@@ -1049,25 +1103,46 @@ The file is kept as it is, and nothing is written over it until it can be read a
 <context>
     <name>QInputDialog</name>
     <message>
-        <location filename="../src/app/DialogPromptPresenter.cpp" line="39" />
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="43" />
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="61" />
         <source>%1 asks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="66" />
+        <source>Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="68" />
+        <source>&amp;Remember in the keyring</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="70" />
+        <source>Remember in the keyring</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="72" />
+        <source>Kept once the server has taken it, so the next mount asks nothing</source>
         <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>QMessageBox</name>
     <message>
-        <location filename="../src/app/DialogPromptPresenter.cpp" line="14" />
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="18" />
         <source>New server for %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/DialogPromptPresenter.cpp" line="17" />
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="21" />
         <source>Accept and Remember</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/DialogPromptPresenter.cpp" line="18" />
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="22" />
         <source>Accept Once</source>
         <translation type="unfinished" />
     </message>
@@ -1322,22 +1397,22 @@ The file is kept as it is, and nothing is written over it until it can be read a
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="78" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="89" />
         <source>Sa&amp;ve</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="96" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="107" />
         <source>Cache listings for %1 s: changes on the server show up to %1 s late</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="177" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="187" />
         <source>New Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="261" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="285" />
         <source>Ordner auswählen</source>
         <comment>Titel des Open Panels</comment>
         <translation>Choose Folder</translation>
@@ -1346,24 +1421,24 @@ The file is kept as it is, and nothing is written over it until it can be read a
 <context>
     <name>ShareNotices</name>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="131" />
+        <location filename="../src/app/ShareNotices.cpp" line="132" />
         <source>“%1” is mounted again</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="132" />
-        <location filename="../src/app/ShareNotices.cpp" line="157" />
+        <location filename="../src/app/ShareNotices.cpp" line="133" />
+        <location filename="../src/app/ShareNotices.cpp" line="158" />
         <source>The connection to %1 is back.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="134" />
+        <location filename="../src/app/ShareNotices.cpp" line="135" />
         <source>“%1” is not mounted</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="135" />
-        <location filename="../src/app/ShareNotices.cpp" line="160" />
+        <location filename="../src/app/ShareNotices.cpp" line="136" />
+        <location filename="../src/app/ShareNotices.cpp" line="161" />
         <source>%1
 Hollowmere keeps trying in the background.</source>
         <translation type="unfinished" />
@@ -1374,90 +1449,90 @@ Hollowmere keeps trying in the background.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="119" />
+        <location filename="../src/app/ShareNotices.cpp" line="120" />
         <source>It is not tried again until you change the share.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="122" />
+        <location filename="../src/app/ShareNotices.cpp" line="123" />
         <source>%1
 It is not tried again until you mount it.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="140" />
-        <location filename="../src/app/ShareNotices.cpp" line="146" />
+        <location filename="../src/app/ShareNotices.cpp" line="141" />
+        <location filename="../src/app/ShareNotices.cpp" line="147" />
         <source>Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="141" />
+        <location filename="../src/app/ShareNotices.cpp" line="142" />
         <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="146" />
+        <location filename="../src/app/ShareNotices.cpp" line="147" />
         <source>%1 is not responding. Choose it in the menu to reconnect.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="156" />
+        <location filename="../src/app/ShareNotices.cpp" line="157" />
         <source>%1: %2 shares are back</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="159" />
+        <location filename="../src/app/ShareNotices.cpp" line="160" />
         <source>%1: %2 shares are away</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="163" />
+        <location filename="../src/app/ShareNotices.cpp" line="164" />
         <source>%1: %2 shares need you</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="165" />
+        <location filename="../src/app/ShareNotices.cpp" line="166" />
         <source>%1
 They are not tried again until you mount them.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="168" />
+        <location filename="../src/app/ShareNotices.cpp" line="169" />
         <source>%1: %2 shares lost their connection</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="172" />
+        <location filename="../src/app/ShareNotices.cpp" line="173" />
         <source>%1: %2 shares are not responding</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="179" />
+        <location filename="../src/app/ShareNotices.cpp" line="180" />
         <source>Try Now</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="179" />
+        <location filename="../src/app/ShareNotices.cpp" line="180" />
         <source>Mount…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="179" />
+        <location filename="../src/app/ShareNotices.cpp" line="180" />
         <source>Open Folder</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="179" />
+        <location filename="../src/app/ShareNotices.cpp" line="180" />
         <source>Edit Share…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="180" />
+        <location filename="../src/app/ShareNotices.cpp" line="181" />
         <source>Reconnect</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="187" />
+        <location filename="../src/app/ShareNotices.cpp" line="188" />
         <source>Enter Password…</source>
         <translation type="unfinished" />
     </message>
@@ -1604,12 +1679,12 @@ They are not tried again until you mount them.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/TrayCommandLine.cpp" line="64" />
+        <location filename="../src/app/TrayCommandLine.cpp" line="96" />
         <source>Unexpected argument '%1'.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/TrayCommandLine.cpp" line="67" />
+        <location filename="../src/app/TrayCommandLine.cpp" line="99" />
         <source>Try '%1 --help' for the options.</source>
         <translation type="unfinished" />
     </message>

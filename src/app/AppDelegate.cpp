@@ -44,6 +44,18 @@ bool isBroken(MountState::Entry state)
            state.condition != ConnectionHealth::Condition::healthy;
 }
 
+// What choosing a share's item does (toggleShare), for its tooltip and screen readers.
+QString choosingDoes(const SSHFSShare &share, MountState::Entry state, const QString &status)
+{
+    if (state.connection == MountState::Connection::connecting)
+        return status;
+    if (isBroken(state))
+        return AppDelegate::tr("Mounts “%1” again when chosen").arg(share.name);
+    return state.connection == MountState::Connection::connected
+               ? AppDelegate::tr("Unmounts “%1” when chosen").arg(share.name)
+               : AppDelegate::tr("Mounts “%1” when chosen").arg(share.name);
+}
+
 // A share's name as a menu shows it: an "&" stays an "&", not a keyboard mnemonic.
 QString menuText(const QString &name)
 {
@@ -380,7 +392,7 @@ void AppDelegate::updateMenuItem(QAction *item, const SSHFSShare &share, MountSt
     // and panels that draw the exported menu show a tab as it is.
     item->setText(
         tr("%1 (%2)", "Share item in the tray menu: its name (its state)").arg(menuText(share.name), status));
-    item->setToolTip(status);
+    item->setToolTip(choosingDoes(share, state, status));
     setIconOnce(item, isBroken(state) ? m_markedDot : m_dots[int(state.connection)]);
     item->setData(QVariant::fromValue(share));
 }

@@ -299,17 +299,22 @@ void TestAppDelegate::itemSaysItsState_data()
     QTest::addColumn<bool>("busy");
     QTest::addColumn<ConnectionHealth::Condition>("condition");
     QTest::addColumn<QString>("text");
+    // What choosing it does.
+    QTest::addColumn<QString>("tip");
     QTest::addColumn<QString>("summary");
     const auto healthy = ConnectionHealth::Condition::healthy;
     const QString none = u"Hollowmere: 0 of 1 share mounted"_s;
     const QString one = u"Hollowmere: 1 of 1 share mounted"_s;
-    QTest::newRow("not mounted") << false << false << healthy << u"not mounted"_s << none;
-    QTest::newRow("connecting") << false << true << healthy << u"connecting"_s << none;
-    QTest::newRow("mounted") << true << false << healthy << u"mounted"_s << one;
-    QTest::newRow("lost") << true << false << ConnectionHealth::Condition::lost << u"connection lost"_s
+    const QString mounts = u"Mounts “One” when chosen"_s;
+    const QString again = u"Mounts “One” again when chosen"_s;
+    QTest::newRow("not mounted") << false << false << healthy << u"not mounted"_s << mounts << none;
+    QTest::newRow("connecting") << false << true << healthy << u"connecting"_s << u"connecting"_s << none;
+    QTest::newRow("mounted") << true << false << healthy << u"mounted"_s << u"Unmounts “One” when chosen"_s
+                             << one;
+    QTest::newRow("lost") << true << false << ConnectionHealth::Condition::lost << u"connection lost"_s << again
                           << one + u"\nOne: connection lost"_s;
     QTest::newRow("not responding") << true << false << ConnectionHealth::Condition::notResponding
-                                    << u"not responding"_s << one + u"\nOne: not responding"_s;
+                                    << u"not responding"_s << again << one + u"\nOne: not responding"_s;
 }
 
 void TestAppDelegate::itemSaysItsState()
@@ -318,6 +323,7 @@ void TestAppDelegate::itemSaysItsState()
     QFETCH(bool, busy);
     QFETCH(ConnectionHealth::Condition, condition);
     QFETCH(QString, text);
+    QFETCH(QString, tip);
     QFETCH(QString, summary);
     const SSHFSShare share = makeShare(u"One"_s);
     writeShares({share});
@@ -332,7 +338,7 @@ void TestAppDelegate::itemSaysItsState()
     QAction *item = app.menu()->actions().first();
     // The state in words after the name, on one line, which screen readers read with the name.
     QCOMPARE(item->text(), u"One ("_s + text + u')');
-    QCOMPARE(item->toolTip(), text);
+    QCOMPARE(item->toolTip(), tip);
     QCOMPARE(app.statusItem()->toolTip(), summary);
     app.applicationWillTerminate();
 }

@@ -193,7 +193,7 @@ void TestTrayMounts::lostShareIsMarkedAndRecovered()
     QProcess::execute(u"pkill"_s, {u"-KILL"_s, u"-f"_s, share.processTag()});
     app.checkShareConnections();
     QAction *item = itemFor(app, share);
-    QTRY_COMPARE_WITH_TIMEOUT(item->toolTip(), u"connection lost"_s, 10'000);
+    QTRY_COMPARE_WITH_TIMEOUT(item->text(), share.name + u" (connection lost)"_s, 10'000);
     QCOMPARE(item->icon().pixmap(10, 10).toImage(),
              AppDelegate::markedImageForState(State::connected).pixmap(10, 10).toImage());
     QVERIFY(app.statusItem()->toolTip().endsWith(u"\nlost: connection lost"_s));
@@ -203,7 +203,7 @@ void TestTrayMounts::lostShareIsMarkedAndRecovered()
     QTRY_COMPARE_WITH_TIMEOUT(dotColor(item), colorOf(State::connected), 30'000);
     QVERIFY(QFile::exists(share.localMountPoint));
     app.checkShareConnections();
-    QTRY_COMPARE_WITH_TIMEOUT(itemFor(app, share)->toolTip(), u"mounted"_s, 10'000);
+    QTRY_COMPARE_WITH_TIMEOUT(itemFor(app, share)->text(), share.name + u" (mounted)"_s, 10'000);
     QCOMPARE(dotColor(itemFor(app, share)), colorOf(State::connected));
     app.applicationWillTerminate();
 }

@@ -273,7 +273,9 @@ void TestPreferencesWindow::addFromSshConfiguration()
     ShareDetailWindowController *editor = waitForEditor();
     QVERIFY(editor);
     auto *note = editor->findChild<QLabel *>(u"portNoteLabel"_s);
-    QCOMPARE(note->text(), u"22 → 2222 from SSH configuration"_s);
+    // The port ssh uses, once: the field holds the share's own.
+    QCOMPARE(note->text(), u"SSH uses port 2222, from the SSH configuration"_s);
+    QVERIFY(!note->text().contains(u"22 "_s));
     // A port of the share's own is the port ssh uses.
     auto *port = editor->findChild<QLineEdit *>(u"portField"_s);
     port->setText(u"2200"_s);

@@ -168,8 +168,12 @@ void ShareDetailWindowController::checkFields()
 void ShareDetailWindowController::showPortInUse(bool fieldsValid)
 {
     const SSHFSShare edited = editedShare();
-    // Only a valid share is handed to ssh, whose configuration may choose another port.
-    const QString note = fieldsValid ? SshResolution::of(edited).portNote(edited.port) : QString();
+    // Only a valid share is handed to ssh, whose configuration may choose another port; the
+    // field shows the share's, so the note names only the one ssh uses.
+    const SshResolution resolution = fieldsValid ? SshResolution::of(edited) : SshResolution();
+    const QString note = fieldsValid && !resolution.portNote(edited.port).isEmpty()
+                             ? tr("SSH uses port %1, from the SSH configuration").arg(resolution.port)
+                             : QString();
     m_ui->portNoteLabel->setText(note);
     m_ui->portNoteLabel->setVisible(!note.isEmpty());
 }

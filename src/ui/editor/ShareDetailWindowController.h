@@ -72,7 +72,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // "22 → 2222 from SSH configuration" next to the port when ssh's configuration decides it.
+    // "SSH uses port 2222, from the SSH configuration" next to the port when that decides it.
     void showPortInUse(bool fieldsValid);
     // A field and why the rules refuse what it holds (empty when they do not).
     struct FieldCheck {

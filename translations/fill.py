@@ -371,6 +371,13 @@ GERMAN = {
     "Copies the command: run it in a terminal, and the shares appear here.":
         "Kopiert den Befehl: führe ihn in einem Terminal aus, dann erscheinen die Freigaben hier.",
     "Password": "Passwort",
+    "Mounts “%1” again when chosen": "Hängt „%1“ beim Auswählen neu ein",
+    "Unmounts “%1” when chosen": "Hängt „%1“ beim Auswählen aus",
+    "Mounts “%1” when chosen": "Hängt „%1“ beim Auswählen ein",
+    "sshfs fetches only what is read; the kernel still reads ahead on big files, as the preferences set":
+        "sshfs holt nur, was gelesen wird; der Kernel liest bei großen Dateien trotzdem voraus, wie in den Einstellungen festgelegt",
+    "No sshfs prefetc&h": "Kein Vorabholen durch ss&hfs",
+    "SSH uses port %1, from the SSH configuration": "SSH verwendet Port %1, aus der SSH-Konfiguration",
     "&Remember in the keyring": "Im Schlüsselbund &merken",
     "Remember in the keyring": "Im Schlüsselbund merken",
     "Kept once the server has taken it, so the next mount asks nothing":

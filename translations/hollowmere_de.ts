@@ -3,54 +3,54 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="84" />
+        <location filename="../src/app/AppDelegate.cpp" line="96" />
         <source>SSHFS</source>
         <comment>Accessible name of the tray icon and its menu</comment>
         <translation>SSHFS</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="187" />
+        <location filename="../src/app/AppDelegate.cpp" line="199" />
         <source>The Share List Cannot Be Read: Details…</source>
         <translation>Die Freigabeliste ist nicht lesbar: Details…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="190" />
+        <location filename="../src/app/AppDelegate.cpp" line="202" />
         <source>Add Share…</source>
         <comment>Menu item that opens the editor on a new share</comment>
         <translation>Freigabe hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="192" />
+        <location filename="../src/app/AppDelegate.cpp" line="204" />
         <source>Add from SSH Configuration…</source>
         <translation>Aus SSH-Konfiguration hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="197" />
+        <location filename="../src/app/AppDelegate.cpp" line="209" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation>Einstellungen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="202" />
-        <location filename="../src/app/AppDelegate.cpp" line="562" />
+        <location filename="../src/app/AppDelegate.cpp" line="214" />
+        <location filename="../src/app/AppDelegate.cpp" line="574" />
         <source>About Hollowmere</source>
         <translation>Über Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="203" />
-        <location filename="../src/app/AppDelegate.cpp" line="229" />
+        <location filename="../src/app/AppDelegate.cpp" line="215" />
+        <location filename="../src/app/AppDelegate.cpp" line="241" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="211" />
+        <location filename="../src/app/AppDelegate.cpp" line="223" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation>macFUSE fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="212" />
+        <location filename="../src/app/AppDelegate.cpp" line="224" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation>FUSE fehlt</translation>
@@ -60,43 +60,43 @@
         <translation>Installieren mit: sudo apt install fuse3</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="223" />
+        <location filename="../src/app/AppDelegate.cpp" line="235" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation>macFUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="224" />
+        <location filename="../src/app/AppDelegate.cpp" line="236" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation>FUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="237" />
+        <location filename="../src/app/AppDelegate.cpp" line="249" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation>Nach Updates suchen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="315" />
+        <location filename="../src/app/AppDelegate.cpp" line="327" />
         <source>Open “%1” Folder</source>
         <comment>Menu item of a mounted share</comment>
         <translation>Ordner von „%1“ öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="316" />
+        <location filename="../src/app/AppDelegate.cpp" line="328" />
         <source>Refresh “%1”</source>
         <comment>Menu item of a mounted share: mounts it again</comment>
         <translation>„%1“ aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="382" />
+        <location filename="../src/app/AppDelegate.cpp" line="394" />
         <source>%1 (%2)</source>
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/AppDelegate.cpp" line="428" />
+        <location filename="../src/app/AppDelegate.cpp" line="440" />
         <source>Hollowmere: %1 of %n share(s) mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>
@@ -105,23 +105,38 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="415" />
+        <location filename="../src/app/AppDelegate.cpp" line="427" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>Hollowmere: noch keine Freigaben</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="218" />
+        <location filename="../src/app/AppDelegate.cpp" line="53" />
+        <source>Mounts “%1” again when chosen</source>
+        <translation>Hängt „%1“ beim Auswählen neu ein</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="55" />
+        <source>Unmounts “%1” when chosen</source>
+        <translation>Hängt „%1“ beim Auswählen aus</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="56" />
+        <source>Mounts “%1” when chosen</source>
+        <translation>Hängt „%1“ beim Auswählen ein</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="230" />
         <source>Install FUSE: %1</source>
         <translation>FUSE installieren: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="221" />
+        <location filename="../src/app/AppDelegate.cpp" line="233" />
         <source>Copies the command: run it in a terminal, and the shares appear here.</source>
         <translation>Kopiert den Befehl: führe ihn in einem Terminal aus, dann erscheinen die Freigaben hier.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="423" />
+        <location filename="../src/app/AppDelegate.cpp" line="435" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation>%1: %2</translation>
@@ -139,12 +154,12 @@
         <translation>Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="561" />
+        <location filename="../src/app/AppDelegate.cpp" line="573" />
         <source>Made by the Hollowmere developers.</source>
         <translation>Von den Hollowmere-Entwicklern.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="565" />
+        <location filename="../src/app/AppDelegate.cpp" line="577" />
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -1133,7 +1148,7 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
 <context>
     <name>PreferencesWindowController</name>
     <message>
-        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="15" />
+        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="17" />
         <source>Hollowmere Preferences</source>
         <translation>Hollowmere-Einstellungen</translation>
     </message>
@@ -1263,94 +1278,93 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>A&amp;utomatischer Cache</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="304" />
         <source>No read-a&amp;head</source>
         <translation>Kein V&amp;orauslesen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="311" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="314" />
         <source>&amp;Direct I/O</source>
         <translation>&amp;Direkte Ein-/Ausgabe</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="318" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="321" />
         <source>Show links as the folders they point to: deleting through them deletes the target</source>
         <translation>Links als die Ordner zeigen, auf die sie verweisen: Löschen durch sie löscht das Ziel</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="321" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="324" />
         <source>Follow s&amp;ymlinks</source>
         <translation>S&amp;ymbolischen Links folgen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="328" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="331" />
         <source>Disa&amp;ble hard links</source>
         <translation>Ha&amp;rte Links abschalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="335" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="338" />
         <source>Strict host key checkin&amp;g</source>
         <translation>Strenge Prüfun&amp;g des Host-Schlüssels</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="349" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="352" />
         <source>Keep file contents between opens: a file rewritten on the server can show its old bytes</source>
         <translation>Dateiinhalte zwischen dem Öffnen behalten: eine auf dem Server neu geschriebene Datei kann ihren alten Inhalt zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="352" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="355" />
         <source>&amp;Kernel cache</source>
         <translation>&amp;Kernel-Cache</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="359" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="362" />
         <source>Defer &amp;permissions</source>
         <translation>Rechteprü&amp;fung dem Server überlassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="366" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="369" />
         <source>Server alive &amp;interval:</source>
         <translation>Keep-alive-&amp;Intervall:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="376" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="379" />
         <source>Server alive interval in seconds</source>
         <translation>Keep-alive-Intervall in Sekunden</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="392" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="395" />
         <source>Server alive count ma&amp;x:</source>
         <translation>Keep-alive-&amp;Versuche:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="399" />
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="402" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="405" />
         <source>Server alive count max</source>
         <translation>Keep-alive-Versuche</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="418" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="421" />
         <source>&amp;Cache timeout:</source>
         <translation>Cache-&amp;Zeitlimit:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="428" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="431" />
         <source>Cache timeout in seconds</source>
         <translation>Cache-Zeitlimit in Sekunden</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="444" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="447" />
         <source>Mo&amp;unt when Hollowmere starts</source>
         <translation>Beim S&amp;tart von Hollowmere einhängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="451" />
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="454" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="457" />
         <source>Show in the file manager</source>
         <translation>Im Dateimanager zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="485" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="488" />
         <source>Problems</source>
         <translation>Probleme</translation>
     </message>
@@ -1385,7 +1399,17 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Optionen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="342" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="304" />
+        <source>sshfs fetches only what is read; the kernel still reads ahead on big files, as the preferences set</source>
+        <translation>sshfs holt nur, was gelesen wird; der Kernel liest bei großen Dateien trotzdem voraus, wie in den Einstellungen festgelegt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="307" />
+        <source>No sshfs prefetc&amp;h</source>
+        <translation>Kein Vorabholen durch ss&amp;hfs</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="345" />
         <source>No AppleDouble files</source>
         <translation>Keine AppleDouble-Dateien</translation>
     </message>
@@ -1425,32 +1449,37 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Port</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="373" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="376" />
         <source>Server alive interval</source>
         <translation>Keep-alive-Intervall</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="425" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="428" />
         <source>Cache timeout</source>
         <translation>Cache-Zeitlimit</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="89" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="92" />
         <source>Sa&amp;ve</source>
         <translation>Si&amp;chern</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="107" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="110" />
         <source>Cache listings for %1 s: changes on the server show up to %1 s late</source>
         <translation>Ordnerinhalte %1 s zwischenspeichern: Änderungen auf dem Server erscheinen bis zu %1 s später</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="187" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="196" />
+        <source>SSH uses port %1, from the SSH configuration</source>
+        <translation>SSH verwendet Port %1, aus der SSH-Konfiguration</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="212" />
         <source>New Share</source>
         <translation>Neue Freigabe</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="285" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="313" />
         <source>Ordner auswählen</source>
         <comment>Titel des Open Panels</comment>
         <translation>Ordner auswählen</translation>

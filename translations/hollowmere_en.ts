@@ -3,118 +3,133 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="84" />
+        <location filename="../src/app/AppDelegate.cpp" line="53" />
+        <source>Mounts “%1” again when chosen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="55" />
+        <source>Unmounts “%1” when chosen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="56" />
+        <source>Mounts “%1” when chosen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="96" />
         <source>SSHFS</source>
         <comment>Accessible name of the tray icon and its menu</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="187" />
+        <location filename="../src/app/AppDelegate.cpp" line="199" />
         <source>The Share List Cannot Be Read: Details…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="190" />
+        <location filename="../src/app/AppDelegate.cpp" line="202" />
         <source>Add Share…</source>
         <comment>Menu item that opens the editor on a new share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="192" />
+        <location filename="../src/app/AppDelegate.cpp" line="204" />
         <source>Add from SSH Configuration…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="197" />
+        <location filename="../src/app/AppDelegate.cpp" line="209" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="202" />
-        <location filename="../src/app/AppDelegate.cpp" line="562" />
+        <location filename="../src/app/AppDelegate.cpp" line="214" />
+        <location filename="../src/app/AppDelegate.cpp" line="574" />
         <source>About Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="203" />
-        <location filename="../src/app/AppDelegate.cpp" line="229" />
+        <location filename="../src/app/AppDelegate.cpp" line="215" />
+        <location filename="../src/app/AppDelegate.cpp" line="241" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="211" />
+        <location filename="../src/app/AppDelegate.cpp" line="223" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="212" />
+        <location filename="../src/app/AppDelegate.cpp" line="224" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="218" />
+        <location filename="../src/app/AppDelegate.cpp" line="230" />
         <source>Install FUSE: %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="221" />
+        <location filename="../src/app/AppDelegate.cpp" line="233" />
         <source>Copies the command: run it in a terminal, and the shares appear here.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="223" />
+        <location filename="../src/app/AppDelegate.cpp" line="235" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="224" />
+        <location filename="../src/app/AppDelegate.cpp" line="236" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="237" />
+        <location filename="../src/app/AppDelegate.cpp" line="249" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="315" />
+        <location filename="../src/app/AppDelegate.cpp" line="327" />
         <source>Open “%1” Folder</source>
         <comment>Menu item of a mounted share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="316" />
+        <location filename="../src/app/AppDelegate.cpp" line="328" />
         <source>Refresh “%1”</source>
         <comment>Menu item of a mounted share: mounts it again</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="382" />
+        <location filename="../src/app/AppDelegate.cpp" line="394" />
         <source>%1 (%2)</source>
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="415" />
+        <location filename="../src/app/AppDelegate.cpp" line="427" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="423" />
+        <location filename="../src/app/AppDelegate.cpp" line="435" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation type="unfinished" />
     </message>
     <message numerus="yes">
-        <location filename="../src/app/AppDelegate.cpp" line="428" />
+        <location filename="../src/app/AppDelegate.cpp" line="440" />
         <source>Hollowmere: %1 of %n share(s) mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>
@@ -123,12 +138,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="561" />
+        <location filename="../src/app/AppDelegate.cpp" line="573" />
         <source>Made by the Hollowmere developers.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="565" />
+        <location filename="../src/app/AppDelegate.cpp" line="577" />
         <source>Version %1</source>
         <translation type="unfinished" />
     </message>
@@ -1095,7 +1110,7 @@ The file is kept as it is, and nothing is written over it until it can be read a
 <context>
     <name>PreferencesWindowController</name>
     <message>
-        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="15" />
+        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="17" />
         <source>Hollowmere Preferences</source>
         <translation type="unfinished" />
     </message>
@@ -1225,94 +1240,89 @@ The file is kept as it is, and nothing is written over it until it can be read a
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="304" />
-        <source>No read-a&amp;head</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="311" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="314" />
         <source>&amp;Direct I/O</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="318" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="321" />
         <source>Show links as the folders they point to: deleting through them deletes the target</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="321" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="324" />
         <source>Follow s&amp;ymlinks</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="328" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="331" />
         <source>Disa&amp;ble hard links</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="335" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="338" />
         <source>Strict host key checkin&amp;g</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="349" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="352" />
         <source>Keep file contents between opens: a file rewritten on the server can show its old bytes</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="352" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="355" />
         <source>&amp;Kernel cache</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="359" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="362" />
         <source>Defer &amp;permissions</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="366" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="369" />
         <source>Server alive &amp;interval:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="376" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="379" />
         <source>Server alive interval in seconds</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="392" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="395" />
         <source>Server alive count ma&amp;x:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="399" />
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="402" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="405" />
         <source>Server alive count max</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="418" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="421" />
         <source>&amp;Cache timeout:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="428" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="431" />
         <source>Cache timeout in seconds</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="444" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="447" />
         <source>Mo&amp;unt when Hollowmere starts</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="451" />
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="454" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="457" />
         <source>Show in the file manager</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="485" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="488" />
         <source>Problems</source>
         <translation type="unfinished" />
     </message>
@@ -1347,7 +1357,17 @@ The file is kept as it is, and nothing is written over it until it can be read a
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="342" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="304" />
+        <source>sshfs fetches only what is read; the kernel still reads ahead on big files, as the preferences set</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="307" />
+        <source>No sshfs prefetc&amp;h</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="345" />
         <source>No AppleDouble files</source>
         <translation type="unfinished" />
     </message>
@@ -1387,32 +1407,37 @@ The file is kept as it is, and nothing is written over it until it can be read a
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="373" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="376" />
         <source>Server alive interval</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="425" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="428" />
         <source>Cache timeout</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="89" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="92" />
         <source>Sa&amp;ve</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="107" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="110" />
         <source>Cache listings for %1 s: changes on the server show up to %1 s late</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="187" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="196" />
+        <source>SSH uses port %1, from the SSH configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="212" />
         <source>New Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="285" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="313" />
         <source>Ordner auswählen</source>
         <comment>Titel des Open Panels</comment>
         <translation>Choose Folder</translation>

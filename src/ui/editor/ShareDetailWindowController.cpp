@@ -7,6 +7,7 @@
 #include "mount/ssh/SshResolution.h"
 #include "mount/trust/RefusedPassword.h"
 #include "platform/Log.h"
+#include "ui/ScreenFit.h"
 #include "ui_ShareDetailWindowController.h"
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include <algorithm>
 #include <utility>
@@ -82,6 +84,7 @@ ShareDetailWindowController::ShareDetailWindowController(SshfsDialect dialect, Q
     , m_ui(std::make_unique<Ui::ShareDetailWindowController>())
 {
     m_ui->setupUi(this);
+    scrollGroups();
     m_textFields = bindControls<QString, QLineEdit>(*this);
     m_optionalTextFields = bindControls<std::optional<QString>, QLineEdit>(*this);
     m_numberFields = bindControls<qint64, QLineEdit>(*this);
@@ -115,6 +118,24 @@ ShareDetailWindowController::ShareDetailWindowController(SshfsDialect dialect, Q
 }
 
 ShareDetailWindowController::~ShareDetailWindowController() = default;
+
+void ShareDetailWindowController::scrollGroups()
+{
+    // The groups scroll where the screen is too small for them (a large scale); the problems and
+    // the buttons below stay in view.
+    QList<QWidget *> tabOrder;
+    for (QWidget *widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain())
+        tabOrder << widget;
+    auto *groups = new QWidget;
+    m_ui->mainLayout->removeItem(m_ui->groupsLayout);
+    m_ui->groupsLayout->setParent(nullptr);
+    groups->setLayout(m_ui->groupsLayout);
+    m_ui->groupsLayout->setContentsMargins({});
+    m_ui->mainLayout->insertWidget(0, ScreenFit::scrolling(groups));
+    // Moving the groups changed the focus chain: the .ui's tab order is put back.
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+}
 
 void ShareDetailWindowController::hideUnusedOptions(SshfsDialect dialect)
 {
@@ -218,6 +239,8 @@ void ShareDetailWindowController::showEvent(QShowEvent *event)
 {
     if (!m_loaded) {
         m_loaded = true;
+        ScreenFit::stackWhereNarrow(this, m_ui->groupsLayout);
+        resize(ScreenFit::within(this, sizeHint()));
         windowDidLoad();
         focusField();
     }
@@ -247,7 +270,8 @@ void ShareDetailWindowController::windowDidLoad()
 
 void ShareDetailWindowController::focusField()
 {
-    auto *control = m_focusField.isEmpty() ? nullptr : findChild<QWidget *>(m_focusField);
+    // The first field unless another is at fault.
+    auto *control = m_focusField.isEmpty() ? m_ui->nameField : findChild<QWidget *>(m_focusField);
     if (!control)
         return;
     control->setFocus(Qt::OtherFocusReason);

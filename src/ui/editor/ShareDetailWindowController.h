@@ -81,6 +81,7 @@ private:
         bool blocksSave = true;
     };
 
+    void scrollGroups();
     void windowDidLoad();
     void focusField();
     void hideUnusedOptions(SshfsDialect dialect);

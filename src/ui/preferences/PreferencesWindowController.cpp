@@ -2,9 +2,11 @@
 
 #include "PreferencesViewController.h"
 #include "platform/Setting.h"
+#include "ui/ScreenFit.h"
 
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 PreferencesWindowController::PreferencesWindowController(SSHFSController &controller, QWidget *parent)
@@ -15,9 +17,10 @@ PreferencesWindowController::PreferencesWindowController(SSHFSController &contro
     setWindowTitle(tr("Hollowmere Preferences"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
-    layout->addWidget(m_viewController);
+    // What a large scale leaves no room for scrolls, rather than running off the screen.
+    layout->addWidget(ScreenFit::scrolling(m_viewController));
     const QSize stored = Settings::preferencesWindowSize.value().toSize();
-    resize(stored.isValid() && !stored.isEmpty() ? stored : QSize(600, 400));
+    resize(ScreenFit::within(this, stored.isValid() && !stored.isEmpty() ? stored : QSize(600, 400)));
     // Switching the Dock icon may send the application behind others: come back to the front.
     connect(m_viewController, &PreferencesViewController::activationPolicyChanged, this,
             &PreferencesWindowController::showWindow);

@@ -355,6 +355,7 @@ GERMAN = {
     "The key file asks for its passphrase, and none was sent. Enter it as the share's password.":
         "Die Schlüsseldatei fragt nach ihrer Passphrase, und es wurde keine gesendet. Gib sie als Passwort der Freigabe ein.",
     "no password is stored": "kein Passwort gespeichert",
+    "no passphrase is stored for the key file": "keine Passphrase für die Schlüsseldatei gespeichert",
     "the remote path is a file, not a folder": "der entfernte Pfad ist eine Datei, kein Ordner",
     "the mount point's folder is missing": "der Ordner des Einhängepunkts fehlt",
     "%1 on %2 is a file, not a folder": "%1 auf %2 ist eine Datei, kein Ordner",

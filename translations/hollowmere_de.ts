@@ -241,206 +241,211 @@
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="33" />
+        <source>no passphrase is stored for the key file</source>
+        <translation>keine Passphrase für die Schlüsseldatei gespeichert</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="35" />
         <source>connection refused</source>
         <translation>Verbindung abgelehnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="35" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="37" />
         <source>no answer</source>
         <translation>keine Antwort</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="37" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="39" />
         <source>connection dropped by the server</source>
         <translation>Verbindung vom Server getrennt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="39" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="41" />
         <source>host unknown</source>
         <translation>Host unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="41" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="43" />
         <source>host key not known</source>
         <translation>Host-Schlüssel unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="43" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="45" />
         <source>host key changed</source>
         <translation>Host-Schlüssel geändert</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="45" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="47" />
         <source>remote folder missing</source>
         <translation>entfernter Ordner fehlt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="47" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="49" />
         <source>the remote path is a file, not a folder</source>
         <translation>der entfernte Pfad ist eine Datei, kein Ordner</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="49" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="51" />
         <source>a line break cannot be sent to the server's file service</source>
         <translation>ein Zeilenumbruch kann nicht an den Dateidienst des Servers gesendet werden</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="51" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="53" />
         <source>mount point in use</source>
         <translation>Einhängepunkt belegt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="53" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="55" />
         <source>mount point not usable</source>
         <translation>Einhängepunkt nicht nutzbar</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="55" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="57" />
         <source>the mount point's folder is missing</source>
         <translation>der Ordner des Einhängepunkts fehlt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="57" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="59" />
         <source>option refused</source>
         <translation>Option abgelehnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="59" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="61" />
         <source>program missing</source>
         <translation>Programm fehlt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="61" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="63" />
         <source>the check of the server failed</source>
         <translation>die Prüfung des Servers ist fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="63" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="65" />
         <source>sshfs failed</source>
         <translation>sshfs fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="65" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="67" />
         <source>unmount failed</source>
         <translation>Aushängen fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="67" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="69" />
         <source>cancelled</source>
         <translation>abgebrochen</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="69" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="71" />
         <source>sshfs ended while the share was being mounted</source>
         <translation>sshfs endete, während die Freigabe eingehängt wurde</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="71" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="73" />
         <source>another mount or unmount of the share did not end in time</source>
         <translation>ein anderes Ein- oder Aushängen der Freigabe endete nicht rechtzeitig</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="80" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="82" />
         <source>no answer within %1</source>
         <translation>keine Antwort innerhalb von %1</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="81" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="83" />
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="101" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="105" />
         <source>%1 did not let %2 in with the key file</source>
         <translation>%1 hat %2 mit der Schlüsseldatei nicht eingelassen</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="102" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="106" />
         <source>Check the share's key file, or enter the password of %1.</source>
         <translation>Prüfe die Schlüsseldatei der Freigabe, oder gib das Passwort von %1 ein.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="104" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="109" />
         <source>Wrong password for %1 on %2</source>
         <translation>Falsches Passwort für %1 auf %2</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="105" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="110" />
         <source>Enter the password of %1 on %2 again.</source>
         <translation>Gib das Passwort von %1 auf %2 noch einmal ein.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="108" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="117" />
         <source>No passphrase is stored for the key file %1</source>
         <translation>Für die Schlüsseldatei %1 ist keine Passphrase gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="109" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="118" />
         <source>The key file asks for its passphrase, and none was sent. Enter it as the share's password.</source>
         <translation>Die Schlüsseldatei fragt nach ihrer Passphrase, und es wurde keine gesendet. Gib sie als Passwort der Freigabe ein.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="112" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="111" />
         <source>No password is stored for %1 on %2</source>
         <translation>Für %1 auf %2 ist kein Passwort gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="113" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="112" />
         <source>The server asks for the password of %1, and none was sent. Enter it, or give the share a key file.</source>
         <translation>Der Server fragt nach dem Passwort von %1, und es wurde keines gesendet. Gib es ein, oder gib der Freigabe eine Schlüsseldatei.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="119" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="123" />
         <source>%1 refused the connection on port %2</source>
         <translation>%1 hat die Verbindung auf Port %2 abgelehnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="120" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="124" />
         <source>Check that the server runs SSH on port %1, or change the share's port.</source>
         <translation>Prüfe, ob auf dem Server SSH an Port %1 läuft, oder ändere den Port der Freigabe.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="123" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="127" />
         <source>%1 did not answer</source>
         <translation>%1 hat nicht geantwortet</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="125" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="129" />
         <source>Check the server's name and your network, or try again later.</source>
         <translation>Prüfe den Namen des Servers und dein Netzwerk, oder versuche es später noch einmal.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="126" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="130" />
         <source>No answer came within %1. Check the server's name and your network, or try again later.</source>
         <translation>Innerhalb von %1 kam keine Antwort. Prüfe den Namen des Servers und dein Netzwerk, oder versuche es später noch einmal.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="131" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="135" />
         <source>%1 closed the connection</source>
         <translation>%1 hat die Verbindung geschlossen</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="132" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="136" />
         <source>The server ended the connection before the share was mounted. Try again in a moment.</source>
         <translation>Der Server hat die Verbindung beendet, bevor die Freigabe eingehängt war. Versuche es gleich noch einmal.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="136" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="140" />
         <source>The server %1 was not found</source>
         <translation>Der Server %1 wurde nicht gefunden</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="137" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="141" />
         <source>Check the spelling of the server's name, and your network.</source>
         <translation>Prüfe die Schreibweise des Servernamens und dein Netzwerk.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="139" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="143" />
         <source>The host key of %1 is not known</source>
         <translation>Der Hostschlüssel von %1 ist nicht bekannt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="191" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="195" />
         <source>Install Hollowmere and sshfs again (Debian and Ubuntu: sudo apt install hollowmere sshfs), then try again. The details name the missing program.</source>
         <translation>Installiere Hollowmere und sshfs neu (Debian und Ubuntu: sudo apt install hollowmere sshfs) und versuche es dann noch einmal. Die Details nennen das fehlende Programm.</translation>
     </message>
@@ -449,67 +454,67 @@
         <translation>Niemand hat den Schlüssel des Servers bestätigt, daher wurde nichts eingehängt. Hänge die Freigabe über das Menü ein, um gefragt zu werden, oder bestätige den Schlüssel mit hollowmere-cli trust.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="145" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="149" />
         <source>The folder %1 does not exist on %2</source>
         <translation>Der Ordner %1 existiert nicht auf %2</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="147" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="151" />
         <source>Check the share's remote folder, or create the folder on the server.</source>
         <translation>Prüfe den entfernten Ordner der Freigabe, oder lege den Ordner auf dem Server an.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="150" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="154" />
         <source>%1 on %2 is a file, not a folder</source>
         <translation>%1 auf %2 ist eine Datei, kein Ordner</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="151" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="155" />
         <source>Choose a folder as the share's remote folder.</source>
         <translation>Wähle einen Ordner als entfernten Ordner der Freigabe.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="153" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="157" />
         <source>%1 could not be reached</source>
         <translation>%1 ist nicht erreichbar</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="155" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="159" />
         <source>The host key of %1 has changed</source>
         <translation>Der Host-Schlüssel von %1 hat sich geändert</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="156" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="160" />
         <source>The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1</source>
         <translation>Der Server hat einen anderen Schlüssel gesendet als den für ihn gespeicherten, daher wurde nichts eingehängt. Möglicherweise hört jemand die Verbindung ab. Wenn der Schlüssel des Servers wirklich ersetzt wurde, den alten Schlüssel entfernen und erneut verbinden. %1</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="180" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="184" />
         <source>The mount point %1 cannot be used</source>
         <translation>Der Einhängepunkt %1 ist nicht verwendbar</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="181" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="185" />
         <source>The mount point %1 cannot be used: %2</source>
         <translation>Der Einhängepunkt %1 ist nicht verwendbar: %2</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="182" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="186" />
         <source>Choose a folder of your own as the share's mount point, or clear the way to this one.</source>
         <translation>Wähle einen eigenen Ordner als Einhängepunkt der Freigabe, oder mache diesen frei.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="185" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="189" />
         <source>The folder %1 does not exist</source>
         <translation>Den Ordner %1 gibt es nicht</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="186" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="190" />
         <source>The mount point %1 is to be made in it. Create the folder, or choose another mount point.</source>
         <translation>Darin soll der Einhängepunkt %1 entstehen. Lege den Ordner an, oder wähle einen anderen Einhängepunkt.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="190" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="194" />
         <source>A program Hollowmere needs is missing</source>
         <translation>Ein Programm, das Hollowmere braucht, fehlt</translation>
     </message>
@@ -518,43 +523,43 @@
         <translation>Installiere das unten genannte Programm erneut (Debian und Ubuntu: sudo apt install hollowmere sshfs) und versuche es dann noch einmal.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="202" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="206" />
         <source>%1 could not be mounted</source>
         <translation>%1 konnte nicht eingehängt werden</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="162" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="166" />
         <source>The remote folder's name holds a line break</source>
         <translation>Der Name des entfernten Ordners enthält einen Zeilenumbruch</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="140" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="144" />
         <source>Nobody confirmed the key of the server, so nothing was mounted. Mount the share from the tray to be asked, or confirm the key with hollowmere-cli trust %1.</source>
         <translation>Niemand hat den Schlüssel des Servers bestätigt, daher wurde nichts eingehängt. Hänge die Freigabe über die Taskleiste ein, um gefragt zu werden, oder bestätige den Schlüssel mit hollowmere-cli trust %1.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="163" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="167" />
         <source>A line break cannot be sent to the server's file service, so nothing was mounted. Rename the folder on the server, or choose another one.</source>
         <translation>Ein Zeilenumbruch kann nicht an den Dateidienst des Servers gesendet werden, daher wurde nichts eingehängt. Bitte den Ordner auf dem Server umbenennen oder einen anderen wählen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="167" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="171" />
         <source>Options refused</source>
         <translation>Optionen abgelehnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="168" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="172" />
         <source>The share's options %1 would keep sshfs running in the foreground, so the mount would never finish. Remove them from the share's options.</source>
         <translation>Die Optionen %1 der Freigabe würden sshfs im Vordergrund laufen lassen, sodass das Einhängen nie abgeschlossen würde. Bitte sie aus den Optionen der Freigabe entfernen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="173" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="177" />
         <source>Mount point already in use</source>
         <comment>Title when trying to mount a share to a local path that is already used</comment>
         <translation>Einhängepunkt bereits belegt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="175" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="179" />
         <source>Another share is already mounted at this local path. Please choose a different mount point.</source>
         <comment>Message when trying to mount a share to a local path that is already used</comment>
         <translation>An diesem lokalen Pfad ist bereits eine andere Freigabe eingehängt. Bitte einen anderen Einhängepunkt wählen.</translation>
@@ -570,7 +575,7 @@
         <translation>%1, neuer Schlüssel %2, alter Schlüssel in %3</translation>
     </message>
     <message>
-        <location filename="../src/mount/ssh/SshDiagnosis.cpp" line="139" />
+        <location filename="../src/mount/ssh/SshDiagnosis.cpp" line="140" />
         <source>exit code %1</source>
         <translation>Exit-Code %1</translation>
     </message>
@@ -1488,24 +1493,24 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
 <context>
     <name>ShareNotices</name>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="132" />
+        <location filename="../src/app/ShareNotices.cpp" line="133" />
         <source>“%1” is mounted again</source>
         <translation>„%1“ ist wieder eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="133" />
-        <location filename="../src/app/ShareNotices.cpp" line="158" />
+        <location filename="../src/app/ShareNotices.cpp" line="134" />
+        <location filename="../src/app/ShareNotices.cpp" line="159" />
         <source>The connection to %1 is back.</source>
         <translation>Die Verbindung zu %1 steht wieder.</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="135" />
+        <location filename="../src/app/ShareNotices.cpp" line="136" />
         <source>“%1” is not mounted</source>
         <translation>„%1“ ist nicht eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="136" />
-        <location filename="../src/app/ShareNotices.cpp" line="161" />
+        <location filename="../src/app/ShareNotices.cpp" line="137" />
+        <location filename="../src/app/ShareNotices.cpp" line="162" />
         <source>%1
 Hollowmere keeps trying in the background.</source>
         <translation>%1
@@ -1517,92 +1522,92 @@ Hollowmere versucht es im Hintergrund weiter.</translation>
         <translation>„%1“ braucht Sie</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="120" />
+        <location filename="../src/app/ShareNotices.cpp" line="121" />
         <source>It is not tried again until you change the share.</source>
         <translation>Es wird erst wieder versucht, wenn Sie die Freigabe ändern.</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="123" />
+        <location filename="../src/app/ShareNotices.cpp" line="124" />
         <source>%1
 It is not tried again until you mount it.</source>
         <translation>%1
 Es wird erst wieder versucht, wenn Sie es einhängen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="141" />
-        <location filename="../src/app/ShareNotices.cpp" line="147" />
+        <location filename="../src/app/ShareNotices.cpp" line="142" />
+        <location filename="../src/app/ShareNotices.cpp" line="148" />
         <source>Hollowmere</source>
         <translation>Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="142" />
+        <location filename="../src/app/ShareNotices.cpp" line="143" />
         <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
         <translation>Die Verbindung von %1 ist verloren. Im Menü auswählen, um neu zu verbinden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="147" />
+        <location filename="../src/app/ShareNotices.cpp" line="148" />
         <source>%1 is not responding. Choose it in the menu to reconnect.</source>
         <translation>%1 reagiert nicht. Im Menü auswählen, um neu zu verbinden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="157" />
+        <location filename="../src/app/ShareNotices.cpp" line="158" />
         <source>%1: %2 shares are back</source>
         <translation>%1: %2 Freigaben sind wieder da</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="160" />
+        <location filename="../src/app/ShareNotices.cpp" line="161" />
         <source>%1: %2 shares are away</source>
         <translation>%1: %2 Freigaben sind weg</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="164" />
+        <location filename="../src/app/ShareNotices.cpp" line="165" />
         <source>%1: %2 shares need you</source>
         <translation>%1: %2 Freigaben brauchen Sie</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="166" />
+        <location filename="../src/app/ShareNotices.cpp" line="167" />
         <source>%1
 They are not tried again until you mount them.</source>
         <translation>%1
 Sie werden erst wieder versucht, wenn Sie sie einhängen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="169" />
+        <location filename="../src/app/ShareNotices.cpp" line="170" />
         <source>%1: %2 shares lost their connection</source>
         <translation>%1: %2 Freigaben haben die Verbindung verloren</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="173" />
+        <location filename="../src/app/ShareNotices.cpp" line="174" />
         <source>%1: %2 shares are not responding</source>
         <translation>%1: %2 Freigaben reagieren nicht</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="180" />
+        <location filename="../src/app/ShareNotices.cpp" line="181" />
         <source>Try Now</source>
         <translation>Jetzt versuchen</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="180" />
+        <location filename="../src/app/ShareNotices.cpp" line="181" />
         <source>Mount…</source>
         <translation>Einhängen…</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="180" />
+        <location filename="../src/app/ShareNotices.cpp" line="181" />
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="180" />
+        <location filename="../src/app/ShareNotices.cpp" line="181" />
         <source>Edit Share…</source>
         <translation>Freigabe bearbeiten…</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="181" />
+        <location filename="../src/app/ShareNotices.cpp" line="182" />
         <source>Reconnect</source>
         <translation>Neu verbinden</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="188" />
+        <location filename="../src/app/ShareNotices.cpp" line="189" />
         <source>Enter Password…</source>
         <translation>Passwort eingeben…</translation>
     </message>

@@ -221,312 +221,317 @@
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="33" />
-        <source>connection refused</source>
+        <source>no passphrase is stored for the key file</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="35" />
-        <source>no answer</source>
+        <source>connection refused</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="37" />
-        <source>connection dropped by the server</source>
+        <source>no answer</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="39" />
-        <source>host unknown</source>
+        <source>connection dropped by the server</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="41" />
-        <source>host key not known</source>
+        <source>host unknown</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="43" />
-        <source>host key changed</source>
+        <source>host key not known</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="45" />
-        <source>remote folder missing</source>
+        <source>host key changed</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="47" />
-        <source>the remote path is a file, not a folder</source>
+        <source>remote folder missing</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="49" />
-        <source>a line break cannot be sent to the server's file service</source>
+        <source>the remote path is a file, not a folder</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="51" />
-        <source>mount point in use</source>
+        <source>a line break cannot be sent to the server's file service</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="53" />
-        <source>mount point not usable</source>
+        <source>mount point in use</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="55" />
-        <source>the mount point's folder is missing</source>
+        <source>mount point not usable</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="57" />
-        <source>option refused</source>
+        <source>the mount point's folder is missing</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="59" />
-        <source>program missing</source>
+        <source>option refused</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="61" />
-        <source>the check of the server failed</source>
+        <source>program missing</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="63" />
-        <source>sshfs failed</source>
+        <source>the check of the server failed</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="65" />
-        <source>unmount failed</source>
+        <source>sshfs failed</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="67" />
-        <source>cancelled</source>
+        <source>unmount failed</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="69" />
-        <source>sshfs ended while the share was being mounted</source>
+        <source>cancelled</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="71" />
+        <source>sshfs ended while the share was being mounted</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="73" />
         <source>another mount or unmount of the share did not end in time</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="80" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="82" />
         <source>no answer within %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="81" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="83" />
         <source>%1: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="101" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="105" />
         <source>%1 did not let %2 in with the key file</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="102" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="106" />
         <source>Check the share's key file, or enter the password of %1.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="104" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="109" />
         <source>Wrong password for %1 on %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="105" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="110" />
         <source>Enter the password of %1 on %2 again.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="108" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="117" />
         <source>No passphrase is stored for the key file %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="109" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="118" />
         <source>The key file asks for its passphrase, and none was sent. Enter it as the share's password.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="112" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="111" />
         <source>No password is stored for %1 on %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="113" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="112" />
         <source>The server asks for the password of %1, and none was sent. Enter it, or give the share a key file.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="119" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="123" />
         <source>%1 refused the connection on port %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="120" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="124" />
         <source>Check that the server runs SSH on port %1, or change the share's port.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="123" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="127" />
         <source>%1 did not answer</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="125" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="129" />
         <source>Check the server's name and your network, or try again later.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="126" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="130" />
         <source>No answer came within %1. Check the server's name and your network, or try again later.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="131" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="135" />
         <source>%1 closed the connection</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="132" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="136" />
         <source>The server ended the connection before the share was mounted. Try again in a moment.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="136" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="140" />
         <source>The server %1 was not found</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="137" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="141" />
         <source>Check the spelling of the server's name, and your network.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="139" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="143" />
         <source>The host key of %1 is not known</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="191" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="195" />
         <source>Install Hollowmere and sshfs again (Debian and Ubuntu: sudo apt install hollowmere sshfs), then try again. The details name the missing program.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="145" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="149" />
         <source>The folder %1 does not exist on %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="147" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="151" />
         <source>Check the share's remote folder, or create the folder on the server.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="150" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="154" />
         <source>%1 on %2 is a file, not a folder</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="151" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="155" />
         <source>Choose a folder as the share's remote folder.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="153" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="157" />
         <source>%1 could not be reached</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="155" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="159" />
         <source>The host key of %1 has changed</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="156" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="160" />
         <source>The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="180" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="184" />
         <source>The mount point %1 cannot be used</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="181" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="185" />
         <source>The mount point %1 cannot be used: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="182" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="186" />
         <source>Choose a folder of your own as the share's mount point, or clear the way to this one.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="185" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="189" />
         <source>The folder %1 does not exist</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="186" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="190" />
         <source>The mount point %1 is to be made in it. Create the folder, or choose another mount point.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="190" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="194" />
         <source>A program Hollowmere needs is missing</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="202" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="206" />
         <source>%1 could not be mounted</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="162" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="166" />
         <source>The remote folder's name holds a line break</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="140" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="144" />
         <source>Nobody confirmed the key of the server, so nothing was mounted. Mount the share from the tray to be asked, or confirm the key with hollowmere-cli trust %1.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="163" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="167" />
         <source>A line break cannot be sent to the server's file service, so nothing was mounted. Rename the folder on the server, or choose another one.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="167" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="171" />
         <source>Options refused</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="168" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="172" />
         <source>The share's options %1 would keep sshfs running in the foreground, so the mount would never finish. Remove them from the share's options.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="173" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="177" />
         <source>Mount point already in use</source>
         <comment>Title when trying to mount a share to a local path that is already used</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="175" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="179" />
         <source>Another share is already mounted at this local path. Please choose a different mount point.</source>
         <comment>Message when trying to mount a share to a local path that is already used</comment>
         <translation type="unfinished" />
@@ -542,7 +547,7 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/ssh/SshDiagnosis.cpp" line="139" />
+        <location filename="../src/mount/ssh/SshDiagnosis.cpp" line="140" />
         <source>exit code %1</source>
         <translation type="unfinished" />
     </message>
@@ -1446,24 +1451,24 @@ The file is kept as it is, and nothing is written over it until it can be read a
 <context>
     <name>ShareNotices</name>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="132" />
+        <location filename="../src/app/ShareNotices.cpp" line="133" />
         <source>“%1” is mounted again</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="133" />
-        <location filename="../src/app/ShareNotices.cpp" line="158" />
+        <location filename="../src/app/ShareNotices.cpp" line="134" />
+        <location filename="../src/app/ShareNotices.cpp" line="159" />
         <source>The connection to %1 is back.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="135" />
+        <location filename="../src/app/ShareNotices.cpp" line="136" />
         <source>“%1” is not mounted</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="136" />
-        <location filename="../src/app/ShareNotices.cpp" line="161" />
+        <location filename="../src/app/ShareNotices.cpp" line="137" />
+        <location filename="../src/app/ShareNotices.cpp" line="162" />
         <source>%1
 Hollowmere keeps trying in the background.</source>
         <translation type="unfinished" />
@@ -1474,90 +1479,90 @@ Hollowmere keeps trying in the background.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="120" />
+        <location filename="../src/app/ShareNotices.cpp" line="121" />
         <source>It is not tried again until you change the share.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="123" />
+        <location filename="../src/app/ShareNotices.cpp" line="124" />
         <source>%1
 It is not tried again until you mount it.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="141" />
-        <location filename="../src/app/ShareNotices.cpp" line="147" />
+        <location filename="../src/app/ShareNotices.cpp" line="142" />
+        <location filename="../src/app/ShareNotices.cpp" line="148" />
         <source>Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="142" />
+        <location filename="../src/app/ShareNotices.cpp" line="143" />
         <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="147" />
+        <location filename="../src/app/ShareNotices.cpp" line="148" />
         <source>%1 is not responding. Choose it in the menu to reconnect.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="157" />
+        <location filename="../src/app/ShareNotices.cpp" line="158" />
         <source>%1: %2 shares are back</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="160" />
+        <location filename="../src/app/ShareNotices.cpp" line="161" />
         <source>%1: %2 shares are away</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="164" />
+        <location filename="../src/app/ShareNotices.cpp" line="165" />
         <source>%1: %2 shares need you</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="166" />
+        <location filename="../src/app/ShareNotices.cpp" line="167" />
         <source>%1
 They are not tried again until you mount them.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="169" />
+        <location filename="../src/app/ShareNotices.cpp" line="170" />
         <source>%1: %2 shares lost their connection</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="173" />
+        <location filename="../src/app/ShareNotices.cpp" line="174" />
         <source>%1: %2 shares are not responding</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="180" />
+        <location filename="../src/app/ShareNotices.cpp" line="181" />
         <source>Try Now</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="180" />
+        <location filename="../src/app/ShareNotices.cpp" line="181" />
         <source>Mount…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="180" />
+        <location filename="../src/app/ShareNotices.cpp" line="181" />
         <source>Open Folder</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="180" />
+        <location filename="../src/app/ShareNotices.cpp" line="181" />
         <source>Edit Share…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="181" />
+        <location filename="../src/app/ShareNotices.cpp" line="182" />
         <source>Reconnect</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="188" />
+        <location filename="../src/app/ShareNotices.cpp" line="189" />
         <source>Enter Password…</source>
         <translation type="unfinished" />
     </message>

@@ -107,7 +107,9 @@ int answerFromKeyring(const QString &account, qint64 ssh, const QString &prompt)
         QString why;
         password = askThroughRun(account, prompt, PromptService::Asked::missingPassword, &why);
         if (!password)
-            return notAnswered(SshPrompt::noPasswordStored);
+            return notAnswered(prompt.startsWith(QLatin1String("Enter passphrase for key"))
+                                   ? SshPrompt::noPassphraseStored
+                                   : SshPrompt::noPasswordStored);
         return give(*password);
     }
     RefusedPassword::answered(account, asker);

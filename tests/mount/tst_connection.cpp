@@ -336,7 +336,7 @@ void TestConnection::passphraseKey()
         KeychainService::deletePassword(share.keychainAccount());
     const MountOutcome outcome = mount(share);
     // None stored and nobody answers the question: missing, not wrong.
-    QCOMPARE(outcome.reason(), stored ? Reason::none : Reason::passwordMissing);
+    QCOMPARE(outcome.reason(), stored ? Reason::none : Reason::passphraseMissing);
 }
 
 void TestConnection::keyboardInteractiveOnly()

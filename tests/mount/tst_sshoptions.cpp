@@ -255,6 +255,10 @@ void TestSshOptions::diagnosis_data()
     QTest::newRow("no password stored, first prompt")
         << u"hollowmere-askpass: no password is stored for this share\nme@h: Permission denied (password)."_s
         << 255 << Reason::passwordMissing;
+    QTest::newRow("no passphrase stored")
+        << u"hollowmere-askpass: no passphrase is stored for this share's key file\nme@h: Permission denied "
+           u"(publickey)."_s
+        << 255 << Reason::passphraseMissing;
     // sftp's cd and sshfs's start say so of a file.
     QTest::newRow("remote path is a file")
         << u"sftp> cd \\/x\nCan't change directory: \"/x\" is not a directory"_s << 1

@@ -29,6 +29,8 @@ QString MountOutcome::reasonText(Reason reason)
         return tr("authentication refused");
     case Reason::passwordMissing:
         return tr("no password is stored");
+    case Reason::passphraseMissing:
+        return tr("no passphrase is stored for the key file");
     case Reason::connectionRefused:
         return tr("connection refused");
     case Reason::noAnswer:
@@ -97,23 +99,25 @@ MountOutcome::Alert MountOutcome::alert(const SSHFSShare &share) const
     const QString port = QString::number(share.port);
     switch (m_reason) {
     case Reason::authenticationRefused:
+    case Reason::passwordMissing:
+        // The server did not take the key and wanted a password: the key is what failed.
         if (share.identityFilePath)
             return alertOn(tr("%1 did not let %2 in with the key file").arg(host, share.user),
                               tr("Check the share's key file, or enter the password of %1.").arg(share.user),
                               "identityFilePathField");
-        return alertOn(tr("Wrong password for %1 on %2").arg(share.user, host),
-                          tr("Enter the password of %1 on %2 again.").arg(share.user, host), "passwordField");
-    case Reason::passwordMissing:
-        if (share.identityFilePath)
-            return alertOn(tr("No passphrase is stored for the key file %1").arg(*share.identityFilePath),
-                           tr("The key file asks for its passphrase, and none was sent. Enter it as the "
-                              "share's password."),
-                           "passwordField");
+        if (m_reason == Reason::authenticationRefused)
+            return alertOn(tr("Wrong password for %1 on %2").arg(share.user, host),
+                           tr("Enter the password of %1 on %2 again.").arg(share.user, host), "passwordField");
         return alertOn(tr("No password is stored for %1 on %2").arg(share.user, host),
                           tr("The server asks for the password of %1, and none was sent. Enter it, or give "
                              "the share a key file.")
                               .arg(share.user),
                           "passwordField");
+    case Reason::passphraseMissing:
+        return alertOn(tr("No passphrase is stored for the key file %1").arg(share.identityFilePath.value_or(QString())),
+                       tr("The key file asks for its passphrase, and none was sent. Enter it as the share's "
+                          "password."),
+                       "passwordField");
     case Reason::connectionRefused:
         return alertOn(
             tr("%1 refused the connection on port %2").arg(host, port),

@@ -16,6 +16,8 @@ public:
         authenticationRefused,
         // The login wanted a password and none is stored: none was sent.
         passwordMissing,
+        // The same for the passphrase of the share's key file.
+        passphraseMissing,
         connectionRefused,
         noAnswer,
         connectionDropped,

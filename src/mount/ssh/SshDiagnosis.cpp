@@ -112,6 +112,7 @@ MountOutcome SshDiagnosis::outcome(const QString &output, int exitCode, Reason o
     const std::pair<QLatin1String, Reason> signs[] = {
         {QLatin1String("Host key verification failed"), Reason::hostKeyUnknown},
         // askpass's own words: nothing was sent, so no password was wrong.
+        {QLatin1String(SshPrompt::noPassphraseStored), Reason::passphraseMissing},
         {QLatin1String(SshPrompt::noPasswordStored), Reason::passwordMissing},
         // With the list of methods: the login, not a folder the login may not enter.
         {QLatin1String("Permission denied ("), Reason::authenticationRefused},

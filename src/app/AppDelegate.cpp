@@ -227,9 +227,8 @@ void AppDelegate::addFuseMissingItems()
     // Where a package manager installs it, the item says how, and copies the command.
     const QString command = m_sshfsController.profile().fuseInstallCommand;
     if (!command.isEmpty()) {
-        QAction *install = m_menu->addAction(tr("Install FUSE: %1").arg(command), this, [command] {
-            QGuiApplication::clipboard()->setText(command);
-        });
+        QAction *install = m_menu->addAction(tr("Install FUSE: %1").arg(command), this,
+                                             [command] { QGuiApplication::clipboard()->setText(command); });
         install->setToolTip(tr("Copies the command: run it in a terminal, and the shares appear here."));
     } else {
         m_menu->addAction(macFuse ? tr("Download macFUSE…", "Download macFUSE menu item")

@@ -9,7 +9,8 @@ void MessageBoxAlertPresenter::present(const Alert &alert, std::function<void(Ch
         old->done(QMessageBox::Rejected); // its own dismissal runs now
     auto *box = new QMessageBox(QMessageBox::Warning, tr("Hollowmere"), alert.messageText);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setInformativeText(alert.informativeText + QStringLiteral("\n\n") + tr("Share: %1").arg(alert.shareName));
+    box->setInformativeText(alert.informativeText + QStringLiteral("\n\n") +
+                            tr("Share: %1").arg(alert.shareName));
     // The programs' own words stay behind "Show Details…": the text above gives the one reason.
     if (!alert.reason.isEmpty())
         box->setDetailedText(tr("Reason: %1").arg(alert.reason));

@@ -38,14 +38,18 @@ QString helpText()
 bool isQtOption(const QString &argument, bool *takesValue)
 {
     static const QStringList withValue{
-        QStringLiteral("platform"),   QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
-        QStringLiteral("plugin"),     QStringLiteral("qwindowgeometry"),    QStringLiteral("qwindowicon"),
-        QStringLiteral("qwindowtitle"), QStringLiteral("style"),            QStringLiteral("stylesheet"),
-        QStringLiteral("session"),    QStringLiteral("display"),            QStringLiteral("geometry"),
-        QStringLiteral("title"),      QStringLiteral("name"),               QStringLiteral("qmljsdebugger"),
+        QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"),    QStringLiteral("style"),
+        QStringLiteral("stylesheet"),      QStringLiteral("session"),
+        QStringLiteral("display"),         QStringLiteral("geometry"),
+        QStringLiteral("title"),           QStringLiteral("name"),
+        QStringLiteral("qmljsdebugger"),
     };
     static const QStringList flags{QStringLiteral("reverse"), QStringLiteral("widgetcount"),
-                                   QStringLiteral("nograb"), QStringLiteral("dograb"), QStringLiteral("sync")};
+                                   QStringLiteral("nograb"), QStringLiteral("dograb"),
+                                   QStringLiteral("sync")};
     if (!argument.startsWith(u'-'))
         return false;
     const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);

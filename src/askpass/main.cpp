@@ -57,8 +57,8 @@ int withhold(qint64 ssh, const QByteArray &why)
 }
 
 // The person's answer through the program that started the mount; nothing, with why, when none came.
-std::optional<QString> askThroughRun(const QString &account, const QString &prompt, PromptService::Asked asked,
-                                     QString *why)
+std::optional<QString> askThroughRun(const QString &account, const QString &prompt,
+                                     PromptService::Asked asked, QString *why)
 {
     const QString path = qEnvironmentVariable(SshPrompt::socketVariable);
     if (path.isEmpty()) {

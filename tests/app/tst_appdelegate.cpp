@@ -311,8 +311,8 @@ void TestAppDelegate::itemSaysItsState_data()
     QTest::newRow("connecting") << false << true << healthy << u"connecting"_s << u"connecting"_s << none;
     QTest::newRow("mounted") << true << false << healthy << u"mounted"_s << u"Unmounts “One” when chosen"_s
                              << one;
-    QTest::newRow("lost") << true << false << ConnectionHealth::Condition::lost << u"connection lost"_s << again
-                          << one + u"\nOne: connection lost"_s;
+    QTest::newRow("lost") << true << false << ConnectionHealth::Condition::lost << u"connection lost"_s
+                          << again << one + u"\nOne: connection lost"_s;
     QTest::newRow("not responding") << true << false << ConnectionHealth::Condition::notResponding
                                     << u"not responding"_s << again << one + u"\nOne: not responding"_s;
 }

@@ -278,7 +278,8 @@ void TestTrayMounts::failureFromTheMenuIsShown()
     QVERIFY(!m_controller->isMounted(share));
 
     // Mended and saved: it mounts at once, with no second trip to the menu.
-    const QString mended = mountPointIsFile ? share.localMountPoint + u"-folder"_s : m_server.remotePath(u"one"_s);
+    const QString mended =
+        mountPointIsFile ? share.localMountPoint + u"-folder"_s : m_server.remotePath(u"one"_s);
     if (mountPointIsFile)
         m_guards << std::make_shared<MountGuard>(mended);
     auto *fieldAtFault = qobject_cast<QLineEdit *>(editor->focusWidget());

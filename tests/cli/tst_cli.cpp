@@ -544,9 +544,8 @@ void TestCli::badInputChangesNothing_data()
     // An unknown share is no misuse of the command line, just a failure.
     QTest::newRow("unknown SHARE") << QStringList{u"remove"_s, u"nothing"_s} << 1 << u"\"nothing\""_s;
     // Values are repeated in errors escaped, so that each error stays one line.
-    QTest::newRow("a line break in a number")
-        << QStringList{u"add"_s, u"--port"_s, u"22\n"_s} << 2
-        << u"--port \"22\\n\": The port is a number from 1 to 65535."_s;
+    QTest::newRow("a line break in a number") << QStringList{u"add"_s, u"--port"_s, u"22\n"_s} << 2
+                                              << u"--port \"22\\n\": The port is a number from 1 to 65535."_s;
     QTest::newRow("a line break in SHARE")
         << QStringList{u"remove"_s, u"no\nthing"_s} << 1 << u"\"no\\nthing\""_s;
 }
@@ -604,7 +603,8 @@ void TestCli::unreadableListIsLeftAlone_data()
     QTest::newRow("list --json") << QStringList{u"list"_s, u"--json"_s} << QByteArray() << broken << notJson;
     QTest::newRow("status --json") << QStringList{u"status"_s, u"--json"_s} << QByteArray() << broken
                                    << notJson;
-    QTest::newRow("add") << QStringList{u"add"_s, u"--host"_s, u"h"_s, u"--name"_s, u"x"_s} << QByteArray() << broken << notJson;
+    QTest::newRow("add") << QStringList{u"add"_s, u"--host"_s, u"h"_s, u"--name"_s, u"x"_s} << QByteArray()
+                         << broken << notJson;
     QTest::newRow("edit") << QStringList{u"edit"_s, u"x"_s, u"--port"_s, u"1"_s} << QByteArray() << broken
                           << notJson;
     QTest::newRow("remove") << QStringList{u"remove"_s, u"x"_s} << QByteArray() << broken << notJson;
@@ -699,7 +699,8 @@ void TestCli::changesAreAnnounced()
 
 void TestCli::worksWithoutASessionBus()
 {
-    const CliRun added = runCli({u"add"_s, u"--host"_s, u"h"_s, u"--name"_s, u"busless"_s}, {}, withoutSessionBus());
+    const CliRun added =
+        runCli({u"add"_s, u"--host"_s, u"h"_s, u"--name"_s, u"busless"_s}, {}, withoutSessionBus());
     QCOMPARE(added.exitCode, 0);
     QCOMPARE(added.err, QByteArray());
     const QList<SSHFSShare> shares = ShareStore::shared().loadShares();

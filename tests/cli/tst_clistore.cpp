@@ -173,7 +173,8 @@ void TestCliStore::concurrentAddsAllStored()
     for (int round = 0; round < rounds; ++round) {
         QList<QStringList> adds;
         for (int index = 0; index < 20; ++index)
-            adds << QStringList{u"add"_s, u"--host"_s, u"h"_s, u"--name"_s, u"added%1-%2"_s.arg(round).arg(index)};
+            adds << QStringList{u"add"_s, u"--host"_s, u"h"_s, u"--name"_s,
+                                u"added%1-%2"_s.arg(round).arg(index)};
         runs << runAtOnce(adds, [&] { other.write(); });
     }
 
@@ -402,7 +403,9 @@ void TestCliStore::filesAreTheOwnersAlone_data()
     QTest::addColumn<bool>("existing");
     QTest::addColumn<SettingsWrite>("first");
     QTest::addColumn<SettingsWrite>("second");
-    const SettingsWrite add = [] { return runCli({u"add"_s, u"--host"_s, u"h"_s, u"--name"_s, u"private"_s}).exitCode == 0; };
+    const SettingsWrite add = [] {
+        return runCli({u"add"_s, u"--host"_s, u"h"_s, u"--name"_s, u"private"_s}).exitCode == 0;
+    };
     const SettingsWrite setting = [] { return Settings::preferencesWindowSize.setValue(QSize(640, 480)); };
     QTest::newRow("new folder, add first") << false << add << setting;
     QTest::newRow("new folder, setting first") << false << setting << add;

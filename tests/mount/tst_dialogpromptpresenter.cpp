@@ -92,7 +92,8 @@ void TestDialogPromptPresenter::hostKeyCancelledWithEscape()
 void TestDialogPromptPresenter::codeTypedAndHidden()
 {
     m_answer.reset();
-    const PromptPresenter::Question code{QUuid::createUuid(), u"Archive"_s, u"Verification code: "_s, false, nullptr};
+    const PromptPresenter::Question code{QUuid::createUuid(), u"Archive"_s, u"Verification code: "_s, false,
+                                         nullptr};
     m_presenter.ask(code, [this](std::optional<QString> answer) { m_answer = answer; });
     auto *dialog = shownDialog<QInputDialog>();
     QVERIFY(dialog);

@@ -206,11 +206,11 @@ void TestSSHFSController::refusedByPreflight_data()
                                     << u"authentication refused"_s << u"passwordField"_s;
     // Nothing was sent, so nothing was wrong.
     QTest::newRow("no password stored")
-        << u"data"_s << u"none"_s << u"No password is stored for %1 on 127.0.0.1"_s << u"no password is stored"_s
-        << u"passwordField"_s;
-    QTest::newRow("missing remote directory") << u"nowhere"_s << u"key"_s
-                                              << u"The folder %1 does not exist on 127.0.0.1"_s
-                                              << u"remote folder missing"_s << u"remotePathField"_s;
+        << u"data"_s << u"none"_s << u"No password is stored for %1 on 127.0.0.1"_s
+        << u"no password is stored"_s << u"passwordField"_s;
+    QTest::newRow("missing remote directory")
+        << u"nowhere"_s << u"key"_s << u"The folder %1 does not exist on 127.0.0.1"_s
+        << u"remote folder missing"_s << u"remotePathField"_s;
     QTest::newRow("missing folder in the home")
         << u"~/nowhere"_s << u"key"_s << u"The folder %1 does not exist on 127.0.0.1"_s
         << u"remote folder missing"_s << u"remotePathField"_s;

@@ -26,7 +26,8 @@ void GivenPasswords::settle(const QString &account, const std::optional<QString>
         KeychainService::storePassword(*given, account);
         RefusedPassword::forget(account);
         logLine(LogCategory::mount(),
-                QStringLiteral("[SSHFSController] The password typed for %1 is kept in the keyring.").arg(account));
+                QStringLiteral("[SSHFSController] The password typed for %1 is kept in the keyring.")
+                    .arg(account));
     } catch (const KeychainError &error) {
         logLine(LogCategory::mount(), QStringLiteral("Keychain error: ") + error.description());
     }

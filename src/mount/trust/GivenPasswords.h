@@ -15,5 +15,6 @@ public:
     // Whether the run got past the login: it mounted, or failed at something that comes later.
     static bool loginWorked(const MountOutcome &outcome);
     // Stores given for account when the run that used it logged in.
-    static void settle(const QString &account, const std::optional<QString> &given, const MountOutcome &outcome);
+    static void settle(const QString &account, const std::optional<QString> &given,
+                       const MountOutcome &outcome);
 };

@@ -370,6 +370,41 @@ GERMAN = {
     "Check the share's key file, or enter the password of %1.":
         "Prüfe die Schlüsseldatei der Freigabe, oder gib das Passwort von %1 ein.",
     "Wrong password for %1 on %2": "Falsches Passwort für %1 auf %2",
+    "No password is stored for %1 on %2": "Für %1 auf %2 ist kein Passwort gespeichert",
+    "The server asks for the password of %1, and none was sent. Enter it, or give the share a key file.":
+        "Der Server fragt nach dem Passwort von %1, und es wurde keines gesendet. Gib es ein, oder gib der Freigabe eine Schlüsseldatei.",
+    "No passphrase is stored for the key file %1": "Für die Schlüsseldatei %1 ist keine Passphrase gespeichert",
+    "The key file asks for its passphrase, and none was sent. Enter it as the share's password.":
+        "Die Schlüsseldatei fragt nach ihrer Passphrase, und es wurde keine gesendet. Gib sie als Passwort der Freigabe ein.",
+    "no password is stored": "kein Passwort gespeichert",
+    "no passphrase is stored for the key file": "keine Passphrase für die Schlüsseldatei gespeichert",
+    "the remote path is a file, not a folder": "der entfernte Pfad ist eine Datei, kein Ordner",
+    "the mount point's folder is missing": "der Ordner des Einhängepunkts fehlt",
+    "%1 on %2 is a file, not a folder": "%1 auf %2 ist eine Datei, kein Ordner",
+    "Choose a folder as the share's remote folder.": "Wähle einen Ordner als entfernten Ordner der Freigabe.",
+    "The mount point %1 cannot be used: %2": "Der Einhängepunkt %1 ist nicht verwendbar: %2",
+    "The folder %1 does not exist": "Den Ordner %1 gibt es nicht",
+    "The mount point %1 is to be made in it. Create the folder, or choose another mount point.":
+        "Darin soll der Einhängepunkt %1 entstehen. Lege den Ordner an, oder wähle einen anderen Einhängepunkt.",
+    "Install Hollowmere and sshfs again (Debian and Ubuntu: sudo apt install hollowmere sshfs), then try again. The details name the missing program.":
+        "Installiere Hollowmere und sshfs neu (Debian und Ubuntu: sudo apt install hollowmere sshfs) und versuche es dann noch einmal. Die Details nennen das fehlende Programm.",
+    "Nobody confirmed the key of the server, so nothing was mounted. Mount the share from the tray to be asked, or confirm the key with hollowmere-cli trust %1.":
+        "Niemand hat den Schlüssel des Servers bestätigt, daher wurde nichts eingehängt. Hänge die Freigabe über die Taskleiste ein, um gefragt zu werden, oder bestätige den Schlüssel mit hollowmere-cli trust %1.",
+    "Install FUSE: %1": "FUSE installieren: %1",
+    "Copies the command: run it in a terminal, and the shares appear here.":
+        "Kopiert den Befehl: führe ihn in einem Terminal aus, dann erscheinen die Freigaben hier.",
+    "Password": "Passwort",
+    "Mounts “%1” again when chosen": "Hängt „%1“ beim Auswählen neu ein",
+    "Unmounts “%1” when chosen": "Hängt „%1“ beim Auswählen aus",
+    "Mounts “%1” when chosen": "Hängt „%1“ beim Auswählen ein",
+    "sshfs fetches only what is read; the kernel still reads ahead on big files, as the preferences set":
+        "sshfs holt nur, was gelesen wird; der Kernel liest bei großen Dateien trotzdem voraus, wie in den Einstellungen festgelegt",
+    "No sshfs prefetc&h": "Kein Vorabholen durch ss&hfs",
+    "SSH uses port %1, from the SSH configuration": "SSH verwendet Port %1, aus der SSH-Konfiguration",
+    "&Remember in the keyring": "Im Schlüsselbund &merken",
+    "Remember in the keyring": "Im Schlüsselbund merken",
+    "Kept once the server has taken it, so the next mount asks nothing":
+        "Wird gespeichert, sobald der Server es angenommen hat, damit das nächste Einhängen nicht fragt",
     "Enter the password of %1 on %2 again.": "Gib das Passwort von %1 auf %2 noch einmal ein.",
     "%1 refused the connection on port %2": "%1 hat die Verbindung auf Port %2 abgelehnt",
     "Check that the server runs SSH on port %1, or change the share's port.":

@@ -3,101 +3,100 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="122" />
+        <location filename="../src/app/AppDelegate.cpp" line="135" />
         <source>SSHFS</source>
         <comment>Accessible name of the tray icon and its menu</comment>
         <translation>SSHFS</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="247" />
+        <location filename="../src/app/AppDelegate.cpp" line="260" />
         <source>The Share List Cannot Be Read: Details…</source>
         <translation>Die Freigabeliste ist nicht lesbar: Details…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="250" />
+        <location filename="../src/app/AppDelegate.cpp" line="263" />
         <source>Add Share…</source>
         <comment>Menu item that opens the editor on a new share</comment>
         <translation>Freigabe hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="252" />
+        <location filename="../src/app/AppDelegate.cpp" line="265" />
         <source>Add from SSH Configuration…</source>
         <translation>Aus SSH-Konfiguration hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="257" />
+        <location filename="../src/app/AppDelegate.cpp" line="270" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation>Einstellungen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="262" />
-        <location filename="../src/app/AppDelegate.cpp" line="619" />
+        <location filename="../src/app/AppDelegate.cpp" line="275" />
+        <location filename="../src/app/AppDelegate.cpp" line="638" />
         <source>About Hollowmere</source>
         <translation>Über Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="263" />
-        <location filename="../src/app/AppDelegate.cpp" line="283" />
+        <location filename="../src/app/AppDelegate.cpp" line="276" />
+        <location filename="../src/app/AppDelegate.cpp" line="302" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="272" />
+        <location filename="../src/app/AppDelegate.cpp" line="285" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation>macFUSE fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="273" />
+        <location filename="../src/app/AppDelegate.cpp" line="286" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation>FUSE fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="276" />
         <source>Install it with: sudo apt install fuse3</source>
         <translation>Installieren mit: sudo apt install fuse3</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="278" />
+        <location filename="../src/app/AppDelegate.cpp" line="296" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation>macFUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="279" />
+        <location filename="../src/app/AppDelegate.cpp" line="297" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation>FUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="291" />
+        <location filename="../src/app/AppDelegate.cpp" line="310" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation>Nach Updates suchen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="398" />
+        <location filename="../src/app/AppDelegate.cpp" line="417" />
         <source>Open “%1” Folder</source>
         <comment>Menu item of a mounted share</comment>
         <translation>Ordner von „%1“ öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="399" />
+        <location filename="../src/app/AppDelegate.cpp" line="418" />
         <source>Refresh “%1”</source>
         <comment>Menu item of a mounted share: mounts it again</comment>
         <translation>„%1“ aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="432" />
+        <location filename="../src/app/AppDelegate.cpp" line="451" />
         <source>%1 (%2)</source>
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/AppDelegate.cpp" line="476" />
+        <location filename="../src/app/AppDelegate.cpp" line="495" />
         <source>Hollowmere: %1 of %n share(s) mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>
@@ -106,35 +105,60 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="464" />
+        <location filename="../src/app/AppDelegate.cpp" line="483" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>Hollowmere: noch keine Freigaben</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="112" />
+        <location filename="../src/app/AppDelegate.cpp" line="88" />
+        <source>Mounts “%1” again when chosen</source>
+        <translation>Hängt „%1“ beim Auswählen neu ein</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="90" />
+        <source>Unmounts “%1” when chosen</source>
+        <translation>Hängt „%1“ beim Auswählen aus</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="91" />
+        <source>Mounts “%1” when chosen</source>
+        <translation>Hängt „%1“ beim Auswählen ein</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="125" />
         <source>More Shares</source>
         <comment>Submenu with the shares that do not fit in the tray menu</comment>
         <translation>Weitere Freigaben</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="471" />
+        <location filename="../src/app/AppDelegate.cpp" line="292" />
+        <source>Install FUSE: %1</source>
+        <translation>FUSE installieren: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="294" />
+        <source>Copies the command: run it in a terminal, and the shares appear here.</source>
+        <translation>Kopiert den Befehl: führe ihn in einem Terminal aus, dann erscheinen die Freigaben hier.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="490" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="601" />
+        <location filename="../src/app/AppDelegate.cpp" line="620" />
         <source>Hollowmere</source>
         <translation>Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="618" />
+        <location filename="../src/app/AppDelegate.cpp" line="637" />
         <source>Made by the Hollowmere developers.</source>
         <translation>Von den Hollowmere-Entwicklern.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="622" />
+        <location filename="../src/app/AppDelegate.cpp" line="641" />
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -150,37 +174,37 @@
 <context>
     <name>MessageBoxAlertPresenter</name>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="10" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="13" />
         <source>Share: %1</source>
         <translation>Freigabe: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="12" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="16" />
         <source>Reason: %1</source>
         <translation>Grund: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="22" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="10" />
         <source>Hollowmere</source>
         <translation>Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="28" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="20" />
         <source>Enter Password…</source>
         <translation>Passwort eingeben…</translation>
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="29" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="21" />
         <source>Edit Share…</source>
         <translation>Freigabe bearbeiten…</translation>
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="32" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="24" />
         <source>Try Again</source>
         <translation>Erneut versuchen</translation>
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="33" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="25" />
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -207,263 +231,335 @@
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="31" />
+        <source>no password is stored</source>
+        <translation>kein Passwort gespeichert</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="33" />
+        <source>no passphrase is stored for the key file</source>
+        <translation>keine Passphrase für die Schlüsseldatei gespeichert</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="35" />
         <source>connection refused</source>
         <translation>Verbindung abgelehnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="33" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="37" />
         <source>no answer</source>
         <translation>keine Antwort</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="35" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="39" />
         <source>connection dropped by the server</source>
         <translation>Verbindung vom Server getrennt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="37" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="41" />
         <source>host unknown</source>
         <translation>Host unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="39" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="43" />
         <source>host key not known</source>
         <translation>Host-Schlüssel unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="41" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="45" />
         <source>host key changed</source>
         <translation>Host-Schlüssel geändert</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="43" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="47" />
         <source>remote folder missing</source>
         <translation>entfernter Ordner fehlt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="45" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="49" />
+        <source>the remote path is a file, not a folder</source>
+        <translation>der entfernte Pfad ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="51" />
         <source>a line break cannot be sent to the server's file service</source>
         <translation>ein Zeilenumbruch kann nicht an den Dateidienst des Servers gesendet werden</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="47" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="53" />
         <source>mount point in use</source>
         <translation>Einhängepunkt belegt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="49" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="55" />
         <source>mount point not usable</source>
         <translation>Einhängepunkt nicht nutzbar</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="51" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="57" />
+        <source>the mount point's folder is missing</source>
+        <translation>der Ordner des Einhängepunkts fehlt</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="59" />
         <source>option refused</source>
         <translation>Option abgelehnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="53" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="61" />
         <source>program missing</source>
         <translation>Programm fehlt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="55" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="63" />
         <source>the check of the server failed</source>
         <translation>die Prüfung des Servers ist fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="57" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="65" />
         <source>sshfs failed</source>
         <translation>sshfs fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="59" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="67" />
         <source>unmount failed</source>
         <translation>Aushängen fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="61" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="69" />
         <source>cancelled</source>
         <translation>abgebrochen</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="63" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="71" />
         <source>sshfs ended while the share was being mounted</source>
         <translation>sshfs endete, während die Freigabe eingehängt wurde</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="65" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="73" />
         <source>another mount or unmount of the share did not end in time</source>
         <translation>ein anderes Ein- oder Aushängen der Freigabe endete nicht rechtzeitig</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="74" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="82" />
         <source>no answer within %1</source>
         <translation>keine Antwort innerhalb von %1</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="75" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="83" />
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="102" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="105" />
         <source>%1 did not let %2 in with the key file</source>
         <translation>%1 hat %2 mit der Schlüsseldatei nicht eingelassen</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="103" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="106" />
         <source>Check the share's key file, or enter the password of %1.</source>
         <translation>Prüfe die Schlüsseldatei der Freigabe, oder gib das Passwort von %1 ein.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="105" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="109" />
         <source>Wrong password for %1 on %2</source>
         <translation>Falsches Passwort für %1 auf %2</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="106" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="110" />
         <source>Enter the password of %1 on %2 again.</source>
         <translation>Gib das Passwort von %1 auf %2 noch einmal ein.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="109" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="112" />
+        <source>No password is stored for %1 on %2</source>
+        <translation>Für %1 auf %2 ist kein Passwort gespeichert</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="113" />
+        <source>The server asks for the password of %1, and none was sent. Enter it, or give the share a key file.</source>
+        <translation>Der Server fragt nach dem Passwort von %1, und es wurde keines gesendet. Gib es ein, oder gib der Freigabe eine Schlüsseldatei.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="119" />
+        <source>No passphrase is stored for the key file %1</source>
+        <translation>Für die Schlüsseldatei %1 ist keine Passphrase gespeichert</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="120" />
+        <source>The key file asks for its passphrase, and none was sent. Enter it as the share's password.</source>
+        <translation>Die Schlüsseldatei fragt nach ihrer Passphrase, und es wurde keine gesendet. Gib sie als Passwort der Freigabe ein.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="124" />
         <source>%1 refused the connection on port %2</source>
         <translation>%1 hat die Verbindung auf Port %2 abgelehnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="110" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="125" />
         <source>Check that the server runs SSH on port %1, or change the share's port.</source>
         <translation>Prüfe, ob auf dem Server SSH an Port %1 läuft, oder ändere den Port der Freigabe.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="113" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="128" />
         <source>%1 did not answer</source>
         <translation>%1 hat nicht geantwortet</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="115" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="130" />
         <source>Check the server's name and your network, or try again later.</source>
         <translation>Prüfe den Namen des Servers und dein Netzwerk, oder versuche es später noch einmal.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="116" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="131" />
         <source>No answer came within %1. Check the server's name and your network, or try again later.</source>
         <translation>Innerhalb von %1 kam keine Antwort. Prüfe den Namen des Servers und dein Netzwerk, oder versuche es später noch einmal.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="121" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="136" />
         <source>%1 closed the connection</source>
         <translation>%1 hat die Verbindung geschlossen</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="122" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="137" />
         <source>The server ended the connection before the share was mounted. Try again in a moment.</source>
         <translation>Der Server hat die Verbindung beendet, bevor die Freigabe eingehängt war. Versuche es gleich noch einmal.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="126" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="141" />
         <source>The server %1 was not found</source>
         <translation>Der Server %1 wurde nicht gefunden</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="127" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="142" />
         <source>Check the spelling of the server's name, and your network.</source>
         <translation>Prüfe die Schreibweise des Servernamens und dein Netzwerk.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="129" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="144" />
         <source>The host key of %1 is not known</source>
         <translation>Der Hostschlüssel von %1 ist nicht bekannt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="130" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="199" />
+        <source>Install Hollowmere and sshfs again (Debian and Ubuntu: sudo apt install hollowmere sshfs), then try again. The details name the missing program.</source>
+        <translation>Installiere Hollowmere und sshfs neu (Debian und Ubuntu: sudo apt install hollowmere sshfs) und versuche es dann noch einmal. Die Details nennen das fehlende Programm.</translation>
+    </message>
+    <message>
         <source>Nobody confirmed the key of the server, so nothing was mounted. Mount the share from the tray to be asked, or confirm the key with hollowmere-cli trust.</source>
         <translation>Niemand hat den Schlüssel des Servers bestätigt, daher wurde nichts eingehängt. Hänge die Freigabe über das Menü ein, um gefragt zu werden, oder bestätige den Schlüssel mit hollowmere-cli trust.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="134" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="150" />
         <source>The folder %1 does not exist on %2</source>
         <translation>Der Ordner %1 existiert nicht auf %2</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="136" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="152" />
         <source>Check the share's remote folder, or create the folder on the server.</source>
         <translation>Prüfe den entfernten Ordner der Freigabe, oder lege den Ordner auf dem Server an.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="139" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="155" />
+        <source>%1 on %2 is a file, not a folder</source>
+        <translation>%1 auf %2 ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="156" />
+        <source>Choose a folder as the share's remote folder.</source>
+        <translation>Wähle einen Ordner als entfernten Ordner der Freigabe.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="158" />
         <source>%1 could not be reached</source>
         <translation>%1 ist nicht erreichbar</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="141" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="160" />
         <source>The host key of %1 has changed</source>
         <translation>Der Host-Schlüssel von %1 hat sich geändert</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="142" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="161" />
         <source>The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1</source>
         <translation>Der Server hat einen anderen Schlüssel gesendet als den für ihn gespeicherten, daher wurde nichts eingehängt. Möglicherweise hört jemand die Verbindung ab. Wenn der Schlüssel des Servers wirklich ersetzt wurde, den alten Schlüssel entfernen und erneut verbinden. %1</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="166" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="186" />
         <source>The mount point %1 cannot be used</source>
         <translation>Der Einhängepunkt %1 ist nicht verwendbar</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="167" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="187" />
+        <source>The mount point %1 cannot be used: %2</source>
+        <translation>Der Einhängepunkt %1 ist nicht verwendbar: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="188" />
         <source>Choose a folder of your own as the share's mount point, or clear the way to this one.</source>
         <translation>Wähle einen eigenen Ordner als Einhängepunkt der Freigabe, oder mache diesen frei.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="170" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="192" />
+        <source>The folder %1 does not exist</source>
+        <translation>Den Ordner %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="193" />
+        <source>The mount point %1 is to be made in it. Create the folder, or choose another mount point.</source>
+        <translation>Darin soll der Einhängepunkt %1 entstehen. Lege den Ordner an, oder wähle einen anderen Einhängepunkt.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="198" />
         <source>A program Hollowmere needs is missing</source>
         <translation>Ein Programm, das Hollowmere braucht, fehlt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="171" />
         <source>Install the program named below again (Debian and Ubuntu: sudo apt install hollowmere sshfs), then try again.</source>
         <translation>Installiere das unten genannte Programm erneut (Debian und Ubuntu: sudo apt install hollowmere sshfs) und versuche es dann noch einmal.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="182" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="210" />
         <source>%1 could not be mounted</source>
         <translation>%1 konnte nicht eingehängt werden</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="148" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="167" />
         <source>The remote folder's name holds a line break</source>
         <translation>Der Name des entfernten Ordners enthält einen Zeilenumbruch</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="149" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="145" />
+        <source>Nobody confirmed the key of the server, so nothing was mounted. Mount the share from the tray to be asked, or confirm the key with hollowmere-cli trust %1.</source>
+        <translation>Niemand hat den Schlüssel des Servers bestätigt, daher wurde nichts eingehängt. Hänge die Freigabe über die Taskleiste ein, um gefragt zu werden, oder bestätige den Schlüssel mit hollowmere-cli trust %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="168" />
         <source>A line break cannot be sent to the server's file service, so nothing was mounted. Rename the folder on the server, or choose another one.</source>
         <translation>Ein Zeilenumbruch kann nicht an den Dateidienst des Servers gesendet werden, daher wurde nichts eingehängt. Bitte den Ordner auf dem Server umbenennen oder einen anderen wählen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="153" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="172" />
         <source>Options refused</source>
         <translation>Optionen abgelehnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="154" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="173" />
         <source>The share's options %1 would keep sshfs running in the foreground, so the mount would never finish. Remove them from the share's options.</source>
         <translation>Die Optionen %1 der Freigabe würden sshfs im Vordergrund laufen lassen, sodass das Einhängen nie abgeschlossen würde. Bitte sie aus den Optionen der Freigabe entfernen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="159" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="178" />
         <source>Mount point already in use</source>
         <comment>Title when trying to mount a share to a local path that is already used</comment>
         <translation>Einhängepunkt bereits belegt</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="161" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="180" />
         <source>Another share is already mounted at this local path. Please choose a different mount point.</source>
         <comment>Message when trying to mount a share to a local path that is already used</comment>
         <translation>An diesem lokalen Pfad ist bereits eine andere Freigabe eingehängt. Bitte einen anderen Einhängepunkt wählen.</translation>
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="83" />
         <source>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</source>
         <comment>SSH Preflight Problem</comment>
         <translation>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</translation>
@@ -474,7 +570,7 @@
         <translation>%1, neuer Schlüssel %2, alter Schlüssel in %3</translation>
     </message>
     <message>
-        <location filename="../src/mount/ssh/SshDiagnosis.cpp" line="136" />
+        <location filename="../src/mount/ssh/SshDiagnosis.cpp" line="140" />
         <source>exit code %1</source>
         <translation>Exit-Code %1</translation>
     </message>
@@ -482,13 +578,12 @@
 <context>
     <name>MountPointFolder</name>
     <message>
-        <location filename="../src/mount/runs/MountPointFolder.cpp" line="22" />
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
         <location filename="../src/mount/runs/MountPointFolder.cpp" line="44" />
-        <location filename="../src/mount/runs/MountPointFolder.cpp" line="64" />
+        <location filename="../src/mount/runs/MountPointFolder.cpp" line="63" />
         <source>not a folder</source>
         <translation>kein Ordner</translation>
     </message>
@@ -498,7 +593,6 @@
         <translation>kein absoluter Pfad</translation>
     </message>
     <message>
-        <location filename="../src/mount/runs/MountPointFolder.cpp" line="58" />
         <source>the folder %1 does not exist</source>
         <translation>den Ordner %1 gibt es nicht</translation>
     </message>
@@ -506,22 +600,22 @@
 <context>
     <name>MountRun</name>
     <message>
-        <location filename="../src/mount/runs/MountRun.cpp" line="189" />
+        <location filename="../src/mount/runs/MountRun.cpp" line="191" />
         <source>the server's key needs your answer</source>
         <translation>der Schlüssel des Servers braucht Ihre Antwort</translation>
     </message>
     <message>
-        <location filename="../src/mount/runs/MountRun.cpp" line="191" />
+        <location filename="../src/mount/runs/MountRun.cpp" line="193" />
         <source>the server asks a question only you can answer</source>
         <translation>der Server stellt eine Frage, die nur Sie beantworten können</translation>
     </message>
     <message>
-        <location filename="../src/mount/runs/MountRun_sshfs.cpp" line="84" />
+        <location filename="../src/mount/runs/MountRun_sshfs.cpp" line="87" />
         <source>a login or host that starts with "-"</source>
         <translation>ein Login oder Host, der mit "-" beginnt</translation>
     </message>
     <message>
-        <location filename="../src/mount/runs/MountRun_sshfs.cpp" line="189" />
+        <location filename="../src/mount/runs/MountRun_sshfs.cpp" line="192" />
         <source>the mount table does not list %1</source>
         <translation>%1 steht nicht in der Einhängetabelle</translation>
     </message>
@@ -936,7 +1030,7 @@
         <translation>Freigabe einhängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="597" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="602" />
         <source>The new share could not be added.</source>
         <translation>Die neue Freigabe konnte nicht hinzugefügt werden.</translation>
     </message>
@@ -1040,75 +1134,75 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Bitte eine Freigabe hinzufügen oder auswählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="580" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="585" />
         <source>“%1” is mounted at %2. It is unmounted before the changed connection is saved.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor die geänderte Verbindung gesichert wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="584" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="589" />
         <source>Unmount “%1”?</source>
         <translation>“%1” aushängen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="578" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="583" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor %3 ihr Einhängepunkt wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="584" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="589" />
         <source>Unmount and Save</source>
         <translation>Aushängen und sichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="611" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="653" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="616" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="658" />
         <source>“%1” could not be saved.</source>
         <translation>“%1” konnte nicht gesichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="612" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="617" />
         <source>It is no longer in the share list.</source>
         <translation>Die Freigabe ist nicht mehr in der Liste der Freigaben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="666" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="676" />
         <source>Mounting “%1”…</source>
         <translation>“%1” wird eingehängt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="670" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="680" />
         <source>“%1” could not be mounted: %2</source>
         <translation>“%1” konnte nicht eingehängt werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="682" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="692" />
         <source>Refreshing “%1”…</source>
         <translation>„%1“ wird aktualisiert…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="686" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="696" />
         <source>“%1” could not be refreshed: %2</source>
         <translation>„%1“ konnte nicht aktualisiert werden: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="315" />
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="524" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="711" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="721" />
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="709" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="719" />
         <source>Unmounting done</source>
         <translation>Aushängen erledigt</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="710" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="720" />
         <source>All shares should be unmounted now.</source>
         <translation>Alle Freigaben sollten jetzt ausgehängt sein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="760" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="770" />
         <source>Never</source>
         <translation>Nie</translation>
     </message>
@@ -1116,17 +1210,17 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
 <context>
     <name>PreferencesWindowController</name>
     <message>
-        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="18" />
+        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="20" />
         <source>Hollowmere Preferences</source>
         <translation>Hollowmere-Einstellungen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="21" />
+        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="23" />
         <source>This desktop shows no tray icon, so Hollowmere is here in this window. On GNOME, the AppIndicator extension (package gnome-shell-extension-appindicator) adds one.</source>
         <translation>Diese Arbeitsumgebung zeigt kein Symbol in der Taskleiste, darum ist Hollowmere hier in diesem Fenster. Unter GNOME fügt die Erweiterung AppIndicator (Paket gnome-shell-extension-appindicator) eines hinzu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="23" />
+        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="25" />
         <source>No tray icon</source>
         <translation>Kein Taskleistensymbol</translation>
     </message>
@@ -1134,25 +1228,46 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
 <context>
     <name>QInputDialog</name>
     <message>
-        <location filename="../src/app/DialogPromptPresenter.cpp" line="39" />
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="43" />
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="61" />
         <source>%1 asks</source>
         <translation>%1 fragt</translation>
+    </message>
+    <message>
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="66" />
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="68" />
+        <source>&amp;Remember in the keyring</source>
+        <translation>Im Schlüsselbund &amp;merken</translation>
+    </message>
+    <message>
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="70" />
+        <source>Remember in the keyring</source>
+        <translation>Im Schlüsselbund merken</translation>
+    </message>
+    <message>
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="72" />
+        <source>Kept once the server has taken it, so the next mount asks nothing</source>
+        <translation>Wird gespeichert, sobald der Server es angenommen hat, damit das nächste Einhängen nicht fragt</translation>
     </message>
 </context>
 <context>
     <name>QMessageBox</name>
     <message>
-        <location filename="../src/app/DialogPromptPresenter.cpp" line="14" />
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="18" />
         <source>New server for %1</source>
         <translation>Neuer Server für %1</translation>
     </message>
     <message>
-        <location filename="../src/app/DialogPromptPresenter.cpp" line="17" />
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="21" />
         <source>Accept and Remember</source>
         <translation>Annehmen und merken</translation>
     </message>
     <message>
-        <location filename="../src/app/DialogPromptPresenter.cpp" line="18" />
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="22" />
         <source>Accept Once</source>
         <translation>Einmal annehmen</translation>
     </message>
@@ -1235,94 +1350,93 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>A&amp;utomatischer Cache</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="304" />
         <source>No read-a&amp;head</source>
         <translation>Kein V&amp;orauslesen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="311" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="314" />
         <source>&amp;Direct I/O</source>
         <translation>&amp;Direkte Ein-/Ausgabe</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="318" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="321" />
         <source>Show links as the folders they point to: deleting through them deletes the target</source>
         <translation>Links als die Ordner zeigen, auf die sie verweisen: Löschen durch sie löscht das Ziel</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="321" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="324" />
         <source>Follow s&amp;ymlinks</source>
         <translation>S&amp;ymbolischen Links folgen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="328" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="331" />
         <source>Disa&amp;ble hard links</source>
         <translation>Ha&amp;rte Links abschalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="335" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="338" />
         <source>Strict host key checkin&amp;g</source>
         <translation>Strenge Prüfun&amp;g des Host-Schlüssels</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="349" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="352" />
         <source>Keep file contents between opens: a file rewritten on the server can show its old bytes</source>
         <translation>Dateiinhalte zwischen dem Öffnen behalten: eine auf dem Server neu geschriebene Datei kann ihren alten Inhalt zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="352" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="355" />
         <source>&amp;Kernel cache</source>
         <translation>&amp;Kernel-Cache</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="359" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="362" />
         <source>Defer &amp;permissions</source>
         <translation>Rechteprü&amp;fung dem Server überlassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="366" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="369" />
         <source>Server alive &amp;interval:</source>
         <translation>Keep-alive-&amp;Intervall:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="376" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="379" />
         <source>Server alive interval in seconds</source>
         <translation>Keep-alive-Intervall in Sekunden</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="392" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="395" />
         <source>Server alive count ma&amp;x:</source>
         <translation>Keep-alive-&amp;Versuche:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="399" />
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="402" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="405" />
         <source>Server alive count max</source>
         <translation>Keep-alive-Versuche</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="418" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="421" />
         <source>&amp;Cache timeout:</source>
         <translation>Cache-&amp;Zeitlimit:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="428" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="431" />
         <source>Cache timeout in seconds</source>
         <translation>Cache-Zeitlimit in Sekunden</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="444" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="447" />
         <source>Mo&amp;unt when Hollowmere starts</source>
         <translation>Beim S&amp;tart von Hollowmere einhängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="451" />
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="454" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="457" />
         <source>Show in the file manager</source>
         <translation>Im Dateimanager zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="485" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="488" />
         <source>Problems</source>
         <translation>Probleme</translation>
     </message>
@@ -1357,7 +1471,17 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Optionen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="342" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="304" />
+        <source>sshfs fetches only what is read; the kernel still reads ahead on big files, as the preferences set</source>
+        <translation>sshfs holt nur, was gelesen wird; der Kernel liest bei großen Dateien trotzdem voraus, wie in den Einstellungen festgelegt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="307" />
+        <source>No sshfs prefetc&amp;h</source>
+        <translation>Kein Vorabholen durch ss&amp;hfs</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="345" />
         <source>No AppleDouble files</source>
         <translation>Keine AppleDouble-Dateien</translation>
     </message>
@@ -1397,42 +1521,47 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Port</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="373" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="376" />
         <source>Server alive interval</source>
         <translation>Keep-alive-Intervall</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="425" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="428" />
         <source>Cache timeout</source>
         <translation>Cache-Zeitlimit</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="80" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="94" />
         <source>Sa&amp;ve</source>
         <translation>Si&amp;chern</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="98" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="112" />
         <source>Cache listings for %1 s: changes on the server show up to %1 s late</source>
         <translation>Ordnerinhalte %1 s zwischenspeichern: Änderungen auf dem Server erscheinen bis zu %1 s später</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="179" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="198" />
+        <source>SSH uses port %1, from the SSH configuration</source>
+        <translation>SSH verwendet Port %1, aus der SSH-Konfiguration</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="214" />
         <source>New Share</source>
         <translation>Neue Freigabe</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="235" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="286" />
         <source>Only its password is yours to set.</source>
         <translation>Nur ihr Passwort legen Sie selbst fest.</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="237" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="288" />
         <source>Managed Share</source>
         <translation>Verwaltete Freigabe</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="283" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="335" />
         <source>Ordner auswählen</source>
         <comment>Titel des Open Panels</comment>
         <translation>Ordner auswählen</translation>
@@ -1441,24 +1570,24 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
 <context>
     <name>ShareNotices</name>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="132" />
+        <location filename="../src/app/ShareNotices.cpp" line="134" />
         <source>“%1” is mounted again</source>
         <translation>„%1“ ist wieder eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="133" />
-        <location filename="../src/app/ShareNotices.cpp" line="158" />
+        <location filename="../src/app/ShareNotices.cpp" line="135" />
+        <location filename="../src/app/ShareNotices.cpp" line="160" />
         <source>The connection to %1 is back.</source>
         <translation>Die Verbindung zu %1 steht wieder.</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="135" />
+        <location filename="../src/app/ShareNotices.cpp" line="137" />
         <source>“%1” is not mounted</source>
         <translation>„%1“ ist nicht eingehängt</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="136" />
-        <location filename="../src/app/ShareNotices.cpp" line="161" />
+        <location filename="../src/app/ShareNotices.cpp" line="138" />
+        <location filename="../src/app/ShareNotices.cpp" line="163" />
         <source>%1
 Hollowmere keeps trying in the background.</source>
         <translation>%1
@@ -1470,92 +1599,92 @@ Hollowmere versucht es im Hintergrund weiter.</translation>
         <translation>„%1“ braucht Sie</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="120" />
+        <location filename="../src/app/ShareNotices.cpp" line="122" />
         <source>It is not tried again until you change the share.</source>
         <translation>Es wird erst wieder versucht, wenn Sie die Freigabe ändern.</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="123" />
+        <location filename="../src/app/ShareNotices.cpp" line="125" />
         <source>%1
 It is not tried again until you mount it.</source>
         <translation>%1
 Es wird erst wieder versucht, wenn Sie es einhängen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="141" />
-        <location filename="../src/app/ShareNotices.cpp" line="147" />
+        <location filename="../src/app/ShareNotices.cpp" line="143" />
+        <location filename="../src/app/ShareNotices.cpp" line="149" />
         <source>Hollowmere</source>
         <translation>Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="142" />
+        <location filename="../src/app/ShareNotices.cpp" line="144" />
         <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
         <translation>Die Verbindung von %1 ist verloren. Im Menü auswählen, um neu zu verbinden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="147" />
+        <location filename="../src/app/ShareNotices.cpp" line="149" />
         <source>%1 is not responding. Choose it in the menu to reconnect.</source>
         <translation>%1 reagiert nicht. Im Menü auswählen, um neu zu verbinden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="157" />
+        <location filename="../src/app/ShareNotices.cpp" line="159" />
         <source>%1: %2 shares are back</source>
         <translation>%1: %2 Freigaben sind wieder da</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="160" />
+        <location filename="../src/app/ShareNotices.cpp" line="162" />
         <source>%1: %2 shares are away</source>
         <translation>%1: %2 Freigaben sind weg</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="164" />
+        <location filename="../src/app/ShareNotices.cpp" line="166" />
         <source>%1: %2 shares need you</source>
         <translation>%1: %2 Freigaben brauchen Sie</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="166" />
+        <location filename="../src/app/ShareNotices.cpp" line="168" />
         <source>%1
 They are not tried again until you mount them.</source>
         <translation>%1
 Sie werden erst wieder versucht, wenn Sie sie einhängen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="169" />
+        <location filename="../src/app/ShareNotices.cpp" line="171" />
         <source>%1: %2 shares lost their connection</source>
         <translation>%1: %2 Freigaben haben die Verbindung verloren</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="173" />
+        <location filename="../src/app/ShareNotices.cpp" line="175" />
         <source>%1: %2 shares are not responding</source>
         <translation>%1: %2 Freigaben reagieren nicht</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="180" />
+        <location filename="../src/app/ShareNotices.cpp" line="182" />
         <source>Try Now</source>
         <translation>Jetzt versuchen</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="180" />
+        <location filename="../src/app/ShareNotices.cpp" line="182" />
         <source>Mount…</source>
         <translation>Einhängen…</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="180" />
+        <location filename="../src/app/ShareNotices.cpp" line="182" />
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="180" />
+        <location filename="../src/app/ShareNotices.cpp" line="182" />
         <source>Edit Share…</source>
         <translation>Freigabe bearbeiten…</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="181" />
+        <location filename="../src/app/ShareNotices.cpp" line="183" />
         <source>Reconnect</source>
         <translation>Neu verbinden</translation>
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="188" />
+        <location filename="../src/app/ShareNotices.cpp" line="190" />
         <source>Enter Password…</source>
         <translation>Passwort eingeben…</translation>
     </message>
@@ -1707,12 +1836,12 @@ Sie werden erst wieder versucht, wenn Sie sie einhängen.</translation>
         <translation>Optionen:</translation>
     </message>
     <message>
-        <location filename="../src/app/TrayCommandLine.cpp" line="64" />
+        <location filename="../src/app/TrayCommandLine.cpp" line="100" />
         <source>Unexpected argument '%1'.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
-        <location filename="../src/app/TrayCommandLine.cpp" line="67" />
+        <location filename="../src/app/TrayCommandLine.cpp" line="103" />
         <source>Try '%1 --help' for the options.</source>
         <translation>„%1 --help“ zeigt die Optionen.</translation>
     </message>

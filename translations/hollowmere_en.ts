@@ -3,119 +3,139 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="112" />
+        <location filename="../src/app/AppDelegate.cpp" line="125" />
         <source>More Shares</source>
         <comment>Submenu with the shares that do not fit in the tray menu</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="122" />
+        <location filename="../src/app/AppDelegate.cpp" line="135" />
         <source>SSHFS</source>
         <comment>Accessible name of the tray icon and its menu</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="247" />
+        <location filename="../src/app/AppDelegate.cpp" line="260" />
         <source>The Share List Cannot Be Read: Details…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="250" />
+        <location filename="../src/app/AppDelegate.cpp" line="263" />
         <source>Add Share…</source>
         <comment>Menu item that opens the editor on a new share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="252" />
+        <location filename="../src/app/AppDelegate.cpp" line="265" />
         <source>Add from SSH Configuration…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="257" />
+        <location filename="../src/app/AppDelegate.cpp" line="270" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="262" />
-        <location filename="../src/app/AppDelegate.cpp" line="619" />
+        <location filename="../src/app/AppDelegate.cpp" line="275" />
+        <location filename="../src/app/AppDelegate.cpp" line="638" />
         <source>About Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="263" />
-        <location filename="../src/app/AppDelegate.cpp" line="283" />
+        <location filename="../src/app/AppDelegate.cpp" line="276" />
+        <location filename="../src/app/AppDelegate.cpp" line="302" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="272" />
+        <location filename="../src/app/AppDelegate.cpp" line="285" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="273" />
+        <location filename="../src/app/AppDelegate.cpp" line="286" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="276" />
-        <source>Install it with: sudo apt install fuse3</source>
+        <location filename="../src/app/AppDelegate.cpp" line="88" />
+        <source>Mounts “%1” again when chosen</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="278" />
+        <location filename="../src/app/AppDelegate.cpp" line="90" />
+        <source>Unmounts “%1” when chosen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="91" />
+        <source>Mounts “%1” when chosen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="292" />
+        <source>Install FUSE: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="294" />
+        <source>Copies the command: run it in a terminal, and the shares appear here.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/AppDelegate.cpp" line="296" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="279" />
+        <location filename="../src/app/AppDelegate.cpp" line="297" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="291" />
+        <location filename="../src/app/AppDelegate.cpp" line="310" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="398" />
+        <location filename="../src/app/AppDelegate.cpp" line="417" />
         <source>Open “%1” Folder</source>
         <comment>Menu item of a mounted share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="399" />
+        <location filename="../src/app/AppDelegate.cpp" line="418" />
         <source>Refresh “%1”</source>
         <comment>Menu item of a mounted share: mounts it again</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="432" />
+        <location filename="../src/app/AppDelegate.cpp" line="451" />
         <source>%1 (%2)</source>
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="464" />
+        <location filename="../src/app/AppDelegate.cpp" line="483" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="471" />
+        <location filename="../src/app/AppDelegate.cpp" line="490" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation type="unfinished" />
     </message>
     <message numerus="yes">
-        <location filename="../src/app/AppDelegate.cpp" line="476" />
+        <location filename="../src/app/AppDelegate.cpp" line="495" />
         <source>Hollowmere: %1 of %n share(s) mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>
@@ -124,17 +144,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="601" />
+        <location filename="../src/app/AppDelegate.cpp" line="620" />
         <source>Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="618" />
+        <location filename="../src/app/AppDelegate.cpp" line="637" />
         <source>Made by the Hollowmere developers.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="622" />
+        <location filename="../src/app/AppDelegate.cpp" line="641" />
         <source>Version %1</source>
         <translation type="unfinished" />
     </message>
@@ -150,37 +170,37 @@
 <context>
     <name>MessageBoxAlertPresenter</name>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="10" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="13" />
         <source>Share: %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="12" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="16" />
         <source>Reason: %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="22" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="10" />
         <source>Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="28" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="20" />
         <source>Enter Password…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="29" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="21" />
         <source>Edit Share…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="32" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="24" />
         <source>Try Again</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="33" />
+        <location filename="../src/app/MessageBoxAlertPresenter.cpp" line="25" />
         <source>Close</source>
         <translation type="unfinished" />
     </message>
@@ -207,263 +227,327 @@
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="31" />
-        <source>connection refused</source>
+        <source>no password is stored</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="33" />
-        <source>no answer</source>
+        <source>no passphrase is stored for the key file</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="35" />
-        <source>connection dropped by the server</source>
+        <source>connection refused</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="37" />
-        <source>host unknown</source>
+        <source>no answer</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="39" />
-        <source>host key not known</source>
+        <source>connection dropped by the server</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="41" />
-        <source>host key changed</source>
+        <source>host unknown</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="43" />
-        <source>remote folder missing</source>
+        <source>host key not known</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="45" />
-        <source>a line break cannot be sent to the server's file service</source>
+        <source>host key changed</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="47" />
-        <source>mount point in use</source>
+        <source>remote folder missing</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="49" />
-        <source>mount point not usable</source>
+        <source>the remote path is a file, not a folder</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="51" />
-        <source>option refused</source>
+        <source>a line break cannot be sent to the server's file service</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="53" />
-        <source>program missing</source>
+        <source>mount point in use</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="55" />
-        <source>the check of the server failed</source>
+        <source>mount point not usable</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="57" />
-        <source>sshfs failed</source>
+        <source>the mount point's folder is missing</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="59" />
-        <source>unmount failed</source>
+        <source>option refused</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="61" />
-        <source>cancelled</source>
+        <source>program missing</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="63" />
-        <source>sshfs ended while the share was being mounted</source>
+        <source>the check of the server failed</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="65" />
+        <source>sshfs failed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="67" />
+        <source>unmount failed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="69" />
+        <source>cancelled</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="71" />
+        <source>sshfs ended while the share was being mounted</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="73" />
         <source>another mount or unmount of the share did not end in time</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="74" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="82" />
         <source>no answer within %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="75" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="83" />
         <source>%1: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="102" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="105" />
         <source>%1 did not let %2 in with the key file</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="103" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="106" />
         <source>Check the share's key file, or enter the password of %1.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="105" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="109" />
         <source>Wrong password for %1 on %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="106" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="110" />
         <source>Enter the password of %1 on %2 again.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="109" />
-        <source>%1 refused the connection on port %2</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="110" />
-        <source>Check that the server runs SSH on port %1, or change the share's port.</source>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="112" />
+        <source>No password is stored for %1 on %2</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/mount/outcome/MountOutcome.cpp" line="113" />
+        <source>The server asks for the password of %1, and none was sent. Enter it, or give the share a key file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="119" />
+        <source>No passphrase is stored for the key file %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="120" />
+        <source>The key file asks for its passphrase, and none was sent. Enter it as the share's password.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="124" />
+        <source>%1 refused the connection on port %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="125" />
+        <source>Check that the server runs SSH on port %1, or change the share's port.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="128" />
         <source>%1 did not answer</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="115" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="130" />
         <source>Check the server's name and your network, or try again later.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="116" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="131" />
         <source>No answer came within %1. Check the server's name and your network, or try again later.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="121" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="136" />
         <source>%1 closed the connection</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="122" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="137" />
         <source>The server ended the connection before the share was mounted. Try again in a moment.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="126" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="141" />
         <source>The server %1 was not found</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="127" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="142" />
         <source>Check the spelling of the server's name, and your network.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="129" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="144" />
         <source>The host key of %1 is not known</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="130" />
-        <source>Nobody confirmed the key of the server, so nothing was mounted. Mount the share from the tray to be asked, or confirm the key with hollowmere-cli trust.</source>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="199" />
+        <source>Install Hollowmere and sshfs again (Debian and Ubuntu: sudo apt install hollowmere sshfs), then try again. The details name the missing program.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="134" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="150" />
         <source>The folder %1 does not exist on %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="136" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="152" />
         <source>Check the share's remote folder, or create the folder on the server.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="139" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="155" />
+        <source>%1 on %2 is a file, not a folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="156" />
+        <source>Choose a folder as the share's remote folder.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="158" />
         <source>%1 could not be reached</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="141" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="160" />
         <source>The host key of %1 has changed</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="142" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="161" />
         <source>The server sent a key other than the one remembered for it, so nothing was mounted. Someone may be listening in on the connection. If the server's key really was replaced, remove the old key and connect again. %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="166" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="186" />
         <source>The mount point %1 cannot be used</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="167" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="187" />
+        <source>The mount point %1 cannot be used: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="188" />
         <source>Choose a folder of your own as the share's mount point, or clear the way to this one.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="170" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="192" />
+        <source>The folder %1 does not exist</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="193" />
+        <source>The mount point %1 is to be made in it. Create the folder, or choose another mount point.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="198" />
         <source>A program Hollowmere needs is missing</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="171" />
-        <source>Install the program named below again (Debian and Ubuntu: sudo apt install hollowmere sshfs), then try again.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="182" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="210" />
         <source>%1 could not be mounted</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="148" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="167" />
         <source>The remote folder's name holds a line break</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="149" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="145" />
+        <source>Nobody confirmed the key of the server, so nothing was mounted. Mount the share from the tray to be asked, or confirm the key with hollowmere-cli trust %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="168" />
         <source>A line break cannot be sent to the server's file service, so nothing was mounted. Rename the folder on the server, or choose another one.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="153" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="172" />
         <source>Options refused</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="154" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="173" />
         <source>The share's options %1 would keep sshfs running in the foreground, so the mount would never finish. Remove them from the share's options.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="159" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="178" />
         <source>Mount point already in use</source>
         <comment>Title when trying to mount a share to a local path that is already used</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="161" />
+        <location filename="../src/mount/outcome/MountOutcome.cpp" line="180" />
         <source>Another share is already mounted at this local path. Please choose a different mount point.</source>
         <comment>Message when trying to mount a share to a local path that is already used</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/outcome/MountOutcome.cpp" line="83" />
         <source>Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. Bitte überprüfe die Einstellungen.</source>
         <comment>SSH Preflight Problem</comment>
         <translation>The remote host or the directory cannot be reached or does not exist. Please check the settings.</translation>
@@ -474,7 +558,7 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/ssh/SshDiagnosis.cpp" line="136" />
+        <location filename="../src/mount/ssh/SshDiagnosis.cpp" line="140" />
         <source>exit code %1</source>
         <translation type="unfinished" />
     </message>
@@ -482,13 +566,8 @@
 <context>
     <name>MountPointFolder</name>
     <message>
-        <location filename="../src/mount/runs/MountPointFolder.cpp" line="22" />
-        <source>%1 (%2)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <location filename="../src/mount/runs/MountPointFolder.cpp" line="44" />
-        <location filename="../src/mount/runs/MountPointFolder.cpp" line="64" />
+        <location filename="../src/mount/runs/MountPointFolder.cpp" line="63" />
         <source>not a folder</source>
         <translation type="unfinished" />
     </message>
@@ -497,31 +576,26 @@
         <source>not an absolute path</source>
         <translation type="unfinished" />
     </message>
-    <message>
-        <location filename="../src/mount/runs/MountPointFolder.cpp" line="58" />
-        <source>the folder %1 does not exist</source>
-        <translation type="unfinished" />
-    </message>
 </context>
 <context>
     <name>MountRun</name>
     <message>
-        <location filename="../src/mount/runs/MountRun.cpp" line="189" />
+        <location filename="../src/mount/runs/MountRun.cpp" line="191" />
         <source>the server's key needs your answer</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/runs/MountRun.cpp" line="191" />
+        <location filename="../src/mount/runs/MountRun.cpp" line="193" />
         <source>the server asks a question only you can answer</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/runs/MountRun_sshfs.cpp" line="84" />
+        <location filename="../src/mount/runs/MountRun_sshfs.cpp" line="87" />
         <source>a login or host that starts with "-"</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/runs/MountRun_sshfs.cpp" line="189" />
+        <location filename="../src/mount/runs/MountRun_sshfs.cpp" line="192" />
         <source>the mount table does not list %1</source>
         <translation type="unfinished" />
     </message>
@@ -936,7 +1010,7 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="597" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="602" />
         <source>The new share could not be added.</source>
         <translation type="unfinished" />
     </message>
@@ -1038,75 +1112,75 @@ The file is kept as it is, and nothing is written over it until it can be read a
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="580" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="585" />
         <source>“%1” is mounted at %2. It is unmounted before the changed connection is saved.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="584" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="589" />
         <source>Unmount “%1”?</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="578" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="583" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="584" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="589" />
         <source>Unmount and Save</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="611" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="653" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="616" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="658" />
         <source>“%1” could not be saved.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="612" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="617" />
         <source>It is no longer in the share list.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="666" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="676" />
         <source>Mounting “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="670" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="680" />
         <source>“%1” could not be mounted: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="682" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="692" />
         <source>Refreshing “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="686" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="696" />
         <source>“%1” could not be refreshed: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="315" />
         <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="524" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="711" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="721" />
         <source>OK</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="709" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="719" />
         <source>Unmounting done</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="710" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="720" />
         <source>All shares should be unmounted now.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="760" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="770" />
         <source>Never</source>
         <translation type="unfinished" />
     </message>
@@ -1114,17 +1188,17 @@ The file is kept as it is, and nothing is written over it until it can be read a
 <context>
     <name>PreferencesWindowController</name>
     <message>
-        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="18" />
+        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="20" />
         <source>Hollowmere Preferences</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="21" />
+        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="23" />
         <source>This desktop shows no tray icon, so Hollowmere is here in this window. On GNOME, the AppIndicator extension (package gnome-shell-extension-appindicator) adds one.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="23" />
+        <location filename="../src/ui/preferences/PreferencesWindowController.cpp" line="25" />
         <source>No tray icon</source>
         <translation type="unfinished" />
     </message>
@@ -1132,25 +1206,46 @@ The file is kept as it is, and nothing is written over it until it can be read a
 <context>
     <name>QInputDialog</name>
     <message>
-        <location filename="../src/app/DialogPromptPresenter.cpp" line="39" />
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="43" />
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="61" />
         <source>%1 asks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="66" />
+        <source>Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="68" />
+        <source>&amp;Remember in the keyring</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="70" />
+        <source>Remember in the keyring</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="72" />
+        <source>Kept once the server has taken it, so the next mount asks nothing</source>
         <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>QMessageBox</name>
     <message>
-        <location filename="../src/app/DialogPromptPresenter.cpp" line="14" />
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="18" />
         <source>New server for %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/DialogPromptPresenter.cpp" line="17" />
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="21" />
         <source>Accept and Remember</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/DialogPromptPresenter.cpp" line="18" />
+        <location filename="../src/app/DialogPromptPresenter.cpp" line="22" />
         <source>Accept Once</source>
         <translation type="unfinished" />
     </message>
@@ -1233,94 +1328,89 @@ The file is kept as it is, and nothing is written over it until it can be read a
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="304" />
-        <source>No read-a&amp;head</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="311" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="314" />
         <source>&amp;Direct I/O</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="318" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="321" />
         <source>Show links as the folders they point to: deleting through them deletes the target</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="321" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="324" />
         <source>Follow s&amp;ymlinks</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="328" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="331" />
         <source>Disa&amp;ble hard links</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="335" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="338" />
         <source>Strict host key checkin&amp;g</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="349" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="352" />
         <source>Keep file contents between opens: a file rewritten on the server can show its old bytes</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="352" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="355" />
         <source>&amp;Kernel cache</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="359" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="362" />
         <source>Defer &amp;permissions</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="366" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="369" />
         <source>Server alive &amp;interval:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="376" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="379" />
         <source>Server alive interval in seconds</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="392" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="395" />
         <source>Server alive count ma&amp;x:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="399" />
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="402" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="405" />
         <source>Server alive count max</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="418" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="421" />
         <source>&amp;Cache timeout:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="428" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="431" />
         <source>Cache timeout in seconds</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="444" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="447" />
         <source>Mo&amp;unt when Hollowmere starts</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="451" />
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="454" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="457" />
         <source>Show in the file manager</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="485" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="488" />
         <source>Problems</source>
         <translation type="unfinished" />
     </message>
@@ -1355,7 +1445,17 @@ The file is kept as it is, and nothing is written over it until it can be read a
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="342" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="304" />
+        <source>sshfs fetches only what is read; the kernel still reads ahead on big files, as the preferences set</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="307" />
+        <source>No sshfs prefetc&amp;h</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="345" />
         <source>No AppleDouble files</source>
         <translation type="unfinished" />
     </message>
@@ -1395,42 +1495,47 @@ The file is kept as it is, and nothing is written over it until it can be read a
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="373" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="376" />
         <source>Server alive interval</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="425" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="428" />
         <source>Cache timeout</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="80" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="94" />
         <source>Sa&amp;ve</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="98" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="112" />
         <source>Cache listings for %1 s: changes on the server show up to %1 s late</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="179" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="198" />
+        <source>SSH uses port %1, from the SSH configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="214" />
         <source>New Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="235" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="286" />
         <source>Only its password is yours to set.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="237" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="288" />
         <source>Managed Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="283" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.cpp" line="335" />
         <source>Ordner auswählen</source>
         <comment>Titel des Open Panels</comment>
         <translation>Choose Folder</translation>
@@ -1439,24 +1544,24 @@ The file is kept as it is, and nothing is written over it until it can be read a
 <context>
     <name>ShareNotices</name>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="132" />
+        <location filename="../src/app/ShareNotices.cpp" line="134" />
         <source>“%1” is mounted again</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="133" />
-        <location filename="../src/app/ShareNotices.cpp" line="158" />
+        <location filename="../src/app/ShareNotices.cpp" line="135" />
+        <location filename="../src/app/ShareNotices.cpp" line="160" />
         <source>The connection to %1 is back.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="135" />
+        <location filename="../src/app/ShareNotices.cpp" line="137" />
         <source>“%1” is not mounted</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="136" />
-        <location filename="../src/app/ShareNotices.cpp" line="161" />
+        <location filename="../src/app/ShareNotices.cpp" line="138" />
+        <location filename="../src/app/ShareNotices.cpp" line="163" />
         <source>%1
 Hollowmere keeps trying in the background.</source>
         <translation type="unfinished" />
@@ -1467,90 +1572,90 @@ Hollowmere keeps trying in the background.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="120" />
+        <location filename="../src/app/ShareNotices.cpp" line="122" />
         <source>It is not tried again until you change the share.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="123" />
+        <location filename="../src/app/ShareNotices.cpp" line="125" />
         <source>%1
 It is not tried again until you mount it.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="141" />
-        <location filename="../src/app/ShareNotices.cpp" line="147" />
+        <location filename="../src/app/ShareNotices.cpp" line="143" />
+        <location filename="../src/app/ShareNotices.cpp" line="149" />
         <source>Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="142" />
+        <location filename="../src/app/ShareNotices.cpp" line="144" />
         <source>The connection of %1 was lost. Choose it in the menu to reconnect.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="147" />
+        <location filename="../src/app/ShareNotices.cpp" line="149" />
         <source>%1 is not responding. Choose it in the menu to reconnect.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="157" />
+        <location filename="../src/app/ShareNotices.cpp" line="159" />
         <source>%1: %2 shares are back</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="160" />
+        <location filename="../src/app/ShareNotices.cpp" line="162" />
         <source>%1: %2 shares are away</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="164" />
+        <location filename="../src/app/ShareNotices.cpp" line="166" />
         <source>%1: %2 shares need you</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="166" />
+        <location filename="../src/app/ShareNotices.cpp" line="168" />
         <source>%1
 They are not tried again until you mount them.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="169" />
+        <location filename="../src/app/ShareNotices.cpp" line="171" />
         <source>%1: %2 shares lost their connection</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="173" />
+        <location filename="../src/app/ShareNotices.cpp" line="175" />
         <source>%1: %2 shares are not responding</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="180" />
+        <location filename="../src/app/ShareNotices.cpp" line="182" />
         <source>Try Now</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="180" />
+        <location filename="../src/app/ShareNotices.cpp" line="182" />
         <source>Mount…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="180" />
+        <location filename="../src/app/ShareNotices.cpp" line="182" />
         <source>Open Folder</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="180" />
+        <location filename="../src/app/ShareNotices.cpp" line="182" />
         <source>Edit Share…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="181" />
+        <location filename="../src/app/ShareNotices.cpp" line="183" />
         <source>Reconnect</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/ShareNotices.cpp" line="188" />
+        <location filename="../src/app/ShareNotices.cpp" line="190" />
         <source>Enter Password…</source>
         <translation type="unfinished" />
     </message>
@@ -1702,12 +1807,12 @@ They are not tried again until you mount them.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/TrayCommandLine.cpp" line="64" />
+        <location filename="../src/app/TrayCommandLine.cpp" line="100" />
         <source>Unexpected argument '%1'.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/TrayCommandLine.cpp" line="67" />
+        <location filename="../src/app/TrayCommandLine.cpp" line="103" />
         <source>Try '%1 --help' for the options.</source>
         <translation type="unfinished" />
     </message>

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMessageBox>
@@ -76,6 +77,18 @@ bool isBroken(MountState::Entry state)
 {
     return state.connection == MountState::Connection::connected &&
            state.condition != ConnectionHealth::Condition::healthy;
+}
+
+// What choosing a share's item does (toggleShare), for its tooltip and screen readers.
+QString choosingDoes(const SSHFSShare &share, MountState::Entry state, const QString &status)
+{
+    if (state.connection == MountState::Connection::connecting)
+        return status;
+    if (isBroken(state))
+        return AppDelegate::tr("Mounts “%1” again when chosen").arg(share.name);
+    return state.connection == MountState::Connection::connected
+               ? AppDelegate::tr("Unmounts “%1” when chosen").arg(share.name)
+               : AppDelegate::tr("Mounts “%1” when chosen").arg(share.name);
 }
 
 // A share's name as a menu shows it: an "&" stays an "&", not a keyboard mnemonic.
@@ -272,12 +285,18 @@ void AppDelegate::addFuseMissingItems()
     QAction *warning = m_menu->addAction(macFuse ? tr("macFUSE is missing", "Warning when macFUSE is missing")
                                                  : tr("FUSE is missing", "Warning when FUSE is missing"));
     warning->setEnabled(false);
-    if (!macFuse)
-        warning->setToolTip(tr("Install it with: sudo apt install fuse3"));
     m_menu->addSeparator();
-    m_menu->addAction(macFuse ? tr("Download macFUSE…", "Download macFUSE menu item")
-                              : tr("Download FUSE…", "Download FUSE menu item"),
-                      this, &AppDelegate::openFuseDownload);
+    // Where a package manager installs it, the item says how, and copies the command.
+    const QString command = m_sshfsController.profile().fuseInstallCommand;
+    if (!command.isEmpty()) {
+        QAction *install = m_menu->addAction(tr("Install FUSE: %1").arg(command), this,
+                                             [command] { QGuiApplication::clipboard()->setText(command); });
+        install->setToolTip(tr("Copies the command: run it in a terminal, and the shares appear here."));
+    } else {
+        m_menu->addAction(macFuse ? tr("Download macFUSE…", "Download macFUSE menu item")
+                                  : tr("Download FUSE…", "Download FUSE menu item"),
+                          this, &AppDelegate::openFuseDownload);
+    }
     m_menu->addSeparator();
     addUpdateItem();
     m_menu->addAction(tr("Quit", "Quit menu item"), this, &AppDelegate::quit)
@@ -430,7 +449,7 @@ void AppDelegate::updateMenuItem(QAction *item, const SSHFSShare &share, MountSt
     // and panels that draw the exported menu show a tab as it is.
     item->setText(
         tr("%1 (%2)", "Share item in the tray menu: its name (its state)").arg(menuText(share.name), status));
-    item->setToolTip(status);
+    item->setToolTip(choosingDoes(share, state, status));
     setIconOnce(item, isBroken(state) ? m_markedDot : m_dots[int(state.connection)]);
     item->setData(QVariant::fromValue(share));
 }

@@ -39,6 +39,14 @@ QString plainText(const QString &text)
     return plain;
 }
 
+// The label and, where the tooltip says more (what choosing it does), the tooltip.
+QString accessibleDescription(const QAction *action)
+{
+    const QString text = plainText(action->text());
+    const QString tip = action->toolTip();
+    return tip.isEmpty() || tip == text ? text : text + QStringLiteral(". ") + tip;
+}
+
 QVariantMap rootProperties()
 {
     return {{QStringLiteral("children-display"), QStringLiteral("submenu")}};
@@ -160,7 +168,7 @@ QVariantMap DBusMenuExporter::propertiesOf(const QAction *action)
         return {{QStringLiteral("type"), QStringLiteral("separator")}};
     QVariantMap properties{{QStringLiteral("label"), label(action->text())},
                            {QStringLiteral("enabled"), action->isEnabled()},
-                           {QStringLiteral("accessible-desc"), plainText(action->text())}};
+                           {QStringLiteral("accessible-desc"), accessibleDescription(action)}};
     if (!action->icon().isNull())
         properties.insert(QStringLiteral("icon-data"), iconData(action->icon()));
     return properties;

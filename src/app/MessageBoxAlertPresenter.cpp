@@ -3,25 +3,17 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace {
-
-QString detailOf(const AlertPresenter::Alert &alert)
-{
-    QStringList lines{MessageBoxAlertPresenter::tr("Share: %1").arg(alert.shareName)};
-    if (!alert.reason.isEmpty())
-        lines << MessageBoxAlertPresenter::tr("Reason: %1").arg(alert.reason);
-    return lines.join(QLatin1Char('\n'));
-}
-
-} // namespace
-
 void MessageBoxAlertPresenter::present(const Alert &alert, std::function<void(Choice)> dismissed)
 {
     if (QMessageBox *old = shownFor(alert.shareId))
         old->done(QMessageBox::Rejected); // its own dismissal runs now
     auto *box = new QMessageBox(QMessageBox::Warning, tr("Hollowmere"), alert.messageText);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setInformativeText(alert.informativeText + QStringLiteral("\n\n") + detailOf(alert));
+    box->setInformativeText(alert.informativeText + QStringLiteral("\n\n") +
+                            tr("Share: %1").arg(alert.shareName));
+    // The programs' own words stay behind "Show Details…": the text above gives the one reason.
+    if (!alert.reason.isEmpty())
+        box->setDetailedText(tr("Reason: %1").arg(alert.reason));
     QPushButton *edit = nullptr;
     if (m_editShare && !alert.shareId.isNull()) {
         // A wrong password is mended in one place: the editor opens on its field.

@@ -115,7 +115,9 @@ ShareNotices::Text ShareNotices::needsUser(const SSHFSShare &share, const MountO
 {
     const QString title = tr("“%1” needs you").arg(share.name);
     // A refused login is mended in the editor: a mount would only be refused again.
-    if (m_editShare && outcome.reason() == MountOutcome::Reason::authenticationRefused) {
+    if (m_editShare && (outcome.reason() == MountOutcome::Reason::authenticationRefused ||
+                        outcome.reason() == MountOutcome::Reason::passwordMissing ||
+                        outcome.reason() == MountOutcome::Reason::passphraseMissing)) {
         const MountOutcome::Alert alert = outcome.alert(share);
         return {title, alert.message + u'\n' + tr("It is not tried again until you change the share."),
                 Action::editShare, alert.field};

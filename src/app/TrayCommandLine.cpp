@@ -34,7 +34,43 @@ QString helpText()
     return text;
 }
 
+// The options QApplication takes out of the command line, with a value and without.
+bool isQtOption(const QString &argument, bool *takesValue)
+{
+    static const QStringList withValue{
+        QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"),    QStringLiteral("style"),
+        QStringLiteral("stylesheet"),      QStringLiteral("session"),
+        QStringLiteral("display"),         QStringLiteral("geometry"),
+        QStringLiteral("title"),           QStringLiteral("name"),
+        QStringLiteral("qmljsdebugger"),
+    };
+    static const QStringList flags{QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                   QStringLiteral("nograb"), QStringLiteral("dograb"),
+                                   QStringLiteral("sync")};
+    if (!argument.startsWith(u'-'))
+        return false;
+    const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    *takesValue = withValue.contains(name);
+    return *takesValue || flags.contains(name) || name.startsWith(QLatin1String("qmljsdebugger="));
+}
+
 } // namespace
+
+TrayCommandLine TrayCommandLine::parseWithoutQt(const QStringList &arguments)
+{
+    QStringList left;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        bool takesValue = false;
+        if (i > 0 && isQtOption(arguments.at(i), &takesValue))
+            i += takesValue ? 1 : 0;
+        else
+            left << arguments.at(i);
+    }
+    return parse(left);
+}
 
 TrayCommandLine TrayCommandLine::early(const QStringList &arguments)
 {

@@ -19,6 +19,9 @@ public:
     static TrayCommandLine early(const QStringList &arguments);
     // Everything counts: an option we do not know, or an argument, is a usage error.
     static TrayCommandLine parse(const QStringList &arguments);
+    // As parse, for when no application object can be made (no display): the options Qt would
+    // have taken are left out first.
+    static TrayCommandLine parseWithoutQt(const QStringList &arguments);
 
     Action action = Action::run;
     // Started to show the preferences window (the desktop entry's action does so).

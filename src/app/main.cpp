@@ -68,6 +68,10 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = answered(TrayCommandLine::early(argumentList(argc, argv))))
         return *status;
     if (!hasDisplay()) {
+        // A command line that is not understood says so, display or not.
+        if (const std::optional<int> status =
+                answered(TrayCommandLine::parseWithoutQt(argumentList(argc, argv))))
+            return *status;
         std::fputs(
             "Hollowmere needs a desktop session, but no display was found (DISPLAY and WAYLAND_DISPLAY "
             "are unset).\n",

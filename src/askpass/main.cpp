@@ -56,6 +56,35 @@ int withhold(qint64 ssh, const QByteArray &why)
     return refused;
 }
 
+// The person's answer through the program that started the mount; nothing, with why, when none came.
+std::optional<QString> askThroughRun(const QString &account, const QString &prompt,
+                                     PromptService::Asked asked, QString *why)
+{
+    const QString path = qEnvironmentVariable(SshPrompt::socketVariable);
+    if (path.isEmpty()) {
+        *why = PromptPresenter::noOneToAsk();
+        return std::nullopt;
+    }
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(5000)) {
+        *why = QStringLiteral("the program that started the mount does not answer");
+        return std::nullopt;
+    }
+    socket.write(PromptService::encodeQuestion(account, prompt, asked));
+    QByteArray reply;
+    while (socket.state() == QLocalSocket::ConnectedState && socket.waitForReadyRead(personWaitMs))
+        reply += socket.readAll();
+    reply += socket.readAll();
+    const auto answer = PromptService::decodeAnswer(reply);
+    if (!answer) {
+        *why = PromptService::decodeRefusal(reply);
+        if (why->isEmpty())
+            *why = QStringLiteral("the question was cancelled");
+    }
+    return answer;
+}
+
 int answerFromKeyring(const QString &account, qint64 ssh, const QString &prompt)
 {
     const QString asker = RefusedPassword::asker(SystemProfile::current(), ssh, prompt);
@@ -73,31 +102,25 @@ int answerFromKeyring(const QString &account, qint64 ssh, const QString &prompt)
     } catch (const KeychainError &) {
         return notAnswered("the keyring could not be read");
     }
-    if (!password || password->isEmpty())
-        return notAnswered("no password is stored for this share");
+    // None stored: the person types it, where someone can be asked; the run may keep it.
+    if (!password || password->isEmpty()) {
+        QString why;
+        password = askThroughRun(account, prompt, PromptService::Asked::missingPassword, &why);
+        if (!password)
+            return notAnswered(prompt.startsWith(QLatin1String("Enter passphrase for key"))
+                                   ? SshPrompt::noPassphraseStored
+                                   : SshPrompt::noPasswordStored);
+        return give(*password);
+    }
     RefusedPassword::answered(account, asker);
     return give(*password);
 }
 
 int askPerson(const QString &account, const QString &prompt)
 {
-    const QString path = qEnvironmentVariable(SshPrompt::socketVariable);
-    if (path.isEmpty())
-        return refuse(PromptPresenter::noOneToAsk().toUtf8().constData());
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(5000))
-        return refuse("the program that started the mount does not answer");
-    socket.write(PromptService::encodeQuestion(account, prompt));
-    QByteArray reply;
-    while (socket.state() == QLocalSocket::ConnectedState && socket.waitForReadyRead(personWaitMs))
-        reply += socket.readAll();
-    reply += socket.readAll();
-    const auto answer = PromptService::decodeAnswer(reply);
-    if (answer)
-        return give(*answer);
-    const QString why = PromptService::decodeRefusal(reply);
-    return refuse(why.isEmpty() ? "the question was cancelled" : why.toUtf8().constData());
+    QString why;
+    const auto answer = askThroughRun(account, prompt, PromptService::Asked::question, &why);
+    return answer ? give(*answer) : refuse(why.toUtf8().constData());
 }
 
 // ssh starts askpass itself, so the parent is the ssh that asks. Only the ssh the run started

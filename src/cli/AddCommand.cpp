@@ -25,8 +25,10 @@ void AddCommand::addOptions(QCommandLineParser &parser) const
 
 QString AddCommand::details() const
 {
-    return tr("Fields not given take the values a share added in the preferences window starts with\n"
-              "(host server.example.com, mount point ~/Remote/NewShare, port 22, ...).\n"
+    return tr("--host is required, unless --from-ssh-config names the host. Fields not given take the\n"
+              "values a share added in the preferences window starts with: the name is the host, the mount\n"
+              "point ~/Remote/NAME (with a number added where another share or a folder in use has it),\n"
+              "the remote path ~ (the login's home), port 22, ...\n"
               "With --from-ssh-config ALIAS (see the hosts command) the share is named ALIAS, has ALIAS\n"
               "as its host, so that the SSH configuration decides server, port and jump hosts, takes\n"
               "the login ssh uses, mounts at ~/Remote/ALIAS and opens the remote home.\n\n") +
@@ -35,16 +37,33 @@ QString AddCommand::details() const
 
 void AddCommand::execute(const QCommandLineParser &parser, CommandContext &context, Finished finished)
 {
-    SSHFSShare share = NewShareDefaults::current().makeShare();
-    QString error;
-    if (parser.isSet(fromSshConfig) && !startFromSshConfig(parser.value(fromSshConfig), context, share)) {
+    const auto shares = context.readShares();
+    if (!shares) {
         finished(failure);
         return;
     }
-    if (!ShareFieldOptions::apply(parser, ShareFieldOptions::Checked::wholeShare, share, &error)) {
+    const bool fromConfig = parser.isSet(fromSshConfig);
+    SSHFSShare share = NewShareDefaults::current().makeShare();
+    if (fromConfig && !startFromSshConfig(parser.value(fromSshConfig), *shares, context, share)) {
+        finished(failure);
+        return;
+    }
+    const auto refuse = [&](const QString &error) {
         context.error(name() + QStringLiteral(": ") + error);
         finished(usageError);
+    };
+    QString error;
+    if (!ShareFieldOptions::apply(parser, ShareFieldOptions::Checked::wholeShare, share, &error)) {
+        refuse(error);
         return;
+    }
+    if (!fromConfig) {
+        // A made-up server would only fail at the first mount.
+        if (!parser.isSet(QStringLiteral("host"))) {
+            refuse(tr("--host is required (or --from-ssh-config ALIAS)"));
+            return;
+        }
+        followServer(parser, *shares, share);
     }
     if (!ShareList::shared().add(share, &error)) {
         context.error(error);
@@ -55,19 +74,31 @@ void AddCommand::execute(const QCommandLineParser &parser, CommandContext &conte
     finished(success);
 }
 
-bool AddCommand::startFromSshConfig(const QString &alias, CommandContext &context, SSHFSShare &share) const
+void AddCommand::followServer(const QCommandLineParser &parser, const QList<SSHFSShare> &shares,
+                              SSHFSShare &share)
 {
-    const auto shares = context.readShares();
-    if (!shares)
-        return false;
-    const QList<SshConfigShares::Host> hosts = SshConfigShares::hosts(*shares);
+    // As the window makes one: named after its server, mounted in a folder no other share has.
+    if (!parser.isSet(QStringLiteral("name")))
+        share.name = NewShareDefaults::nameFor(share.host);
+    if (parser.isSet(QStringLiteral("mount-point")))
+        return;
+    QStringList taken;
+    for (const SSHFSShare &stored : shares)
+        taken << stored.localMountPoint;
+    share.localMountPoint = NewShareDefaults::current().mountPointFor(share.name, taken);
+}
+
+bool AddCommand::startFromSshConfig(const QString &alias, const QList<SSHFSShare> &shares,
+                                    CommandContext &context, SSHFSShare &share) const
+{
+    const QList<SshConfigShares::Host> hosts = SshConfigShares::hosts(shares);
     const auto host = std::find_if(hosts.cbegin(), hosts.cend(),
                                    [&alias](const SshConfigShares::Host &one) { return one.alias == alias; });
     if (host == hosts.cend()) {
         context.error(tr("the SSH configuration names no host %1; see hollowmere-cli hosts").arg(alias));
         return false;
     }
-    if (const auto listed = SshConfigShares::shareOf(alias, *shares)) {
+    if (const auto listed = SshConfigShares::shareOf(alias, shares)) {
         context.error(
             tr("%1 is in the list already, as the share %2 (%3)").arg(alias, listed->name, listed->idText()));
         return false;

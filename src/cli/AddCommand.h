@@ -18,5 +18,9 @@ protected:
 private:
     // The share made of the configuration's host alias; false, after an error line, when the
     // configuration does not name it or the list has it already.
-    bool startFromSshConfig(const QString &alias, CommandContext &context, SSHFSShare &share) const;
+    bool startFromSshConfig(const QString &alias, const QList<SSHFSShare> &shares, CommandContext &context,
+                            SSHFSShare &share) const;
+    // The name and mount point that were not given, made of the server as the window makes them.
+    static void followServer(const QCommandLineParser &parser, const QList<SSHFSShare> &shares,
+                             SSHFSShare &share);
 };

@@ -44,11 +44,8 @@ void MountCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> &,
             context.print(outcome.wasAlreadyDone()
                               ? tr("%1 is already mounted at %2").arg(share.name, share.localMountPoint)
                               : tr("Mounted %1 at %2").arg(share.name, share.localMountPoint));
-        } else if (outcome.reason() == MountOutcome::Reason::hostKeyUnknown) {
-            context.error(tr("%1 was not mounted: %2; hollowmere-cli trust %3 shows the server's key and "
-                             "remembers it once confirmed")
-                              .arg(share.name, outcome.description(), share.idText()));
-        } else {
+        } else if (!outcome.deservesAlert()) {
+            // What deserves an alert was told by it, once.
             context.error(tr("%1 was not mounted: %2").arg(share.name, outcome.description()));
         }
         finished(mounted ? success : failure);

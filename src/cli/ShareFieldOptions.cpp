@@ -1,7 +1,6 @@
 #include "ShareFieldOptions.h"
 
 #include "QuotedText.h"
-#include "model/IntegerText.h"
 #include "model/ShareFieldRules.h"
 #include "model/ShareFields.h"
 
@@ -112,14 +111,16 @@ bool ShareFieldOptions::apply(const QCommandLineParser &parser, Checked checked,
             return false;
         if (parser.isSet(name(field->option.name))) {
             const QString text = parser.value(name(field->option.name));
-            const auto number = parseInteger(text);
-            if (!number) {
-                *error = tr("--%1: %2 is not a whole number").arg(name(field->option.name), quotedText(text));
-                return false;
-            }
-            edited.*field->memberOf<qint64>() = *number;
+            // Giving a number turns it on, so it is checked as a number in use.
             if (field->use)
                 edited.*field->use = true;
+            // The editor's rule and words: digits only, the value's own limits first.
+            const QString problem = ShareFieldRules::textProblem(edited, field->memberOf<qint64>(), text);
+            if (!problem.isEmpty()) {
+                *error = tr("--%1 %2: %3").arg(name(field->option.name), quotedText(text), problem);
+                return false;
+            }
+            edited.*field->memberOf<qint64>() = *ShareFieldRules::digitsValue(text);
         } else if (field->use && parser.isSet(negated(field->option.name))) {
             edited.*field->use = false;
         }
@@ -181,8 +182,8 @@ QString ShareFieldOptions::details()
         "--readahead and --apple-double turn sshfs's no_readahead and noappledouble off, their\n"
         "--no- forms turn them on. A number option also turns its number on; --no-server-alive-interval,\n"
         "--no-server-alive-count-max and --no-cache-timeout leave the number out of the sshfs options.\n"
-        "Numbers are written in base 10 with an optional + or - and digits only (leading zeros are\n"
-        "allowed), within the signed 64-bit range. Values are checked as the share editor checks them:\n"
+        "Numbers are written as the share editor takes them: the digits 0 to 9 only, no sign (leading\n"
+        "zeros are allowed), within the signed 64-bit range. Values are checked as the editor checks them:\n"
         "the host is required and has no blanks, the host and the user do not start with -, the mount\n"
         "point is a full path starting with /, the port is 1 to 65535, and a number that is turned on\n"
         "is not negative; no text is longer than 4096 characters, and the name, host, user, remote path\n"

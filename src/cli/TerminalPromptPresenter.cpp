@@ -43,7 +43,12 @@ void TerminalPromptPresenter::ask(const Question &question,
     if (question.aboutHostKey)
         shown += tr("\n(\"%1\" accepts the key for this time only) ").arg(PromptPresenter::acceptOnce());
     // A host-key answer is shown as typed; codes and secrets are not.
-    answered(askOnTerminal(shown, !question.aboutHostKey));
+    const std::optional<QString> answer = askOnTerminal(shown, !question.aboutHostKey);
+    if (answer && question.remember) {
+        const std::optional<QString> keep = askOnTerminal(tr("\nRemember it in the keyring? [Y/n]"), false);
+        *question.remember = !keep || !keep->trimmed().startsWith(u'n', Qt::CaseInsensitive);
+    }
+    answered(answer);
 }
 
 bool TerminalPromptPresenter::canAsk() const

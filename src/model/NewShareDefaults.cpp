@@ -63,8 +63,22 @@ SSHFSShare NewShareDefaults::makeShareToEdit(const QStringList &takenMountPoints
     SSHFSShare share = makeShare();
     // The user names the server; a made-up one would only fail later.
     share.host.clear();
+    share.name = nameFor(share.host);
     share.localMountPoint = mountPointFor(share.name, takenMountPoints);
     return share;
+}
+
+QString NewShareDefaults::nameFor(const QString &host)
+{
+    const QString server = host.trimmed();
+    if (!server.isEmpty())
+        return server;
+    SSHFSShare unnamed{};
+    for (const ShareField &field : ShareFields::all()) {
+        if (field.memberOf<QString>() == &SSHFSShare::name)
+            field.putNewShareValue(unnamed);
+    }
+    return unnamed.name;
 }
 
 QString NewShareDefaults::mountPointFor(const QString &name, const QStringList &taken) const

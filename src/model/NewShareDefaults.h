@@ -26,4 +26,6 @@ struct NewShareDefaults {
     SSHFSShare makeShareToEdit(const QStringList &takenMountPoints) const;
     // FOLDER/NAME, with a number added where that is one of taken or a folder in use.
     QString mountPointFor(const QString &name, const QStringList &taken) const;
+    // The name of a share nobody named: its server, as typed; the table's name without one.
+    static QString nameFor(const QString &host);
 };

@@ -37,7 +37,8 @@ QList<ShareField> makeFields()
          .editorControl = "identityFilePathField"},
         {.storedName = "remotePath",
          .member = &S::remotePath,
-         .newShareValue = QStringLiteral("/"),
+         // The login's home: where a person's files are, and what sshfs opens without a path.
+         .newShareValue = QStringLiteral("~"),
          .option = {"remote-path", "PATH",
                     QT_TRANSLATE_NOOP("ShareFieldOptions", "The directory on the server.")},
          .editorControl = "remotePathField",

@@ -74,9 +74,8 @@ std::optional<QList<SSHFSShare>> ShareList::readOwn(QString *error) const
     QString reason;
     auto shares = ShareStore::shared().readShares(&reason);
     if (!shares && error) {
-        // The same words as the store's log line, so both are found by one search.
-        *error = tr("the share list in %1 cannot be read, so nothing was changed: %2")
-                     .arg(UserSettings::fileName(), reason);
+        // A read changes nothing, so it says nothing of changes; the reason is the store's log line.
+        *error = tr("the share list in %1 cannot be read: %2").arg(UserSettings::fileName(), reason);
     }
     return shares;
 }

@@ -20,6 +20,22 @@ bool exists(const QString &path)
     return QFileInfo::exists(path);
 }
 
+// The first package manager found names the command; sudo, as installing needs root.
+QString packageManagersFuseCommand()
+{
+    static const std::pair<const char *, const char *> managers[] = {
+        {"apt", "sudo apt install fuse3"},
+        {"dnf", "sudo dnf install fuse3"},
+        {"zypper", "sudo zypper install fuse3"},
+        {"pacman", "sudo pacman -S fuse3"},
+    };
+    for (const auto &[program, command] : managers) {
+        if (!QStandardPaths::findExecutable(QLatin1String(program)).isEmpty())
+            return QLatin1String(command);
+    }
+    return {};
+}
+
 } // namespace
 
 SystemProfile SystemProfile::forLinux(const QString &resourceDir)
@@ -57,6 +73,7 @@ SystemProfile SystemProfile::forLinux(const QString &resourceDir)
         .checksForUpdates = false,
         .fuseDownloadPage = QUrl(QStringLiteral("https://github.com/libfuse/libfuse")),
         .fuseName = QStringLiteral("FUSE"),
+        .fuseInstallCommand = packageManagersFuseCommand(),
     };
 }
 

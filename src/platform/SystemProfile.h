@@ -46,6 +46,9 @@ struct SystemProfile {
     bool checksForUpdates;
     QUrl fuseDownloadPage;
     QString fuseName;
+    // The command that installs FUSE with this system's package manager; empty where none is
+    // known, and FUSE is then downloaded from its page.
+    QString fuseInstallCommand;
 
     static SystemProfile forLinux(const QString &resourceDir);
     static SystemProfile current();

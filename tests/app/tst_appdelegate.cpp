@@ -372,17 +372,22 @@ void TestAppDelegate::itemSaysItsState_data()
     QTest::addColumn<bool>("busy");
     QTest::addColumn<ConnectionHealth::Condition>("condition");
     QTest::addColumn<QString>("text");
+    // What choosing it does.
+    QTest::addColumn<QString>("tip");
     QTest::addColumn<QString>("summary");
     const auto healthy = ConnectionHealth::Condition::healthy;
     const QString none = u"Hollowmere: 0 of 1 share mounted"_s;
     const QString one = u"Hollowmere: 1 of 1 share mounted"_s;
-    QTest::newRow("not mounted") << false << false << healthy << u"not mounted"_s << none;
-    QTest::newRow("connecting") << false << true << healthy << u"connecting"_s << none;
-    QTest::newRow("mounted") << true << false << healthy << u"mounted"_s << one;
+    const QString mounts = u"Mounts “One” when chosen"_s;
+    const QString again = u"Mounts “One” again when chosen"_s;
+    QTest::newRow("not mounted") << false << false << healthy << u"not mounted"_s << mounts << none;
+    QTest::newRow("connecting") << false << true << healthy << u"connecting"_s << u"connecting"_s << none;
+    QTest::newRow("mounted") << true << false << healthy << u"mounted"_s << u"Unmounts “One” when chosen"_s
+                             << one;
     QTest::newRow("lost") << true << false << ConnectionHealth::Condition::lost << u"connection lost"_s
-                          << one + u"\nOne: connection lost"_s;
+                          << again << one + u"\nOne: connection lost"_s;
     QTest::newRow("not responding") << true << false << ConnectionHealth::Condition::notResponding
-                                    << u"not responding"_s << one + u"\nOne: not responding"_s;
+                                    << u"not responding"_s << again << one + u"\nOne: not responding"_s;
 }
 
 void TestAppDelegate::itemSaysItsState()
@@ -391,6 +396,7 @@ void TestAppDelegate::itemSaysItsState()
     QFETCH(bool, busy);
     QFETCH(ConnectionHealth::Condition, condition);
     QFETCH(QString, text);
+    QFETCH(QString, tip);
     QFETCH(QString, summary);
     const SSHFSShare share = makeShare(u"One"_s);
     writeShares({share});
@@ -406,7 +412,7 @@ void TestAppDelegate::itemSaysItsState()
     QAction *item = app.menu()->actions().first();
     // The state in words after the name, on one line, which screen readers read with the name.
     QCOMPARE(item->text(), u"One ("_s + text + u')');
-    QCOMPARE(item->toolTip(), text);
+    QCOMPARE(item->toolTip(), tip);
     QCOMPARE(app.statusItem()->toolTip(), summary);
     app.applicationWillTerminate();
 }
@@ -415,19 +421,26 @@ void TestAppDelegate::fuseMissing_data()
 {
     QTest::addColumn<bool>("macOS");
     QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("download");
-    QTest::newRow("Linux") << false << u"FUSE is missing"_s << u"Download FUSE…"_s;
-    QTest::newRow("macOS") << true << u"macFUSE is missing"_s << u"Download macFUSE…"_s;
+    // The package manager's command, named and copied; the download page only without one.
+    QTest::newRow("Linux with apt") << false << u"FUSE is missing"_s << u"sudo apt install fuse3"_s
+                                    << u"Install FUSE: sudo apt install fuse3"_s;
+    QTest::newRow("Linux, no package manager known")
+        << false << u"FUSE is missing"_s << QString() << u"Download FUSE…"_s;
+    QTest::newRow("macOS") << true << u"macFUSE is missing"_s << QString() << u"Download macFUSE…"_s;
 }
 
 void TestAppDelegate::fuseMissing()
 {
     QFETCH(bool, macOS);
     QFETCH(QString, warning);
+    QFETCH(QString, command);
     QFETCH(QString, download);
     writeShares({makeShare()});
     SystemProfile missing = macOS ? macOSProfile(SystemProfile::defaultResourceDir()) : profile();
     missing.fuseRequiredPaths = {u"/nonexistent/fuse"_s};
+    missing.fuseInstallCommand = command;
     missing.mountInfoPath = m_mountInfo;
     Engine engine(missing, ShareList::shared());
     SSHFSController &controller = engine.controller;
@@ -439,6 +452,10 @@ void TestAppDelegate::fuseMissing()
               (macOS ? QStringList{u"Check for Updates…"_s} : QStringList{}) + QStringList{u"Quit"_s}));
     QVERIFY(!app.menu()->actions()[0]->isEnabled());
     QVERIFY(app.menu()->actions()[2]->isEnabled());
+    if (!command.isEmpty()) {
+        app.menu()->actions()[2]->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), command);
+    }
 }
 
 void TestAppDelegate::shareWithEmptyNameStillToggles()

@@ -142,6 +142,13 @@ void TestDBusMenuExporter::changesReachTheHost()
     QCOMPARE(removed.size(), 1);
     QCOMPARE(removed.first().properties, QStringList{u"icon-data"_s});
 
+    // A tooltip that says more than the label (what choosing it does) reaches screen readers too.
+    share->setToolTip(u"Unmounts “Projects” when chosen"_s);
+    QTRY_COMPARE(properties.size(), 3);
+    const auto described = properties.last().at(0).value<QList<DBusMenuItem>>();
+    QCOMPARE(described.first().properties.value(u"accessible-desc"_s).toString(),
+             u"Projects (connecting). Unmounts “Projects” when chosen"_s);
+
     // Items that come, go or are deleted change the layout and its revision.
     hidden->setVisible(true);
     QTRY_COMPARE(layout.size(), 1);

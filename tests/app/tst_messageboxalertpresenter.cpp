@@ -58,7 +58,9 @@ void TestMessageBoxAlertPresenter::namesShareAndReason()
     QVERIFY(box);
     QCOMPARE(box->text(), u"Mount point already in use"_s);
     QCOMPARE(box->informativeText(), u"Another share is already mounted at this local path.\n\n"
-                                     u"Share: Projects\nReason: mount point in use: /home/alice/Projects"_s);
+                                     u"Share: Projects"_s);
+    // One reason in view; the program's words wait behind the details.
+    QCOMPARE(box->detailedText(), u"Reason: mount point in use: /home/alice/Projects"_s);
     QTest::keyClick(box, Qt::Key_Escape);
     QTRY_VERIFY(!presenter.shownFor(id));
     QCOMPARE(dismissed, 1);
@@ -96,7 +98,8 @@ void TestMessageBoxAlertPresenter::buttons()
     presenter.present(alert, [&](AlertPresenter::Choice made) { chosen = made; });
     QMessageBox *box = presenter.shownFor(id);
     QVERIFY(box);
-    QCOMPARE(box->buttons().size(), 3);
+    // The three choices, and the button that shows the program's own words.
+    QCOMPARE(box->buttons().size(), 4);
     QAbstractButton *button = nullptr;
     for (QAbstractButton *candidate : box->buttons()) {
         if (candidate->text() == clicked)
@@ -121,10 +124,10 @@ void TestMessageBoxAlertPresenter::newAlertReplacesTheOneOfTheSameShare()
     // The replaced alert is dismissed, so its mount run still ends; the other share's stays.
     QCOMPARE(dismissed, (QList<int>{1, 0, 0}));
     QTRY_COMPARE(shownBoxes().size(), 2);
-    QVERIFY(presenter.shownFor(first)->informativeText().endsWith(u"Reason: connection refused"_s));
+    QVERIFY(presenter.shownFor(first)->detailedText().endsWith(u"Reason: connection refused"_s));
     QVERIFY(presenter.shownFor(other));
-    presenter.shownFor(first)->buttons().first()->click();
-    presenter.shownFor(other)->buttons().first()->click();
+    presenter.shownFor(first)->escapeButton()->click();
+    presenter.shownFor(other)->escapeButton()->click();
     QCOMPARE(dismissed, (QList<int>{1, 1, 1}));
 }
 

@@ -28,17 +28,15 @@ void TestTranslations::texts_data()
     QTest::addColumn<QString>("context");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("shown");
-    const QString preflight =
-        u"Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. existiert nicht. "
-        u"Bitte überprüfe die Einstellungen."_s;
-    const QString english =
-        u"The remote host or the directory cannot be reached or does not exist. Please check the settings."_s;
+    // The folder panel's title is German in the source: other desktops get it in English.
+    const QString panel = u"Ordner auswählen"_s;
+    const QString english = u"Choose Folder"_s;
+    const QString editor = u"ShareDetailWindowController"_s;
     QTest::newRow("English text, German desktop")
         << u"de_DE"_s << u"AppDelegate"_s << u"Preferences…"_s << u"Einstellungen…"_s;
-    QTest::newRow("German text, English desktop") << u"en_US"_s << u"MountOutcome"_s << preflight << english;
-    QTest::newRow("German text, C locale") << u"C"_s << u"MountOutcome"_s << preflight << english;
-    QTest::newRow("German text, French desktop") << u"fr_FR"_s << u"MountOutcome"_s << preflight << english;
-    QTest::newRow("German text, German desktop") << u"de_AT"_s << u"MountOutcome"_s << preflight << preflight;
+    QTest::newRow("German text, C locale") << u"C"_s << editor << panel << english;
+    QTest::newRow("German text, French desktop") << u"fr_FR"_s << editor << panel << english;
+    QTest::newRow("German text, German desktop") << u"de_AT"_s << editor << panel << panel;
     QTest::newRow("German panel title, English desktop")
         << u"en_GB"_s << u"ShareDetailWindowController"_s << u"Ordner auswählen"_s << u"Choose Folder"_s;
 }

@@ -25,6 +25,15 @@ void TestTrayCommandLine::answers_data()
     QTest::newRow("--version") << QStringList{u"--version"_s} << false << 0 << u"hollowmere "_s << QString();
     // Not a silent start: the error names the option and where the options are told.
     QTest::newRow("unknown option") << QStringList{u"--bogus"_s} << true << 2 << QString() << u"bogus"_s;
+    // Without a desktop the command line is still read first: a misuse is not a missing display.
+    QTest::newRow("unknown option without a display")
+        << QStringList{u"--bogus"_s} << false << 2 << QString() << u"Unknown option 'bogus'"_s;
+    QTest::newRow("stray argument without a display")
+        << QStringList{u"files"_s} << false << 2 << QString() << u"'files'"_s;
+    // What Qt itself would take is no misuse: the missing display is the reason.
+    QTest::newRow("Qt's own option without a display")
+        << QStringList{u"-platform"_s, u"xcb"_s, u"--preferences"_s} << false << 1 << QString()
+        << u"needs a desktop session"_s;
     QTest::newRow("stray argument") << QStringList{u"files"_s} << true << 2 << QString() << u"'files'"_s;
     QTest::newRow("unknown beside a known one")
         << QStringList{u"--preferences"_s, u"-x"_s} << true << 2 << QString() << u"--help"_s;

@@ -17,6 +17,7 @@
 #include "ui/preferences/PreferencesWindowController.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -220,7 +221,7 @@ void TestTrayMounts::lostShareIsMarkedAndRecovered()
     QProcess::execute(u"pkill"_s, {u"-KILL"_s, u"-f"_s, share.processTag()});
     app.checkShareConnections();
     QAction *item = itemFor(app, share);
-    QTRY_COMPARE_WITH_TIMEOUT(item->toolTip(), u"connection lost"_s, 10'000);
+    QTRY_COMPARE_WITH_TIMEOUT(item->text(), share.name + u" (connection lost)"_s, 10'000);
     QCOMPARE(item->icon().pixmap(10, 10).toImage(),
              AppDelegate::markedImageForState(State::connected).pixmap(10, 10).toImage());
     QVERIFY(app.statusItem()->toolTip().endsWith(u"\nlost: connection lost"_s));
@@ -230,7 +231,7 @@ void TestTrayMounts::lostShareIsMarkedAndRecovered()
     QTRY_COMPARE_WITH_TIMEOUT(dotColor(item), colorOf(State::connected), 30'000);
     QVERIFY(QFile::exists(share.localMountPoint));
     app.checkShareConnections();
-    QTRY_COMPARE_WITH_TIMEOUT(itemFor(app, share)->toolTip(), u"mounted"_s, 10'000);
+    QTRY_COMPARE_WITH_TIMEOUT(itemFor(app, share)->text(), share.name + u" (mounted)"_s, 10'000);
     QCOMPARE(dotColor(itemFor(app, share)), colorOf(State::connected));
     app.applicationWillTerminate();
 }
@@ -242,7 +243,7 @@ void TestTrayMounts::failureFromTheMenuIsShown_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("field");
     QTest::newRow("mount point is a file")
-        << true << QString() << u"The mount point %1 cannot be used"_s << u"localPathField"_s;
+        << true << QString() << u"The mount point %1 cannot be used: not a folder"_s << u"localPathField"_s;
     // As typed, never as the check sent it to the server.
     QTest::newRow("remote folder missing")
         << false << u"~/nowhere"_s << u"The folder ~/nowhere does not exist on 127.0.0.1"_s
@@ -282,7 +283,7 @@ void TestTrayMounts::failureFromTheMenuIsShown()
     for (const QAbstractButton *button : box->buttons())
         buttons << button->text();
     buttons.sort();
-    QCOMPARE(buttons, (QStringList{u"Close"_s, u"Edit Share…"_s, u"Try Again"_s}));
+    QCOMPARE(buttons, (QStringList{u"Close"_s, u"Edit Share…"_s, u"Show Details..."_s, u"Try Again"_s}));
     QCOMPARE(dotColor(item), colorOf(State::disconnected));
 
     // Try Again runs the mount once more, which fails the same way.
@@ -303,6 +304,22 @@ void TestTrayMounts::failureFromTheMenuIsShown()
     QCOMPARE(editor->focusWidget()->objectName(), field);
     QCOMPARE(dotColor(item), colorOf(State::disconnected));
     QVERIFY(!m_engine->scans.isMounted(share));
+
+    // Mended and saved: it mounts at once, with no second trip to the menu.
+    const QString mended =
+        mountPointIsFile ? share.localMountPoint + u"-folder"_s : m_server.remotePath(u"one"_s);
+    if (mountPointIsFile)
+        m_guards << std::make_shared<MountGuard>(mended);
+    auto *fieldAtFault = qobject_cast<QLineEdit *>(editor->focusWidget());
+    QVERIFY(fieldAtFault);
+    fieldAtFault->selectAll();
+    QTest::keyClicks(fieldAtFault, mended);
+    QTest::keyClick(fieldAtFault, Qt::Key_Return);
+    QTRY_VERIFY(!app.preferencesWindowController()->viewController()->detailWindowController());
+    const std::optional<SSHFSShare> stored = ShareList::shared().share(share.id);
+    QVERIFY(stored);
+    QTRY_VERIFY_WITH_TIMEOUT(m_engine->scans.isMounted(*stored), 30'000);
+    QVERIFY(!alerts.shownFor(share.id));
     m_engine->controller.setAlertPresenter(&m_alerts);
     app.applicationWillTerminate();
 }

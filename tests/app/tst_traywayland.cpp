@@ -240,7 +240,9 @@ void TestTrayWayland::exportedMenuReadsWell()
              (QStringList{u"Projects (not mounted)"_s, u"Photos & more (not mounted)"_s, u"---"_s,
                           u"Add Share…"_s, u"Preferences…"_s, u"---"_s, u"About Hollowmere"_s, u"Quit"_s}));
     const QVariantMap share = menu.children.first().properties;
-    QCOMPARE(share.value(u"accessible-desc"_s).toString(), u"Projects (not mounted)"_s);
+    // What choosing it does, after the label.
+    QCOMPARE(share.value(u"accessible-desc"_s).toString(),
+             u"Projects (not mounted). Mounts “Projects” when chosen"_s);
     QCOMPARE(share.value(u"enabled"_s).toBool(), true);
     const QImage dot = QImage::fromData(share.value(u"icon-data"_s).toByteArray(), "PNG");
     QCOMPARE(dot.size(), QSize(DBusMenuExporter::iconSide, DBusMenuExporter::iconSide));

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void addTakesThePreferencesDefaults();
+    void addNeedsAHost();
     void fieldOptions_data();
     void fieldOptions();
     void listInStoredOrderWithoutPasswords();
@@ -57,17 +58,18 @@ private:
 namespace {
 
 // What the preferences window gives a new share (NewShareDefaults in the UI library).
-SSHFSShare preferencesDefaults(const QUuid &id)
+// A share added with only --host: named after its server, on the login's home.
+SSHFSShare preferencesDefaults(const QUuid &id, const QString &host = u"files.example"_s)
 {
     return SSHFSShare{
         .id = id,
-        .name = u"New Share"_s,
-        .host = u"server.example.com"_s,
+        .name = host,
+        .host = host,
         .user = QString(),
         .password = QString(),
         .identityFilePath = std::nullopt,
-        .remotePath = u"/"_s,
-        .localMountPoint = QDir::homePath() + u"/Remote/NewShare"_s,
+        .remotePath = u"~"_s,
+        .localMountPoint = QDir::homePath() + u"/Remote/"_s + host,
         .volumeName = u"Volume Name"_s,
         .options = std::nullopt,
         .followSymlinks = false,
@@ -131,11 +133,26 @@ void TestCli::verifyOneErrorLineAndNoChange(const CliRun &run, const QByteArray 
 
 void TestCli::addTakesThePreferencesDefaults()
 {
-    const CliRun run = runCli({u"add"_s});
+    const CliRun run = runCli({u"add"_s, u"--host"_s, u"files.example"_s});
     QCOMPARE(run.exitCode, 0);
     const QUuid id = QUuid::fromString(QString::fromUtf8(run.out.trimmed()));
     QVERIFY(!id.isNull());
     QCOMPARE(ShareStore::shared().loadShares(), QList<SSHFSShare>{preferencesDefaults(id)});
+    // A second share of the server gets a mount point of its own, as in the window.
+    const CliRun second = runCli({u"add"_s, u"--host"_s, u"files.example"_s});
+    QCOMPARE(second.exitCode, 0);
+    const QList<SSHFSShare> shares = ShareStore::shared().loadShares();
+    QCOMPARE(shares.size(), 2);
+    QCOMPARE(shares.at(1).localMountPoint, QDir::homePath() + u"/Remote/files.example 2"_s);
+}
+
+void TestCli::addNeedsAHost()
+{
+    // A made-up server would only fail at the first mount: nothing is stored.
+    const CliRun run = runCli({u"add"_s, u"--name"_s, u"box"_s});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains("--host is required"), run.err.constData());
+    QCOMPARE(ShareStore::shared().loadShares(), QList<SSHFSShare>());
 }
 
 void TestCli::fieldOptions_data()
@@ -173,13 +190,13 @@ void TestCli::fieldOptions_data()
                share.identityFilePath = std::nullopt;
                share.options = std::nullopt;
            });
-    QTest::newRow("signs, leading zeros and the largest number")
+    QTest::newRow("leading zeros and the largest number")
         << QStringList{u"--port"_s,
                        u"0022"_s,
                        u"--server-alive-interval"_s,
-                       u"+30"_s,
+                       u"030"_s,
                        u"--server-alive-count-max"_s,
-                       u"-0"_s,
+                       u"0"_s,
                        u"--cache-timeout"_s,
                        u"9223372036854775807"_s}
         << ShareChange([](SSHFSShare &share) {
@@ -252,10 +269,19 @@ void TestCli::fieldOptions()
     QFETCH(QStringList, arguments);
     QFETCH(ShareChange, change);
 
-    const CliRun added = runCli(QStringList{u"add"_s} + arguments);
+    const CliRun added = runCli(QStringList{u"add"_s, u"--host"_s, u"files.example"_s} + arguments);
     QCOMPARE(added.exitCode, 0);
     SSHFSShare expectedNew = preferencesDefaults(QUuid::fromString(QString::fromUtf8(added.out.trimmed())));
     change(expectedNew);
+    // A new share's name follows its server and its mount point its name, unless they are given.
+    const auto given = [&](const QString &option) {
+        return std::any_of(arguments.cbegin(), arguments.cend(),
+                           [&](const QString &argument) { return argument.startsWith(u"--"_s + option); });
+    };
+    if (!given(u"name"_s))
+        expectedNew.name = expectedNew.host;
+    if (!given(u"mount-point"_s))
+        expectedNew.localMountPoint = QDir::homePath() + u"/Remote/"_s + expectedNew.name;
     QCOMPARE(ShareStore::shared().loadShares(), QList<SSHFSShare>{expectedNew});
 
     // edit changes what is given, on a record that differs from the defaults everywhere else.
@@ -469,7 +495,8 @@ void TestCli::badInputChangesNothing_data()
     QTest::newRow("a number and its --no- form")
         << QStringList{u"edit"_s, u"kept"_s, u"--cache-timeout"_s, u"5"_s, u"--no-cache-timeout"_s} << 2
         << u"--cache-timeout and --no-cache-timeout"_s;
-    // The integer rule: a sign and ASCII digits only, in the signed 64-bit range.
+    // The editor's number rule: ASCII digits only, no sign, in the signed 64-bit range; a port
+    // is told by its range however it is misspelt.
     const QStringList badNumbers{u""_s,
                                  u"+"_s,
                                  u"-"_s,
@@ -488,12 +515,12 @@ void TestCli::badInputChangesNothing_data()
     for (const QString &number : badNumbers) {
         QTest::addRow("add --port \"%s\"", qPrintable(number))
             << QStringList{u"add"_s, u"--port"_s, number} << 2
-            << u"--port: \""_s + number + u"\" is not a whole number"_s;
+            << u"--port \""_s + number + u"\": The port is a number from 1 to 65535."_s;
     }
     QTest::newRow("edit, the bad number last")
         << QStringList{u"edit"_s, u"kept"_s, u"--name"_s, u"changed"_s, u"--server-alive-count-max"_s,
                        u"three"_s}
-        << 2 << u"--server-alive-count-max: \"three\""_s;
+        << 2 << u"--server-alive-count-max \"three\": Only the digits 0 to 9."_s;
     // What the editor refuses, with its words; the value follows the option as typed.
     for (const RefusedFieldValue &refused : refusedFieldValues()) {
         // Repeated as a JSON string, so that the error stays one line.
@@ -509,7 +536,7 @@ void TestCli::badInputChangesNothing_data()
     }
     // The longest argument Linux passes to a program; not copied into the error.
     QTest::newRow("add, the longest name a program can be given")
-        << QStringList{u"add"_s, u"--name"_s, QString(131071, u'x')} << 2
+        << QStringList{u"add"_s, u"--host"_s, u"h"_s, u"--name"_s, QString(131071, u'x')} << 2
         << u"--name (131071 characters): At most 4096 characters."_s;
     QTest::newRow("add, options of 4097 characters")
         << QStringList{u"add"_s, u"--options"_s, QString(4097, u'o')} << 2
@@ -517,8 +544,8 @@ void TestCli::badInputChangesNothing_data()
     // An unknown share is no misuse of the command line, just a failure.
     QTest::newRow("unknown SHARE") << QStringList{u"remove"_s, u"nothing"_s} << 1 << u"\"nothing\""_s;
     // Values are repeated in errors escaped, so that each error stays one line.
-    QTest::newRow("a line break in a number")
-        << QStringList{u"add"_s, u"--port"_s, u"22\n"_s} << 2 << u"--port: \"22\\n\" is not a whole number"_s;
+    QTest::newRow("a line break in a number") << QStringList{u"add"_s, u"--port"_s, u"22\n"_s} << 2
+                                              << u"--port \"22\\n\": The port is a number from 1 to 65535."_s;
     QTest::newRow("a line break in SHARE")
         << QStringList{u"remove"_s, u"no\nthing"_s} << 1 << u"\"no\\nthing\""_s;
 }
@@ -576,7 +603,8 @@ void TestCli::unreadableListIsLeftAlone_data()
     QTest::newRow("list --json") << QStringList{u"list"_s, u"--json"_s} << QByteArray() << broken << notJson;
     QTest::newRow("status --json") << QStringList{u"status"_s, u"--json"_s} << QByteArray() << broken
                                    << notJson;
-    QTest::newRow("add") << QStringList{u"add"_s, u"--name"_s, u"x"_s} << QByteArray() << broken << notJson;
+    QTest::newRow("add") << QStringList{u"add"_s, u"--host"_s, u"h"_s, u"--name"_s, u"x"_s} << QByteArray()
+                         << broken << notJson;
     QTest::newRow("edit") << QStringList{u"edit"_s, u"x"_s, u"--port"_s, u"1"_s} << QByteArray() << broken
                           << notJson;
     QTest::newRow("remove") << QStringList{u"remove"_s, u"x"_s} << QByteArray() << broken << notJson;
@@ -592,7 +620,7 @@ void TestCli::unreadableListIsLeftAlone_data()
     QTest::newRow("list --json, nested 50,000 deep")
         << QStringList{u"list"_s, u"--json"_s} << QByteArray() << deep << tooDeep;
     QTest::newRow("add, nested 50,000 deep")
-        << QStringList{u"add"_s, u"--name"_s, u"x"_s} << QByteArray() << deep << tooDeep;
+        << QStringList{u"add"_s, u"--host"_s, u"h"_s, u"--name"_s, u"x"_s} << QByteArray() << deep << tooDeep;
 }
 
 void TestCli::unreadableListIsLeftAlone()
@@ -612,6 +640,9 @@ void TestCli::unreadableListIsLeftAlone()
     const QString line = run.errLines().constFirst();
     QVERIFY2(line.contains(u"cannot be read"_s), qPrintable(line));
     QVERIFY2(line.contains(u"Failed to decode shares: "_s + reason), qPrintable(line));
+    // A read changes nothing, so it says nothing of changes.
+    if (arguments.first() == u"list"_s || arguments.first() == u"status"_s)
+        QVERIFY2(!line.contains(u"changed"_s), qPrintable(line));
     QVERIFY(line.contains(m_env->settingsFile()));
 }
 
@@ -646,7 +677,7 @@ void TestCli::changesAreAnnounced()
     QVERIFY(bus.listen());
     QSignalSpy announced(&bus, &ShareChangeBus::sharesChanged);
     const QList<QPair<QStringList, QByteArray>> changes{
-        {{u"add"_s, u"--name"_s, u"told"_s}, {}},
+        {{u"add"_s, u"--host"_s, u"h"_s, u"--name"_s, u"told"_s}, {}},
         {{u"edit"_s, u"told"_s, u"--port"_s, u"2"_s}, {}},
         {{u"password"_s, u"told"_s}, "pw\n"},
         {{u"remove"_s, u"told"_s}, {}},
@@ -661,14 +692,15 @@ void TestCli::changesAreAnnounced()
     // announcement that comes.
     announced.clear();
     QCOMPARE(runCli({u"list"_s}).exitCode, 0);
-    QCOMPARE(runCli({u"add"_s, u"--name"_s, u"after"_s}).exitCode, 0);
+    QCOMPARE(runCli({u"add"_s, u"--host"_s, u"h"_s, u"--name"_s, u"after"_s}).exitCode, 0);
     QTRY_VERIFY(!announced.isEmpty());
     QCOMPARE(announced.size(), 1);
 }
 
 void TestCli::worksWithoutASessionBus()
 {
-    const CliRun added = runCli({u"add"_s, u"--name"_s, u"busless"_s}, {}, withoutSessionBus());
+    const CliRun added =
+        runCli({u"add"_s, u"--host"_s, u"h"_s, u"--name"_s, u"busless"_s}, {}, withoutSessionBus());
     QCOMPARE(added.exitCode, 0);
     QCOMPARE(added.err, QByteArray());
     const QList<SSHFSShare> shares = ShareStore::shared().loadShares();
@@ -686,11 +718,12 @@ void TestCli::unwritableSettingsAreReported()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    const CliRun run = runCli({u"add"_s});
+    // add reads the list first, for a mount point no other share has: that read tells it.
+    const CliRun run = runCli({u"add"_s, u"--host"_s, u"h"_s});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(run.errLines().size(), 1);
-    QVERIFY2(run.err.contains("could not be written"), run.err.constData());
+    QVERIFY2(run.err.contains("cannot be read") && run.err.contains("Not a directory"), run.err.constData());
 }
 
 void TestCli::helpForEveryCommand()

@@ -1,4 +1,5 @@
 #include "CliRun.h"
+#include "PseudoTerminal.h"
 
 #include "fixtures/MountGuard.h"
 #include "fixtures/SshMountTest.h"
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void passwordShareFromAddToRemove();
     void refusedMountIsReported();
     void missingPasswordIsNamed();
+    void missingPasswordIsAskedOnTheTerminal_data();
+    void missingPasswordIsAskedOnTheTerminal();
     void changedPasswordCostsOneFailedLogin();
     void unmountAllWaitsForEveryShare();
     void lostShareIsReportedAndRecovered();
@@ -216,14 +219,13 @@ void TestCliMount::refusedMountIsReported()
     const CliRun run = runCli({u"mount"_s, id});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QByteArray());
-    // The engine's alert, then what became of the share: a line each.
+    // The engine's alert alone: one report per failed mount, its headline a sentence of its own.
     const QStringList lines = run.errLines();
-    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.size(), 1);
     // In English under every locale but German, as in the tray program.
     QVERIFY2(lines.at(0).startsWith(u"hollowmere-cli: The folder "_s + m_server.remotePath(u"missing"_s) +
-                                    u" does not exist on 127.0.0.1 "_s),
+                                    u" does not exist on 127.0.0.1. Check "_s),
              qPrintable(lines.at(0)));
-    QVERIFY2(lines.at(1).contains(u"nowhere was not mounted"_s), qPrintable(lines.at(1)));
     QVERIFY(!MountGuard::isMounted(mountPoint(u"nowhere"_s)));
     QCOMPARE(statusOf(id).value("mounted", true), false);
 }
@@ -236,10 +238,46 @@ void TestCliMount::missingPasswordIsNamed()
     QVERIFY(!id.isEmpty());
     const CliRun run = runCli({u"mount"_s, id});
     QCOMPARE(run.exitCode, 1);
-    // askpass's own words reach the alert, though sshfs's ssh logs in and sshfs keeps ssh's
-    // standard error to itself.
-    QVERIFY2(run.err.contains("no password is stored for this share"), run.err.constData());
+    // askpass's own words reach the diagnosis, though sshfs's ssh logs in and sshfs keeps ssh's
+    // standard error to itself: no password was sent, so none was wrong.
+    QVERIFY2(run.err.contains("No password is stored for " + m_server.user().toUtf8() + " on 127.0.0.1."),
+             run.err.constData());
+    QVERIFY2(!run.err.contains("Wrong password"), run.err.constData());
     QVERIFY(!MountGuard::isMounted(mountPoint(u"nopw"_s)));
+}
+
+void TestCliMount::missingPasswordIsAskedOnTheTerminal_data()
+{
+    QTest::addColumn<QByteArray>("remember");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("remembered by Return") << QByteArray("\n") << true;
+    QTest::newRow("not remembered") << QByteArray("n\n") << false;
+}
+
+// A share with no password stored mounts at the first try from a terminal: the password is
+// asked there, and kept in the keyring once the server took it unless the person says no.
+void TestCliMount::missingPasswordIsAskedOnTheTerminal()
+{
+    QFETCH(QByteArray, remember);
+    QFETCH(bool, kept);
+    if (!m_server.passwordLoginAvailable())
+        QSKIP("password logins need a test account of their own, which only root can create");
+    const QString password = u"typed at the terminal"_s;
+    QVERIFY(m_server.setPassword(password));
+    const QString id = addShare(u"typed"_s, u"data"_s);
+    QVERIFY(!id.isEmpty());
+    PseudoTerminal terminal({});
+    QVERIFY(terminal.isReady());
+    terminal.answerWhenAsked({{"password:", password.toUtf8() + '\n'}, {"[Y/n]", remember}});
+    const CliRun run = runCli({u"mount"_s, id}, {}, cliEnvironment(), terminal.attach());
+    const QByteArray shown = terminal.seen();
+    QVERIFY2(run.exitCode == 0, (run.err + shown).constData());
+    QVERIFY(MountGuard::isMounted(mountPoint(u"typed"_s)));
+    QVERIFY2(shown.contains("typed: ") && shown.contains("Remember it in the keyring?"), shown.constData());
+    // Hidden as it was typed.
+    QVERIFY2(!shown.contains(password.toUtf8()), shown.constData());
+    QCOMPARE(KeychainService::loadPassword(u"share-"_s + id), kept ? std::optional(password) : std::nullopt);
+    QCOMPARE(runCli({u"unmount"_s, id}).exitCode, 0);
 }
 
 void TestCliMount::changedPasswordCostsOneFailedLogin()

@@ -173,7 +173,8 @@ void TestCliStore::concurrentAddsAllStored()
     for (int round = 0; round < rounds; ++round) {
         QList<QStringList> adds;
         for (int index = 0; index < 20; ++index)
-            adds << QStringList{u"add"_s, u"--name"_s, u"added%1-%2"_s.arg(round).arg(index)};
+            adds << QStringList{u"add"_s, u"--host"_s, u"h"_s, u"--name"_s,
+                                u"added%1-%2"_s.arg(round).arg(index)};
         runs << runAtOnce(adds, [&] { other.write(); });
     }
 
@@ -205,7 +206,7 @@ void TestCliStore::concurrentChangesGiveTheSerialResult()
             KeychainService::storePassword(u"secret"_s, share.keychainAccount());
         QList<QStringList> commands;
         for (int index = 0; index < 10; ++index) {
-            commands << QStringList{u"add"_s, u"--name"_s, u"added%1"_s.arg(index)};
+            commands << QStringList{u"add"_s, u"--host"_s, u"h"_s, u"--name"_s, u"added%1"_s.arg(index)};
             commands << QStringList{u"edit"_s, before[index].idText(), u"--port"_s, u"2222"_s};
         }
         for (int index = 10; index < 15; ++index)
@@ -272,7 +273,7 @@ void TestCliStore::fullDiskLeavesTheOldFile()
     QCOMPARE(filler.write(QByteArray(qMax<qint64>(fill, 0), '\0')), qMax<qint64>(fill, 0));
     filler.close();
 
-    const CliRun run = runCli({u"add"_s, u"--name"_s, u"late"_s});
+    const CliRun run = runCli({u"add"_s, u"--host"_s, u"h"_s, u"--name"_s, u"late"_s});
 
     const QList<SSHFSShare> after = ShareStore::shared().loadShares();
     if (run.exitCode == 0) {
@@ -295,7 +296,7 @@ void TestCliStore::fullDiskLeavesTheOldFile()
 void TestCliStore::readOnlyFolderChangesNothing_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("add") << QStringList{u"add"_s};
+    QTest::newRow("add") << QStringList{u"add"_s, u"--host"_s, u"h"_s};
     QTest::newRow("edit") << QStringList{u"edit"_s, u"share0"_s, u"--port"_s, u"2"_s};
     QTest::newRow("remove") << QStringList{u"remove"_s, u"share0"_s};
 }
@@ -329,7 +330,7 @@ void TestCliStore::unreadableFileIsAnError_data()
     QTest::newRow("list") << QStringList{u"list"_s};
     QTest::newRow("list --json") << QStringList{u"list"_s, u"--json"_s};
     QTest::newRow("status") << QStringList{u"status"_s};
-    QTest::newRow("add") << QStringList{u"add"_s};
+    QTest::newRow("add") << QStringList{u"add"_s, u"--host"_s, u"h"_s};
 }
 
 void TestCliStore::unreadableFileIsAnError()
@@ -384,7 +385,7 @@ void TestCliStore::invalidUtf8SurvivesOtherChanges()
     file.close();
 
     for (const QStringList &arguments :
-         {QStringList{u"add"_s, u"--name"_s, u"other"_s},
+         {QStringList{u"add"_s, u"--host"_s, u"h"_s, u"--name"_s, u"other"_s},
           QStringList{u"edit"_s, u"other"_s, u"--port"_s, u"2"_s}, QStringList{u"remove"_s, u"other"_s}}) {
         const CliRun run = runCli(arguments);
         QVERIFY2(run.exitCode == 0, run.err.constData());
@@ -402,7 +403,9 @@ void TestCliStore::filesAreTheOwnersAlone_data()
     QTest::addColumn<bool>("existing");
     QTest::addColumn<SettingsWrite>("first");
     QTest::addColumn<SettingsWrite>("second");
-    const SettingsWrite add = [] { return runCli({u"add"_s, u"--name"_s, u"private"_s}).exitCode == 0; };
+    const SettingsWrite add = [] {
+        return runCli({u"add"_s, u"--host"_s, u"h"_s, u"--name"_s, u"private"_s}).exitCode == 0;
+    };
     const SettingsWrite setting = [] { return Settings::preferencesWindowSize.setValue(QSize(640, 480)); };
     QTest::newRow("new folder, add first") << false << add << setting;
     QTest::newRow("new folder, setting first") << false << setting << add;

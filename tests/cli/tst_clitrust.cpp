@@ -1,4 +1,5 @@
 #include "CliRun.h"
+#include "PseudoTerminal.h"
 
 #include "fixtures/MountGuard.h"
 #include "fixtures/SshMountTest.h"
@@ -30,57 +31,6 @@ void withoutTerminal()
 {
     ::setsid();
 }
-
-// A pseudo-terminal that the program gets as its controlling terminal, with typed waiting on it.
-class Terminal
-{
-public:
-    explicit Terminal(const QByteArray &typed)
-        : m_master(::posix_openpt(O_RDWR | O_NOCTTY))
-    {
-        if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
-            return;
-        m_device = ::ptsname(m_master);
-        // Held open, so that what is typed waits in the terminal for the program.
-        m_keep = ::open(m_device.constData(), O_RDWR | O_NOCTTY);
-        m_ready = m_keep >= 0 && ::write(m_master, typed.constData(), size_t(typed.size())) == typed.size();
-    }
-    ~Terminal()
-    {
-        for (int descriptor : {m_keep, m_master}) {
-            if (descriptor >= 0)
-                ::close(descriptor);
-        }
-    }
-    Terminal(const Terminal &) = delete;
-    Terminal &operator=(const Terminal &) = delete;
-
-    bool isReady() const { return m_ready; }
-    // In the child: a session of its own whose controlling terminal this is.
-    std::function<void()> attach() const
-    {
-        return [device = m_device] {
-            ::setsid();
-            ::open(device.constData(), O_RDWR);
-        };
-    }
-    // Everything the program wrote to the terminal.
-    QByteArray shown() const
-    {
-        QByteArray text;
-        ::fcntl(m_master, F_SETFL, O_NONBLOCK);
-        char buffer[4096];
-        for (ssize_t n; (n = ::read(m_master, buffer, sizeof buffer)) > 0;)
-            text.append(buffer, n);
-        return text;
-    }
-
-private:
-    int m_master = -1;
-    int m_keep = -1;
-    QByteArray m_device;
-    bool m_ready = false;
-};
 
 } // namespace
 
@@ -217,7 +167,7 @@ void TestCliTrust::trust()
     QStringList arguments{u"trust"_s, u"srv"_s};
     if (!fingerprint.isEmpty())
         arguments << u"--fingerprint"_s << (fingerprint == u"right"_s ? serverKey : u"SHA256:wrong"_s);
-    Terminal terminal(typed.value_or(QByteArray()));
+    PseudoTerminal terminal(typed.value_or(QByteArray()));
     QVERIFY(terminal.isReady());
     const CliRun run = runCli(arguments, {}, cliEnvironment(), typed ? terminal.attach() : withoutTerminal);
     QVERIFY2(run.exitCode == exitCode, run.err.constData());

@@ -98,6 +98,9 @@ private Q_SLOTS:
     void passphraseKey();
     void keyboardInteractiveOnly();
     void wrongPasswordFailsOnce();
+    void missingPasswordIsAsked_data();
+    void missingPasswordIsAsked();
+    void missingPasswordInTheBackgroundAsksNobody();
     void refusedPasswordWaitsForTheUser_data();
     void refusedPasswordWaitsForTheUser();
     void privateFolderWithSpaceAndComma_data();
@@ -152,6 +155,7 @@ void TestConnection::init()
     m_alerts.messages.clear();
     m_prompts.questions.clear();
     m_prompts.reply.reset();
+    m_prompts.remembers = true;
 }
 
 void TestConnection::cleanup()
@@ -333,7 +337,8 @@ void TestConnection::passphraseKey()
     else
         KeychainService::deletePassword(share.keychainAccount());
     const MountOutcome outcome = mount(share);
-    QCOMPARE(outcome.reason(), stored ? Reason::none : Reason::authenticationRefused);
+    // None stored and nobody answers the question: missing, not wrong.
+    QCOMPARE(outcome.reason(), stored ? Reason::none : Reason::passphraseMissing);
 }
 
 void TestConnection::keyboardInteractiveOnly()
@@ -353,6 +358,53 @@ void TestConnection::wrongPasswordFailsOnce()
     KeychainService::storePassword(u"not the password"_s, share.keychainAccount());
     QCOMPARE(mount(share).reason(), Reason::authenticationRefused);
     QCOMPARE(server->log().count("Failed password"), 1);
+}
+
+void TestConnection::missingPasswordIsAsked_data()
+{
+    QTest::addColumn<bool>("keyboardInteractive");
+    QTest::addColumn<bool>("typedRight");
+    QTest::addColumn<bool>("remembers");
+    QTest::newRow("typed, remembered") << false << true << true;
+    QTest::newRow("typed, remembered, keyboard-interactive") << true << true << true;
+    QTest::newRow("typed, not remembered") << false << true << false;
+    // A mistyped one is never kept.
+    QTest::newRow("mistyped") << false << false << true;
+}
+
+// A share with no password stored (a host of the SSH configuration, say) mounts at the first
+// try: the password is asked, and kept once the server took it if the person wants it kept.
+void TestConnection::missingPasswordIsAsked()
+{
+    QFETCH(bool, keyboardInteractive);
+    QFETCH(bool, typedRight);
+    QFETCH(bool, remembers);
+    const auto server = startServer({.keyboardInteractiveOnly = keyboardInteractive});
+    QVERIFY(server);
+    const SSHFSShare share = server->share(SshServer::Login::Password, u"asked"_s, u"data"_s, local(u"m"_s));
+    KeychainService::deletePassword(share.keychainAccount());
+    m_prompts.reply = typedRight ? server->password() : u"not the password"_s;
+    m_prompts.remembers = remembers;
+    const MountOutcome outcome = mount(share);
+    QVERIFY(!m_prompts.questions.isEmpty());
+    QVERIFY(m_prompts.questions.first().remember);
+    QCOMPARE(outcome.succeeded(), typedRight);
+    QCOMPARE(KeychainService::loadPassword(share.keychainAccount()),
+             typedRight && remembers ? std::optional(server->password()) : std::nullopt);
+    QVERIFY(!server->log().contains(server->password().toUtf8()));
+}
+
+void TestConnection::missingPasswordInTheBackgroundAsksNobody()
+{
+    const auto server = startServer({});
+    QVERIFY(server);
+    const SSHFSShare share = server->share(SshServer::Login::Password, u"quiet"_s, u"data"_s, local(u"m"_s));
+    KeychainService::deletePassword(share.keychainAccount());
+    m_prompts.reply = server->password();
+    const MountOutcome outcome = mount(share, SSHFSController::Alerts::onlyReported);
+    QCOMPARE(outcome.reason(), Reason::passwordMissing);
+    QVERIFY(MountKeeper::needsUser(outcome));
+    QVERIFY(m_prompts.questions.isEmpty());
 }
 
 void TestConnection::refusedPasswordWaitsForTheUser_data()
@@ -410,7 +462,7 @@ void TestConnection::privateFolderWithSpaceAndComma()
     const SSHFSShare refused =
         server->share(SshServer::Login::Password, u"refused"_s, u"data"_s, local(u"r"_s));
     LogRecorder log;
-    QCOMPARE(mount(refused).reason(), Reason::authenticationRefused);
+    QCOMPARE(mount(refused).reason(), Reason::passwordMissing);
     QVERIFY(log.contains(loginLine));
     const SSHFSShare share = server->share(SshServer::Login::Key, u"spaced"_s, u"data"_s, local(u"m"_s));
     QCOMPARE(mount(share), MountOutcome::success());

@@ -1,6 +1,7 @@
 #include "DialogPromptPresenter.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,8 @@ private Q_SLOTS:
     void hostKeyAcceptedWithTheMouse();
     void hostKeyCancelledWithEscape();
     void codeTypedAndHidden();
+    void missingPasswordMayBeRemembered_data();
+    void missingPasswordMayBeRemembered();
 
 private:
     template <typename Dialog> Dialog *shownDialog();
@@ -43,7 +46,7 @@ const PromptPresenter::Question hostKey{
     QUuid::createUuid(), u"Archive"_s,
     u"The authenticity of host '[127.0.0.1]:2222' can't be established.\nED25519 key fingerprint is "
     u"SHA256:abc.\nAre you sure you want to continue connecting (yes/no/[fingerprint])?"_s,
-    true};
+    true, nullptr};
 
 void TestDialogPromptPresenter::hostKeyAcceptedWithTheMouse_data()
 {
@@ -89,7 +92,8 @@ void TestDialogPromptPresenter::hostKeyCancelledWithEscape()
 void TestDialogPromptPresenter::codeTypedAndHidden()
 {
     m_answer.reset();
-    const PromptPresenter::Question code{QUuid::createUuid(), u"Archive"_s, u"Verification code: "_s, false};
+    const PromptPresenter::Question code{QUuid::createUuid(), u"Archive"_s, u"Verification code: "_s, false,
+                                         nullptr};
     m_presenter.ask(code, [this](std::optional<QString> answer) { m_answer = answer; });
     auto *dialog = shownDialog<QInputDialog>();
     QVERIFY(dialog);
@@ -102,6 +106,42 @@ void TestDialogPromptPresenter::codeTypedAndHidden()
     QTest::keyClick(field, Qt::Key_Return);
     QTRY_VERIFY(m_answer.has_value());
     QCOMPARE(*m_answer, std::optional<QString>(u"123456"_s));
+}
+
+void TestDialogPromptPresenter::missingPasswordMayBeRemembered_data()
+{
+    QTest::addColumn<bool>("turnedOff");
+    QTest::newRow("remembered, as it starts") << false;
+    QTest::newRow("turned off") << true;
+}
+
+// The share's password that the keyring lacks: typed hidden, with "Remember in the keyring" on.
+void TestDialogPromptPresenter::missingPasswordMayBeRemembered()
+{
+    QFETCH(bool, turnedOff);
+    m_answer.reset();
+    const PromptPresenter::Question password{QUuid::createUuid(), u"Archive"_s, u"alice@box's password: "_s,
+                                             false, std::make_shared<bool>(true)};
+    m_presenter.ask(password, [this](std::optional<QString> answer) { m_answer = answer; });
+    auto *dialog = shownDialog<QDialog>();
+    QVERIFY(dialog);
+    QVERIFY(dialog->windowTitle().contains(u"Archive"_s));
+    auto *field = dialog->findChild<QLineEdit *>();
+    auto *remember = dialog->findChild<QCheckBox *>();
+    QVERIFY(field && remember);
+    QCOMPARE(field->echoMode(), QLineEdit::Password);
+    QCOMPARE(remember->accessibleName(), u"Remember in the keyring"_s);
+    QVERIFY(remember->isChecked());
+    QCOMPARE(dialog->focusWidget(), field);
+    QTest::keyClicks(field, u"secret"_s);
+    if (turnedOff) {
+        QTest::keyClick(field, Qt::Key_Tab);
+        QTest::keyClick(remember, Qt::Key_Space);
+    }
+    QTest::keyClick(dialog, Qt::Key_Return);
+    QTRY_VERIFY(m_answer.has_value());
+    QCOMPARE(*m_answer, std::optional<QString>(u"secret"_s));
+    QCOMPARE(*password.remember, !turnedOff);
 }
 
 QTEST_MAIN(TestDialogPromptPresenter)

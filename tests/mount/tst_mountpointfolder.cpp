@@ -29,7 +29,7 @@ void TestMountPointFolder::prepare_data()
     QTest::newRow("Remote missing too") << u"fresh/Remote/share"_s << QString();
     // A typing error elsewhere does not become a tree of folders.
     QTest::newRow("chain outside Remote")
-        << u"outside/typo/share"_s << u"the folder %1/outside/typo does not exist"_s;
+        << u"outside/typo/share"_s << u"the mount point's folder is missing: %1/outside/typo"_s;
     QTest::newRow("a file") << u"file"_s << u"not a folder"_s;
 }
 

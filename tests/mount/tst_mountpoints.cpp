@@ -123,7 +123,9 @@ void TestMountPoints::regularFileIsNoMountPoint()
     const QString id = addShare(u"filed"_s, file);
     const CliRun run = runCli({u"mount"_s, id});
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains("filed was not mounted: mount point not usable: not a folder"),
+    // One report, the cause in its headline.
+    QCOMPARE(run.errLines().size(), 1);
+    QVERIFY2(run.err.contains("The mount point " + file.toUtf8() + " cannot be used: not a folder. "),
              run.err.constData());
     QCOMPARE(mountsAt(file), 0);
 }

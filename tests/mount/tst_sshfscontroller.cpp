@@ -197,54 +197,63 @@ void TestSSHFSController::keyFileWithCommaInItsPath()
 void TestSSHFSController::refusedByPreflight_data()
 {
     QTest::addColumn<QString>("remote");
-    QTest::addColumn<bool>("wrongPassword");
+    // "wrong" stores a password the server refuses, "none" stores none, "key" logs in by key.
+    QTest::addColumn<QString>("login");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("field");
-    QTest::newRow("wrong password") << u"data"_s << true << u"Wrong password for %1 on 127.0.0.1"_s
-                                    << u"passwordField"_s;
+    QTest::newRow("wrong password") << u"data"_s << u"wrong"_s << u"Wrong password for %1 on 127.0.0.1"_s
+                                    << u"authentication refused"_s << u"passwordField"_s;
+    // Nothing was sent, so nothing was wrong.
+    QTest::newRow("no password stored")
+        << u"data"_s << u"none"_s << u"No password is stored for %1 on 127.0.0.1"_s
+        << u"no password is stored"_s << u"passwordField"_s;
     QTest::newRow("missing remote directory")
-        << u"nowhere"_s << false << u"The folder %1 does not exist on 127.0.0.1"_s << u"remotePathField"_s;
+        << u"nowhere"_s << u"key"_s << u"The folder %1 does not exist on 127.0.0.1"_s
+        << u"remote folder missing"_s << u"remotePathField"_s;
     QTest::newRow("missing folder in the home")
-        << u"~/nowhere"_s << false << u"The folder %1 does not exist on 127.0.0.1"_s << u"remotePathField"_s;
+        << u"~/nowhere"_s << u"key"_s << u"The folder %1 does not exist on 127.0.0.1"_s
+        << u"remote folder missing"_s << u"remotePathField"_s;
     QTest::newRow("remote path is a file")
-        << u"data/hello.txt"_s << false << u"The folder %1 does not exist on 127.0.0.1"_s
-        << u"remotePathField"_s;
+        << u"data/hello.txt"_s << u"key"_s << u"%1 on 127.0.0.1 is a file, not a folder"_s
+        << u"the remote path is a file, not a folder"_s << u"remotePathField"_s;
 }
 
 void TestSSHFSController::refusedByPreflight()
 {
     QFETCH(QString, remote);
-    QFETCH(bool, wrongPassword);
+    QFETCH(QString, login);
     QFETCH(QString, message);
+    QFETCH(QString, reason);
     QFETCH(QString, field);
     SSHFSShare share = shareFor(remote, u"refused"_s);
     // As typed: the login's home, not the test's folder.
     if (remote.startsWith(u'~'))
         share.remotePath = remote;
-    if (wrongPassword) {
+    const bool byPassword = login != u"key"_s;
+    if (byPassword) {
         requirePassword();
-        KeychainService::storePassword(u"not the password"_s, share.keychainAccount());
+        if (login == u"wrong"_s)
+            KeychainService::storePassword(u"not the password"_s, share.keychainAccount());
+        else
+            KeychainService::deletePassword(share.keychainAccount());
     } else {
         share.identityFilePath = m_server.identityFile();
     }
     LogRecorder log;
     QCOMPARE(mount(share), std::optional<bool>(false));
-    QCOMPARE(m_alerts.messages, QStringList{message.arg(wrongPassword ? share.user : share.remotePath)});
+    QCOMPARE(m_alerts.messages, QStringList{message.arg(byPassword ? share.user : share.remotePath)});
     const AlertPresenter::Alert &alert = m_alerts.alerts.first();
     QCOMPARE(alert.field, field);
-    // What to do, then the sentence that has always said it; ssh's and sftp's own noise is left out.
-    const QString checkSentence =
-        MountOutcome::tr("Der Remote-Host oder das Verzeichnis ist nicht erreichbar bzw. "
-                         "existiert nicht. Bitte überprüfe die Einstellungen.",
-                         "SSH Preflight Problem");
-    QVERIFY2(alert.informativeText.endsWith(u"\n\n"_s + checkSentence), qPrintable(alert.informativeText));
+    // What to do, in one paragraph: no sentence of its own that could contradict the headline.
+    QVERIFY2(!alert.informativeText.contains(u'\n'), qPrintable(alert.informativeText));
     for (const QString &noise : {u"Connection closed"_s, u"sftp>"_s, u"\\"_s})
         QVERIFY2(!alert.reason.contains(noise), qPrintable(alert.reason));
     // A stored password goes out from a login of its own, which asks about new host keys; from
     // cold sshfs's own ssh logs in a share without one: ssh's words tell a refused login, sshfs's
-    // a missing folder.
-    QCOMPARE(log.contains(u"SSH login for share refused"_s), wrongPassword);
-    QCOMPARE(alert.reason.startsWith(u"remote folder missing"_s), !wrongPassword);
+    // a missing folder or a file.
+    QCOMPARE(log.contains(u"SSH login for share refused"_s), login == u"wrong"_s);
+    QVERIFY2(alert.reason.startsWith(reason), qPrintable(alert.reason));
     QVERIFY(!MountGuard::isMounted(share.localMountPoint));
 }
 
@@ -261,7 +270,7 @@ void TestSSHFSController::mountPointThatCannotBeCreated()
     QVERIFY(log.contains(u"Mount result for unused: FAILED"_s));
     // Every failure is told, not only the check's.
     QCOMPARE(m_alerts.messages,
-             QStringList{u"The mount point %1 cannot be used"_s.arg(share.localMountPoint)});
+             QStringList{u"The mount point %1 cannot be used: Not a directory"_s.arg(share.localMountPoint)});
     QCOMPARE(m_alerts.alerts.first().field, u"localPathField"_s);
 }
 
@@ -274,6 +283,8 @@ void TestSSHFSController::missingMountPointIsCreated()
     LogRecorder log;
     QCOMPARE(mount(share), std::optional<bool>(false));
     QVERIFY(log.contains(u"its folder %1 does not exist"_s.arg(local(u"not/yet"_s))));
+    // The cause leads the alert: the folder that is missing.
+    QCOMPARE(m_alerts.messages, QStringList{u"The folder %1 does not exist"_s.arg(local(u"not/yet"_s))});
     QVERIFY(!QFileInfo::exists(local(u"not"_s)));
     share.localMountPoint = local(u"not"_s);
     QCOMPARE(mount(share), std::optional<bool>(true));

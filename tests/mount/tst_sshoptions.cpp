@@ -254,6 +254,23 @@ void TestSshOptions::diagnosis_data()
         << u"Permission denied, please try again.\nhollowmere-askpass: ssh ended, no password sent: the "
            u"server refused the stored password"_s
         << -1 << Reason::authenticationRefused;
+    // askpass had nothing to send: no wrong password, though the server refused the login.
+    QTest::newRow("no password stored")
+        << u"hollowmere-askpass: ssh ended, no password sent: no password is stored for this share\n"
+           u"me@h: Permission denied (password)."_s
+        << 255 << Reason::passwordMissing;
+    QTest::newRow("no password stored, first prompt")
+        << u"hollowmere-askpass: no password is stored for this share\nme@h: Permission denied (password)."_s
+        << 255 << Reason::passwordMissing;
+    QTest::newRow("no passphrase stored")
+        << u"hollowmere-askpass: no passphrase is stored for this share's key file\nme@h: Permission denied "
+           u"(publickey)."_s
+        << 255 << Reason::passphraseMissing;
+    // sftp's cd and sshfs's start say so of a file.
+    QTest::newRow("remote path is a file")
+        << u"sftp> cd \\/x\nCan't change directory: \"/x\" is not a directory"_s << 1
+        << Reason::remotePathNotFolder;
+    QTest::newRow("sshfs on a file") << u"/x: Not a directory"_s << 1 << Reason::remotePathNotFolder;
     QTest::newRow("folder without access is no login failure")
         << u"sftp> cd \\/x\nCan't change directory: Permission denied"_s << 1 << Reason::remoteFolderMissing;
     QTest::newRow("missing folder") << u"sftp> cd \\/x\nstat remote: No such file or directory"_s << 1

@@ -80,6 +80,9 @@ void TestSystemProfile::linuxProfile()
     QCOMPARE(profile.createsMissingMountPoint, true);
     QCOMPARE(profile.fuseDownloadPage, QUrl(u"https://github.com/libfuse/libfuse"_s));
     QCOMPARE(profile.fuseName, u"FUSE"_s);
+    // This machine's package manager says how FUSE is installed.
+    if (!QStandardPaths::findExecutable(u"apt"_s).isEmpty())
+        QCOMPARE(profile.fuseInstallCommand, u"sudo apt install fuse3"_s);
     QCOMPARE(profile.unmountArguments(u"/home/a/it's mine"_s),
              (QStringList{u"-u"_s, u"-z"_s, u"/home/a/it's mine"_s}));
 }

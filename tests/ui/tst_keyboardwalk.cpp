@@ -182,7 +182,15 @@ void TestKeyboardWalk::addMountAndCloseByKeyboard()
     problems = tabProblems(*editor);
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
 
+    // Nothing to undo: typing the server names the share after it, and its mount point after that.
     QVERIFY(typeInto(*editor, u"Server:"_s, m_server.host()));
+    const auto name = m_atSpi.find(*editor, u"text"_s, u"Name:"_s);
+    const auto defaultMountPoint = m_atSpi.find(*editor, u"text"_s, u"Mount point:"_s);
+    const auto remotePath = m_atSpi.find(*editor, u"text"_s, u"Remote path:"_s);
+    QVERIFY(name && defaultMountPoint && remotePath);
+    QTRY_COMPARE(m_atSpi.text(*name), m_server.host());
+    QCOMPARE(m_atSpi.text(*defaultMountPoint), QDir::homePath() + u"/Remote/"_s + m_server.host());
+    QCOMPARE(m_atSpi.text(*remotePath), u"~"_s);
     QVERIFY(typeInto(*editor, u"Port:"_s, u"99999"_s));
     const auto save = m_atSpi.find(*editor, u"push button"_s, u"Save"_s);
     const auto port = m_atSpi.find(*editor, u"text"_s, u"Port:"_s);
@@ -217,7 +225,7 @@ void TestKeyboardWalk::addMountAndCloseByKeyboard()
     QVERIFY(m_display.key({u"Delete"_s}));
     const auto question = program.waitForWindowWith(u"push button"_s, u"Delete"_s);
     QVERIFY2(question, qPrintable(program.output()));
-    QVERIFY(m_atSpi.find(*question, u"label"_s, u"Delete the share “New Share”?"_s));
+    QVERIFY(m_atSpi.find(*question, u"label"_s, u"Delete the share “"_s + m_server.host() + u"”?"_s));
     QVERIFY(m_display.key({u"Return"_s}));
     QVERIFY(program.waitUntilGone(*question));
     QCOMPARE(ShareStore::shared().loadShares().size(), 1);

@@ -303,7 +303,9 @@ void TestPreferencesWindow::addFromSshConfiguration()
     ShareDetailWindowController *editor = waitForEditor();
     QVERIFY(editor);
     auto *note = editor->findChild<QLabel *>(u"portNoteLabel"_s);
-    QCOMPARE(note->text(), u"22 → 2222 from SSH configuration"_s);
+    // The port ssh uses, once: the field holds the share's own.
+    QCOMPARE(note->text(), u"SSH uses port 2222, from the SSH configuration"_s);
+    QVERIFY(!note->text().contains(u"22 "_s));
     // A port of the share's own is the port ssh uses.
     auto *port = editor->findChild<QLineEdit *>(u"portField"_s);
     port->setText(u"2200"_s);
@@ -403,6 +405,32 @@ void TestPreferencesWindow::addedSharesGetTheirOwnMountPoints()
     nameField->selectAll();
     QTest::keyClicks(nameField, u"Files"_s);
     QCOMPARE(editor->findChild<QLineEdit *>(u"localPathField"_s)->text(), remote + u"Files 2"_s);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!m_window->viewController()->detailWindowController());
+
+    // Nothing to undo: the name follows the server until one is typed, the mount point the
+    // name, and the remote path is the login's home.
+    QTest::mouseClick(control<QPushButton>("addButton"), Qt::LeftButton);
+    editor = waitForEditor();
+    QVERIFY(editor);
+    nameField = editor->findChild<QLineEdit *>(u"nameField"_s);
+    auto *hostField = editor->findChild<QLineEdit *>(u"hostField"_s);
+    auto *mountPoint = editor->findChild<QLineEdit *>(u"localPathField"_s);
+    QCOMPARE(editor->findChild<QLineEdit *>(u"remotePathField"_s)->text(), u"~"_s);
+    QTest::keyClicks(hostField, u"one.test"_s);
+    QCOMPARE(nameField->text(), u"one.test"_s);
+    // Taken by the first share's server? No: the mount point is unique by path, not by server.
+    QCOMPARE(mountPoint->text(), remote + u"one.test"_s);
+    QTest::keyClick(hostField, Qt::Key_Backspace);
+    QCOMPARE(nameField->text(), u"one.tes"_s);
+    hostField->clear();
+    QTest::keyClicks(hostField, u" "_s);
+    QCOMPARE(nameField->text(), u"New Share"_s);
+    nameField->selectAll();
+    QTest::keyClicks(nameField, u"Mine"_s);
+    QTest::keyClicks(hostField, u"box.test"_s);
+    QCOMPARE(nameField->text(), u"Mine"_s);
+    QCOMPARE(mountPoint->text(), remote + u"Mine"_s);
     QTest::keyClick(editor, Qt::Key_Escape);
     QTRY_VERIFY(!m_window->viewController()->detailWindowController());
 
@@ -624,7 +652,7 @@ void TestPreferencesWindow::commandLineChangesShowAtOnce()
     openWindow();
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(1));
 
-    QCOMPARE(runCli({u"add"_s, u"--name"_s, u"From CLI"_s}).exitCode, 0);
+    QCOMPARE(runCli({u"add"_s, u"--host"_s, u"h"_s, u"--name"_s, u"From CLI"_s}).exitCode, 0);
     QTRY_COMPARE_WITH_TIMEOUT(table()->model()->rowCount(), 3, 1000);
     QCOMPARE(table()->model()->index(2, 0).data().toString(), QStringLiteral("From CLI"));
     // The first row goes: the selection stays with B, now one row up.

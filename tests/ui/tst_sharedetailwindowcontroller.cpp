@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void fieldChecks_data();
     void fieldChecks();
     void unusedNumberIsNotChecked();
+    void mendedProblemMovesNothing();
     void storedWrongValueIsShownAndSaves_data();
     void storedWrongValueIsShownAndSaves();
     void saveCheck_data();
@@ -291,6 +293,30 @@ void TestShareDetailWindowController::fieldChecks()
     QCOMPARE(m_editor->isVisible(), !problem.isEmpty());
     if (problem.isEmpty() && fieldName == QLatin1String("portField"))
         QCOMPARE(m_saved.first().port, text.toLongLong());
+}
+
+// A problem that goes leaves the controls where they were: the pointer stays on what it was on.
+void TestShareDetailWindowController::mendedProblemMovesNothing()
+{
+    SSHFSShare share = richShare();
+    share.host.clear();
+    openEditor(share);
+    auto *problems = m_editor->findChild<QLabel *>(QStringLiteral("problemLabel"));
+    QVERIFY(problems->isVisible());
+    const auto places = [this] {
+        QList<QPoint> found;
+        for (const QLineEdit *edit : m_editor->findChildren<QLineEdit *>())
+            found << edit->mapTo(m_editor.get(), QPoint());
+        found << m_editor->findChild<QDialogButtonBox *>()->mapTo(m_editor.get(), QPoint());
+        return found;
+    };
+    const QList<QPoint> before = places();
+    const QSize sizeBefore = m_editor->size();
+    QTest::keyClicks(field("hostField"), u"files.test"_s);
+    QVERIFY(!problems->isVisible());
+    m_editor->layout()->activate();
+    QCOMPARE(m_editor->size(), sizeBefore);
+    QCOMPARE(places(), before);
 }
 
 void TestShareDetailWindowController::unusedNumberIsNotChecked()

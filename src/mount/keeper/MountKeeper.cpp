@@ -54,6 +54,8 @@ bool MountKeeper::needsUser(const MountOutcome &outcome)
 {
     switch (outcome.reason()) {
     case MountOutcome::Reason::authenticationRefused:
+    case MountOutcome::Reason::passwordMissing:
+    case MountOutcome::Reason::passphraseMissing:
     case MountOutcome::Reason::hostKeyUnknown:
     case MountOutcome::Reason::hostKeyChanged:
     case MountOutcome::Reason::cancelled:

@@ -14,6 +14,10 @@ public:
     enum class Reason {
         none,
         authenticationRefused,
+        // The login wanted a password and none is stored: none was sent.
+        passwordMissing,
+        // The same for the passphrase of the share's key file.
+        passphraseMissing,
         connectionRefused,
         noAnswer,
         connectionDropped,
@@ -21,9 +25,12 @@ public:
         hostKeyUnknown,
         hostKeyChanged,
         remoteFolderMissing,
+        remotePathNotFolder,
         remotePathUnsendable,
         mountPointInUse,
         mountPointUnusable,
+        // The detail is the missing folder the mount point was to be made in.
+        mountPointParentMissing,
         optionRefused,
         programMissing,
         checkFailed,

@@ -4,6 +4,7 @@
 #include <QUuid>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // How the mount engine puts a question that ssh asks to a person (a one-time code, a new host
@@ -18,6 +19,9 @@ public:
         QString text;
         // A new host key: answered with acceptAndRemember() or acceptOnce().
         bool aboutHostKey = false;
+        // Set when the question is the share's password and the keyring holds none: whether the
+        // person wants it kept there once the login has worked, on unless they turn it off.
+        std::shared_ptr<bool> remember;
     };
 
     static QString acceptAndRemember() { return QStringLiteral("yes"); }

@@ -18,8 +18,8 @@ namespace {
 MountOutcome unusable(const QString &path, const QString &why)
 {
     logLine(LogCategory::mount(), QStringLiteral("Mount point %1 cannot be used: %2").arg(path, why));
-    return MountOutcome::failure(MountOutcome::Reason::mountPointUnusable,
-                                 MountPointFolder::tr("%1 (%2)").arg(why, path));
+    // The alert names the path; the detail is the cause alone.
+    return MountOutcome::failure(MountOutcome::Reason::mountPointUnusable, why);
 }
 
 bool isInside(const QString &path, const QString &folder)
@@ -54,8 +54,7 @@ MountOutcome MountPointFolder::prepare(const QString &path, const QString &paren
         logLine(
             LogCategory::mount(),
             QStringLiteral("Mount point %1 cannot be used: its folder %2 does not exist").arg(path, parent));
-        return MountOutcome::failure(MountOutcome::Reason::mountPointUnusable,
-                                     tr("the folder %1 does not exist").arg(parent));
+        return MountOutcome::failure(MountOutcome::Reason::mountPointParentMissing, parent);
     }
     for (const QString &directory : std::as_const(missing)) {
         if (::mkdir(QFile::encodeName(directory).constData(), 0700) != 0 && errno != EEXIST)

@@ -4,6 +4,7 @@
 #include "mount/runs/SshfsArguments.h"
 #include "mount/ssh/SshPrompt.h"
 #include "mount/state/MountScans.h"
+#include "mount/trust/GivenPasswords.h"
 #include "mount/trust/RefusedPassword.h"
 #include "mount/trust/StoredSecret.h"
 #include "platform/Setting.h"
@@ -182,6 +183,7 @@ MountRun::Completion MountRun::countingQuestions(const SSHFSShare &share, Comple
 {
     return [this, account = share.keychainAccount(), since = QDateTime::currentMSecsSinceEpoch(),
             completion](const MountOutcome &outcome) {
+        GivenPasswords::settle(account, m_prompts.takeGivenPassword(account), outcome);
         const QStringList refused = m_prompts.takeRefused(account);
         if (!refused.isEmpty() && !outcome.succeeded()) {
             const bool hostKey = std::all_of(refused.cbegin(), refused.cend(), SshPrompt::asksAboutHostKey);

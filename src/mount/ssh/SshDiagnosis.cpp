@@ -111,6 +111,9 @@ MountOutcome SshDiagnosis::outcome(const QString &output, int exitCode, Reason o
         return MountOutcome::failure(Reason::cancelled, PromptPresenter::noOneToAsk());
     const std::pair<QLatin1String, Reason> signs[] = {
         {QLatin1String("Host key verification failed"), Reason::hostKeyUnknown},
+        // askpass's own words: nothing was sent, so no password was wrong.
+        {QLatin1String(SshPrompt::noPassphraseStored), Reason::passphraseMissing},
+        {QLatin1String(SshPrompt::noPasswordStored), Reason::passwordMissing},
         // With the list of methods: the login, not a folder the login may not enter.
         {QLatin1String("Permission denied ("), Reason::authenticationRefused},
         // askpass ended ssh rather than let it send a refused or empty password.
@@ -121,8 +124,9 @@ MountOutcome SshDiagnosis::outcome(const QString &output, int exitCode, Reason o
         {QLatin1String("timed out"), Reason::noAnswer},
         {QLatin1String("No route to host"), Reason::noAnswer},
         {QLatin1String("Network is unreachable"), Reason::noAnswer},
+        // sftp's cd and sshfs's start on a file.
+        {QLatin1String("not a directory"), Reason::remotePathNotFolder},
         {QLatin1String("Can't change directory"), Reason::remoteFolderMissing},
-        {QLatin1String("not a directory"), Reason::remoteFolderMissing},
         {QLatin1String("No such file"), Reason::remoteFolderMissing},
     };
     for (const auto &[sign, reason] : signs) {

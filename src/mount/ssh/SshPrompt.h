@@ -60,6 +60,10 @@ inline constexpr char loginLogVariable[] = "HOLLOWMERE_LOGIN_LOG";
 // How askpass starts the words with which it ends an ssh that it gives no password, rather than
 // let ssh send the server an empty one: for ssh's caller, a refused login.
 inline constexpr char sshEnded[] = "ssh ended, no password sent: ";
+// Why askpass gave no password when the keyring holds none for the share: no wrong password.
+inline constexpr char noPasswordStored[] = "no password is stored for this share";
+// The same for the passphrase of the share's key file.
+inline constexpr char noPassphraseStored[] = "no passphrase is stored for this share's key file";
 // The run's parts.
 inline constexpr char runVariable[] = "HOLLOWMERE_RUN_PID";
 inline constexpr char processTagVariable[] = "HOLLOWMERE_PROCESS_TAG";

@@ -66,11 +66,18 @@ QList<OnceKnownHost> PromptService::takeAcceptedOnce(const QString &account)
     return m_acceptedOnce.take(account);
 }
 
-QByteArray PromptService::encodeQuestion(const QString &account, const QString &prompt)
+std::optional<QString> PromptService::takeGivenPassword(const QString &account)
+{
+    if (!m_givenPasswords.contains(account))
+        return std::nullopt;
+    return m_givenPasswords.take(account);
+}
+
+QByteArray PromptService::encodeQuestion(const QString &account, const QString &prompt, Asked asked)
 {
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << account << prompt;
+    stream << account << prompt << (asked == Asked::missingPassword);
     return bytes;
 }
 
@@ -102,10 +109,17 @@ void PromptService::serve(QLocalSocket *socket)
         stream.startTransaction();
         QString account;
         QString prompt;
-        stream >> account >> prompt;
+        bool missingPassword = false;
+        stream >> account >> prompt >> missingPassword;
         if (!stream.commitTransaction())
             return;
         const auto share = m_shares.constFind(account);
+        // In the background a missing password stays missing: askpass says so, and the run goes on
+        // to the server's refusal, which is no question nobody answered.
+        if (missingPassword && m_askingNobody.contains(account)) {
+            answer(socket, std::nullopt);
+            return;
+        }
         if (share != m_shares.cend() && m_askingNobody.contains(account)) {
             logLine(LogCategory::mount(), QStringLiteral("A question for %1 needs a person, but its mount "
                                                          "runs in the background; it was refused.")
@@ -124,11 +138,17 @@ void PromptService::serve(QLocalSocket *socket)
             return;
         }
         const PromptPresenter::Question question{share->id, share->name, prompt,
-                                                 SshPrompt::asksAboutHostKey(prompt)};
+                                                 SshPrompt::asksAboutHostKey(prompt),
+                                                 missingPassword ? std::make_shared<bool>(true) : nullptr};
         Q_EMIT asking(account);
-        m_presenter->ask(question, [this, account, prompt,
+        m_presenter->ask(question, [this, account, prompt, remember = question.remember,
                                     socket = QPointer<QLocalSocket>(socket)](std::optional<QString> reply) {
             Q_EMIT answered(account);
+            // Kept in memory only until the run knows whether the login worked.
+            if (remember && reply && *remember)
+                m_givenPasswords.insert(account, *reply);
+            else if (remember)
+                m_givenPasswords.remove(account);
             // ssh knows only "yes", which makes it remember the key; the check moves it aside.
             if (reply == PromptPresenter::acceptOnce()) {
                 m_acceptedOnce[account] << OnceKnownHost(m_shares.value(account), prompt);

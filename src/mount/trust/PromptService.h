@@ -33,9 +33,14 @@ public:
     QStringList takeRefused(const QString &account);
     // The new host keys the user took for this account for this once; each is given only once.
     QList<OnceKnownHost> takeAcceptedOnce(const QString &account);
+    // The password the user typed for this account, to be kept in the keyring; given only once.
+    std::optional<QString> takeGivenPassword(const QString &account);
 
+    // What askpass asks: a question of ssh's, or the share's password that the keyring lacks.
+    enum class Asked { question, missingPassword };
     // The wire form, shared with the askpass program.
-    static QByteArray encodeQuestion(const QString &account, const QString &prompt);
+    static QByteArray encodeQuestion(const QString &account, const QString &prompt,
+                                     Asked asked = Asked::question);
     static std::optional<QString> decodeAnswer(const QByteArray &reply);
     // Why a reply gave no answer, when it says; empty for a question the person cancelled.
     static QString decodeRefusal(const QByteArray &reply);
@@ -60,4 +65,5 @@ private:
     QSet<QString> m_askingNobody;
     QHash<QString, QStringList> m_refused;
     QHash<QString, QList<OnceKnownHost>> m_acceptedOnce;
+    QHash<QString, QString> m_givenPasswords;
 };

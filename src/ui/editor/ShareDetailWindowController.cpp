@@ -1,12 +1,14 @@
 #include "ShareDetailWindowController.h"
 
 #include "model/KeychainService.h"
+#include "model/NewShareDefaults.h"
 #include "model/ShareFieldRules.h"
 #include "model/ShareFields.h"
 #include "model/ShareList.h"
 #include "mount/ssh/SshResolution.h"
 #include "mount/trust/RefusedPassword.h"
 #include "platform/Log.h"
+#include "ui/ScreenFit.h"
 #include "ui_ShareDetailWindowController.h"
 
 #include <QCheckBox>
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include <algorithm>
 #include <utility>
@@ -55,6 +58,16 @@ void follow(QCheckBox *checkBox, bool before, bool now)
         checkBox->setChecked(now);
 }
 
+// Tinted, not framed: a frame of a style sheet changes the field's height, and the form below
+// it would move as the problem comes and goes.
+void markProblem(QLineEdit *field, bool problem)
+{
+    QPalette palette = field->parentWidget() ? field->parentWidget()->palette() : QPalette();
+    if (problem)
+        palette.setColor(QPalette::Base, QColor(0xfd, 0xe2, 0xe1));
+    field->setPalette(palette);
+}
+
 // The first of ~/.sshfs and ~/.ssh that exists; empty leaves the dialog's own default.
 QString identityFileFolder()
 {
@@ -73,6 +86,7 @@ ShareDetailWindowController::ShareDetailWindowController(SshfsDialect dialect, Q
     , m_ui(std::make_unique<Ui::ShareDetailWindowController>())
 {
     m_ui->setupUi(this);
+    scrollGroups();
     m_textFields = bindControls<QString, QLineEdit>(*this);
     m_optionalTextFields = bindControls<std::optional<QString>, QLineEdit>(*this);
     m_numberFields = bindControls<qint64, QLineEdit>(*this);
@@ -106,6 +120,24 @@ ShareDetailWindowController::ShareDetailWindowController(SshfsDialect dialect, Q
 }
 
 ShareDetailWindowController::~ShareDetailWindowController() = default;
+
+void ShareDetailWindowController::scrollGroups()
+{
+    // The groups scroll where the screen is too small for them (a large scale); the problems and
+    // the buttons below stay in view.
+    QList<QWidget *> tabOrder;
+    for (QWidget *widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain())
+        tabOrder << widget;
+    auto *groups = new QWidget;
+    m_ui->mainLayout->removeItem(m_ui->groupsLayout);
+    m_ui->groupsLayout->setParent(nullptr);
+    groups->setLayout(m_ui->groupsLayout);
+    m_ui->groupsLayout->setContentsMargins({});
+    m_ui->mainLayout->insertWidget(0, ScreenFit::scrolling(groups));
+    // Moving the groups changed the focus chain: the .ui's tab order is put back.
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+}
 
 void ShareDetailWindowController::hideUnusedOptions(SshfsDialect dialect)
 {
@@ -145,8 +177,7 @@ void ShareDetailWindowController::checkFields()
     for (const FieldCheck &check : fieldChecks()) {
         check.field->setToolTip(check.problem);
         check.field->setAccessibleDescription(check.problem);
-        check.field->setStyleSheet(
-            check.problem.isEmpty() ? QString() : QStringLiteral("QLineEdit { border: 1px solid #d0312d; }"));
+        markProblem(check.field, !check.problem.isEmpty());
         if (!check.problem.isEmpty())
             // The .ui names each field as the list of problems does.
             problems << check.field->property("fieldName").toString() + QStringLiteral(": ") + check.problem;
@@ -160,8 +191,12 @@ void ShareDetailWindowController::checkFields()
 void ShareDetailWindowController::showPortInUse(bool fieldsValid)
 {
     const SSHFSShare edited = editedShare();
-    // Only a valid share is handed to ssh, whose configuration may choose another port.
-    const QString note = fieldsValid ? SshResolution::of(edited).portNote(edited.port) : QString();
+    // Only a valid share is handed to ssh, whose configuration may choose another port; the
+    // field shows the share's, so the note names only the one ssh uses.
+    const SshResolution resolution = fieldsValid ? SshResolution::of(edited) : SshResolution();
+    const QString note = fieldsValid && !resolution.portNote(edited.port).isEmpty()
+                             ? tr("SSH uses port %1, from the SSH configuration").arg(resolution.port)
+                             : QString();
     m_ui->portNoteLabel->setText(note);
     m_ui->portNoteLabel->setVisible(!note.isEmpty());
 }
@@ -177,8 +212,22 @@ void ShareDetailWindowController::setNewShare(std::function<QString(const QStrin
 {
     m_mountPointFor = std::move(mountPointFor);
     setWindowTitle(tr("New Share"));
-    connect(m_ui->nameField, &QLineEdit::textEdited, this, &ShareDetailWindowController::followName);
+    connect(m_ui->nameField, &QLineEdit::textEdited, this, [this](const QString &name) {
+        m_nameSet = true;
+        followName(name);
+    });
+    connect(m_ui->hostField, &QLineEdit::textEdited, this, &ShareDetailWindowController::followHost);
     connect(m_ui->localPathField, &QLineEdit::textEdited, this, [this] { m_mountPointSet = true; });
+}
+
+void ShareDetailWindowController::followHost(const QString &host)
+{
+    // A name the user typed stays; until then the share is called after its server.
+    if (m_nameSet)
+        return;
+    const QString name = NewShareDefaults::nameFor(host);
+    m_ui->nameField->setText(name);
+    followName(name);
 }
 
 void ShareDetailWindowController::followName(const QString &name)
@@ -192,6 +241,8 @@ void ShareDetailWindowController::showEvent(QShowEvent *event)
 {
     if (!m_loaded) {
         m_loaded = true;
+        ScreenFit::stackWhereNarrow(this, m_ui->groupsLayout);
+        resize(ScreenFit::within(this, sizeHint()));
         windowDidLoad();
         focusField();
     }
@@ -241,7 +292,8 @@ void ShareDetailWindowController::showManaged()
 
 void ShareDetailWindowController::focusField()
 {
-    auto *control = m_focusField.isEmpty() ? nullptr : findChild<QWidget *>(m_focusField);
+    // The first field unless another is at fault.
+    auto *control = m_focusField.isEmpty() ? m_ui->nameField : findChild<QWidget *>(m_focusField);
     if (!control)
         return;
     control->setFocus(Qt::OtherFocusReason);

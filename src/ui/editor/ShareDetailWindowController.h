@@ -47,8 +47,8 @@ public:
     // The share as stored now, changed elsewhere while the editor is open: every control the
     // user has not changed takes the new value, so saving keeps both changes.
     void followStoredShare(const SSHFSShare &current);
-    // Makes this the editor of a share not stored yet: its title says so, and its mount point
-    // follows its name through mountPointFor until the user sets one.
+    // Makes this the editor of a share not stored yet: its title says so, its name follows its
+    // server and its mount point its name (through mountPointFor), each until the user sets it.
     void setNewShare(std::function<QString(const QString &name)> mountPointFor);
     bool isNewShare() const { return bool(m_mountPointFor); }
     void setOnSave(SaveCallback onSave) { m_onSave = std::move(onSave); }
@@ -72,7 +72,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // "22 → 2222 from SSH configuration" next to the port when ssh's configuration decides it.
+    // "SSH uses port 2222, from the SSH configuration" next to the port when that decides it.
     void showPortInUse(bool fieldsValid);
     // A field and why the rules refuse what it holds (empty when they do not).
     struct FieldCheck {
@@ -81,6 +81,7 @@ private:
         bool blocksSave = true;
     };
 
+    void scrollGroups();
     void windowDidLoad();
     void focusField();
     void hideUnusedOptions(SshfsDialect dialect);
@@ -92,6 +93,7 @@ private:
     void followName(const QString &name);
     // A share of the system's managed lists: shown as it is; only its password is the user's.
     void showManaged();
+    void followHost(const QString &host);
 
     std::unique_ptr<Ui::ShareDetailWindowController> m_ui;
     QList<ShareFieldBinding<QLineEdit, QString>> m_textFields;
@@ -106,5 +108,6 @@ private:
     bool m_storedPasswordUnreadable = false;
     bool m_checking = false;
     bool m_mountPointSet = false;
+    bool m_nameSet = false;
     QString m_focusField;
 };

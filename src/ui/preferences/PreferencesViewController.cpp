@@ -536,6 +536,11 @@ void PreferencesViewController::editShare(const QUuid &id, const QString &field)
         return;
     selectShare(id);
     openEditor(*share, Edit::storedShare, field);
+    // Accepted once the share and its password are stored: the mount reads both as they are now.
+    connect(m_detailWindowController.data(), &QDialog::accepted, this, [this, id] {
+        if (const std::optional<SSHFSShare> mended = m_list.share(id))
+            mountShare(*mended);
+    });
 }
 
 void PreferencesViewController::openEditor(const SSHFSShare &share, Edit edit, const QString &focusField)
@@ -663,8 +668,13 @@ void PreferencesViewController::toggleMount()
         unmountThen(*share, [] {});
         return;
     }
-    showStatus(tr("Mounting “%1”…").arg(share->name), share->id);
-    m_controller.mount(*share, [self = QPointer(this), share = *share](const MountOutcome &outcome) {
+    mountShare(*share);
+}
+
+void PreferencesViewController::mountShare(const SSHFSShare &share)
+{
+    showStatus(tr("Mounting “%1”…").arg(share.name), share.id);
+    m_controller.mount(share, [self = QPointer(this), share](const MountOutcome &outcome) {
         if (!self)
             return;
         self->showOutcome(tr("“%1” could not be mounted: %2"), share, outcome);

@@ -55,7 +55,8 @@ public Q_SLOTS:
     void exportShares();
     void importShares();
     void editSelectedShare();
-    // Selects the share and opens the editor on it, the control of that name in focus.
+    // Selects the share and opens the editor on it, the control of that name in focus: the share
+    // failed to mount, so once saved it is mounted again at once.
     void editShare(const QUuid &id, const QString &field);
     void saveShare();
     void unmountAll();
@@ -107,6 +108,7 @@ private:
     // The mount points of the stored shares but one.
     QStringList takenMountPoints(const QUuid &except = {}) const;
     void openFolderOf(const SSHFSShare &share);
+    void mountShare(const SSHFSShare &share);
     // A mounted share is unmounted before a change that moves where or from where it is mounted.
     void checkRemount(const SSHFSShare &edited, const std::function<void(bool)> &proceed);
     // False, with an alert, when the list refused the change.

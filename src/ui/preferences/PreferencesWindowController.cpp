@@ -2,10 +2,12 @@
 
 #include "PreferencesViewController.h"
 #include "platform/Setting.h"
+#include "ui/ScreenFit.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 PreferencesWindowController::PreferencesWindowController(SSHFSController &controller, const MountState &state,
@@ -28,9 +30,10 @@ PreferencesWindowController::PreferencesWindowController(SSHFSController &contro
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(m_noTray);
-    layout->addWidget(m_viewController);
+    // What a large scale leaves no room for scrolls, rather than running off the screen.
+    layout->addWidget(ScreenFit::scrolling(m_viewController));
     const QSize stored = Settings::preferencesWindowSize.value().toSize();
-    resize(stored.isValid() && !stored.isEmpty() ? stored : QSize(600, 400));
+    resize(ScreenFit::within(this, stored.isValid() && !stored.isEmpty() ? stored : QSize(600, 400)));
     // Switching the Dock icon may send the application behind others: come back to the front.
     connect(m_viewController, &PreferencesViewController::activationPolicyChanged, this,
             &PreferencesWindowController::showWindow);

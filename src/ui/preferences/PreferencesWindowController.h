@@ -24,7 +24,8 @@ public:
     // Shows the window and adds a share there, with the editor open on it.
     void addShare();
     void addFromSshConfig();
-    // Shows the window with the share's editor open, the control of that name in focus.
+    // Shows the window with the share's editor open, the control of that name in focus; a save
+    // there mounts the share.
     void editShare(const QUuid &id, const QString &field);
     // Without a tray icon, a line at the top says so and how to get one.
     void setTrayShown(bool shown);

@@ -400,6 +400,8 @@ GERMAN = {
     "sshfs fetches only what is read; the kernel still reads ahead on big files, as the preferences set":
         "sshfs holt nur, was gelesen wird; der Kernel liest bei großen Dateien trotzdem voraus, wie in den Einstellungen festgelegt",
     "No sshfs prefetc&h": "Kein Vorabholen durch ss&hfs",
+    "Keeps what was read while the file's size and time on the server stay the same: an unchanged file is read again from memory, but a file rewritten within the same second to the same size can show its old content":
+        "Behält Gelesenes, solange Größe und Zeit der Datei auf dem Server gleich bleiben: eine unveränderte Datei wird erneut aus dem Speicher gelesen, aber eine in derselben Sekunde auf dieselbe Größe neu geschriebene Datei kann ihren alten Inhalt zeigen",
     "SSH uses port %1, from the SSH configuration": "SSH verwendet Port %1, aus der SSH-Konfiguration",
     "&Remember in the keyring": "Im Schlüsselbund &merken",
     "Remember in the keyring": "Im Schlüsselbund merken",

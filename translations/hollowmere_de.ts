@@ -1346,6 +1346,11 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="297" />
+        <source>Keeps what was read while the file's size and time on the server stay the same: an unchanged file is read again from memory, but a file rewritten within the same second to the same size can show its old content</source>
+        <translation>Behält Gelesenes, solange Größe und Zeit der Datei auf dem Server gleich bleiben: eine unveränderte Datei wird erneut aus dem Speicher gelesen, aber eine in derselben Sekunde auf dieselbe Größe neu geschriebene Datei kann ihren alten Inhalt zeigen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="300" />
         <source>&amp;Auto cache</source>
         <translation>A&amp;utomatischer Cache</translation>
     </message>
@@ -1354,89 +1359,89 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Kein V&amp;orauslesen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="314" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="317" />
         <source>&amp;Direct I/O</source>
         <translation>&amp;Direkte Ein-/Ausgabe</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="321" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="324" />
         <source>Show links as the folders they point to: deleting through them deletes the target</source>
         <translation>Links als die Ordner zeigen, auf die sie verweisen: Löschen durch sie löscht das Ziel</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="324" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="327" />
         <source>Follow s&amp;ymlinks</source>
         <translation>S&amp;ymbolischen Links folgen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="331" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="334" />
         <source>Disa&amp;ble hard links</source>
         <translation>Ha&amp;rte Links abschalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="338" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="341" />
         <source>Strict host key checkin&amp;g</source>
         <translation>Strenge Prüfun&amp;g des Host-Schlüssels</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="352" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="355" />
         <source>Keep file contents between opens: a file rewritten on the server can show its old bytes</source>
         <translation>Dateiinhalte zwischen dem Öffnen behalten: eine auf dem Server neu geschriebene Datei kann ihren alten Inhalt zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="355" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="358" />
         <source>&amp;Kernel cache</source>
         <translation>&amp;Kernel-Cache</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="362" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="365" />
         <source>Defer &amp;permissions</source>
         <translation>Rechteprü&amp;fung dem Server überlassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="369" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="372" />
         <source>Server alive &amp;interval:</source>
         <translation>Keep-alive-&amp;Intervall:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="379" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="382" />
         <source>Server alive interval in seconds</source>
         <translation>Keep-alive-Intervall in Sekunden</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="395" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="398" />
         <source>Server alive count ma&amp;x:</source>
         <translation>Keep-alive-&amp;Versuche:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="402" />
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="405" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="408" />
         <source>Server alive count max</source>
         <translation>Keep-alive-Versuche</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="421" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="424" />
         <source>&amp;Cache timeout:</source>
         <translation>Cache-&amp;Zeitlimit:</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="431" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="434" />
         <source>Cache timeout in seconds</source>
         <translation>Cache-Zeitlimit in Sekunden</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="447" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="450" />
         <source>Mo&amp;unt when Hollowmere starts</source>
         <translation>Beim S&amp;tart von Hollowmere einhängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="454" />
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="457" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="460" />
         <source>Show in the file manager</source>
         <translation>Im Dateimanager zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="488" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="491" />
         <source>Problems</source>
         <translation>Probleme</translation>
     </message>
@@ -1471,17 +1476,17 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Optionen</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="304" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="307" />
         <source>sshfs fetches only what is read; the kernel still reads ahead on big files, as the preferences set</source>
         <translation>sshfs holt nur, was gelesen wird; der Kernel liest bei großen Dateien trotzdem voraus, wie in den Einstellungen festgelegt</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="307" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="310" />
         <source>No sshfs prefetc&amp;h</source>
         <translation>Kein Vorabholen durch ss&amp;hfs</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="345" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="348" />
         <source>No AppleDouble files</source>
         <translation>Keine AppleDouble-Dateien</translation>
     </message>
@@ -1521,12 +1526,12 @@ Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder 
         <translation>Port</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="376" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="379" />
         <source>Server alive interval</source>
         <translation>Keep-alive-Intervall</translation>
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="428" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="431" />
         <source>Cache timeout</source>
         <translation>Cache-Zeitlimit</translation>
     </message>

@@ -1324,93 +1324,98 @@ The file is kept as it is, and nothing is written over it until it can be read a
     </message>
     <message>
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="297" />
+        <source>Keeps what was read while the file's size and time on the server stay the same: an unchanged file is read again from memory, but a file rewritten within the same second to the same size can show its old content</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="300" />
         <source>&amp;Auto cache</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="314" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="317" />
         <source>&amp;Direct I/O</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="321" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="324" />
         <source>Show links as the folders they point to: deleting through them deletes the target</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="324" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="327" />
         <source>Follow s&amp;ymlinks</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="331" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="334" />
         <source>Disa&amp;ble hard links</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="338" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="341" />
         <source>Strict host key checkin&amp;g</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="352" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="355" />
         <source>Keep file contents between opens: a file rewritten on the server can show its old bytes</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="355" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="358" />
         <source>&amp;Kernel cache</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="362" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="365" />
         <source>Defer &amp;permissions</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="369" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="372" />
         <source>Server alive &amp;interval:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="379" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="382" />
         <source>Server alive interval in seconds</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="395" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="398" />
         <source>Server alive count ma&amp;x:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="402" />
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="405" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="408" />
         <source>Server alive count max</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="421" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="424" />
         <source>&amp;Cache timeout:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="431" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="434" />
         <source>Cache timeout in seconds</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="447" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="450" />
         <source>Mo&amp;unt when Hollowmere starts</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="454" />
         <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="457" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="460" />
         <source>Show in the file manager</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="488" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="491" />
         <source>Problems</source>
         <translation type="unfinished" />
     </message>
@@ -1445,17 +1450,17 @@ The file is kept as it is, and nothing is written over it until it can be read a
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="304" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="307" />
         <source>sshfs fetches only what is read; the kernel still reads ahead on big files, as the preferences set</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="307" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="310" />
         <source>No sshfs prefetc&amp;h</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="345" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="348" />
         <source>No AppleDouble files</source>
         <translation type="unfinished" />
     </message>
@@ -1495,12 +1500,12 @@ The file is kept as it is, and nothing is written over it until it can be read a
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="376" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="379" />
         <source>Server alive interval</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="428" />
+        <location filename="../src/ui/editor/ShareDetailWindowController.ui" line="431" />
         <source>Cache timeout</source>
         <translation type="unfinished" />
     </message>

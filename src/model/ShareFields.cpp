@@ -78,7 +78,9 @@ QList<ShareField> makeFields()
          .editorControl = "reconnectCheck"},
         {.storedName = "autoCache",
          .member = &S::autoCache,
-         .newShareValue = true,
+         // Off: with it, a file rewritten on the server within the second of a read, to the
+         // same size, keeps showing its old bytes; it only spares re-reading an unchanged file.
+         .newShareValue = false,
          .option = {"auto-cache", nullptr,
                     QT_TRANSLATE_NOOP("ShareFieldOptions",
                                       "Drop cached data that changed on the server (auto_cache).")},
@@ -86,7 +88,8 @@ QList<ShareField> makeFields()
          .editorControl = "autoCacheCheck"},
         {.storedName = "noReadahead",
          .member = &S::noReadahead,
-         .newShareValue = true,
+         // sshfs's own prefetch; it costs nothing, and the kernel's window is set apart from it.
+         .newShareValue = false,
          .option = {"readahead", nullptr,
                     QT_TRANSLATE_NOOP("ShareFieldOptions", "Read ahead; --no-readahead sets no_readahead."),
                     false},

@@ -72,6 +72,8 @@ SSHFSShare preferencesDefaults(const QUuid &id, const QString &host = u"files.ex
         .localMountPoint = QDir::homePath() + u"/Remote/"_s + host,
         .volumeName = u"Volume Name"_s,
         .options = std::nullopt,
+        .autoCache = false,
+        .noReadahead = false,
         .followSymlinks = false,
         .kernelCache = false,
     };

@@ -61,9 +61,10 @@ bool runToSuccess(QProcess &process)
            process.exitCode() == 0;
 }
 
-// The login and sshfs command lines the controller builds, started one after the other.
-bool mountByHand(const SSHFSController &controller, const SSHFSShare &share)
+// The login and sshfs command lines the engine's runs build, started one after the other.
+bool mountByHand(const Engine &engine, const SSHFSShare &share)
 {
+    const SSHFSController &controller = engine.controller;
     const QString ssh = controller.profile().sshProgram;
     QProcess master;
     master.start(
@@ -73,13 +74,13 @@ bool mountByHand(const SSHFSController &controller, const SSHFSShare &share)
     if (!runToSuccess(master)) {
         QProcess login;
         login.setStandardInputFile(QProcess::nullDevice());
-        login.start(ssh, controller.loginArguments(share));
+        login.start(ssh, engine.run.loginArguments(share));
         if (!runToSuccess(login))
             return false;
     }
     QProcess sshfs;
     sshfs.setStandardInputFile(QProcess::nullDevice());
-    sshfs.start(controller.sshfsPath(), controller.sshfsArguments(share));
+    sshfs.start(controller.sshfsPath(), engine.run.sshfsArguments(share));
     return runToSuccess(sshfs);
 }
 
@@ -131,7 +132,7 @@ void clickToMounted(benchmark::State &state)
     const auto totals = sideBySide(
         state, [] {},
         {[&] { return mountThroughController(controller, share); }, undo, "the controller's mount failed"},
-        {[&] { return mountByHand(controller, share); }, undo, "the mount by hand failed"});
+        {[&] { return mountByHand(engine, share); }, undo, "the mount by hand failed"});
     if (!totals)
         return;
     const auto [appTotal, referenceTotal] = *totals;

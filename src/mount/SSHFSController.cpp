@@ -58,21 +58,6 @@ SSHFSController::~SSHFSController()
     m_processScanQueue.waitForDone();
 }
 
-QStringList SSHFSController::sshfsArguments(const SSHFSShare &share) const
-{
-    return m_mountRun.sshfsArguments(share);
-}
-
-QStringList SSHFSController::preflightArguments(const SSHFSShare &share) const
-{
-    return m_mountRun.preflightArguments(share);
-}
-
-QStringList SSHFSController::loginArguments(const SSHFSShare &share) const
-{
-    return m_mountRun.loginArguments(share);
-}
-
 void SSHFSController::checkSSHConnectionAndRemoteDirectory(const SSHFSShare &share, Completion completion)
 {
     m_mountRun.check(share, std::move(completion));

@@ -54,10 +54,6 @@ public:
     void setPromptPresenter(PromptPresenter *presenter) { m_mountRun.setPromptPresenter(presenter); }
     void setRandomSource(RandomSource random) { m_mountRun.setRandomSource(std::move(random)); }
 
-    QStringList sshfsArguments(const SSHFSShare &share) const;
-    QStringList preflightArguments(const SSHFSShare &share) const;
-    QStringList loginArguments(const SSHFSShare &share) const;
-
     void checkSSHConnectionAndRemoteDirectory(const SSHFSShare &share, Completion completion);
     void mount(const SSHFSShare &share, Completion completion, Alerts alerts = Alerts::shown);
     // On request: unmountRequested goes out first.

@@ -301,7 +301,7 @@ void TestMountQueries::preflightArguments()
     share.identityFilePath = identity;
     share.strictHostKeyChecking = strict;
     share.remotePath = remotePath;
-    const QStringList arguments = Engine(profile()).controller.preflightArguments(share);
+    const QStringList arguments = Engine(profile()).run.preflightArguments(share);
     // BatchMode=no before "-b", which would turn every prompt off.
     QCOMPARE(arguments.mid(0, 6),
              (QStringList{u"-o"_s, u"BatchMode=no"_s, u"-b"_s, u"-"_s, u"-P"_s, u"2222"_s}));
@@ -311,7 +311,7 @@ void TestMountQueries::preflightArguments()
     QVERIFY(arguments.contains(u"ControlMaster=auto"_s));
     QVERIFY(arguments.filter(remotePath).isEmpty());
     // The login that opens the master runs no remote command: the same settings, ssh's port flag.
-    const QStringList login = Engine(profile()).controller.loginArguments(share);
+    const QStringList login = Engine(profile()).run.loginArguments(share);
     QCOMPARE(login.mid(0, 3), (QStringList{u"-N"_s, u"-p"_s, u"2222"_s}));
     QCOMPARE(login.mid(3), arguments.mid(6));
 }
@@ -342,11 +342,10 @@ void TestMountQueries::newHostKeysWithAStoredSecret()
         KeychainService::storePassword(*stored, share.keychainAccount());
     const auto forget = qScopeGuard([&] { KeychainService::deletePassword(share.keychainAccount()); });
     Engine engine(profile(), ShareList::shared());
-    const SSHFSController &controller = engine.controller;
     const QString setting = u"StrictHostKeyChecking="_s + checking;
-    QVERIFY(controller.loginArguments(share).contains(setting));
-    QVERIFY(controller.preflightArguments(share).contains(setting));
-    QVERIFY(controller.sshfsArguments(share).contains(setting));
+    QVERIFY(engine.run.loginArguments(share).contains(setting));
+    QVERIFY(engine.run.preflightArguments(share).contains(setting));
+    QVERIFY(engine.run.sshfsArguments(share).contains(setting));
 }
 
 void TestMountQueries::preflightWithoutAskpassFailsAtOnce()

@@ -103,7 +103,7 @@ bool TestReadAheadHelper::mountBySshfs(const QString &name, bool tagged)
     m_guards << std::make_shared<MountGuard>(share.localMountPoint);
     Engine engine(SystemProfile::current(), ShareList::shared());
     const SSHFSController &controller = engine.controller;
-    QStringList arguments = controller.sshfsArguments(share);
+    QStringList arguments = engine.run.sshfsArguments(share);
     if (!tagged)
         arguments.replaceInStrings(u"fsname="_s + share.processTag(), u"fsname=plain-sshfs"_s);
     QProcess sshfs;

@@ -33,9 +33,14 @@ int MountRun::timeLimitSeconds()
     return seconds > 0 ? seconds : Settings::connectionTimeout.defaultValue.toInt();
 }
 
+int MountRun::persistSeconds()
+{
+    return std::max(Settings::keepConnectionsOpen.value().toInt(), SshInvocation::idleSeconds);
+}
+
 SshInvocation MountRun::invocationOf(const SSHFSShare &share) const
 {
-    return SshInvocation(share, {timeLimitSeconds(), asksAboutNewKeys(share)});
+    return SshInvocation(share, {timeLimitSeconds(), asksAboutNewKeys(share), persistSeconds()});
 }
 
 SshInvocation MountRun::seated(const SSHFSShare &share, int seat) const

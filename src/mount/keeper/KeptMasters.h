@@ -29,5 +29,6 @@ public:
     // counts a check as a session, so each has its whole time left after it.
     static QList<Master> checked(const SystemProfile &profile, const QList<SSHFSShare> &stored);
     // Ends the kept masters of shares, each with an ssh -O exit that may outlive this program.
-    static void end(const SystemProfile &profile, const QList<SSHFSShare> &shares, const QList<SSHFSShare> &stored);
+    static void end(const SystemProfile &profile, const QList<SSHFSShare> &shares,
+                    const QList<SSHFSShare> &stored);
 };

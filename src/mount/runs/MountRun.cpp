@@ -35,7 +35,8 @@ int MountRun::timeLimitSeconds()
 
 int MountRun::persistSeconds()
 {
-    return std::max(Settings::keepConnectionsOpen.value().toInt(), SshInvocation::idleSeconds);
+    const int kept = Settings::keepConnectionsOpen.value().toInt();
+    return kept > 0 ? kept : SshInvocation::idleSeconds;
 }
 
 SshInvocation MountRun::invocationOf(const SSHFSShare &share) const

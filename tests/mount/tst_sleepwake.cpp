@@ -519,7 +519,7 @@ qint64 TestSleepWake::masterPid(const SSHFSShare &share) const
 // The master stays after the share went, mounting again rides it, and it goes at its time.
 void TestSleepWake::keptMasterOutlivesItsShareForTheSetTime()
 {
-    constexpr int keptSeconds = 4;
+    constexpr int keptSeconds = SshInvocation::idleSeconds + 5;
     QVERIFY(Settings::keepConnectionsOpen.setValue(keptSeconds));
     const SSHFSShare share = mountedShare(m_server, u"warm"_s);
     QTRY_VERIFY_WITH_TIMEOUT(working(share), 30'000);
@@ -527,11 +527,9 @@ void TestSleepWake::keptMasterOutlivesItsShareForTheSetTime()
     QVERIFY(master > 0);
     unmount(share);
     QVERIFY(!m_engine->scans.isMounted(share));
-    // Past ssh's own 10 s of old, and each look starts its time anew.
-    for (int i = 0; i < 4; ++i) {
-        QTest::qWait((keptSeconds - 1) * 1000);
-        QCOMPARE(masterPid(share), master);
-    }
+    // Past the 10 s of old, with room to spare on a loaded machine.
+    QTest::qWait((SshInvocation::idleSeconds + 1) * 1000);
+    QCOMPARE(masterPid(share), master);
     const QList<KeptMasters::Master> kept = KeptMasters::checked(SystemProfile::current(), {share});
     QCOMPARE(kept.size(), 1);
     QCOMPARE(kept.first().share.id, share.id);

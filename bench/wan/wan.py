@@ -556,7 +556,8 @@ def main(argv):
         with open(result, "w") as out:
             json.dump({"rows": rows}, out, indent=2)
         for row in rows:
-            print(f"{row['measurement']:<52} {row['value']:>22} target {row['target']}: {row['met']}")
+            print(f"{row['measurement']:<52} {row['value']:>22} {row['reference']:>20} {row['ratio']}"
+                  f" target {row['target']}: {row['met']}")
         return
     root = tempfile.mkdtemp(prefix="hollowmere-wan-")
     server = Server(root)

@@ -329,6 +329,15 @@ GERMAN = {
     "Read-ahead window": "Vorauslesefenster",
     "the kernel's": "das des Kernels",
     " MiB": " MiB",
+    "&Keep connections open:": "Verbindungen offen &halten:",
+    "How long the connection to a server stays open once its last share is unmounted, so that "
+    "mounting again needs no new login. Sleep, a change of network and quitting close it sooner.":
+        "Wie lange die Verbindung zu einem Server offen bleibt, nachdem seine letzte Freigabe ausgehängt "
+        "wurde, sodass erneutes Einhängen keine neue Anmeldung braucht. Ruhezustand, ein Wechsel des "
+        "Netzwerks und Beenden schließen sie früher.",
+    "Keep connections open after unmounting": "Verbindungen nach dem Aushängen offen halten",
+    "no": "nein",
+    " min": " min",
     "Add from SSH Configuration…": "Aus SSH-Konfiguration hinzufügen…",
     "Add shares of hosts in the SSH configuration": "Freigaben für Hosts der SSH-Konfiguration hinzufügen",
     "Add from SSH Configuration": "Aus SSH-Konfiguration hinzufügen",

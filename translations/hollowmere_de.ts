@@ -3,54 +3,54 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="135" />
+        <location filename="../src/app/AppDelegate.cpp" line="136" />
         <source>SSHFS</source>
         <comment>Accessible name of the tray icon and its menu</comment>
         <translation>SSHFS</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="260" />
+        <location filename="../src/app/AppDelegate.cpp" line="264" />
         <source>The Share List Cannot Be Read: Details…</source>
         <translation>Die Freigabeliste ist nicht lesbar: Details…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="263" />
+        <location filename="../src/app/AppDelegate.cpp" line="267" />
         <source>Add Share…</source>
         <comment>Menu item that opens the editor on a new share</comment>
         <translation>Freigabe hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="265" />
+        <location filename="../src/app/AppDelegate.cpp" line="269" />
         <source>Add from SSH Configuration…</source>
         <translation>Aus SSH-Konfiguration hinzufügen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="270" />
+        <location filename="../src/app/AppDelegate.cpp" line="274" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation>Einstellungen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="275" />
-        <location filename="../src/app/AppDelegate.cpp" line="638" />
+        <location filename="../src/app/AppDelegate.cpp" line="279" />
+        <location filename="../src/app/AppDelegate.cpp" line="642" />
         <source>About Hollowmere</source>
         <translation>Über Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="276" />
-        <location filename="../src/app/AppDelegate.cpp" line="302" />
+        <location filename="../src/app/AppDelegate.cpp" line="280" />
+        <location filename="../src/app/AppDelegate.cpp" line="306" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="285" />
+        <location filename="../src/app/AppDelegate.cpp" line="289" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation>macFUSE fehlt</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="286" />
+        <location filename="../src/app/AppDelegate.cpp" line="290" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation>FUSE fehlt</translation>
@@ -60,43 +60,43 @@
         <translation>Installieren mit: sudo apt install fuse3</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="296" />
+        <location filename="../src/app/AppDelegate.cpp" line="300" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation>macFUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="297" />
+        <location filename="../src/app/AppDelegate.cpp" line="301" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation>FUSE herunterladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="310" />
+        <location filename="../src/app/AppDelegate.cpp" line="314" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation>Nach Updates suchen…</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="417" />
+        <location filename="../src/app/AppDelegate.cpp" line="421" />
         <source>Open “%1” Folder</source>
         <comment>Menu item of a mounted share</comment>
         <translation>Ordner von „%1“ öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="418" />
+        <location filename="../src/app/AppDelegate.cpp" line="422" />
         <source>Refresh “%1”</source>
         <comment>Menu item of a mounted share: mounts it again</comment>
         <translation>„%1“ aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="451" />
+        <location filename="../src/app/AppDelegate.cpp" line="455" />
         <source>%1 (%2)</source>
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/AppDelegate.cpp" line="495" />
+        <location filename="../src/app/AppDelegate.cpp" line="499" />
         <source>Hollowmere: %1 of %n share(s) mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>
@@ -105,60 +105,60 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="483" />
+        <location filename="../src/app/AppDelegate.cpp" line="487" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>Hollowmere: noch keine Freigaben</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="88" />
+        <location filename="../src/app/AppDelegate.cpp" line="89" />
         <source>Mounts “%1” again when chosen</source>
         <translation>Hängt „%1“ beim Auswählen neu ein</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="90" />
+        <location filename="../src/app/AppDelegate.cpp" line="91" />
         <source>Unmounts “%1” when chosen</source>
         <translation>Hängt „%1“ beim Auswählen aus</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="91" />
+        <location filename="../src/app/AppDelegate.cpp" line="92" />
         <source>Mounts “%1” when chosen</source>
         <translation>Hängt „%1“ beim Auswählen ein</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="125" />
+        <location filename="../src/app/AppDelegate.cpp" line="126" />
         <source>More Shares</source>
         <comment>Submenu with the shares that do not fit in the tray menu</comment>
         <translation>Weitere Freigaben</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="292" />
+        <location filename="../src/app/AppDelegate.cpp" line="296" />
         <source>Install FUSE: %1</source>
         <translation>FUSE installieren: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="294" />
+        <location filename="../src/app/AppDelegate.cpp" line="298" />
         <source>Copies the command: run it in a terminal, and the shares appear here.</source>
         <translation>Kopiert den Befehl: führe ihn in einem Terminal aus, dann erscheinen die Freigaben hier.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="490" />
+        <location filename="../src/app/AppDelegate.cpp" line="494" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="620" />
+        <location filename="../src/app/AppDelegate.cpp" line="624" />
         <source>Hollowmere</source>
         <translation>Hollowmere</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="637" />
+        <location filename="../src/app/AppDelegate.cpp" line="641" />
         <source>Made by the Hollowmere developers.</source>
         <translation>Von den Hollowmere-Entwicklern.</translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="641" />
+        <location filename="../src/app/AppDelegate.cpp" line="645" />
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -600,12 +600,12 @@
 <context>
     <name>MountRun</name>
     <message>
-        <location filename="../src/mount/runs/MountRun.cpp" line="191" />
+        <location filename="../src/mount/runs/MountRun.cpp" line="197" />
         <source>the server's key needs your answer</source>
         <translation>der Schlüssel des Servers braucht Ihre Antwort</translation>
     </message>
     <message>
-        <location filename="../src/mount/runs/MountRun.cpp" line="193" />
+        <location filename="../src/mount/runs/MountRun.cpp" line="199" />
         <source>the server asks a question only you can answer</source>
         <translation>der Server stellt eine Frage, die nur Sie beantworten können</translation>
     </message>
@@ -757,7 +757,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="107" />
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="437" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="489" />
         <source>&amp;Edit…</source>
         <translation>&amp;Bearbeiten…</translation>
     </message>
@@ -773,7 +773,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="120" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="292" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="298" />
         <source>&amp;Mount</source>
         <translation>&amp;Einhängen</translation>
     </message>
@@ -814,7 +814,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="177" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="446" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="452" />
         <source>Export Shares</source>
         <translation>Freigaben exportieren</translation>
     </message>
@@ -830,7 +830,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="190" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="464" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="470" />
         <source>Import Shares</source>
         <translation>Freigaben importieren</translation>
     </message>
@@ -900,47 +900,72 @@
         <translation>Vorauslesen bei großen Da&amp;teien:</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="375" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="377" />
         <source>How far ahead Hollowmere's mounts read a file; more makes big files come faster over a slow link. Takes effect at the next mount, where the system allows it.</source>
         <translation>Wie weit Hollowmeres Einhängungen eine Datei vorauslesen; mehr bringt große Dateien über eine langsame Verbindung schneller. Gilt ab dem nächsten Einhängen, wo das System es erlaubt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="378" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="380" />
         <source>Read-ahead window</source>
         <translation>Vorauslesefenster</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="384" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="386" />
         <source>the kernel's</source>
         <translation>das des Kernels</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="387" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="389" />
         <source> MiB</source>
         <translation> MiB</translation>
     </message>
     <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="402" />
+        <source>&amp;Keep connections open:</source>
+        <translation>Verbindungen offen &amp;halten:</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="412" />
+        <source>How long the connection to a server stays open once its last share is unmounted, so that mounting again needs no new login. Sleep, a change of network and quitting close it sooner.</source>
+        <translation>Wie lange die Verbindung zu einem Server offen bleibt, nachdem seine letzte Freigabe ausgehängt wurde, sodass erneutes Einhängen keine neue Anmeldung braucht. Ruhezustand, ein Wechsel des Netzwerks und Beenden schließen sie früher.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="415" />
+        <source>Keep connections open after unmounting</source>
+        <translation>Verbindungen nach dem Aushängen offen halten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="421" />
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="424" />
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="476" />
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="442" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="494" />
         <source>&amp;Delete…</source>
         <translation>&amp;Löschen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="447" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="499" />
         <source>&amp;Refresh</source>
         <translation>&amp;Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="450" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="502" />
         <source>Mount the selected share again, so that changes on the server show at once</source>
         <translation>Die gewählte Freigabe neu einhängen, damit Änderungen auf dem Server sofort sichtbar werden</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="453" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="505" />
         <source>F5</source>
         <translation>F5</translation>
     </message>
@@ -975,72 +1000,72 @@
         <translation>Sekunden</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="400" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="452" />
         <source>Last update check:</source>
         <translation>Letzte Update-Suche:</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="407" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="459" />
         <source>Last update check</source>
         <translation>Letzte Update-Suche</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="417" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="469" />
         <source>Version:</source>
         <translation>Version:</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="427" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="433" />
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="461" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="513" />
         <source>Save Share</source>
         <translation>Freigabe sichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="464" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="516" />
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="425" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="431" />
         <source>Do you really want to delete the selected share? This action cannot be undone.</source>
         <translation>Soll die ausgewählte Freigabe wirklich gelöscht werden? Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="339" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="345" />
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="292" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="298" />
         <source>&amp;Unmount</source>
         <translation>&amp;Aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="293" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="299" />
         <source>Unmount Share</source>
         <translation>Freigabe aushängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="293" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="299" />
         <source>Mount Share</source>
         <translation>Freigabe einhängen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="602" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="608" />
         <source>The new share could not be added.</source>
         <translation>Die neue Freigabe konnte nicht hinzugefügt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="423" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="429" />
         <source>“%1” is mounted at %2 and is unmounted first. This action cannot be undone.</source>
         <translation>“%1” ist unter %2 eingehängt und wird zuerst ausgehängt. Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="240" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="246" />
         <source>Shares cannot be shown: %1.
 
 The file is kept as it is, and nothing is written over it until it can be read again.</source>
@@ -1049,160 +1074,160 @@ The file is kept as it is, and nothing is written over it until it can be read a
 Die Datei bleibt, wie sie ist; nichts wird darüber geschrieben, bis sie wieder lesbar ist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="399" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="405" />
         <source>“%1” could not be added.</source>
         <translation>„%1“ konnte nicht hinzugefügt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="408" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="414" />
         <source>Already in the list: %1</source>
         <translation>Schon in der Liste: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="409" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="415" />
         <source>A share of these hosts exists; edit it, or add another by hand.</source>
         <translation>Für diese Hosts gibt es schon eine Freigabe; bearbeite sie oder füge eine weitere von Hand hinzu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="418" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="424" />
         <source>“%1” cannot be deleted.</source>
         <translation>„%1“ kann nicht gelöscht werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="426" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="432" />
         <source>Delete the share “%1”?</source>
         <translation>Die Freigabe “%1” löschen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="427" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="433" />
         <source>Unmount and Delete</source>
         <translation>Aushängen und löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="438" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="444" />
         <source>Share lists (*.json)</source>
         <translation>Freigabelisten (*.json)</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="438" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="444" />
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="457" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="463" />
         <source>Your shares were exported to %1, without passwords.</source>
         <translation>Ihre Freigaben wurden nach %1 exportiert, ohne Passwörter.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="459" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="465" />
         <source>The shares could not be exported.</source>
         <translation>Die Freigaben konnten nicht exportiert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="475" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="481" />
         <source>Imported from %1: %2 added, %3 skipped as already there.</source>
         <translation>Aus %1 importiert: %2 hinzugefügt, %3 übersprungen, da schon vorhanden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="481" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="487" />
         <source>No shares were imported.</source>
         <translation>Es wurden keine Freigaben importiert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="500" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="506" />
         <source>“%1” could not be deleted.</source>
         <translation>“%1” konnte nicht gelöscht werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="506" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="512" />
         <source>Unmounting “%1”…</source>
         <translation>“%1” wird ausgehängt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="510" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="516" />
         <source>“%1” could not be unmounted: %2</source>
         <translation>“%1” konnte nicht ausgehängt werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="522" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="528" />
         <source>No selection</source>
         <translation>Keine Auswahl</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="523" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="529" />
         <source>Please add or select a share</source>
         <translation>Bitte eine Freigabe hinzufügen oder auswählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="585" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="591" />
         <source>“%1” is mounted at %2. It is unmounted before the changed connection is saved.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor die geänderte Verbindung gesichert wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="589" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="595" />
         <source>Unmount “%1”?</source>
         <translation>“%1” aushängen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="583" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="589" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation>“%1” ist unter %2 eingehängt. Die Freigabe wird ausgehängt, bevor %3 ihr Einhängepunkt wird.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="589" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="595" />
         <source>Unmount and Save</source>
         <translation>Aushängen und sichern</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="616" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="658" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="622" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="664" />
         <source>“%1” could not be saved.</source>
         <translation>“%1” konnte nicht gesichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="617" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="623" />
         <source>It is no longer in the share list.</source>
         <translation>Die Freigabe ist nicht mehr in der Liste der Freigaben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="676" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="682" />
         <source>Mounting “%1”…</source>
         <translation>“%1” wird eingehängt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="680" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="686" />
         <source>“%1” could not be mounted: %2</source>
         <translation>“%1” konnte nicht eingehängt werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="692" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="698" />
         <source>Refreshing “%1”…</source>
         <translation>„%1“ wird aktualisiert…</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="696" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="702" />
         <source>“%1” could not be refreshed: %2</source>
         <translation>„%1“ konnte nicht aktualisiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="315" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="524" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="721" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="321" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="530" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="727" />
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="719" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="725" />
         <source>Unmounting done</source>
         <translation>Aushängen erledigt</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="720" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="726" />
         <source>All shares should be unmounted now.</source>
         <translation>Alle Freigaben sollten jetzt ausgehängt sein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="770" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="776" />
         <source>Never</source>
         <translation>Nie</translation>
     </message>

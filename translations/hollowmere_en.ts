@@ -3,139 +3,139 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="125" />
+        <location filename="../src/app/AppDelegate.cpp" line="126" />
         <source>More Shares</source>
         <comment>Submenu with the shares that do not fit in the tray menu</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="135" />
+        <location filename="../src/app/AppDelegate.cpp" line="136" />
         <source>SSHFS</source>
         <comment>Accessible name of the tray icon and its menu</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="260" />
+        <location filename="../src/app/AppDelegate.cpp" line="264" />
         <source>The Share List Cannot Be Read: Details…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="263" />
+        <location filename="../src/app/AppDelegate.cpp" line="267" />
         <source>Add Share…</source>
         <comment>Menu item that opens the editor on a new share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="265" />
+        <location filename="../src/app/AppDelegate.cpp" line="269" />
         <source>Add from SSH Configuration…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="270" />
+        <location filename="../src/app/AppDelegate.cpp" line="274" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="275" />
-        <location filename="../src/app/AppDelegate.cpp" line="638" />
+        <location filename="../src/app/AppDelegate.cpp" line="279" />
+        <location filename="../src/app/AppDelegate.cpp" line="642" />
         <source>About Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="276" />
-        <location filename="../src/app/AppDelegate.cpp" line="302" />
+        <location filename="../src/app/AppDelegate.cpp" line="280" />
+        <location filename="../src/app/AppDelegate.cpp" line="306" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="285" />
+        <location filename="../src/app/AppDelegate.cpp" line="289" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="286" />
+        <location filename="../src/app/AppDelegate.cpp" line="290" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="88" />
+        <location filename="../src/app/AppDelegate.cpp" line="89" />
         <source>Mounts “%1” again when chosen</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="90" />
+        <location filename="../src/app/AppDelegate.cpp" line="91" />
         <source>Unmounts “%1” when chosen</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="91" />
+        <location filename="../src/app/AppDelegate.cpp" line="92" />
         <source>Mounts “%1” when chosen</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="292" />
+        <location filename="../src/app/AppDelegate.cpp" line="296" />
         <source>Install FUSE: %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="294" />
+        <location filename="../src/app/AppDelegate.cpp" line="298" />
         <source>Copies the command: run it in a terminal, and the shares appear here.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="296" />
+        <location filename="../src/app/AppDelegate.cpp" line="300" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="297" />
+        <location filename="../src/app/AppDelegate.cpp" line="301" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="310" />
+        <location filename="../src/app/AppDelegate.cpp" line="314" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="417" />
+        <location filename="../src/app/AppDelegate.cpp" line="421" />
         <source>Open “%1” Folder</source>
         <comment>Menu item of a mounted share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="418" />
+        <location filename="../src/app/AppDelegate.cpp" line="422" />
         <source>Refresh “%1”</source>
         <comment>Menu item of a mounted share: mounts it again</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="451" />
+        <location filename="../src/app/AppDelegate.cpp" line="455" />
         <source>%1 (%2)</source>
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="483" />
+        <location filename="../src/app/AppDelegate.cpp" line="487" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="490" />
+        <location filename="../src/app/AppDelegate.cpp" line="494" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation type="unfinished" />
     </message>
     <message numerus="yes">
-        <location filename="../src/app/AppDelegate.cpp" line="495" />
+        <location filename="../src/app/AppDelegate.cpp" line="499" />
         <source>Hollowmere: %1 of %n share(s) mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>
@@ -144,17 +144,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="620" />
+        <location filename="../src/app/AppDelegate.cpp" line="624" />
         <source>Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="637" />
+        <location filename="../src/app/AppDelegate.cpp" line="641" />
         <source>Made by the Hollowmere developers.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="641" />
+        <location filename="../src/app/AppDelegate.cpp" line="645" />
         <source>Version %1</source>
         <translation type="unfinished" />
     </message>
@@ -580,12 +580,12 @@
 <context>
     <name>MountRun</name>
     <message>
-        <location filename="../src/mount/runs/MountRun.cpp" line="191" />
+        <location filename="../src/mount/runs/MountRun.cpp" line="197" />
         <source>the server's key needs your answer</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/mount/runs/MountRun.cpp" line="193" />
+        <location filename="../src/mount/runs/MountRun.cpp" line="199" />
         <source>the server asks a question only you can answer</source>
         <translation type="unfinished" />
     </message>
@@ -732,7 +732,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="107" />
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="437" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="489" />
         <source>&amp;Edit…</source>
         <translation type="unfinished" />
     </message>
@@ -748,7 +748,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="120" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="292" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="298" />
         <source>&amp;Mount</source>
         <translation type="unfinished" />
     </message>
@@ -789,7 +789,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="177" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="446" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="452" />
         <source>Export Shares</source>
         <translation type="unfinished" />
     </message>
@@ -805,7 +805,7 @@
     </message>
     <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="190" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="464" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="470" />
         <source>Import Shares</source>
         <translation type="unfinished" />
     </message>
@@ -875,47 +875,72 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="375" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="377" />
         <source>How far ahead Hollowmere's mounts read a file; more makes big files come faster over a slow link. Takes effect at the next mount, where the system allows it.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="378" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="380" />
         <source>Read-ahead window</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="384" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="386" />
         <source>the kernel's</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="387" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="389" />
         <source> MiB</source>
         <translation type="unfinished" />
     </message>
     <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="402" />
+        <source>&amp;Keep connections open:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="412" />
+        <source>How long the connection to a server stays open once its last share is unmounted, so that mounting again needs no new login. Sleep, a change of network and quitting close it sooner.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="415" />
+        <source>Keep connections open after unmounting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="421" />
+        <source>no</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <location filename="../src/ui/preferences/PreferencesViewController.ui" line="424" />
+        <source> min</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="476" />
         <source>Version</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="442" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="494" />
         <source>&amp;Delete…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="447" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="499" />
         <source>&amp;Refresh</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="450" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="502" />
         <source>Mount the selected share again, so that changes on the server show at once</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="453" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="505" />
         <source>F5</source>
         <translation type="unfinished" />
     </message>
@@ -955,232 +980,232 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="400" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="452" />
         <source>Last update check:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="407" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="459" />
         <source>Last update check</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="417" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="469" />
         <source>Version:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="427" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="433" />
         <source>Delete</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="461" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="513" />
         <source>Save Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="464" />
+        <location filename="../src/ui/preferences/PreferencesViewController.ui" line="516" />
         <source>Ctrl+S</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="425" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="431" />
         <source>Do you really want to delete the selected share? This action cannot be undone.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="339" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="345" />
         <source>Cancel</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="292" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="298" />
         <source>&amp;Unmount</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="293" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="299" />
         <source>Unmount Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="293" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="299" />
         <source>Mount Share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="602" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="608" />
         <source>The new share could not be added.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="423" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="429" />
         <source>“%1” is mounted at %2 and is unmounted first. This action cannot be undone.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="240" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="246" />
         <source>Shares cannot be shown: %1.
 
 The file is kept as it is, and nothing is written over it until it can be read again.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="399" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="405" />
         <source>“%1” could not be added.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="408" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="414" />
         <source>Already in the list: %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="409" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="415" />
         <source>A share of these hosts exists; edit it, or add another by hand.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="418" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="424" />
         <source>“%1” cannot be deleted.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="426" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="432" />
         <source>Delete the share “%1”?</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="427" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="433" />
         <source>Unmount and Delete</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="438" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="444" />
         <source>Share lists (*.json)</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="438" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="444" />
         <source>All files (*)</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="457" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="463" />
         <source>Your shares were exported to %1, without passwords.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="459" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="465" />
         <source>The shares could not be exported.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="475" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="481" />
         <source>Imported from %1: %2 added, %3 skipped as already there.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="481" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="487" />
         <source>No shares were imported.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="500" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="506" />
         <source>“%1” could not be deleted.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="506" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="512" />
         <source>Unmounting “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="510" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="516" />
         <source>“%1” could not be unmounted: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="522" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="528" />
         <source>No selection</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="523" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="529" />
         <source>Please add or select a share</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="585" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="591" />
         <source>“%1” is mounted at %2. It is unmounted before the changed connection is saved.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="589" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="595" />
         <source>Unmount “%1”?</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="583" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="589" />
         <source>“%1” is mounted at %2. It is unmounted before its mount point becomes %3.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="589" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="595" />
         <source>Unmount and Save</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="616" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="658" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="622" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="664" />
         <source>“%1” could not be saved.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="617" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="623" />
         <source>It is no longer in the share list.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="676" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="682" />
         <source>Mounting “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="680" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="686" />
         <source>“%1” could not be mounted: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="692" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="698" />
         <source>Refreshing “%1”…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="696" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="702" />
         <source>“%1” could not be refreshed: %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="315" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="524" />
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="721" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="321" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="530" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="727" />
         <source>OK</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="719" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="725" />
         <source>Unmounting done</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="720" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="726" />
         <source>All shares should be unmounted now.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="770" />
+        <location filename="../src/ui/preferences/PreferencesViewController.cpp" line="776" />
         <source>Never</source>
         <translation type="unfinished" />
     </message>

@@ -5,9 +5,11 @@ same simulated link (linkdelay.py): mount from cold, `ls -l` of 2000 files, a 20
 ratios. Then 50 shares of one server mounted at the tray's start, and how long a new file on the
 server takes to show in a listing, new-share defaults against plain sshfs.
 
-usage: wan.py BUILD_DIR RESULT_JSON [shares|listing]   (inside tests/fixtures/session, as
+usage: wan.py BUILD_DIR RESULT_JSON [shares|listing|warm]   (inside tests/fixtures/session, as
 tools/bench --wan runs it; "shares", as tools/bench --shares runs it, measures only the 50 shares
-over a 20 ms link; "listing", as tools/bench --listing runs it, only how long `ls -l` of 2000
+over a 20 ms link; "warm", as tools/bench --warm runs it, only mount + `ls` + unmount of a share
+whose server's connection was kept open since its last unmount, against a cold plain sshfs,
+HOLLOWMERE_WAN_WARM_RUNS (9) of each in turn over links of "0,20,80"; "listing", as tools/bench --listing runs it, only how long `ls -l` of 2000
 files takes while a big file is read from the same mount, against the same listing idle, for
 each way of LISTING_SETS, each also with its cold mount, `find` + `du` of 2000 files and its read
 rate: HOLLOWMERE_WAN_SETS picks some of them by name, comma-separated)
@@ -211,6 +213,21 @@ class Bench:
         results = self.workload(mount_point)
         self.run_cli("unmount", share)
         return (mount, *results)
+
+    def warm_round(self, share, mount_point):
+        """Mount, `ls` and unmount over the connection the last unmount left open."""
+        start = time.monotonic()
+        self.run_cli("mount", share)
+        subprocess.run(["ls", mount_point], check=True, stdout=subprocess.DEVNULL)
+        self.run_cli("unmount", share)
+        return time.monotonic() - start
+
+    def cold_plain_round(self, port, mount_point):
+        start = time.monotonic()
+        self.plain_mount(port, mount_point)
+        subprocess.run(["ls", mount_point], check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(["fusermount3", "-u", mount_point], check=True)
+        return time.monotonic() - start
 
     def sshfs(self, port, mount_point):
         mount = self.plain_mount(port, mount_point)
@@ -452,6 +469,32 @@ def shares_only(bench, server):
              "target": "<= 3 s, all mounted", "met": elapsed <= 3 and done == SHARES}]
 
 
+def warm_only(bench, server):
+    """Medians of warm mounts against cold plain sshfs, taken in turn, by link."""
+    runs = int(os.environ.get("HOLLOWMERE_WAN_WARM_RUNS", "9"))
+    rows = []
+    for number, text in enumerate(links("0,20,80")):
+        link = Link(text, server.port)
+        try:
+            server.trust_port(link.port)
+            share, point = bench.add_share(f"warm{number}", link.port)
+            plain_point = os.path.join(bench.root, "mnt", f"plain{number}")
+            bench.end_masters()
+            # The first round opens the connection that the others find kept.
+            bench.warm_round(share, point)
+            warm, cold = [], []
+            for _ in range(runs):
+                warm.append(bench.warm_round(share, point))
+                cold.append(bench.cold_plain_round(link.port, plain_point))
+        finally:
+            link.stop()
+        ours, plain = statistics.median(warm), statistics.median(cold)
+        rows.append({"measurement": f"mount + ls + unmount over a kept connection, {link.name}",
+                     "value": f"{ours:.3f} s", "reference": f"cold sshfs {plain:.3f} s",
+                     "ratio": ratio(ours, plain), "target": "<= 0.4", "met": ratio(ours, plain) <= 0.4})
+    return rows
+
+
 def listing_only(bench, server):
     """Rows of the listing measurement, and the medians behind them by link and set."""
     names = os.environ.get("HOLLOWMERE_WAN_SETS", ",".join(LISTING_SETS)).split(",")
@@ -501,18 +544,20 @@ def main(argv):
             json.dump({"runs": RUNS, "read_mib": READ_MIB, "raw": raw, "rows": rows}, out, indent=2)
         print_listing(rows)
         return
-    if argv[3:] == ["shares"]:
+    if argv[3:] in (["shares"], ["warm"]):
         root = tempfile.mkdtemp(prefix="hollowmere-shares-")
         server = Server(root)
+        measure = shares_only if argv[3:] == ["shares"] else warm_only
         try:
-            rows = shares_only(Bench(build, root, server), server)
+            rows = measure(Bench(build, root, server), server)
         finally:
             server.stop()
             shutil.rmtree(root, ignore_errors=True)
         with open(result, "w") as out:
             json.dump({"rows": rows}, out, indent=2)
         for row in rows:
-            print(f"{row['measurement']:<52} {row['value']:>22} target {row['target']}: {row['met']}")
+            print(f"{row['measurement']:<52} {row['value']:>22} {row['reference']:>20} {row['ratio']}"
+                  f" target {row['target']}: {row['met']}")
         return
     root = tempfile.mkdtemp(prefix="hollowmere-wan-")
     server = Server(root)

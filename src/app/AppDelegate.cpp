@@ -4,6 +4,7 @@
 #include "UpdaterController.h"
 #include "model/ShareList.h"
 #include "mount/SSHFSController.h"
+#include "mount/keeper/KeptMasters.h"
 #include "mount/keeper/MountKeeper.h"
 #include "mount/keeper/ShareRefresh.h"
 #include "mount/state/MountStateText.h"
@@ -192,6 +193,9 @@ void AppDelegate::applicationWillTerminate()
     m_shareList.disconnect(this);
     if (Settings::unmountOnQuit.value().toBool())
         m_sshfsController.unmountAllShares(SSHFSController::ChildLifetime::outlivesProgram);
+    // Nothing of ours rides them once the tray has gone.
+    const QList<SSHFSShare> shares = m_shareList.shares();
+    KeptMasters::end(m_sshfsController.profile(), shares, shares);
 }
 
 void AppDelegate::settingChanged(const Setting &setting)

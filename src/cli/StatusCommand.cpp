@@ -4,6 +4,9 @@
 #include "QuotedText.h"
 #include "ShareJson.h"
 #include "mount/SSHFSController.h"
+#include "mount/keeper/KeptMasters.h"
+#include "mount/ssh/ConnectionMaster.h"
+#include "mount/ssh/SshOptions.h"
 #include "mount/state/MountStateText.h"
 #include "mount/state/WaitingShares.h"
 #include "platform/ReadAheadWindow.h"
@@ -35,6 +38,31 @@ QString readAheadText(const ReadAhead &readAhead)
         .arg(*readAhead.kib);
 }
 
+// Seconds its server's kept master has left, for each share whose server has one.
+QHash<QUuid, int> keptSeconds(const QList<KeptMasters::Master> &kept, const QList<SSHFSShare> &shares)
+{
+    QHash<QUuid, int> left;
+    for (const KeptMasters::Master &master : kept) {
+        const QString identity = ConnectionMaster::identity(SshInvocation(master.share));
+        for (const SSHFSShare &share : shares) {
+            if (ConnectionMaster::identity(SshInvocation(share)) == identity)
+                left[share.id] = std::max(left.value(share.id), master.secondsLeft);
+        }
+    }
+    return left;
+}
+
+QString keptLine(const KeptMasters::Master &master)
+{
+    const SSHFSShare &share = master.share;
+    const QString server = (share.user.isEmpty() ? QString() : share.user + u'@') +
+                           SshOptions::bracketedHost(share.host) + u':' + QString::number(share.port);
+    // Whole minutes, so that the last seconds still read as one.
+    return StatusCommand::tr("connection to %1 kept open, %2 min left")
+        .arg(escapedText(server))
+        .arg((master.secondsLeft + 59) / 60);
+}
+
 } // namespace
 
 StatusCommand::StatusCommand()
@@ -59,7 +87,10 @@ QString StatusCommand::details() const
               "probed at once, so the answer comes within those seconds however many are stuck.\n"
               "A mounted share adds its read-ahead window, \"read-ahead N KiB\", with \", the kernel's\"\n"
               "where the system did not let Hollowmere set its own (ReadAheadKiB in the settings), and\n"
-              "\" (no udev helper)\" where no installed udev helper hands the window over.\n\n") +
+              "\" (no udev helper)\" where no installed udev helper hands the window over.\n"
+              "After the shares, a line \"connection to USER@HOST:PORT kept open, N min left\" for each\n"
+              "server whose connection stays open after its last share was unmounted (KeepConnectionsOpen\n"
+              "in the settings), asked of ssh itself (ssh -O check; asking starts its time anew).\n\n") +
            ShareJson::description();
 }
 
@@ -96,6 +127,8 @@ void StatusCommand::execute(const QCommandLineParser &parser, CommandContext &co
 void StatusCommand::print(CommandContext &context, const SSHFSController &controller,
                           const QList<SSHFSShare> &shares, bool json)
 {
+    const QList<KeptMasters::Master> kept = KeptMasters::checked(controller.profile(), shares);
+    const QHash<QUuid, int> keptLeft = keptSeconds(kept, shares);
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (const SSHFSShare &share : shares) {
         const MountState::Entry state = context.states().entry(share.id);
@@ -115,6 +148,8 @@ void StatusCommand::print(CommandContext &context, const SSHFSController &contro
             object["readAheadKiB"] = readAhead.kib ? nlohmann::ordered_json(*readAhead.kib) : nullptr;
             object["readAheadIsKernels"] = readAhead.kernels;
             object["readAheadHelper"] = readAhead.helper;
+            object["connectionKeptSeconds"] =
+                keptLeft.contains(share.id) ? nlohmann::ordered_json(keptLeft.value(share.id)) : nullptr;
             array.push_back(std::move(object));
         } else {
             QStringList columns{escapedText(share.name),
@@ -124,6 +159,10 @@ void StatusCommand::print(CommandContext &context, const SSHFSController &contro
                 columns << readAheadText(readAhead);
             context.print(columns.join(u'\t'));
         }
+    }
+    if (!json) {
+        for (const KeptMasters::Master &master : kept)
+            context.print(keptLine(master));
     }
     if (json) {
         context.streams().out << ShareJson::text(array);

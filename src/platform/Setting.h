@@ -39,6 +39,9 @@ inline const Setting lastUpdateCheck{QStringLiteral("SULastCheckTime"), QVariant
 inline const Setting readAheadKiB{QStringLiteral("ReadAheadKiB"), 4096};
 // Seconds a check or an sshfs start may take before its children are ended.
 inline const Setting connectionTimeout{QStringLiteral("ConnectionTimeout"), 20};
+// Seconds a server's connection stays open after the last share on it is unmounted, so that
+// mounting again needs no new login; 0 keeps it only for SshInvocation::idleSeconds.
+inline const Setting keepConnectionsOpen{QStringLiteral("KeepConnectionsOpen"), 600};
 // The preferences window's last size.
 inline const Setting preferencesWindowSize{QStringLiteral("PreferencesWindowSize"), QVariant()};
 // Shown in the About box; the default is translated where it is shown.

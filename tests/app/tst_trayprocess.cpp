@@ -11,6 +11,7 @@
 #include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
+#include "mount/ssh/ConnectionMaster.h"
 #include "platform/SingleInstance.h"
 #include "platform/UserSettings.h"
 #include "ui/preferences/StateDot.h"
@@ -42,6 +43,7 @@ private Q_SLOTS:
     void secondInstanceLeavesAtOnce();
     void deeplyNestedListDoesNotStopTheStart();
     void quitUnmountsEverythingWhenAsked();
+    void quitEndsTheKeptConnections();
     void menuStaysOpenWhileTheShareMounts();
     void iconReadsOnThePanel_data();
     void iconReadsOnThePanel();
@@ -183,6 +185,51 @@ void TestTrayProcess::quitUnmountsEverythingWhenAsked()
     // The unmounts were started at quit and finish after the program has gone.
     QTRY_VERIFY_WITH_TIMEOUT(!engine.scans.isMounted(shares[0]) && !engine.scans.isMounted(shares[1]),
                              10'000);
+}
+
+// The connection kept for a share that went ends with the tray; one a mounted share rides stays.
+void TestTrayProcess::quitEndsTheKeptConnections()
+{
+    if (!SshMountTest::requireFuse())
+        return;
+    SshServer server;
+    SshServer other;
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+    QVERIFY2(other.start(), qPrintable(other.errorString()));
+    QVERIFY(server.makeRemoteDir(u"data"_s));
+    QVERIFY(other.writeRemoteFile(u"data/file.txt"_s, "hello"));
+    const QList<SSHFSShare> shares{
+        server.share(SshServer::Login::Key, u"gone"_s, u"data"_s, QDir(m_env->root()).filePath(u"gone"_s)),
+        other.share(SshServer::Login::Key, u"stays"_s, u"data"_s, QDir(m_env->root()).filePath(u"stays"_s))};
+    MountGuard goneGuard(shares[0].localMountPoint);
+    MountGuard staysGuard(shares[1].localMountPoint);
+    writeShares(shares);
+    Engine engine(SystemProfile::current(), ShareList::shared());
+    for (const SSHFSShare &share : shares) {
+        std::optional<bool> mounted;
+        engine.controller.mount(share, [&](const MountOutcome &outcome) { mounted = outcome.succeeded(); });
+        QTRY_VERIFY_WITH_TIMEOUT(mounted.has_value(), 30'000);
+        QVERIFY(*mounted);
+    }
+    std::optional<bool> unmounted;
+    engine.controller.unmount(shares[0],
+                              [&](const MountOutcome &outcome) { unmounted = outcome.succeeded(); });
+    QTRY_VERIFY_WITH_TIMEOUT(unmounted.has_value(), 30'000);
+    QVERIFY(*unmounted);
+    QVERIFY(!ConnectionMaster::controlPaths(SshInvocation(shares[0])).isEmpty());
+    const QStringList riding = ConnectionMaster::controlPaths(SshInvocation(shares[1]));
+    QVERIFY(!riding.isEmpty());
+
+    QProcess app;
+    QVERIFY(startApp(app, environment(u"offscreen"_s)));
+    stop(app);
+    QTRY_VERIFY_WITH_TIMEOUT(ConnectionMaster::controlPaths(SshInvocation(shares[0])).isEmpty(), 10'000);
+    QCOMPARE(ConnectionMaster::controlPaths(SshInvocation(shares[1])), riding);
+    QFile file(shares[1].localMountPoint + u"/file.txt"_s);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("hello"));
+    file.close();
+    SshServer::endClientMasters();
 }
 
 void TestTrayProcess::deeplyNestedListDoesNotStopTheStart()

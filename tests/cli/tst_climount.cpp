@@ -60,6 +60,7 @@ private Q_SLOTS:
     void missingPasswordIsAskedOnTheTerminal();
     void changedPasswordCostsOneFailedLogin();
     void unmountAllWaitsForEveryShare();
+    void keptConnectionIsShown();
     void lostShareIsReportedAndRecovered();
     void mountedShareIsAPlaceInTheSidebar();
     void sidebarFileOfAnotherKindIsLeftAlone();
@@ -210,6 +211,28 @@ void TestCliMount::passwordShareFromAddToRemove()
     QFile settings(m_env->settingsFile());
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QVERIFY(!settings.readAll().contains(password.toUtf8()));
+}
+
+// Asked of ssh: none while the share is mounted on it, one line for the server once it went.
+void TestCliMount::keptConnectionIsShown()
+{
+    const QString id = addShare(u"warm"_s, u"data"_s, {u"--identity-file"_s, m_server.identityFile()});
+    QVERIFY(!id.isEmpty());
+    QCOMPARE(runCli({u"mount"_s, id}).exitCode, 0);
+    QVERIFY(!runCli({u"status"_s}).out.contains("kept open"));
+    QCOMPARE(statusOf(id).value("connectionKeptSeconds", ordered_json(0)), nullptr);
+
+    QCOMPARE(runCli({u"unmount"_s, id}).exitCode, 0);
+    const QByteArray line = "connection to " + m_server.user().toUtf8() +
+                            "@127.0.0.1:" + QByteArray::number(m_server.port()) + " kept open, 10 min left\n";
+    const CliRun text = runCli({u"status"_s});
+    QVERIFY2(text.out.endsWith(line), text.out.constData());
+    QCOMPARE(text.out.count("kept open"), 1);
+    QCOMPARE(statusOf(id).value("connectionKeptSeconds", 0), 600);
+
+    SshServer::endClientMasters();
+    QVERIFY(!runCli({u"status"_s}).out.contains("kept open"));
+    QCOMPARE(statusOf(id).value("connectionKeptSeconds", ordered_json(0)), nullptr);
 }
 
 void TestCliMount::refusedMountIsReported()

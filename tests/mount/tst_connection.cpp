@@ -495,12 +495,13 @@ void TestConnection::nothingLeftAfterThePersistTime()
 {
     const auto server = startServer({});
     QVERIFY(server);
+    // Nothing kept open: the master goes as it always went.
+    QVERIFY(Settings::keepConnectionsOpen.setValue(0));
     const SSHFSShare share = server->share(SshServer::Login::Key, u"gone"_s, u"data"_s, local(u"m"_s));
     QCOMPARE(mount(share), MountOutcome::success());
     QVERIFY(MountGuard(share.localMountPoint).unmount());
     const QByteArray folder = QFile::encodeName(RuntimeFolder::path());
-    QTRY_VERIFY_WITH_TIMEOUT(ProcessTree::naming(folder).isEmpty(),
-                             (SshInvocation::persistSeconds + 10) * 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(ProcessTree::naming(folder).isEmpty(), (SshInvocation::idleSeconds + 10) * 1000);
 }
 
 void TestConnection::silentServerEndsWithNoAnswer()

@@ -92,7 +92,7 @@ void TestSessionLimit::sharesPastTheLimitGoOnASecondMaster()
     forced.closeMasters(masters, 5000, [&] { closed = true; });
     QTRY_VERIFY(closed);
     QTRY_VERIFY_WITH_TIMEOUT(ConnectionMaster::controlPaths(SshInvocation(shares.first())).isEmpty(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(leftOver().isEmpty(), (SshInvocation::persistSeconds + 10) * 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(leftOver().isEmpty(), (SshInvocation::idleSeconds + 10) * 1000);
 }
 
 QTEST_GUILESS_MAIN(TestSessionLimit)

@@ -12,13 +12,16 @@
 #include "model/ShareList.h"
 #include "model/ShareStore.h"
 #include "mount/SSHFSController.h"
+#include "mount/keeper/KeptMasters.h"
 #include "mount/keeper/MountKeeper.h"
 #include "mount/keeper/SleepCoordinator.h"
 #include "mount/ssh/ConnectionMaster.h"
 #include "mount/state/MountStateText.h"
+#include "platform/ChildProcess.h"
 #include "platform/Login1Sleep.h"
 #include "platform/NetworkMonitor.h"
 #include "platform/ProcessList.h"
+#include "platform/Setting.h"
 
 #include <QDBusArgument>
 #include <QRegularExpression>
@@ -57,6 +60,9 @@ private Q_SLOTS:
     void refusedLoginWaitsForTheUser_data();
     void refusedLoginWaitsForTheUser();
     void serverBackAfterFortySecondsIsMountedAgain();
+    void keptMasterOutlivesItsShareForTheSetTime();
+    void keptMastersEnd_data();
+    void keptMastersEnd();
 
 private:
     SSHFSShare storedShare(const SshServer &server, const QString &name);
@@ -71,6 +77,9 @@ private:
     void freeze(const SshServer &server);
     void loseMount(const SSHFSShare &share);
     bool working(const SSHFSShare &share) const;
+    void unmount(const SSHFSShare &share);
+    // The pid of the master of the share's server, 0 when none answers.
+    qint64 masterPid(const SSHFSShare &share) const;
     // Processes whose command line names the share's tag, its mount point or its master.
     QList<qint64> leftOver(const SSHFSShare &share) const;
 
@@ -484,6 +493,99 @@ void TestSleepWake::serverBackAfterFortySecondsIsMountedAgain()
     qInfo("mounted again %lld ms after the server went", away.elapsed());
     // That it stayed away, and that it is back: no word per try.
     QTRY_COMPARE(notificationsSent(), 2);
+}
+
+void TestSleepWake::unmount(const SSHFSShare &share)
+{
+    std::optional<bool> unmounted;
+    m_engine->controller.unmount(share,
+                                 [&](const MountOutcome &outcome) { unmounted = outcome.succeeded(); });
+    QTRY_VERIFY_WITH_TIMEOUT(unmounted.has_value(), 30'000);
+    QVERIFY(*unmounted);
+}
+
+qint64 TestSleepWake::masterPid(const SSHFSShare &share) const
+{
+    const QString socket = ConnectionMaster::controlPath(SshInvocation(share));
+    ChildProcess::Command check;
+    check.program = SystemProfile::current().sshProgram;
+    check.arguments = SshInvocation(share).masterCheck(socket);
+    check.limitMs = 5000;
+    const ChildProcess::Result result = ChildProcess::run(check);
+    const QRegularExpressionMatch pid = QRegularExpression(u"pid=([0-9]+)"_s).match(result.text);
+    return result.exitCode == 0 && pid.hasMatch() ? pid.captured(1).toLongLong() : 0;
+}
+
+// The master stays after the share went, mounting again rides it, and it goes at its time.
+void TestSleepWake::keptMasterOutlivesItsShareForTheSetTime()
+{
+    constexpr int keptSeconds = SshInvocation::idleSeconds + 5;
+    QVERIFY(Settings::keepConnectionsOpen.setValue(keptSeconds));
+    const SSHFSShare share = mountedShare(m_server, u"warm"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(working(share), 30'000);
+    const qint64 master = masterPid(share);
+    QVERIFY(master > 0);
+    unmount(share);
+    QVERIFY(!m_engine->scans.isMounted(share));
+    // Past the 10 s of old, with room to spare on a loaded machine.
+    QTest::qWait((SshInvocation::idleSeconds + 1) * 1000);
+    QCOMPARE(masterPid(share), master);
+    const QList<KeptMasters::Master> kept = KeptMasters::checked(SystemProfile::current(), {share});
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept.first().share.id, share.id);
+    QCOMPARE(kept.first().secondsLeft, keptSeconds);
+
+    std::optional<MountOutcome> again;
+    m_engine->controller.mount(share, [&](const MountOutcome &outcome) { again = outcome; });
+    QTRY_VERIFY_WITH_TIMEOUT(again.has_value(), 30'000);
+    QVERIFY2(again->succeeded(), qPrintable(again->description()));
+    QTRY_VERIFY_WITH_TIMEOUT(working(share), 30'000);
+    QCOMPARE(masterPid(share), master);
+    // A master that carries a mount is not kept: it is in use.
+    QVERIFY(KeptMasters::checked(SystemProfile::current(), {share}).isEmpty());
+    unmount(share);
+    QTRY_VERIFY_WITH_TIMEOUT(ConnectionMaster::controlPaths(SshInvocation(share)).isEmpty(),
+                             (keptSeconds + 10) * 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(leftOver(share).isEmpty(), 10'000);
+}
+
+void TestSleepWake::keptMastersEnd_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::newRow("sleep") << u"sleep"_s;
+    QTest::newRow("sleep while shares stay mounted") << u"sleep, mounts kept"_s;
+    QTest::newRow("network lost") << u"network lost"_s;
+}
+
+// What may have changed the connection ends the masters kept for no share, never one a mounted
+// share of ours rides.
+void TestSleepWake::keptMastersEnd()
+{
+    QFETCH(QString, event);
+    QVERIFY(Settings::keepConnectionsOpen.setValue(600));
+    const SSHFSShare idle = mountedShare(m_server, u"idle"_s);
+    const SSHFSShare busy = mountedShare(m_other, u"busy"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(working(idle) && working(busy), 30'000);
+    unmount(idle);
+    QVERIFY(masterPid(idle) > 0);
+    const qint64 busyMaster = masterPid(busy);
+    QVERIFY(busyMaster > 0);
+
+    if (event.startsWith(u"sleep"_s)) {
+        QVERIFY(Settings::unmountBeforeSleep.setValue(event == u"sleep"_s));
+        prepareForSleep(true);
+    } else {
+        setNetwork(networkDisconnected);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(ConnectionMaster::controlPaths(SshInvocation(idle)).isEmpty(), 10'000);
+    if (event == u"sleep"_s) {
+        QTRY_VERIFY_WITH_TIMEOUT(ConnectionMaster::controlPaths(SshInvocation(busy)).isEmpty(), 10'000);
+        prepareForSleep(false);
+        QTRY_VERIFY_WITH_TIMEOUT(working(busy), 60'000);
+    } else {
+        QCOMPARE(masterPid(busy), busyMaster);
+        QVERIFY(working(busy));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSleepWake)

@@ -108,6 +108,7 @@ private Q_SLOTS:
     void checkBoxSettings_data();
     void checkBoxSettings();
     void readAheadWindow();
+    void keepConnectionsOpen();
     void lastUpdateCheck_data();
     void lastUpdateCheck();
     void version();
@@ -1117,6 +1118,23 @@ void TestPreferencesWindow::readAheadWindow()
     QCOMPARE(UserSettings::open()->value(u"ReadAheadKiB"_s).toLongLong(), 0);
     QTest::keyClick(window, Qt::Key_Up);
     QCOMPARE(UserSettings::open()->value(u"ReadAheadKiB"_s).toLongLong(), 1024);
+}
+
+// Minutes in the window, seconds in the file: 10 minutes at first, 0 for no time kept.
+void TestPreferencesWindow::keepConnectionsOpen()
+{
+    openWindow();
+    auto *kept = control<QSpinBox>("keepConnectionsSpinBox");
+    QCOMPARE(kept->text(), u"10 min"_s);
+    QCOMPARE(kept->accessibleName(), u"Keep connections open after unmounting"_s);
+    kept->setFocus();
+    kept->selectAll();
+    QTest::keyClicks(kept, u"0"_s);
+    QTest::keyClick(kept, Qt::Key_Return);
+    QCOMPARE(kept->text(), u"no"_s);
+    QCOMPARE(UserSettings::open()->value(u"KeepConnectionsOpen"_s).toLongLong(), 0);
+    QTest::keyClick(kept, Qt::Key_Up);
+    QCOMPARE(UserSettings::open()->value(u"KeepConnectionsOpen"_s).toLongLong(), 60);
 }
 
 void TestPreferencesWindow::lastUpdateCheck_data()

@@ -2,6 +2,7 @@
 
 #include "model/ShareList.h"
 #include "mount/SSHFSController.h"
+#include "mount/keeper/KeptMasters.h"
 #include "mount/state/UnmountRecord.h"
 #include "platform/Log.h"
 #include "platform/NetworkMonitor.h"
@@ -207,6 +208,8 @@ void MountKeeper::tried(const QUuid &id, const MountOutcome &outcome)
         return;
     if (needsUser(outcome)) {
         kept.waitsForUser = true;
+        // A later mount logs in again and meets the refusal, rather than riding a kept master.
+        KeptMasters::end(m_controller.profile(), {*share}, m_shares.shares());
         showWaiting(id, MountState::Waiting::user);
         Q_EMIT waitsForUser(*share, outcome);
         return;
@@ -222,8 +225,15 @@ void MountKeeper::tried(const QUuid &id, const MountOutcome &outcome)
         scheduleNext(id);
 }
 
+void MountKeeper::endKeptMasters()
+{
+    // Their connections went over the network that changed.
+    KeptMasters::end(m_controller.profile(), m_shares.shares(), m_shares.shares());
+}
+
 void MountKeeper::networkGone()
 {
+    endKeptMasters();
     for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
         it->timer->stop();
         if (it->away && !it->waitsForUser)
@@ -233,6 +243,7 @@ void MountKeeper::networkGone()
 
 void MountKeeper::networkBack()
 {
+    endKeptMasters();
     m_schedule.reset();
     if (!m_suspended)
         tryAllAway();

@@ -72,6 +72,7 @@ private:
     void scheduleNext(const QUuid &id);
     void attempt(const QUuid &id);
     void tried(const QUuid &id, const MountOutcome &outcome);
+    void endKeptMasters();
     void networkGone();
     void networkBack();
     void tryAllAway();

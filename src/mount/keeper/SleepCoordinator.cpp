@@ -2,6 +2,7 @@
 
 #include "model/ShareList.h"
 #include "mount/SSHFSController.h"
+#include "mount/keeper/KeptMasters.h"
 #include "mount/keeper/MountKeeper.h"
 #include "mount/ssh/ConnectionMaster.h"
 #include "platform/Log.h"
@@ -62,6 +63,9 @@ void SleepCoordinator::updateLock()
 void SleepCoordinator::goingToSleep()
 {
     if (!unmountsBeforeSleep() || m_sleeping) {
+        // What stays mounted keeps its master; one kept open for no share may not outlive sleep.
+        if (!m_sleeping)
+            KeptMasters::end(m_controller.profile(), m_shares.shares(), m_shares.shares());
         m_sleep.release();
         return;
     }
@@ -78,7 +82,8 @@ void SleepCoordinator::goingToSleep()
         if (round == m_round)
             finish();
     });
-    m_masters.clear();
+    // Every master of our servers, those kept open after their last share went too.
+    m_masters = KeptMasters::sockets(m_controller.profile(), m_shares.shares(), {});
     m_left = int(mounted.size());
     if (mounted.isEmpty()) {
         unmountedAll();

@@ -1,5 +1,6 @@
 #include "ForcedUnmount.h"
 
+#include "mount/ssh/SshInvocation.h"
 #include "platform/ChildProcess.h"
 #include "platform/Log.h"
 #include "platform/ProcessList.h"
@@ -125,11 +126,8 @@ void ForcedUnmount::closeMasters(const QStringList &controlPaths, int limitMs, s
     QTimer::singleShot(limitMs, this, finish);
     for (const QString &path : controlPaths) {
         ChildProcess::Command command;
-        // The host is only there for ssh's syntax: the socket alone names the master.
         command.program = m_profile.sshProgram;
-        command.arguments = {QStringLiteral("-S"), path,
-                             QStringLiteral("-O"), QStringLiteral("exit"),
-                             QStringLiteral("--"), QStringLiteral("localhost")};
+        command.arguments = SshInvocation::masterExit(path);
         command.limitMs = limitMs;
         command.graceMs = 100;
         ChildProcess *child = ChildProcess::start(command, this);

@@ -34,9 +34,15 @@ int MountRun::timeLimitSeconds()
     return seconds > 0 ? seconds : Settings::connectionTimeout.defaultValue.toInt();
 }
 
+int MountRun::persistSeconds()
+{
+    const int kept = Settings::keepConnectionsOpen.value().toInt();
+    return kept > 0 ? kept : SshInvocation::idleSeconds;
+}
+
 SshInvocation MountRun::invocationOf(const SSHFSShare &share) const
 {
-    return SshInvocation(share, {timeLimitSeconds(), asksAboutNewKeys(share)});
+    return SshInvocation(share, {timeLimitSeconds(), asksAboutNewKeys(share), persistSeconds()});
 }
 
 SshInvocation MountRun::seated(const SSHFSShare &share, int seat) const

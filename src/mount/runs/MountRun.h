@@ -33,6 +33,9 @@ public:
 
     // The setting "ConnectionTimeout": how long a check or an sshfs start may take, in seconds.
     static int timeLimitSeconds();
+    // How long a master a run opens outlives its last session: Settings::keepConnectionsOpen,
+    // SshInvocation::idleSeconds when that is 0.
+    static int persistSeconds();
     void setPromptPresenter(PromptPresenter *presenter) { m_prompts.setPresenter(presenter); }
     void setRandomSource(RandomSource random) { m_random = std::move(random); }
 

@@ -244,7 +244,7 @@ QStringList SshInvocation::loginOptions(const QString &portOption) const
     // The first login to a server leaves its master behind for sshfs and the next runs.
     return portFlag(portOption) +
            options({QStringLiteral("ControlMaster=auto"),
-                    QStringLiteral("ControlPersist=%1").arg(persistSeconds),
+                    QStringLiteral("ControlPersist=%1").arg(m_ours.persistSeconds),
                     setting(QStringLiteral("User"), SshOptions::quoteValue(m_share.user))}) +
            options(settings()) + options(m_shareSettings) + toHost();
 }
@@ -278,6 +278,14 @@ QStringList SshInvocation::masterCheck(const QString &socket) const
 {
     return options({setting(QStringLiteral("ControlPath"), SshOptions::quoteValue(socket))}) +
            QStringList{QStringLiteral("-O"), QStringLiteral("check")} + toHost();
+}
+
+QStringList SshInvocation::masterExit(const QString &socket)
+{
+    // The host is only there for ssh's syntax.
+    return {QStringLiteral("-S"), socket,
+            QStringLiteral("-O"), QStringLiteral("exit"),
+            QStringLiteral("--"), QStringLiteral("localhost")};
 }
 
 QStringList SshInvocation::hostKeyProbe(const QString &scratchFile, const QString &knownFiles) const
@@ -323,7 +331,7 @@ QStringList SshInvocation::sshfsSettings(const QStringList &keptKeys, bool opens
     // cold, as the master itself, left behind for the next runs.
     if (!m_controlPath.isEmpty() && opensMaster)
         list << QStringLiteral("ControlMaster=auto")
-             << QStringLiteral("ControlPersist=%1").arg(persistSeconds);
+             << QStringLiteral("ControlPersist=%1").arg(m_ours.persistSeconds);
     else if (!m_controlPath.isEmpty())
         list << QStringLiteral("ControlMaster=no");
     return list;

@@ -12,8 +12,8 @@
 class SshInvocation
 {
 public:
-    // How long a master outlives its last session.
-    static constexpr int persistSeconds = 10;
+    // How long a master outlives its last session when no connection is kept open.
+    static constexpr int idleSeconds = 10;
 
     // What a run adds to the share's own settings.
     struct Ours {
@@ -22,6 +22,8 @@ public:
         // An unknown host key is put to a person rather than taken (a run that may send a
         // stored secret); a share with strict checking always asks.
         bool asksAboutNewKeys = false;
+        // How long a master this run opens outlives its last session (ControlPersist).
+        int persistSeconds = idleSeconds;
     };
     // sshfs's own ssh logs in with program and leaves the master behind; sshfs sends ssh's
     // errors nowhere, so they go to log.
@@ -70,6 +72,8 @@ public:
     QStringList sessionProbe(const QString &socket) const;
     // Asked of the master's socket alone, which opens no session.
     QStringList masterCheck(const QString &socket) const;
+    // Ends the master at socket; the socket alone names it.
+    static QStringList masterExit(const QString &socket);
     // sftp that shows the server's host key and logs in to nothing: a new key goes into
     // scratchFile alone, the keys of knownFiles count as known.
     QStringList hostKeyProbe(const QString &scratchFile, const QString &knownFiles) const;

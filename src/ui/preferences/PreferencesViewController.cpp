@@ -156,6 +156,12 @@ void PreferencesViewController::setUpGeneralSettings()
     m_ui->readAheadSpinBox->setValue(int(Settings::readAheadKiB.value().toLongLong() / 1024));
     connect(m_ui->readAheadSpinBox, &QSpinBox::valueChanged, this,
             [](int mib) { Settings::readAheadKiB.setValue(qint64(mib) * 1024); });
+    // Kept in seconds; a time of a few seconds put there by hand shows as its first minute.
+    const qint64 keptSeconds = Settings::keepConnectionsOpen.value().toLongLong();
+    m_ui->keepConnectionsSpinBox->setValue(
+        int(std::clamp<qint64>((keptSeconds + 59) / 60, 0, m_ui->keepConnectionsSpinBox->maximum())));
+    connect(m_ui->keepConnectionsSpinBox, &QSpinBox::valueChanged, this,
+            [](int minutes) { Settings::keepConnectionsOpen.setValue(qint64(minutes) * 60); });
 
     // Shows what was last set; the login items themselves are not asked.
     m_ui->loginCheckbox->setChecked(Settings::loginItemEnabled.value().toBool());

@@ -229,9 +229,7 @@ void stateChange(benchmark::State &state)
     toggle(true);
     toggle(false);
     bool on = false;
-    std::unique_ptr<QMenu> old;
     double appTotal = 0;
-    double referenceTotal = 0;
     for (auto _ : state) {
         on = !on;
         QElapsedTimer timer;
@@ -240,14 +238,23 @@ void stateChange(benchmark::State &state)
         const double seconds = secondsOf(timer);
         state.SetIterationTime(seconds);
         appTotal += seconds;
-        timer.restart();
+    }
+    // The reference after the changes, not between them: a whole menu built and deleted each
+    // time would leave the caches cold for the change that follows it.
+    constexpr int referenceRuns = 20;
+    std::unique_ptr<QMenu> old;
+    double referenceTotal = 0;
+    for (int run = 0; run < referenceRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
         auto menu = fullRebuild(app, engine.scans);
         old.reset(); // the menu before goes, as the rebuild deleted it
         old = std::move(menu);
         referenceTotal += secondsOf(timer);
     }
-    state.counters["reference_s"] = benchmark::Counter(referenceTotal, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = referenceTotal / appTotal;
+    const double reference = referenceTotal / referenceRuns;
+    state.counters["reference_s"] = reference;
+    state.counters["ratio"] = reference / (appTotal / double(state.iterations()));
 }
 
 // Each iteration starts a program per share for the reference, so big lists run fewer times.
@@ -271,7 +278,7 @@ void registerBenchmarks()
                     ->ArgNames({"shares", "items", "exporter"})
                     ->UseManualTime()
                     ->Unit(benchmark::kMicrosecond)
-                    ->Iterations(std::max(200, 20'000 / shares));
+                    ->Iterations(2000);
             }
         }
     }

@@ -222,8 +222,9 @@ void DBusMenuExporter::forget(int id)
 bool DBusMenuExporter::syncChildren(const QMenu &menu, int parentId, QSet<int> &added)
 {
     const QList<QAction *> shown = shownActions(menu);
-    QList<QAction *> &before = m_childActions[parentId];
-    QList<int> &ids = m_children[parentId];
+    // Copies: forgetting and adding items changes the hashes that hold them.
+    const QList<QAction *> before = m_childActions.value(parentId);
+    const QList<int> ids = m_children.value(parentId);
     // A change is mostly one item or two: only what lies between the common ends is looked at.
     qsizetype head = 0;
     while (head < shown.size() && head < before.size() && shown[head] == before[head])
@@ -247,12 +248,8 @@ bool DBusMenuExporter::syncChildren(const QMenu &menu, int parentId, QSet<int> &
             addItem(action, added);
         middleIds << m_ids.value(action);
     }
-    // addItem() may have grown the lists: they are looked up again.
-    QList<int> &now = m_children[parentId];
-    now.remove(head, now.size() - head - tail);
-    for (qsizetype i = 0; i < middleIds.size(); ++i)
-        now.insert(head + i, middleIds[i]);
-    m_childActions[parentId] = shown;
+    m_children.insert(parentId, ids.first(head) + middleIds + ids.last(tail));
+    m_childActions.insert(parentId, shown);
     return true;
 }
 
@@ -280,15 +277,14 @@ void DBusMenuExporter::refresh()
         if (id == 0 || added.contains(id))
             continue;
         QVariantMap now = propertiesOf(action);
-        QVariantMap &before = m_properties[id];
-        if (now == before)
+        if (now == m_properties.value(id))
             continue;
+        changed << id;
+        previous.insert(id, std::exchange(m_properties[id], std::move(now)));
         if (QMenu *submenu = action->menu(); submenu && !m_watched.contains(submenu)) {
             watch(submenu, id);
             layoutChanged = syncChildren(*submenu, id, added) || layoutChanged;
         }
-        changed << id;
-        previous.insert(id, std::exchange(before, std::move(now)));
     }
     std::sort(changed.begin(), changed.end());
     QList<DBusMenuItem> updated;

@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/DBusMenuExporter.h"
 #include "app/UpdaterController.h"
 #include "fixtures/Engine.h"
 #include "fixtures/Shares.h"
@@ -13,14 +14,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QScopeGuard>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 using State = AppDelegate::SSHFSConnectionState;
@@ -148,40 +152,109 @@ void rebuildMenu(benchmark::State &state)
     state.counters["ratio"] = referenceTotal / appTotal;
 }
 
-// One share's state changes (as a scan or a mount run finds it): the menu updates that item
-// and the icon, against building the whole menu anew as every tick once did.
+// What changes of the share: only its label and dot (a run starts and ends), or also its own
+// items (it is mounted and unmounted: Open Folder and Refresh come and go).
+enum class Change { label, items };
+
+// Waits for the exported menu to tell its host, as a panel on the bus would hear it.
+class HostTold
+{
+public:
+    explicit HostTold(Change change)
+    {
+        auto *exporter =
+            qobject_cast<DBusMenuExporter *>(QDBusConnection::sessionBus().objectRegisteredAt(u"/MenuBar"_s));
+        if (!exporter)
+            qFatal("The tray menu is not exported");
+        if (change == Change::items)
+            QObject::connect(exporter, &DBusMenuExporter::LayoutUpdated, [this] { m_told = true; });
+        else
+            QObject::connect(exporter, &DBusMenuExporter::ItemsPropertiesUpdated, [this] { m_told = true; });
+    }
+    void wait()
+    {
+        while (!m_told)
+            QCoreApplication::processEvents();
+        m_told = false;
+    }
+
+private:
+    bool m_told = false;
+};
+
+// One share's state changes (as a scan or a mount run finds it): the menu updates that share's
+// items and the icon, against building the whole menu anew as every tick once did. With the
+// exporter the program is launched (its tray icon, the menu on the session bus) and the time
+// runs until the exporter has sent the change; without it the menu alone changes.
 void stateChange(benchmark::State &state)
 {
+    const auto change = Change(state.range(1));
+    const bool exported = state.range(2) != 0;
     const QList<SSHFSShare> shares = storeShares(int(state.range(0)));
     writeMountTable(shares, 0);
     Engine engine(profile(), ShareList::shared());
     SSHFSController &controller = engine.controller;
     UserSettings::setValue(u"connectionInterval"_s, 0); // no ticks of its own meanwhile
     AppDelegate app(ShareList::shared(), controller, engine.state);
-    // Launched, so that the tray icon and its tooltip follow the change too.
-    app.applicationDidFinishLaunching();
+    std::optional<HostTold> host;
+    // A panel's watcher on the bus, so that the icon is shown there and no window opens for
+    // want of a tray.
+    QDBusConnection panel = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"panel"_s);
+    const auto leave = qScopeGuard([] { QDBusConnection::disconnectFromBus(u"panel"_s); });
+    if (exported) {
+        if (!panel.registerService(u"org.kde.StatusNotifierWatcher"_s))
+            qFatal("No tray host on the bus");
+        app.applicationDidFinishLaunching();
+        // The launch's scan ends first: what it finds would change the share behind our back.
+        bool scanned = false;
+        controller.refreshRunningProcesses([&scanned] { scanned = true; });
+        while (!scanned)
+            QCoreApplication::processEvents();
+    } else {
+        app.rebuildMenu();
+    }
     QCoreApplication::processEvents();
+    if (exported)
+        host.emplace(change);
     const QUuid changing = shares[shares.size() / 2].id;
-    bool mounted = false;
-    std::unique_ptr<QMenu> old;
+    const auto toggle = [&](bool on) {
+        if (change == Change::items)
+            engine.state.setMounted(changing, on);
+        else
+            engine.state.setRun(changing, on ? MountState::Run::mount : MountState::Run::none);
+        if (host)
+            host->wait();
+    };
+    // Once through, untimed: the first of each picture is painted then.
+    toggle(true);
+    toggle(false);
+    bool on = false;
     double appTotal = 0;
-    double referenceTotal = 0;
     for (auto _ : state) {
-        mounted = !mounted;
+        on = !on;
         QElapsedTimer timer;
         timer.start();
-        engine.state.setMounted(changing, mounted);
+        toggle(on);
         const double seconds = secondsOf(timer);
         state.SetIterationTime(seconds);
         appTotal += seconds;
-        timer.restart();
+    }
+    // The reference after the changes, not between them: a whole menu built and deleted each
+    // time would leave the caches cold for the change that follows it.
+    constexpr int referenceRuns = 20;
+    std::unique_ptr<QMenu> old;
+    double referenceTotal = 0;
+    for (int run = 0; run < referenceRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
         auto menu = fullRebuild(app, engine.scans);
         old.reset(); // the menu before goes, as the rebuild deleted it
         old = std::move(menu);
         referenceTotal += secondsOf(timer);
     }
-    state.counters["reference_s"] = benchmark::Counter(referenceTotal, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = referenceTotal / appTotal;
+    const double reference = referenceTotal / referenceRuns;
+    state.counters["reference_s"] = reference;
+    state.counters["ratio"] = reference / (appTotal / double(state.iterations()));
 }
 
 // Each iteration starts a program per share for the reference, so big lists run fewer times.
@@ -197,13 +270,17 @@ void registerBenchmarks()
                 ->Iterations(std::max(5, 1000 / shares));
         }
     }
-    for (const int shares : {100, 1000}) {
-        benchmark::RegisterBenchmark("stateChange", stateChange)
-            ->Args({shares})
-            ->ArgNames({"shares"})
-            ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond)
-            ->Iterations(std::max(20, 20'000 / shares));
+    for (const int exporter : {0, 1}) {
+        for (const Change change : {Change::label, Change::items}) {
+            for (const int shares : {100, 1000}) {
+                benchmark::RegisterBenchmark("stateChange", stateChange)
+                    ->Args({shares, int(change), exporter})
+                    ->ArgNames({"shares", "items", "exporter"})
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMicrosecond)
+                    ->Iterations(2000);
+            }
+        }
     }
 }
 

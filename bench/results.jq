@@ -7,6 +7,7 @@ def yes(x): if x then "yes" else "no" end;
 def arg(name; key): name | capture(key + ":(?<v>[0-9]+)").v | tonumber;
 
 ($menu[0].benchmarks | map(select(.name | startswith("stateChange")) | {shares: arg(.name; "shares"),
+    items: (arg(.name; "items") == 1), exporter: (arg(.name; "exporter") == 1),
     app_s: (.real_time / 1e6), reference_s: .reference_s})) as $changes
 | ($menu[0].benchmarks | map(select(.name | startswith("rebuildMenu")) | {shares: arg(.name; "shares"), entries: arg(.name; "entries"),
     app_s: (.real_time / 1000), reference_s: .reference_s})) as $rebuilds
@@ -42,10 +43,11 @@ def arg(name; key): name | capture(key + ":(?<v>[0-9]+)").v | tonumber;
              value: "\(ratio($thousand.app_s; $hundred.app_s))x", reference: "10x",
              ratio: ratio($thousand.app_s / $hundred.app_s; 10),
              target: "linear: <= 12x", met: yes($thousand.app_s / $hundred.app_s <= 12)}]
-      + [$changes[] | {
-          measurement: "Menu update, 1 of \(.shares) shares changes state",
+      + [$changes[] | (if .items then 100e-6 else 30e-6 end) as $target | {
+          measurement: "Menu update, 1 of \(.shares) shares, \(if .items then "items come or go" else "label only" end), \(if .exporter then "exported" else "menu alone" end)",
           value: "\(.app_s * 1e6 | fixed(1)) us", reference: "\(.reference_s | ms) ms (full rebuild)",
-          ratio: ratio(.app_s; .reference_s), target: "-", met: "-"}]
+          ratio: ratio(.app_s; .reference_s), target: "<= \($target * 1e6) us",
+          met: yes(.app_s <= $target)}]
       + [{measurement: "Click to mounted (key login)",
           value: "\($click.app_s | ms) ms", reference: "\($click.reference_s | ms) ms",
           ratio: ratio($click.app_s; $click.reference_s),

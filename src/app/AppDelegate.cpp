@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -234,6 +235,10 @@ void AppDelegate::buildFixedItems(bool fuseAvailable)
     m_moreShares->clear();
     m_menu->clear();
     m_order.clear();
+    m_mounted.clear();
+    m_broken.clear();
+    m_positions.clear();
+    m_rowItems.clear();
     m_builtForFuse = fuseAvailable;
     if (fuseAvailable)
         addShareSection();
@@ -323,13 +328,19 @@ void AppDelegate::syncShareItems(const QList<SSHFSShare> &shares)
     QHash<QUuid, FolderItems> folderItems;
     QList<QUuid> order;
     order.reserve(shares.size());
+    m_mounted.clear();
+    m_broken.clear();
+    m_positions.clear();
     for (const SSHFSShare &share : shares) {
         if (items.contains(share.id))
             continue; // a second record with the same id shows once
         QAction *item = m_shareItems.take(share.id);
         if (!item)
             item = newShareItem();
-        updateMenuItem(item, share, m_state.entry(share.id));
+        const MountState::Entry state = m_state.entry(share.id);
+        updateMenuItem(item, share, state);
+        noteState(share.id, state);
+        m_positions.insert(share.id, order.size());
         items.insert(share.id, item);
         folderItems.insert(share.id, m_folderItems.contains(share.id) ? m_folderItems.take(share.id)
                                                                       : newFolderItems(share.id));
@@ -349,7 +360,7 @@ void AppDelegate::syncShareItems(const QList<SSHFSShare> &shares)
     placeItems();
 }
 
-int AppDelegate::shareRows(const QSet<QAction *> &shareItems) const
+int AppDelegate::shareRows() const
 {
     const QScreen *screen = m_menu->screen();
     if (!screen)
@@ -360,34 +371,39 @@ int AppDelegate::shareRows(const QSet<QAction *> &shareItems) const
     int fixedRows = 0;
     for (QAction *action : m_menu->actions())
         fixedRows +=
-            action->isVisible() && !shareItems.contains(action) && action != m_moreSharesItem ? 1 : 0;
+            action->isVisible() && !m_rowItems.contains(action) && action != m_moreSharesItem ? 1 : 0;
     return std::clamp(screenRows - fixedRows, 0, maxShareRows);
+}
+
+qsizetype AppDelegate::sharesInMenu() const
+{
+    // A mounted share takes three rows: its item, Open Folder and Refresh.
+    const auto rowsOf = [this](const QUuid &id) { return m_mounted.contains(id) ? 3 : 1; };
+    const int rows = shareRows();
+    if (m_order.size() + 2 * m_mounted.size() <= rows)
+        return m_order.size();
+    // One row stays for "More Shares"; the shares after the first that goes there follow it.
+    qsizetype count = 0;
+    for (int used = 0; count < m_order.size() && used + rowsOf(m_order[count]) < rows; ++count)
+        used += rowsOf(m_order[count]);
+    return count;
 }
 
 void AppDelegate::placeItems()
 {
-    const auto rowsOf = [this](const QUuid &id) {
-        const FolderItems folder = m_folderItems.value(id);
-        return 1 + (folder.open->isVisible() ? 2 : 0);
-    };
     QSet<QAction *> shareKind, folderKind;
-    int total = 0;
     for (const QUuid &id : std::as_const(m_order)) {
         const FolderItems folder = m_folderItems.value(id);
         shareKind << m_shareItems.value(id);
         folderKind << folder.open << folder.refresh;
-        total += rowsOf(id);
     }
-    const int rows = shareRows(shareKind + folderKind);
+    m_rowItems = shareKind + folderKind;
+    m_inMenu = sharesInMenu();
     QList<QAction *> menuShares, moreShares, menuFolders, moreFolders;
-    int used = 0;
-    for (const QUuid &id : std::as_const(m_order)) {
-        // One row stays for "More Shares"; the shares after the first that goes there follow it.
-        const bool inMenu = total <= rows || (moreShares.isEmpty() && used + rowsOf(id) < rows);
-        used += inMenu ? rowsOf(id) : 0;
-        const FolderItems folder = m_folderItems.value(id);
-        QAction *item = m_shareItems.value(id);
-        (inMenu ? menuShares : moreShares) << item;
+    for (qsizetype i = 0; i < m_order.size(); ++i) {
+        const bool inMenu = i < m_inMenu;
+        const FolderItems folder = m_folderItems.value(m_order[i]);
+        (inMenu ? menuShares : moreShares) << m_shareItems.value(m_order[i]);
         (inMenu ? menuFolders : moreFolders) << folder.open << folder.refresh;
     }
     placeRun(*m_menu, m_moreSharesItem, menuShares, shareKind);
@@ -395,6 +411,34 @@ void AppDelegate::placeItems()
     placeRun(*m_moreShares, m_moreSeparator, moreShares, shareKind);
     placeRun(*m_moreShares, nullptr, moreFolders, folderKind);
     m_moreSharesItem->setVisible(!moreShares.isEmpty());
+}
+
+void AppDelegate::moveEdge()
+{
+    const qsizetype wanted = sharesInMenu();
+    while (m_inMenu > wanted) {
+        // To the front of "More Shares", before the share that leads it now.
+        --m_inMenu;
+        const bool alone = m_inMenu + 1 == m_order.size();
+        const QUuid next = alone ? QUuid() : m_order[m_inMenu + 1];
+        moveShare(m_order[m_inMenu], *m_moreShares, alone ? m_moreSeparator : m_shareItems.value(next),
+                  alone ? nullptr : m_folderItems.value(next).open);
+    }
+    for (; m_inMenu < wanted; ++m_inMenu)
+        moveShare(m_order[m_inMenu], *m_menu, m_moreSharesItem, m_secondSeparator);
+    m_moreSharesItem->setVisible(m_inMenu < m_order.size());
+}
+
+void AppDelegate::moveShare(const QUuid &id, QMenu &to, QAction *shareBefore, QAction *folderBefore)
+{
+    QMenu &from = &to == m_menu.get() ? *m_moreShares : *m_menu;
+    QAction *item = m_shareItems.value(id);
+    const FolderItems folder = m_folderItems.value(id);
+    from.removeAction(item);
+    from.removeAction(folder.open);
+    from.removeAction(folder.refresh);
+    to.insertAction(shareBefore, item);
+    to.insertActions(folderBefore, {folder.open, folder.refresh});
 }
 
 AppDelegate::FolderItems AppDelegate::newFolderItems(const QUuid &id)
@@ -438,15 +482,26 @@ QAction *AppDelegate::newShareItem()
 
 void AppDelegate::shareStateChanged(const QUuid &id)
 {
-    if (QAction *item = m_shareItems.value(id)) {
-        updateMenuItem(item, item->data().value<SSHFSShare>(), m_state.entry(id));
-        updateFolderItems(id);
-        placeItems();
-        updateStatusIcon();
-    }
+    QAction *item = m_shareItems.value(id);
+    if (!item)
+        return;
+    const MountState::Entry state = m_state.entry(id);
+    const bool wasMounted = m_mounted.contains(id);
+    showState(item, item->data().value<SSHFSShare>(), state);
+    noteState(id, state);
+    updateFolderItems(id);
+    if (m_mounted.contains(id) != wasMounted)
+        moveEdge();
+    updateStatusIcon();
 }
 
 void AppDelegate::updateMenuItem(QAction *item, const SSHFSShare &share, MountState::Entry state)
+{
+    showState(item, share, state);
+    item->setData(QVariant::fromValue(share));
+}
+
+void AppDelegate::showState(QAction *item, const SSHFSShare &share, MountState::Entry state)
 {
     const QString status = MountStateText::text(state, MountStateText::Form::inItem);
     // The state in words, not by colour alone, and on one line: a tab column is QMenu's alone,
@@ -455,23 +510,27 @@ void AppDelegate::updateMenuItem(QAction *item, const SSHFSShare &share, MountSt
         tr("%1 (%2)", "Share item in the tray menu: its name (its state)").arg(menuText(share.name), status));
     item->setToolTip(choosingDoes(share, state, status));
     setIconOnce(item, isBroken(state) ? m_markedDot : m_dots[int(state.connection)]);
-    item->setData(QVariant::fromValue(share));
+}
+
+void AppDelegate::noteState(const QUuid &id, MountState::Entry state)
+{
+    if (state.connection == SSHFSConnectionState::connected)
+        m_mounted.insert(id);
+    else
+        m_mounted.remove(id);
+    if (isBroken(state))
+        m_broken.insert(id);
+    else
+        m_broken.remove(id);
 }
 
 void AppDelegate::updateStatusIcon()
 {
     if (!m_statusItem)
         return;
-    TrayImages::Mark mark = TrayImages::Mark::none;
-    for (const QUuid &id : std::as_const(m_order)) {
-        const MountState::Entry state = m_state.entry(id);
-        if (isBroken(state)) {
-            mark = TrayImages::Mark::warning;
-            break;
-        }
-        if (state.connection == SSHFSConnectionState::connected)
-            mark = TrayImages::Mark::mounted;
-    }
+    const TrayImages::Mark mark = !m_broken.isEmpty()    ? TrayImages::Mark::warning
+                                  : !m_mounted.isEmpty() ? TrayImages::Mark::mounted
+                                                         : TrayImages::Mark::none;
     if (mark != m_mark) {
         m_mark = mark;
         m_statusItem->setIcon(m_statusIcons[int(mark)]);
@@ -485,19 +544,18 @@ QString AppDelegate::statusSummary() const
 {
     if (m_order.isEmpty())
         return tr("Hollowmere: no shares yet", "Tooltip of the tray icon");
-    int mounted = 0;
+    // The broken ones in the menu's order.
+    QList<QUuid> brokenInOrder(m_broken.cbegin(), m_broken.cend());
+    std::sort(brokenInOrder.begin(), brokenInOrder.end(),
+              [this](const QUuid &a, const QUuid &b) { return m_positions.value(a) < m_positions.value(b); });
     QStringList broken;
-    for (const QUuid &id : std::as_const(m_order)) {
-        const MountState::Entry state = m_state.entry(id);
-        mounted += state.connection == SSHFSConnectionState::connected ? 1 : 0;
-        if (isBroken(state))
-            broken << tr("%1: %2", "Share name: its state")
-                          .arg(m_shareItems.value(id)->data().value<SSHFSShare>().name,
-                               MountStateText::text(state, MountStateText::Form::inItem));
-    }
+    for (const QUuid &id : std::as_const(brokenInOrder))
+        broken << tr("%1: %2", "Share name: its state")
+                      .arg(m_shareItems.value(id)->data().value<SSHFSShare>().name,
+                           MountStateText::text(m_state.entry(id), MountStateText::Form::inItem));
     QStringList lines{
         tr("Hollowmere: %1 of %n share(s) mounted", "Tooltip of the tray icon", int(m_order.size()))
-            .arg(mounted)};
+            .arg(m_mounted.size())};
     return (lines + broken).join(QLatin1Char('\n'));
 }
 

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QObject>
+#include <QSet>
 #include <QUuid>
 
 #include <array>
@@ -103,8 +104,16 @@ private:
     // Puts each share's items in the menu or, from the first that no longer fits on, in
     // "More Shares", so that the fixed items always stay on the screen.
     void placeItems();
+    // How many shares, from the first, stand in the menu itself; the rest are in "More Shares".
+    qsizetype sharesInMenu() const;
+    // After a share's folder items came or went: the shares across the edge between the menu
+    // and "More Shares" move, the others stay.
+    void moveEdge();
+    void moveShare(const QUuid &id, QMenu &to, QAction *shareBefore, QAction *folderBefore);
     // The rows the shares may take: what the screen holds besides the other items, at most a few.
-    int shareRows(const QSet<QAction *> &shareItems) const;
+    int shareRows() const;
+    void showState(QAction *item, const SSHFSShare &share, MountState::Entry state);
+    void noteState(const QUuid &id, MountState::Entry state);
     QAction *newShareItem();
     FolderItems newFolderItems(const QUuid &id);
     void updateFolderItems(const QUuid &id);
@@ -135,6 +144,14 @@ private:
     QAction *m_moreSharesItem = nullptr;
     QAction *m_secondSeparator = nullptr;
     QHash<QUuid, FolderItems> m_folderItems;
+    // The share and folder items, and how many shares stand in the menu itself.
+    QSet<QAction *> m_rowItems;
+    qsizetype m_inMenu = 0;
+    // The shares mounted and broken now, and each share's place, so that a change of one share
+    // does not read them all.
+    QSet<QUuid> m_mounted;
+    QSet<QUuid> m_broken;
+    QHash<QUuid, qsizetype> m_positions;
     QAction *m_listProblemItem = nullptr;
     QAction *m_addFromSshConfigItem = nullptr;
     TrayImages::Mark m_mark = TrayImages::Mark::none;

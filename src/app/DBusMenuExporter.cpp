@@ -11,6 +11,9 @@
 #include <QMenu>
 #include <QPainter>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 constexpr int rootId = 0;
@@ -65,7 +68,8 @@ DBusMenuExporter::DBusMenuExporter(QMenu &menu, QDBusConnection connection, cons
     m_refresh.setSingleShot(true);
     m_refresh.setInterval(0);
     connect(&m_refresh, &QTimer::timeout, this, &DBusMenuExporter::refresh);
-    watch(&m_menu);
+    watch(&m_menu, rootId);
+    m_changedMenus.insert(&m_menu);
     refresh();
     m_exported =
         m_connection.isConnected() &&
@@ -79,10 +83,8 @@ DBusMenuExporter::DBusMenuExporter(QMenu &menu, QDBusConnection connection, cons
 
 DBusMenuExporter::~DBusMenuExporter()
 {
-    for (const QPointer<QMenu> &menu : std::as_const(m_watched)) {
-        if (menu)
-            menu->removeEventFilter(this);
-    }
+    for (auto menu = m_watched.keyBegin(); menu != m_watched.keyEnd(); ++menu)
+        (*menu)->removeEventFilter(this);
     if (m_exported)
         m_connection.unregisterObject(m_path);
 }
@@ -110,30 +112,41 @@ QString DBusMenuExporter::label(const QString &text)
 
 bool DBusMenuExporter::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::ActionRemoved:
+    const auto type = event->type();
+    if (type != QEvent::ActionAdded && type != QEvent::ActionChanged && type != QEvent::ActionRemoved)
+        return QObject::eventFilter(watched, event);
+    auto *menu = static_cast<QMenu *>(watched);
+    QAction *action = static_cast<QActionEvent *>(event)->action();
+    if (type == QEvent::ActionRemoved) {
         // Also sent while the action is being deleted: forget it now, look at it never again.
-        if (const int id = m_ids.take(static_cast<QActionEvent *>(event)->action()))
+        m_changedItems.remove(action);
+        if (const int id = m_ids.take(action)) {
             m_actions.remove(id);
-        m_refresh.start();
-        break;
-    case QEvent::ActionAdded:
-    case QEvent::ActionChanged:
-        m_refresh.start();
-        break;
-    default:
-        break;
+            QList<QAction *> &siblings = m_childActions[m_watched.value(menu)];
+            if (const qsizetype at = siblings.indexOf(action); at >= 0)
+                siblings[at] = nullptr;
+        }
+        m_changedMenus.insert(menu);
+    } else if (type == QEvent::ActionAdded || action->isSeparator() ||
+               action->isVisible() != m_ids.contains(action)) {
+        // A separator shown or folded away depends on its neighbours.
+        m_changedMenus.insert(menu);
     }
+    if (type == QEvent::ActionChanged)
+        m_changedItems.insert(action);
+    if (!m_refresh.isActive())
+        m_refresh.start();
     return QObject::eventFilter(watched, event);
 }
 
-void DBusMenuExporter::watch(QMenu *menu)
+void DBusMenuExporter::watch(QMenu *menu, int parentId)
 {
-    m_watched.removeAll(nullptr);
-    if (m_watched.contains(menu))
-        return;
-    menu->installEventFilter(this);
-    m_watched << menu;
+    if (!m_watched.contains(menu)) {
+        menu->installEventFilter(this);
+        // A submenu deleted before the exporter takes its filter with it.
+        connect(menu, &QObject::destroyed, this, [this, menu] { m_watched.remove(menu); });
+    }
+    m_watched.insert(menu, parentId);
 }
 
 QList<QAction *> DBusMenuExporter::shownActions(const QMenu &menu)
@@ -171,6 +184,8 @@ QVariantMap DBusMenuExporter::propertiesOf(const QAction *action)
                            {QStringLiteral("accessible-desc"), accessibleDescription(action)}};
     if (!action->icon().isNull())
         properties.insert(QStringLiteral("icon-data"), iconData(action->icon()));
+    if (action->menu())
+        properties.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));
     return properties;
 }
 
@@ -191,42 +206,100 @@ QByteArray DBusMenuExporter::iconData(const QIcon &icon)
     return png;
 }
 
-void DBusMenuExporter::collect(const QMenu &menu, int parentId, QHash<int, QList<int>> &children,
-                               QHash<int, QVariantMap> &properties)
+void DBusMenuExporter::addItem(QAction *action, QSet<int> &added)
 {
-    QList<int> &ids = children[parentId];
-    for (QAction *action : shownActions(menu)) {
-        const int id = idOf(action);
-        ids << id;
-        QVariantMap itemProperties = propertiesOf(action);
-        if (QMenu *submenu = action->menu(); submenu && !action->isSeparator()) {
-            itemProperties.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));
-            watch(submenu);
-            collect(*submenu, id, children, properties);
-        }
-        properties.insert(id, itemProperties);
+    const int id = idOf(action);
+    added.insert(id);
+    m_properties.insert(id, propertiesOf(action));
+    if (QMenu *submenu = action->menu(); submenu && !action->isSeparator()) {
+        watch(submenu, id);
+        syncChildren(*submenu, id, added);
     }
+}
+
+void DBusMenuExporter::forget(int id)
+{
+    for (const int child : m_children.take(id))
+        forget(child);
+    m_childActions.remove(id);
+    m_properties.remove(id);
+    if (QAction *action = m_actions.take(id))
+        m_ids.remove(action);
+}
+
+bool DBusMenuExporter::syncChildren(const QMenu &menu, int parentId, QSet<int> &added)
+{
+    const QList<QAction *> shown = shownActions(menu);
+    // Copies: forgetting and adding items changes the hashes that hold them.
+    const QList<QAction *> before = m_childActions.value(parentId);
+    const QList<int> ids = m_children.value(parentId);
+    // A change is mostly one item or two: only what lies between the common ends is looked at.
+    qsizetype head = 0;
+    while (head < shown.size() && head < before.size() && shown[head] == before[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shown.size() - head && tail < before.size() - head &&
+           shown[shown.size() - 1 - tail] == before[before.size() - 1 - tail])
+        ++tail;
+    if (head == shown.size() && head == before.size())
+        return false;
+    const QList<QAction *> middle = shown.mid(head, shown.size() - head - tail);
+    const QSet<QAction *> staying(middle.cbegin(), middle.cend());
+    // An item that left the menu comes back under a new id, so no host keeps what it had of it.
+    for (qsizetype i = head; i < before.size() - tail; ++i) {
+        if (!before[i] || !staying.contains(before[i]) || m_ids.value(before[i]) != ids[i])
+            forget(ids[i]);
+    }
+    QList<int> middleIds;
+    for (QAction *action : middle) {
+        if (!m_ids.contains(action))
+            addItem(action, added);
+        middleIds << m_ids.value(action);
+    }
+    m_children.insert(parentId, ids.first(head) + middleIds + ids.last(tail));
+    m_childActions.insert(parentId, shown);
+    return true;
 }
 
 void DBusMenuExporter::refresh()
 {
-    QHash<int, QList<int>> children;
-    QHash<int, QVariantMap> properties;
-    collect(m_menu, rootId, children, properties);
+    const QSet<const QMenu *> menus = std::exchange(m_changedMenus, {});
+    const QSet<QAction *> items = std::exchange(m_changedItems, {});
+    bool layoutChanged = false;
+    QSet<int> added;
+    // The root first: a submenu that it no longer shows needs no reading.
+    QList<const QMenu *> order(menus.cbegin(), menus.cend());
+    std::stable_partition(order.begin(), order.end(), [this](const QMenu *menu) { return menu == &m_menu; });
+    for (const QMenu *menu : std::as_const(order)) {
+        const int parent = m_watched.value(const_cast<QMenu *>(menu), -1);
+        const QAction *owner = m_actions.value(parent);
+        if (parent == rootId || (owner && owner->menu() == menu))
+            layoutChanged = syncChildren(*menu, parent, added) || layoutChanged;
+    }
     // Hosts that fetch only the items new to them after LayoutUpdated (GNOME's) keep the others
     // from this signal: every change of an item the host has goes out in it, layout or not.
     QList<int> changed;
-    for (auto item = properties.cbegin(); item != properties.cend(); ++item) {
-        const auto before = m_properties.constFind(item.key());
-        if (before != m_properties.cend() && *before != item.value())
-            changed << item.key();
+    QHash<int, QVariantMap> previous;
+    for (QAction *action : items) {
+        const int id = m_ids.value(action);
+        if (id == 0 || added.contains(id))
+            continue;
+        QVariantMap now = propertiesOf(action);
+        if (now == m_properties.value(id))
+            continue;
+        changed << id;
+        previous.insert(id, std::exchange(m_properties[id], std::move(now)));
+        if (QMenu *submenu = action->menu(); submenu && !m_watched.contains(submenu)) {
+            watch(submenu, id);
+            layoutChanged = syncChildren(*submenu, id, added) || layoutChanged;
+        }
     }
     std::sort(changed.begin(), changed.end());
     QList<DBusMenuItem> updated;
     QList<DBusMenuItemKeys> removed;
     for (const int id : std::as_const(changed)) {
-        const QVariantMap &now = properties[id];
-        const QVariantMap &before = m_properties[id];
+        const QVariantMap &now = m_properties[id];
+        const QVariantMap before = previous.take(id);
         updated << DBusMenuItem{id, now};
         QStringList gone;
         for (auto key = before.keyBegin(); key != before.keyEnd(); ++key) {
@@ -236,18 +309,6 @@ void DBusMenuExporter::refresh()
         if (!gone.isEmpty())
             removed << DBusMenuItemKeys{id, gone};
     }
-    // An item that left the menu comes back under a new id, so no host keeps what it had of it.
-    for (auto action = m_actions.begin(); action != m_actions.end();) {
-        if (properties.contains(action.key())) {
-            ++action;
-            continue;
-        }
-        m_ids.remove(action.value());
-        action = m_actions.erase(action);
-    }
-    const bool layoutChanged = children != m_children;
-    m_children = std::move(children);
-    m_properties = std::move(properties);
     if (!updated.isEmpty())
         Q_EMIT ItemsPropertiesUpdated(updated, removed);
     if (layoutChanged)

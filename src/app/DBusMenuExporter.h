@@ -9,7 +9,7 @@
 #include <QDBusContext>
 #include <QHash>
 #include <QObject>
-#include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 class QAction;
@@ -66,9 +66,12 @@ protected:
 
 private:
     void refresh();
-    void collect(const QMenu &menu, int parentId, QHash<int, QList<int>> &children,
-                 QHash<int, QVariantMap> &properties);
-    void watch(QMenu *menu);
+    // Brings the items the host has of one menu in step with what it shows now: items that
+    // left are forgotten, new ones (and their submenus) are read.
+    bool syncChildren(const QMenu &menu, int parentId, QSet<int> &added);
+    void addItem(QAction *action, QSet<int> &added);
+    void forget(int id);
+    void watch(QMenu *menu, int parentId);
     static QList<QAction *> shownActions(const QMenu &menu);
     int idOf(QAction *action);
     QVariantMap propertiesOf(const QAction *action);
@@ -86,12 +89,18 @@ private:
     QHash<int, QAction *> m_actions;
     int m_nextId = 1;
     uint m_revision = 1;
-    // The menus whose changes are followed: the menu and its submenus.
-    QList<QPointer<QMenu>> m_watched;
-    // What the host was last told: the children of each menu in order (the root's under 0) and
-    // the properties of every item.
+    // The menus whose changes are followed (the menu and its submenus), each with the id of the
+    // item it hangs from (the root's is 0).
+    QHash<QMenu *, int> m_watched;
+    // What the host was last told: the children of each menu in order (the root's under 0),
+    // with their actions (null for one deleted since), and the properties of every item.
     QHash<int, QList<int>> m_children;
+    QHash<int, QList<QAction *>> m_childActions;
     QHash<int, QVariantMap> m_properties;
+    // What changed since: menus whose items came, went or moved, and items whose properties may
+    // have changed. Only they are read again.
+    QSet<const QMenu *> m_changedMenus;
+    QSet<QAction *> m_changedItems;
     // PNGs by icon: the dots are a handful of icons shown again and again.
     QHash<qint64, QByteArray> m_pngs;
     // Changes come item by item; the host hears of them together.

@@ -101,7 +101,10 @@ void StatusNotifierItem::registerWithWatcher()
 
 void StatusNotifierItem::setIcon(const QIcon &icon)
 {
-    m_pixmaps = DBusImage::fromIcon(icon, iconSides);
+    QList<DBusImage> &pixmaps = m_pixmapsOf[icon.cacheKey()];
+    if (pixmaps.isEmpty())
+        pixmaps = DBusImage::fromIcon(icon, iconSides);
+    m_pixmaps = pixmaps;
     Q_EMIT NewIcon();
 }
 

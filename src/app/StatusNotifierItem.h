@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusObjectPath>
 #include <QDBusServiceWatcher>
+#include <QHash>
 #include <QIcon>
 #include <QObject>
 
@@ -93,5 +94,7 @@ private:
     bool m_hostPresent = false;
     QDBusServiceWatcher m_watcher;
     QList<DBusImage> m_pixmaps;
+    // By icon: the tray shows a few icons in turn, each painted once.
+    QHash<qint64, QList<DBusImage>> m_pixmapsOf;
     QString m_toolTip;
 };

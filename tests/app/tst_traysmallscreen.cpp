@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <functional>
+
 using namespace Qt::Literals::StringLiterals;
 
 // Many shares on a screen 360 pixels high: the tray menu and the menu exported to panels stay
@@ -32,6 +34,7 @@ private:
     void mount(const QList<SSHFSShare> &mounted, SSHFSController &controller);
     static QStringList titles(const QMenu *menu);
     static QStringList exported(const DBusMenuLayoutItem &item);
+    static QStringList tree(DBusMenuExporter &exporter);
 
     std::unique_ptr<TestEnvironment> m_env;
     QString m_mountInfo;
@@ -95,6 +98,30 @@ QStringList TestTraySmallScreen::exported(const DBusMenuLayoutItem &item)
     return result;
 }
 
+// Every item the host would draw, submenus' items indented, with its properties.
+QStringList TestTraySmallScreen::tree(DBusMenuExporter &exporter)
+{
+    DBusMenuLayoutItem root;
+    exporter.GetLayout(0, -1, {}, root);
+    QStringList lines;
+    const std::function<void(const DBusMenuLayoutItem &, const QString &)> add =
+        [&](const DBusMenuLayoutItem &item, const QString &indent) {
+            for (const DBusMenuLayoutItem &child : item.children) {
+                QStringList properties;
+                for (auto property = child.properties.cbegin(); property != child.properties.cend();
+                     ++property)
+                    properties << property.key() + u'=' +
+                                      (property.value().typeId() == QMetaType::QByteArray
+                                           ? QString::number(qHash(property.value().toByteArray()))
+                                           : property.value().toString());
+                lines << indent + properties.join(u", "_s);
+                add(child, indent + u"  "_s);
+            }
+        };
+    add(root, QString());
+    return lines;
+}
+
 void TestTraySmallScreen::sharesPastTheScreenGoToASubmenu()
 {
     QList<SSHFSShare> shares;
@@ -109,9 +136,9 @@ void TestTraySmallScreen::sharesPastTheScreenGoToASubmenu()
     DBusMenuExporter exporter(*app.menu(), QDBusConnection(u"none"_s), u"/MenuBar"_s);
     const int screenHeight = QGuiApplication::primaryScreen()->availableGeometry().height();
 
-    // Nothing mounted, then some in the menu and some in the submenu, then all: each share is
-    // there once, in order, and the fixed items stay on the screen.
-    const QList<QList<SSHFSShare>> mountings{{}, {shares[0], shares[1], shares[17]}, shares};
+    // Nothing mounted, then some in the menu and some in the submenu, then all, then one: each
+    // share is there once, in order, and the fixed items stay on the screen.
+    const QList<QList<SSHFSShare>> mountings{{}, {shares[0], shares[1], shares[17]}, shares, {shares[1]}};
     for (const QList<SSHFSShare> &mounted : mountings) {
         mount(mounted, controller);
         const QStringList menu = titles(app.menu());
@@ -160,6 +187,9 @@ void TestTraySmallScreen::sharesPastTheScreenGoToASubmenu()
         QCOMPARE(exported(*submenuItem).filter(u"Share"_s).size(), submenu.filter(u"Share"_s).size());
         // waybar's rows are 23 pixels high: the menu it draws from the export fits as well.
         QVERIFY2(root.children.size() * 23 <= screenHeight, qPrintable(exported(root).join(u", "_s)));
+        // Kept up to date change by change, the export reads as one made of the menu now.
+        DBusMenuExporter fresh(*app.menu(), QDBusConnection(u"none"_s), u"/Fresh"_s);
+        QCOMPARE(tree(exporter), tree(fresh));
     }
 
     // An item of the submenu does what it does in the menu; the fixed ones as well.

@@ -3,139 +3,139 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="126" />
+        <location filename="../src/app/AppDelegate.cpp" line="127" />
         <source>More Shares</source>
         <comment>Submenu with the shares that do not fit in the tray menu</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="136" />
+        <location filename="../src/app/AppDelegate.cpp" line="137" />
         <source>SSHFS</source>
         <comment>Accessible name of the tray icon and its menu</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="264" />
+        <location filename="../src/app/AppDelegate.cpp" line="269" />
         <source>The Share List Cannot Be Read: Details…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="267" />
+        <location filename="../src/app/AppDelegate.cpp" line="272" />
         <source>Add Share…</source>
         <comment>Menu item that opens the editor on a new share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="269" />
+        <location filename="../src/app/AppDelegate.cpp" line="274" />
         <source>Add from SSH Configuration…</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="274" />
+        <location filename="../src/app/AppDelegate.cpp" line="279" />
         <source>Preferences…</source>
         <comment>Preferences menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="279" />
-        <location filename="../src/app/AppDelegate.cpp" line="642" />
+        <location filename="../src/app/AppDelegate.cpp" line="284" />
+        <location filename="../src/app/AppDelegate.cpp" line="700" />
         <source>About Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="280" />
-        <location filename="../src/app/AppDelegate.cpp" line="306" />
+        <location filename="../src/app/AppDelegate.cpp" line="285" />
+        <location filename="../src/app/AppDelegate.cpp" line="311" />
         <source>Quit</source>
         <comment>Quit menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="289" />
+        <location filename="../src/app/AppDelegate.cpp" line="294" />
         <source>macFUSE is missing</source>
         <comment>Warning when macFUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="290" />
+        <location filename="../src/app/AppDelegate.cpp" line="295" />
         <source>FUSE is missing</source>
         <comment>Warning when FUSE is missing</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="89" />
+        <location filename="../src/app/AppDelegate.cpp" line="90" />
         <source>Mounts “%1” again when chosen</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="91" />
+        <location filename="../src/app/AppDelegate.cpp" line="92" />
         <source>Unmounts “%1” when chosen</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="92" />
+        <location filename="../src/app/AppDelegate.cpp" line="93" />
         <source>Mounts “%1” when chosen</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="296" />
+        <location filename="../src/app/AppDelegate.cpp" line="301" />
         <source>Install FUSE: %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="298" />
+        <location filename="../src/app/AppDelegate.cpp" line="303" />
         <source>Copies the command: run it in a terminal, and the shares appear here.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="300" />
+        <location filename="../src/app/AppDelegate.cpp" line="305" />
         <source>Download macFUSE…</source>
         <comment>Download macFUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="301" />
+        <location filename="../src/app/AppDelegate.cpp" line="306" />
         <source>Download FUSE…</source>
         <comment>Download FUSE menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="314" />
+        <location filename="../src/app/AppDelegate.cpp" line="319" />
         <source>Check for Updates…</source>
         <comment>Check for Updates menu item</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="421" />
+        <location filename="../src/app/AppDelegate.cpp" line="465" />
         <source>Open “%1” Folder</source>
         <comment>Menu item of a mounted share</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="422" />
+        <location filename="../src/app/AppDelegate.cpp" line="466" />
         <source>Refresh “%1”</source>
         <comment>Menu item of a mounted share: mounts it again</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="455" />
+        <location filename="../src/app/AppDelegate.cpp" line="510" />
         <source>%1 (%2)</source>
         <comment>Share item in the tray menu: its name (its state)</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="487" />
+        <location filename="../src/app/AppDelegate.cpp" line="546" />
         <source>Hollowmere: no shares yet</source>
         <comment>Tooltip of the tray icon</comment>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="494" />
+        <location filename="../src/app/AppDelegate.cpp" line="553" />
         <source>%1: %2</source>
         <comment>Share name: its state</comment>
         <translation type="unfinished" />
     </message>
     <message numerus="yes">
-        <location filename="../src/app/AppDelegate.cpp" line="499" />
+        <location filename="../src/app/AppDelegate.cpp" line="557" />
         <source>Hollowmere: %1 of %n share(s) mounted</source>
         <comment>Tooltip of the tray icon</comment>
         <translation>
@@ -144,17 +144,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="624" />
+        <location filename="../src/app/AppDelegate.cpp" line="682" />
         <source>Hollowmere</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="641" />
+        <location filename="../src/app/AppDelegate.cpp" line="699" />
         <source>Made by the Hollowmere developers.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/app/AppDelegate.cpp" line="645" />
+        <location filename="../src/app/AppDelegate.cpp" line="703" />
         <source>Version %1</source>
         <translation type="unfinished" />
     </message>

@@ -10,8 +10,32 @@
 
 namespace {
 
-// Up to one byte past the limit, so that a file grown since fstat still counts as too large.
-QByteArray readUpTo(int descriptor, qint64 limit, int *cause)
+QString cannotRead(const QString &path, int cause)
+{
+    return RegularFile::tr("%1 cannot be read: %2").arg(path, qt_error_string(cause));
+}
+
+// Why the opened file is not read; empty when its bytes are in *bytes.
+QString readOpened(int descriptor, const QString &path, QByteArray *bytes)
+{
+    struct stat status = {};
+    if (::fstat(descriptor, &status) != 0)
+        return cannotRead(path, errno);
+    if (!S_ISREG(status.st_mode))
+        return RegularFile::tr("%1 is not a regular file").arg(path);
+    int cause = 0;
+    if (status.st_size <= RegularFile::maxBytes)
+        *bytes = RegularFile::readFrom(descriptor, RegularFile::maxBytes, &cause);
+    if (cause != 0)
+        return cannotRead(path, cause);
+    if (status.st_size > RegularFile::maxBytes || bytes->size() > RegularFile::maxBytes)
+        return RegularFile::tr("%1 is larger than %2 bytes").arg(path).arg(RegularFile::maxBytes);
+    return {};
+}
+
+} // namespace
+
+QByteArray RegularFile::readFrom(int descriptor, qint64 limit, int *cause)
 {
     QByteArray bytes;
     char buffer[16384];
@@ -28,31 +52,6 @@ QByteArray readUpTo(int descriptor, qint64 limit, int *cause)
     }
     return bytes;
 }
-
-QString cannotRead(const QString &path, int cause)
-{
-    return RegularFile::tr("%1 cannot be read: %2").arg(path, qt_error_string(cause));
-}
-
-// Why the opened file is not read; empty when its bytes are in *bytes.
-QString readOpened(int descriptor, const QString &path, QByteArray *bytes)
-{
-    struct stat status = {};
-    if (::fstat(descriptor, &status) != 0)
-        return cannotRead(path, errno);
-    if (!S_ISREG(status.st_mode))
-        return RegularFile::tr("%1 is not a regular file").arg(path);
-    int cause = 0;
-    if (status.st_size <= RegularFile::maxBytes)
-        *bytes = readUpTo(descriptor, RegularFile::maxBytes, &cause);
-    if (cause != 0)
-        return cannotRead(path, cause);
-    if (status.st_size > RegularFile::maxBytes || bytes->size() > RegularFile::maxBytes)
-        return RegularFile::tr("%1 is larger than %2 bytes").arg(path).arg(RegularFile::maxBytes);
-    return {};
-}
-
-} // namespace
 
 std::optional<QByteArray> RegularFile::read(const QString &path, QString *error)
 {

@@ -18,4 +18,7 @@ public:
     // The file's bytes, empty when there is none; nullopt with the cause in *error when it exists
     // but is no regular file of at most maxBytes, or cannot be read.
     static std::optional<QByteArray> read(const QString &path, QString *error);
+    // An open file's bytes to its end, or up to one byte past limit (so that a file grown since
+    // it was measured still counts as too large); a failed read leaves its errno in *cause.
+    static QByteArray readFrom(int descriptor, qint64 limit, int *cause);
 };

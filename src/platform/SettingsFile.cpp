@@ -1,11 +1,13 @@
 #include "SettingsFile.h"
 
 #include "PrivateFiles.h"
+#include "RegularFile.h"
 #include "ReplacedFile.h"
 
 #include <QFile>
 
 #include <cerrno>
+#include <limits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -189,16 +191,8 @@ std::optional<QByteArray> SettingsFile::read(const QString &path, QString *error
         return QByteArray();
     int cause = descriptor < 0 ? errno : 0;
     QByteArray bytes;
-    char buffer[16384];
-    while (cause == 0) {
-        const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
-        if (count == 0)
-            break;
-        if (count > 0)
-            bytes.append(buffer, count);
-        else if (errno != EINTR)
-            cause = errno;
-    }
+    if (cause == 0)
+        bytes = RegularFile::readFrom(descriptor, std::numeric_limits<qint64>::max() - 1, &cause);
     if (descriptor >= 0)
         ::close(descriptor);
     if (cause == 0)

@@ -3,6 +3,7 @@
 #include "CommandContext.h"
 #include "mount/SSHFSController.h"
 #include "mount/sidebar/SidebarBookmarks.h"
+#include "mount/state/UnmountRecord.h"
 
 UnmountCommand::UnmountCommand()
     : ShareCommand(QStringLiteral("unmount"), tr("Unmount a share and wait for the outcome."))
@@ -22,6 +23,8 @@ void UnmountCommand::executeOn(const SSHFSShare &share, const QList<SSHFSShare> 
         return;
     }
     if (!MountScans::isListed(share, *table)) {
+        // A tray that reconnects the share is told to stop: it is to stay unmounted.
+        UnmountRecord::note(share.id);
         SidebarBookmarks().hide(share.id);
         context.print(tr("%1 is not mounted").arg(share.name));
         finished(success);

@@ -60,6 +60,7 @@ private Q_SLOTS:
     void refusedLoginWaitsForTheUser_data();
     void refusedLoginWaitsForTheUser();
     void serverBackAfterFortySecondsIsMountedAgain();
+    void unmountWhileAwayEndsTheTries();
     void keptMasterOutlivesItsShareForTheSetTime();
     void keptMastersEnd_data();
     void keptMastersEnd();
@@ -493,6 +494,21 @@ void TestSleepWake::serverBackAfterFortySecondsIsMountedAgain()
     qInfo("mounted again %lld ms after the server went", away.elapsed());
     // That it stayed away, and that it is back: no word per try.
     QTRY_COMPARE(notificationsSent(), 2);
+}
+
+// An unmount from the command line while the share is away is the user's word too, whether it
+// finds the dead mount still listed or nothing to unmount: the share is tried no more.
+void TestSleepWake::unmountWhileAwayEndsTheTries()
+{
+    const SSHFSShare share = mountedShare(m_other, u"stayaway"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(working(share) && m_keeper->isKept(share.id), 30'000);
+    QVERIFY(m_other.kill());
+    QTRY_COMPARE_WITH_TIMEOUT(m_engine->state.entry(share.id).waiting, MountState::Waiting::nextTry, 30'000);
+    const CliRun unmounted = runCli({u"unmount"_s, share.idText()});
+    QCOMPARE(unmounted.exitCode, 0);
+    QVERIFY2(m_other.relaunch(), qPrintable(m_other.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_keeper->isKept(share.id), 30'000);
+    QCOMPARE(m_engine->state.entry(share.id).waiting, MountState::Waiting::no);
 }
 
 void TestSleepWake::unmount(const SSHFSShare &share)

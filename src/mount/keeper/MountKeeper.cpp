@@ -172,7 +172,9 @@ void MountKeeper::attempt(const QUuid &id)
     const std::optional<SSHFSShare> share = m_shares.share(id);
     if (found == m_kept.end() || found->trying || m_suspended)
         return;
-    if (!share) {
+    // Unmounted on request while away (the command line's unmount of a share not mounted): the
+    // request stands, so the share is tried no more.
+    if (!share || UnmountRecord::askedAt(id) >= found->since) {
         forget(id);
         return;
     }
